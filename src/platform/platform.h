@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/autorun_operations.h"
+#include "platform/message_box.h"
+#include "platform/power_operations.h"
+#include "platform/registry_operations.h"
+
+namespace halvane::platform {
+
+// Every operation the logic needs from the operating system, one interface per concern.
+struct Platform {
+    std::unique_ptr<PowerOperations> power;
+    std::unique_ptr<MessageBoxOperations> messageBox;
+    std::unique_ptr<RegistryOperations> registry;
+    std::unique_ptr<AutorunOperations> autorun;
+};
+
+// The implementation for the system the program was built for.
+std::unique_ptr<Platform> createPlatform();
+
+}  // namespace halvane::platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+namespace halvane::platform {
+
+// Registry roots the program uses.
+enum class RegistryRoot : std::uint32_t { LocalMachine = 0x80000002u };
+
+// Registry value types, numbered as on Windows.
+enum class RegistryType : std::uint32_t {
+    None = 0,
+    String = 1,          // REG_SZ
+    ExpandString = 2,    // REG_EXPAND_SZ
+    Binary = 3,          // REG_BINARY
+    Dword = 4,           // REG_DWORD
+    MultiString = 7,     // REG_MULTI_SZ
+    Qword = 11,          // REG_QWORD
+};
+
+// An open key; 0 means "no key".
+using RegistryKey = std::uintptr_t;
+
+inline constexpr std::uint32_t kKeyQueryValue = 0x0001;
+inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
+
+// The registry calls the settings store makes (RegOpenKeyEx, RegQueryValueEx, RegCreateKeyEx,
+// RegSetValueEx, RegCloseKey). Key and value names compare case-insensitively.
+// String data is bytes including the terminating zero, as RegQueryValueExA gives them.
+class RegistryOperations {
+public:
+    virtual ~RegistryOperations() = default;
+
+    // RegOpenKeyEx: 0 when the key does not exist or cannot be opened.
+    virtual RegistryKey openKey(RegistryRoot root, const QString& path, std::uint32_t access) = 0;
+    // RegCreateKeyEx (non-volatile): opens the key, creating missing keys along the path.
+    virtual RegistryKey createKey(RegistryRoot root, const QString& path,
+                                  std::uint32_t access) = 0;
+    // RegQueryValueEx without a buffer: the value's type and data size in bytes.
+    virtual bool queryValueInfo(RegistryKey key, const QString& name, RegistryType& type,
+                                std::uint32_t& size) = 0;
+    // RegQueryValueEx with a buffer: the value's data.
+    virtual bool queryValue(RegistryKey key, const QString& name, QByteArray& data) = 0;
+    // RegSetValueEx.
+    virtual bool setValue(RegistryKey key, const QString& name, RegistryType type,
+                          const QByteArray& data) = 0;
+    virtual void closeKey(RegistryKey key) = 0;
+};
+
+}  // namespace halvane::platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/message_box.h"
+#include "platform/power_operations.h"
+
+namespace halvane::testing {
+
+// Records every power call as one line of text, and answers as it is told.
+class FakePower final : public platform::PowerOperations {
+public:
+    std::optional<std::uint32_t> platformId = 2;  // the NT family
+    bool tokenOpens = true;
+    bool privilegeFound = true;
+    bool adjustResult = true;
+    std::uint32_t errorAfterAdjust = 0;
+    QStringList calls;
+
+    std::optional<std::uint32_t> versionPlatformId() override;
+    platform::TokenHandle openProcessToken(std::uint32_t access) override;
+    std::optional<platform::Luid> lookupPrivilegeValue(const QString& name) override;
+    bool adjustTokenPrivileges(platform::TokenHandle token, const platform::Luid& luid,
+                               std::uint32_t attributes,
+                               platform::PreviousState previousState) override;
+    std::uint32_t lastError() override;
+    void closeToken(platform::TokenHandle token) override;
+    void exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    void setSystemPowerState(bool suspend, bool force) override;
+    void sendMonitorPower(int lParam) override;
+
+    // Only the calls that change the machine's state (exit, power state, monitor).
+    QStringList effects() const;
+};
+
+// Records every message box as "caption|text".
+class FakeMessageBox final : public platform::MessageBoxOperations {
+public:
+    QStringList shown;
+    void show(const QString& text, const QString& caption) override {
+        shown << caption + QLatin1Char('|') + text;
+    }
+};
+
+}  // namespace halvane::testing
