@@ -1,23 +1,68 @@
 #pragma once
 
+#include <QDBusConnection>
+#include <QString>
+#include <QVariantList>
+#include <map>
+#include <memory>
+
+#include "platform/linux/dpms_monitor.h"
+#include "platform/linux/session_manager.h"
 #include "platform/power_operations.h"
 
 namespace halvane::platform {
 
-// PLACEHOLDER: replaced by the logind back end.
+// The power operations on a Linux desktop: systemd-logind on the system bus, the desktop's
+// session manager on the session bus, and X11 DPMS for the monitor.
+//
+// The token and privilege steps keep their meaning: a "token" can be opened while the system
+// bus is connected, the shutdown privilege exists while logind is there, and adjusting it
+// succeeds when logind says this user may power the machine off (CanPowerOff "yes", or
+// "challenge": allowed after authentication). Otherwise the last error is 1300
+// (ERROR_NOT_ALL_ASSIGNED), just as when Windows refuses the privilege.
+//
+// Queries block for at most a short timeout; the actions themselves are sent without waiting
+// for logind's answer, which may wait on an authentication dialog.
 class LogindPower final : public PowerOperations {
-public:
-    std::optional<std::uint32_t> versionPlatformId() override { return std::nullopt; }
-    TokenHandle openProcessToken(std::uint32_t) override { return 0; }
-    std::optional<Luid> lookupPrivilegeValue(const QString&) override { return std::nullopt; }
-    bool adjustTokenPrivileges(TokenHandle, const Luid&, std::uint32_t, PreviousState) override {
-        return false;
-    }
-    std::uint32_t lastError() override { return 1300; }
-    void closeToken(TokenHandle) override {}
-    void exitWindowsEx(std::uint32_t, std::uint32_t) override {}
-    void setSystemPowerState(bool, bool) override {}
-    void sendMonitorPower(int) override {}
+  public:
+    // The system and session buses of the process, and the application's X11 display.
+    LogindPower();
+    LogindPower(QDBusConnection systemBus, QDBusConnection sessionBus,
+                std::unique_ptr<MonitorPower> monitor);
+    ~LogindPower() override;
+
+    std::optional<std::uint32_t> versionPlatformId() override;
+    TokenHandle openProcessToken(std::uint32_t access) override;
+    std::optional<Luid> lookupPrivilegeValue(const QString& name) override;
+    bool adjustTokenPrivileges(TokenHandle token, const Luid& luid, std::uint32_t attributes,
+                               PreviousState previousState) override;
+    std::uint32_t lastError() override;
+    void closeToken(TokenHandle token) override;
+
+    void exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    void setSystemPowerState(bool suspend, bool force) override;
+    void sendMonitorPower(int lParam) override;
+
+    // The LUID that lookupPrivilegeValue gives for "SeShutdownPrivilege" (its value on Windows).
+    static constexpr Luid shutdownPrivilegeLuid() { return Luid{19, 0}; }
+
+  private:
+    bool logindPresent() const;
+    bool mayPowerOff() const;
+    // The logind session of this program: $XDG_SESSION_ID, else the session logind finds for
+    // this process, else logind's own choice for the caller ("auto"); empty when none is known.
+    QString callerSessionId() const;
+    // Sends a request to logind's Manager without waiting; failures are written to stderr.
+    void requestFromLogind(const QString& method, const QVariantList& arguments, bool interactive);
+    void endSession(SessionManager::Request request, const QString& logindMethod, bool force);
+    void logOff(bool force);
+
+    QDBusConnection m_systemBus;
+    QDBusConnection m_sessionBus;
+    std::unique_ptr<MonitorPower> m_monitor;
+    std::uint32_t m_lastError = 0;
+    std::map<TokenHandle, std::uint32_t> m_openTokens;  // handle -> access
+    TokenHandle m_nextToken = 0x100;
 };
 
 }  // namespace halvane::platform

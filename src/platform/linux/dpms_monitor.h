@@ -1,0 +1,31 @@
+#pragma once
+
+struct _XDisplay;
+typedef struct _XDisplay Display;  // NOLINT(modernize-use-using): the name Xlib declares
+
+namespace halvane::platform {
+
+// The monitor power levels that SC_MONITORPOWER names (lParam -1, 1 and 2).
+enum class MonitorPowerLevel { On, LowPower, Off };
+
+// Switches the monitor's power level.
+class MonitorPower {
+  public:
+    virtual ~MonitorPower() = default;
+    // True when the display took the request; false when it cannot switch its power.
+    virtual bool setLevel(MonitorPowerLevel level) = 0;
+};
+
+// X11 DPMS: enables DPMS, then forces the level (low power = standby). Uses the X connection
+// of the running Qt application unless it is given a display of its own. Without an X11
+// display (Wayland, offscreen) or without the DPMS extension (virtual X servers) it does nothing.
+class DpmsMonitor final : public MonitorPower {
+  public:
+    explicit DpmsMonitor(Display* display = nullptr) : m_display(display) {}
+    bool setLevel(MonitorPowerLevel level) override;
+
+  private:
+    Display* m_display;
+};
+
+}  // namespace halvane::platform
