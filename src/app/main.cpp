@@ -1,6 +1,18 @@
 #include <QApplication>
+#include <QIcon>
+
+#include "app/application.h"
+#include "platform/platform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Halvane"));
+    QApplication::setApplicationVersion(QStringLiteral(HALVANE_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
+    // Hidden windows and a closed main window must not end the program: only the tray host does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto platform = halvane::platform::createPlatform();
+    halvane::Application program(*platform, nullptr);
+    return QApplication::exec();
 }

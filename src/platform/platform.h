@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/autorun_operations.h"
+#include "platform/close_requests.h"
 #include "platform/message_box.h"
 #include "platform/power_operations.h"
 #include "platform/registry_operations.h"
@@ -15,6 +16,7 @@ struct Platform {
     std::unique_ptr<MessageBoxOperations> messageBox;
     std::unique_ptr<RegistryOperations> registry;
     std::unique_ptr<AutorunOperations> autorun;
+    std::unique_ptr<CloseRequests> closeRequests;
 };
 
 // The implementation for the system the program was built for.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace halvane {
+
+// A flat button drawn as a link of the side bar: a real button, so assistive technology can read
+// and press it. Hovering lightens its colour and, for links (not headers), underlines it.
+class LinkButton : public QPushButton {
+    Q_OBJECT
+public:
+    enum class Style { Link, Header };
+
+    LinkButton(const QString& caption, Style style, QWidget* parent = nullptr);
+
+    static QColor plainColor();  // RGB(0, 107, 215)
+    static QColor hoverColor();  // RGB(98, 176, 255)
+
+    bool isHovered() const { return hovered_; }
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void applyLook();
+
+    Style style_;
+    bool hovered_ = false;
+};
+
+}  // namespace halvane

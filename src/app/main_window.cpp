@@ -1,0 +1,390 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "app/main_window_tabs.h"
+
+namespace halvane {
+
+namespace {
+
+constexpr int kWidth = 741;
+constexpr int kHeight = 463;
+
+std::optional<ActionKind> firstChecked(const std::array<QRadioButton*, 7>& buttons) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i] != nullptr && buttons[i]->isChecked()) {
+            return actionAt(static_cast<int>(i));
+        }
+    }
+    return std::nullopt;
+}
+
+QTimer* makeTimer(QObject* owner, const char* name, int interval, bool singleShot) {
+    auto* timer = new QTimer(owner);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    timer->setSingleShot(singleShot);
+    return timer;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      executor_(executor),
+      settings_(settings) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Halvane"));
+    setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
+    setFixedSize(kWidth, kHeight);
+
+    ui_.CountDownTimer = makeTimer(this, "CountDownTimer", 1000, false);
+    ui_.DateBasedTimer = makeTimer(this, "DateBasedTimer", 1000, false);
+    ui_.Timer1 = makeTimer(this, "Timer1", 1000, false);
+    ui_.Timer4 = makeTimer(this, "Timer4", 1000, false);
+    ui_.Timer5 = makeTimer(this, "Timer5", 2000, true);
+    ui_.Timer6 = makeTimer(this, "Timer6", 1500, true);
+    timers_ = std::make_unique<SchedulerTimers>(SchedulerTimers{
+        *ui_.CountDownTimer, *ui_.DateBasedTimer, *ui_.Timer1, *ui_.Timer6});
+    countdown_ = std::make_unique<Countdown>(
+        *this, *timers_, runNow_, [this] { return countdownAction(); },
+        [this] {
+            if (settings_ != nullptr) {
+                settings_->SaveOnTimerStart(*this);
+            }
+        });
+
+    buildWindow();
+    connectHandlers();
+    FormCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setPeers(MainWindowPeers peers) { peers_ = std::move(peers); }
+
+void MainWindow::buildWindow() {
+    auto* central = new QWidget;
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(0, 0, 6, 4);
+    columns->addWidget(buildSideBar(ui_));
+
+    auto* right = new QVBoxLayout;
+    ui_.PageControl1 = new QTabWidget;
+    ui_.PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    ui_.PageControl1->addTab(buildCountdownTab(ui_), QStringLiteral("CountDown Timer"));
+    ui_.PageControl1->addTab(buildDateTab(ui_), QStringLiteral("Timer of system time"));
+    ui_.PageControl1->addTab(buildCpuTab(ui_), QStringLiteral("CPU Timer"));
+    ui_.PageControl1->addTab(buildOptionsTab(ui_), QStringLiteral("Options"));
+    ui_.PageControl1->setCurrentIndex(3);
+    right->addWidget(ui_.PageControl1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    ui_.BitBtn2 = new QPushButton(QStringLiteral("Apply"));
+    ui_.BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    ui_.BitBtn1 = new QPushButton(QStringLiteral("Cancel"));
+    ui_.BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    buttons->addWidget(ui_.BitBtn2);
+    buttons->addWidget(ui_.BitBtn1);
+    right->addLayout(buttons);
+    columns->addLayout(right, 1);
+    setCentralWidget(central);
+
+    buildMenu();
+    buildStatusBar();
+    ui_.Panel1->installEventFilter(this);
+}
+
+void MainWindow::buildMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    ui_.menuExit = file->addAction(QStringLiteral("Exit"));
+    ui_.menuExit->setShortcut(QKeySequence(Qt::Key_Escape));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    ui_.menuReference = help->addAction(QStringLiteral("Reference"));
+    ui_.menuReference->setShortcut(QKeySequence(Qt::Key_F1));
+    ui_.menuSupport = help->addAction(QStringLiteral("Send e-mail to support"));
+    ui_.menuUpdates = help->addAction(QStringLiteral("Check for updates"));
+    ui_.menuAbout = help->addAction(QStringLiteral("About..."));
+}
+
+void MainWindow::buildStatusBar() {
+    static const int widths[8] = {30, 75, 30, 63, 60, 60, 110, 50};
+    static const char* const captions[8] = {"Date", "", "Time", "", "CPU Usage", "", "", ""};
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    for (int i = 0; i < 8; ++i) {
+        auto* panel = new QLabel(QString::fromLatin1(captions[i]));
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFixedWidth(widths[i]);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        bar->addWidget(panel);
+        ui_.StatusPanel[static_cast<std::size_t>(i)] = panel;
+    }
+}
+
+void MainWindow::connectHandlers() {
+    connect(ui_.CountButtonStart, &QPushButton::clicked, this,
+            &MainWindow::CountButtonStartClick);
+    for (QPushButton* stop : {ui_.CountButtonStop, ui_.SpeedButton2, ui_.SpeedButton4}) {
+        connect(stop, &QPushButton::clicked, this, &MainWindow::CountButtonStopClick);
+    }
+    connect(ui_.CountDownTimer, &QTimer::timeout, this, &MainWindow::CountDownTimerTimer);
+    connect(ui_.Timer5, &QTimer::timeout, this, &MainWindow::Timer5Timer);
+    connect(ui_.Timer6, &QTimer::timeout, this, &MainWindow::Timer6Timer);
+    for (int i = 0; i < 6; ++i) {
+        connect(ui_.LA[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { LAClick(i); });
+    }
+    connect(ui_.Label8, &QPushButton::clicked, this, &MainWindow::Label8Click);
+    connect(ui_.Label2, &QPushButton::clicked, this, &MainWindow::Label2Click);
+    connect(ui_.BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
+    connect(ui_.BitBtn1, &QPushButton::clicked, this, &MainWindow::BitBtn1Click);
+
+    auto call = [this](std::function<void()> MainWindowPeers::*peer) {
+        return [this, peer] {
+            if (peers_.*peer) {
+                (peers_.*peer)();
+            }
+        };
+    };
+    connect(ui_.menuExit, &QAction::triggered, this, call(&MainWindowPeers::exitProgram));
+    connect(ui_.menuReference, &QAction::triggered, this,
+            call(&MainWindowPeers::openReference));
+    connect(ui_.menuSupport, &QAction::triggered, this, call(&MainWindowPeers::openSupport));
+    connect(ui_.menuUpdates, &QAction::triggered, this, call(&MainWindowPeers::checkUpdates));
+    connect(ui_.menuAbout, &QAction::triggered, this, call(&MainWindowPeers::showAbout));
+    connect(ui_.HelpLinks[0], &QPushButton::clicked, this, call(&MainWindowPeers::openReference));
+    connect(ui_.HelpLinks[1], &QPushButton::clicked, this, call(&MainWindowPeers::showAbout));
+    connect(ui_.HelpLinks[2], &QPushButton::clicked, this, call(&MainWindowPeers::openSupport));
+    connect(ui_.HelpLinks[3], &QPushButton::clicked, this, call(&MainWindowPeers::checkUpdates));
+}
+
+void MainWindow::FormCreate() {
+    ui_.DateTimePicker1->setDate(QDate::currentDate());
+    ui_.DateTimePicker3->setTime(QTime::currentTime().addSecs(3600));
+
+    if (settings_ != nullptr) {
+        settings_->loadBeforeDriveLists(*this);
+    } else {
+        show();  // nothing stored can ask for "tray only"
+    }
+    emit driveListsWanted();
+    if (settings_ != nullptr) {
+        settings_->loadAfterDriveLists(*this);
+    }
+    setHelpExpanded(helpExpanded());
+    setQuickStartExpanded(quickStartExpanded());
+    emit hotkeysWanted();
+    LayOutSideBar();
+    ui_.Timer5->start();
+}
+
+// --- side bar ---------------------------------------------------------------------------------
+
+bool MainWindow::helpExpanded() const { return !ui_.Image4->isHidden(); }
+
+void MainWindow::setHelpExpanded(bool expanded) {
+    ui_.Image4->setVisible(expanded);
+    ui_.vv1->setVisible(expanded);
+    ui_.vn1->setVisible(!expanded);
+}
+
+bool MainWindow::quickStartExpanded() const { return !ui_.Image16->isHidden(); }
+
+void MainWindow::setQuickStartExpanded(bool expanded) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.Image16, ui_.Image22, ui_.qer}) {
+        w->setVisible(expanded);
+    }
+    for (LinkButton* link : ui_.LA) {
+        link->setVisible(expanded);
+    }
+    ui_.vnvn1->setVisible(expanded);
+    ui_.vvv1->setVisible(!expanded);
+    ui_.Panel1->setFixedHeight(expanded ? 141 : 22);
+}
+
+void MainWindow::LayOutSideBar() {
+    const int top = ui_.Image4->y() + 15 + (helpExpanded() ? ui_.Image4->height() : 0);
+    ui_.Panel1->move(ui_.Panel1->x(), top);
+}
+
+void MainWindow::Label8Click() { setQuickStartExpanded(!quickStartExpanded()); }
+
+void MainWindow::Label2Click() {
+    setHelpExpanded(!helpExpanded());
+    LayOutSideBar();
+}
+
+void MainWindow::Panel1Click() {
+    // The panel takes the colour of the side bar's background at its top-left corner.
+    QWidget* background = ui_.Panel1->parentWidget();
+    const QColor color = background->grab(QRect(0, 0, 1, 1)).toImage().pixelColor(0, 0);
+    QPalette p = ui_.Panel1->palette();
+    p.setColor(QPalette::Window, color);
+    ui_.Panel1->setPalette(p);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_.Panel1 && event->type() == QEvent::MouseButtonRelease) {
+        Panel1Click();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- triggers ---------------------------------------------------------------------------------
+
+std::optional<ActionKind> MainWindow::countdownAction() const { return firstChecked(ui_.RBC); }
+std::optional<ActionKind> MainWindow::dateAction() const {
+    return firstChecked(ui_.RadioButton);
+}
+std::optional<ActionKind> MainWindow::cpuAction() const {
+    return firstChecked(ui_.CpuRadioButton);
+}
+
+void MainWindow::CountButtonStartClick() {
+    ui_.CountButtonStart->setChecked(true);
+    countdown_->start(ui_.DateTimePicker2->time());
+}
+
+void MainWindow::CountDownTimerTimer() { countdown_->tick(); }
+
+void MainWindow::CountButtonStopClick() { StopAllTriggers(*this, *timers_); }
+
+void MainWindow::LAClick(int index) {
+    static const char* const presets[6] = {"00:15:00", "00:30:00", "01:00:00",
+                                           "02:00:00", "03:00:00", "04:00:00"};
+    if (index < 0 || index >= 6) {
+        return;
+    }
+    ui_.DateTimePicker2->setTime(
+        QTime::fromString(QString::fromLatin1(presets[index]), QStringLiteral("HH:mm:ss")));
+    countdown_->start(ui_.DateTimePicker2->time());
+    ui_.RBC[4]->setChecked(true);
+    ui_.CountButtonStart->setChecked(true);
+}
+
+// --- timers, Apply, Cancel, close ---------------------------------------------------------------
+
+void MainWindow::Timer5Timer() {
+    ui_.Timer5->stop();
+    try {
+        ui_.BitBtn2->click();
+    } catch (...) {
+        // a failed apply after start leaves the stored values as they were
+    }
+}
+
+void MainWindow::Timer6Timer() {
+    ui_.Timer6->stop();
+    if (peers_.timeLeft != nullptr) {
+        peers_.timeLeft->closeWindow();
+    }
+}
+
+void MainWindow::BitBtn2Click() {
+    if (settings_ != nullptr) {
+        settings_->ApplySettings(*this);
+    }
+}
+
+void MainWindow::BitBtn1Click() {
+    if (settings_ != nullptr) {
+        settings_->ReloadSettings(*this);
+    }
+    hide();
+}
+
+void MainWindow::FormClose() {
+    try {
+        if (settings_ != nullptr) {
+            settings_->SaveWindowState(*this);
+        }
+    } catch (...) {
+    }
+    realClose_ = true;
+    if (peers_.closeTrayHost) {
+        peers_.closeTrayHost();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (realClose_) {
+        event->accept();
+        return;
+    }
+    // The title bar's close box and Alt+F4 only hide the window; the program lives on.
+    event->ignore();
+    hide();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+        // Minimising hides the window to the notification area instead.
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        QTimer::singleShot(0, this, &QWidget::hide);
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        if (QScreen* s = screen()) {
+            const QRect area = s->availableGeometry();
+            move(area.center() - QPoint(frameGeometry().width() / 2,
+                                        frameGeometry().height() / 2));
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+// --- TriggerHost --------------------------------------------------------------------------------
+
+bool MainWindow::forceClose() const { return ui_.CheckBox5->isChecked(); }
+bool MainWindow::warningEnabled() const { return ui_.CheckBox6->isChecked(); }
+bool MainWindow::displayTimeLeft() const { return ui_.CheckBox3->isChecked(); }
+
+void MainWindow::setTriggerStatus(const QString& action, const QString& timeLeft) {
+    ui_.StatusPanel[6]->setText(action);
+    ui_.StatusPanel[7]->setText(timeLeft);
+}
+
+void MainWindow::showTimeLeftWindow() {
+    if (peers_.timeLeft != nullptr) {
+        peers_.timeLeft->showWindow();
+    }
+}
+
+void MainWindow::drawTimeLeft(const QString& text) {
+    if (peers_.timeLeft != nullptr) {
+        peers_.timeLeft->drawText(text);
+    }
+}
+
+void MainWindow::openWarning(int seconds) {
+    if (peers_.warning != nullptr) {
+        peers_.warning->openModal(seconds);
+    }
+}
+
+void MainWindow::closeWarning() {
+    if (peers_.warning != nullptr) {
+        peers_.warning->closeModal();
+    }
+}
+
+void MainWindow::executeAction(ActionKind kind, bool force) { executor_.ExecuteAction(kind, force); }
+
+}  // namespace halvane

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QMainWindow>
+#include <QPoint>
+
+#include "actions/action_executor.h"
+#include "app/form_settings.h"
+#include "app/main_form.h"
+#include "schedulers/countdown.h"
+#include "schedulers/warning_operations.h"
+
+namespace halvane {
+
+// The windows and commands the main window reaches that are created after it.
+struct MainWindowPeers {
+    TimeLeftOperations* timeLeft = nullptr;
+    WarningOperations* warning = nullptr;
+    std::function<void()> exitProgram;     // the tray menu's "Exit"
+    std::function<void()> closeTrayHost;   // ends the program without applying
+    std::function<void()> openReference;   // "Reference"
+    std::function<void()> openSupport;     // "Send e-mail to support"
+    std::function<void()> checkUpdates;    // "Check for updates"
+    std::function<void()> showAbout;       // "About..."
+    std::function<QPoint()> timeLeftPosition;  // top-left of the time-left window
+};
+
+// The visible window: three trigger tabs, the options tab, the side bar, the menu,
+// Apply/Cancel and the status bar. Minimising or closing it only hides it.
+class MainWindow : public QMainWindow, public TriggerHost {
+    Q_OBJECT
+public:
+    // `settings` may be null: the loading and saving steps are then skipped.
+    MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    MainFormControls& controls() { return ui_; }
+    const MainFormControls& controls() const { return ui_; }
+    void setPeers(MainWindowPeers peers);
+    const MainWindowPeers& peers() const { return peers_; }
+
+    // Program-wide values loaded at creation: where the time-left window opens.
+    int TimeLeftTop = 0;
+    int TimeLeftLeft = 0;
+    RunNowRequest& runNowRequest() { return runNow_; }
+
+    bool helpExpanded() const;
+    void setHelpExpanded(bool expanded);
+    bool quickStartExpanded() const;
+    void setQuickStartExpanded(bool expanded);
+    void LayOutSideBar();
+
+    // Selected actions of the three trigger tabs (first checked button, in action order).
+    std::optional<ActionKind> countdownAction() const;
+    std::optional<ActionKind> dateAction() const;
+    std::optional<ActionKind> cpuAction() const;
+
+    Countdown& countdown() { return *countdown_; }
+    SchedulerTimers& schedulerTimers() { return *timers_; }
+
+    // Handlers, named after the control and the event.
+    void CountButtonStartClick();
+    void CountDownTimerTimer();
+    void CountButtonStopClick();
+    void LAClick(int index);  // LA1Click..LA6Click, index 0..5
+    void Label8Click();
+    void Label2Click();
+    void Panel1Click();
+    void Timer5Timer();
+    void Timer6Timer();
+    void BitBtn2Click();  // Apply
+    void BitBtn1Click();  // Cancel
+    // The real close: saves the window state and ends the program.
+    void FormClose();
+
+    // TriggerHost
+    bool forceClose() const override;
+    bool warningEnabled() const override;
+    bool displayTimeLeft() const override;
+    void setTriggerStatus(const QString& action, const QString& timeLeft) override;
+    void showTimeLeftWindow() override;
+    void drawTimeLeft(const QString& text) override;
+    void openWarning(int seconds) override;
+    void closeWarning() override;
+    void executeAction(ActionKind kind, bool force) override;
+
+signals:
+    // Emitted between the two halves of loading: the CD drive lists may be filled here.
+    void driveListsWanted();
+    // Emitted where creation registers the hotkeys.
+    void hotkeysWanted();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMenu();
+    void buildStatusBar();
+    void connectHandlers();
+    void FormCreate();
+
+    ActionExecutor& executor_;
+    FormSettings* settings_;
+    MainFormControls ui_;
+    MainWindowPeers peers_;
+    RunNowRequest runNow_;
+    std::unique_ptr<SchedulerTimers> timers_;
+    std::unique_ptr<Countdown> countdown_;
+    bool realClose_ = false;
+    bool placed_ = false;
+};
+
+}  // namespace halvane

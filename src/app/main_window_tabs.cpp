@@ -1,0 +1,306 @@
+#include "app/main_window_tabs.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "actions/action_kind.h"
+
+namespace halvane {
+
+namespace {
+
+template <typename T>
+T* named(T* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A decorative picture of a page: the program's emblem.
+QLabel* pagePicture(const char* name) {
+    auto* picture = named(new QLabel, name);
+    picture->setPixmap(QPixmap(QStringLiteral(":/halvane.png")));
+    picture->setAccessibleName(QStringLiteral("Halvane"));
+    picture->setFixedSize(64, 64);
+    return picture;
+}
+
+// The group "Actions": seven buttons created in action order (which is also the keyboard order),
+// shown with "Power off monitor" above "Hibernate" and "Alarm clock" hidden.
+QGroupBox* actionsGroup(std::array<QRadioButton*, 7>& buttons, const QString& namePrefix,
+                        int firstNumber) {
+    auto* group = new QGroupBox(QStringLiteral("Actions"));
+    group->setObjectName(namePrefix + QStringLiteral("Actions"));
+    for (int i = 0; i < 7; ++i) {
+        const ActionKind kind = *actionAt(i);
+        buttons[static_cast<std::size_t>(i)] = new QRadioButton(radioCaption(kind), group);
+        buttons[static_cast<std::size_t>(i)]->setObjectName(namePrefix +
+                                                            QString::number(firstNumber + i));
+    }
+    auto* layout = new QVBoxLayout(group);
+    for (int i : {0, 1, 2, 3, 5, 4, 6}) {
+        layout->addWidget(buttons[static_cast<std::size_t>(i)]);
+    }
+    layout->addStretch();
+    buttons[0]->setChecked(true);
+    buttons[6]->setVisible(false);
+    return group;
+}
+
+// "Start" and "Stop" stay pressed in turn: pressing one releases the other.
+QHBoxLayout* startStopPair(QPushButton*& start, QPushButton*& stop, const char* startName,
+                           const char* stopName, QPushButton*& help, const char* helpName,
+                           QWidget* owner) {
+    start = named(new QPushButton(QStringLiteral("Start")), startName);
+    stop = named(new QPushButton(QStringLiteral("Stop")), stopName);
+    help = named(new QPushButton(QStringLiteral("Help")), helpName);
+    for (QPushButton* b : {start, stop}) {
+        b->setCheckable(true);
+        b->setMinimumWidth(80);
+    }
+    auto* pair = new QButtonGroup(owner);
+    pair->setExclusive(true);
+    pair->addButton(start);
+    pair->addButton(stop);
+    stop->setChecked(true);
+    auto* row = new QHBoxLayout;
+    row->addWidget(start);
+    row->addWidget(stop);
+    row->addStretch();
+    row->addWidget(help);
+    return row;
+}
+
+QWidget* pageWith(QWidget* settingsGroup, QGroupBox* actions, QLayout* buttons,
+                  QLabel* picture) {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(settingsGroup, 0, 0);
+    grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(actions, 1, 0, 1, 2);
+    if (buttons != nullptr) {
+        grid->addLayout(buttons, 2, 0, 1, 2);
+    }
+    grid->setRowStretch(1, 1);
+    return page;
+}
+
+}  // namespace
+
+QWidget* buildCountdownTab(MainFormControls& ui) {
+    auto* group = new QGroupBox(QStringLiteral("CountDown timer"));
+    ui.DateTimePicker2 = named(new QTimeEdit(QTime(1, 0, 0)), "DateTimePicker2");
+    ui.DateTimePicker2->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    auto* label = new QLabel(QStringLiteral("Time"));
+    label->setBuddy(ui.DateTimePicker2);
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(label);
+    row->addWidget(ui.DateTimePicker2);
+    row->addStretch();
+    auto* actions = actionsGroup(ui.RBC, QStringLiteral("RBC"), 1);
+    auto* page = pageWith(group, actions, nullptr, pagePicture("Image9"));
+    auto* grid = static_cast<QGridLayout*>(page->layout());
+    grid->addLayout(startStopPair(ui.CountButtonStart, ui.CountButtonStop, "CountButtonStart",
+                                  "CountButtonStop", ui.BitBtn11, "BitBtn11", page),
+                    2, 0, 1, 2);
+    return page;
+}
+
+QWidget* buildDateTab(MainFormControls& ui) {
+    auto* group = new QGroupBox(QStringLiteral("Timer of system time"));
+    ui.DateTimePicker3 = named(new QTimeEdit, "DateTimePicker3");
+    ui.DateTimePicker3->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    ui.DateTimePicker1 = named(new QDateEdit(QDate::currentDate()), "DateTimePicker1");
+    ui.DateTimePicker1->setCalendarPopup(true);
+    auto* timeLabel = new QLabel(QStringLiteral("Time"));
+    timeLabel->setBuddy(ui.DateTimePicker3);
+    auto* dateLabel = new QLabel(QStringLiteral("Date"));
+    dateLabel->setBuddy(ui.DateTimePicker1);
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(timeLabel);
+    row->addWidget(ui.DateTimePicker3);
+    row->addSpacing(12);
+    row->addWidget(dateLabel);
+    row->addWidget(ui.DateTimePicker1);
+    row->addStretch();
+    auto* actions = actionsGroup(ui.RadioButton, QStringLiteral("RadioButton"), 1);
+    auto* page = pageWith(group, actions, nullptr, pagePicture("Image15"));
+    auto* grid = static_cast<QGridLayout*>(page->layout());
+    grid->addLayout(startStopPair(ui.SpeedButton1, ui.SpeedButton2, "SpeedButton1",
+                                  "SpeedButton2", ui.BitBtn4, "BitBtn4", page),
+                    2, 0, 1, 2);
+    return page;
+}
+
+QWidget* buildCpuTab(MainFormControls& ui) {
+    auto* group = new QGroupBox(QStringLiteral("CPU timer"));
+    ui.ProcessEditMinute = named(new QSpinBox, "ProcessEditMinute");
+    ui.ProcessEditMinute->setRange(1, 9999);
+    ui.ProcessEditMinute->setValue(1);
+    ui.ProcessEditProcMin = named(new QSpinBox, "ProcessEditProcMin");
+    ui.ProcessEditProcMin->setRange(1, 100);
+    ui.ProcessEditProcMin->setValue(10);
+    auto* minutesLabel = new QLabel(QStringLiteral("Time of minimal CPU using (minutes)"));
+    minutesLabel->setBuddy(ui.ProcessEditMinute);
+    auto* percentLabel = new QLabel(QStringLiteral("Maximal use of CPU (%)"));
+    percentLabel->setBuddy(ui.ProcessEditProcMin);
+    auto* form = new QGridLayout(group);
+    form->addWidget(ui.ProcessEditMinute, 0, 0);
+    form->addWidget(minutesLabel, 0, 1);
+    form->addWidget(ui.ProcessEditProcMin, 1, 0);
+    form->addWidget(percentLabel, 1, 1);
+    form->setColumnStretch(1, 1);
+    auto* actions = actionsGroup(ui.CpuRadioButton, QStringLiteral("RadioButton"), 8);
+    auto* page = pageWith(group, actions, nullptr, pagePicture("Image14"));
+    auto* grid = static_cast<QGridLayout*>(page->layout());
+    grid->addLayout(startStopPair(ui.SpeedButton3, ui.SpeedButton4, "SpeedButton3",
+                                  "SpeedButton4", ui.BitBtn5, "BitBtn5", page),
+                    2, 0, 1, 2);
+    return page;
+}
+
+QWidget* buildOptionsTab(MainFormControls& ui) {
+    auto* page = new QWidget;
+    auto* preferences = new QGroupBox(QStringLiteral("Programm preferences "));
+    auto* prefLayout = new QVBoxLayout(preferences);
+    auto check = [&](QCheckBox*& box, const char* name, const char* caption, bool checked) {
+        box = named(new QCheckBox(QString::fromUtf8(caption)), name);
+        box->setChecked(checked);
+        prefLayout->addWidget(box);
+    };
+    check(ui.CheckBox1, "CheckBox1", "Automatically load when Windows starts.", true);
+    check(ui.CheckBox2, "CheckBox2", "Always start in system tray only.", false);
+    check(ui.CheckBox3, "CheckBox3", "Display the left time.", false);
+    check(ui.CheckBox5, "CheckBox5", "Force open programs to close.", true);
+    check(ui.CheckBox6, "CheckBox6", "Show warning window before action.", true);
+
+    auto* hotkeys = new QGroupBox(QStringLiteral("HotKeys"));
+    auto* hkLayout = new QGridLayout(hotkeys);
+    hkLayout->setVerticalSpacing(2);
+    static const char* const captions[7] = {"Power off HotKey", "Rebot HotKey",
+                                            "Log off HotKey",   "Suspend HotKey",
+                                            "Hibernate HotKey", "Open CDROM",
+                                            "Close CDROM"};
+    static const HotkeyWord defaults[7] = {24656, 24658, 24652, 24659, 24648, 0, 0};
+    for (int i = 0; i < 7; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        ui.CB[k] = new QCheckBox(QString::fromLatin1(captions[i]));
+        ui.CB[k]->setObjectName(QStringLiteral("CB%1").arg(i + 1));
+        // Only the log-off field accepts every combination.
+        ui.HK[k] = new HotkeyEdit(defaults[i], i == 2);
+        ui.HK[k]->setObjectName(QStringLiteral("HK%1").arg(i + 1));
+        ui.HK[k]->setAccessibleName(QString::fromLatin1(captions[i]));
+        hkLayout->addWidget(ui.CB[k], i, 0);
+        hkLayout->addWidget(ui.HK[k], i, 1);
+    }
+    ui.ComboBox1 = named(new QComboBox, "ComboBox1");
+    ui.ComboBox2 = named(new QComboBox, "ComboBox2");
+    hkLayout->addWidget(ui.ComboBox1, 5, 2);
+    hkLayout->addWidget(ui.ComboBox2, 6, 2);
+    // The drive lists only hold a selection; they are never shown.
+    ui.ComboBox1->setVisible(false);
+    ui.ComboBox2->setVisible(false);
+
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(preferences, 0, 0);
+    grid->addWidget(pagePicture("Image17"), 0, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(hotkeys, 1, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+    return page;
+}
+
+QWidget* buildSideBar(MainFormControls& ui) {
+    auto* bar = new QLabel;  // Image1: the side bar's background picture
+    bar->setObjectName(QStringLiteral("Image1"));
+    bar->setFixedWidth(175);
+    bar->setAutoFillBackground(true);
+    QPalette barPalette = bar->palette();
+    barPalette.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xFB));
+    bar->setPalette(barPalette);
+
+    auto arrow = [bar](const char* name, const QString& glyph, int x, int y) {
+        auto* label = named(new QLabel(glyph, bar), name);
+        label->setGeometry(x, y, 16, 18);
+        label->setAccessibleName(QStringLiteral("arrow"));
+        return label;
+    };
+    auto body = [bar](const char* name, QRect geometry, QColor color) {
+        auto* label = named(new QLabel(bar), name);
+        label->setGeometry(geometry);
+        label->setAutoFillBackground(true);
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, color);
+        label->setPalette(p);
+        return label;
+    };
+
+    // Help section: header, body picture with its links.
+    auto* image2 = body("Image2", QRect(7, 8, 161, 22), QColor(0xD6, 0xE4, 0xF7));
+    image2->lower();
+    ui.Label2 = named(new LinkButton(QStringLiteral(" Help"), LinkButton::Style::Header, bar),
+                      "Label2");
+    ui.Label2->setGeometry(8, 9, 140, 20);
+    ui.vv1 = arrow("vv1", QStringLiteral("\u25B4"), 150, 10);
+    ui.vn1 = arrow("vn1", QStringLiteral("\u25BE"), 150, 10);
+    ui.Image4 = body("Image4", QRect(7, 32, 161, 65), QColor(0xF7, 0xFA, 0xFF));
+    static const char* const helpLinks[4] = {"Reference", "About programm...", "Support",
+                                             "Check Updates"};
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        ui.HelpLinks[k] =
+            new LinkButton(QString::fromLatin1(helpLinks[i]), LinkButton::Style::Link, ui.Image4);
+        ui.HelpLinks[k]->setObjectName(QStringLiteral("HelpLink%1").arg(i + 1));
+        ui.HelpLinks[k]->setGeometry(26, 1 + i * 16, 130, 16);
+    }
+    auto* image10 = named(new QLabel(ui.Image4), "Image10");
+    image10->setPixmap(QPixmap(QStringLiteral(":/halvane.png")).scaled(18, 18));
+    image10->setGeometry(4, 4, 18, 18);
+
+    // Quick-start section: a panel whose top follows the Help section.
+    ui.Panel1 = named(new QWidget(bar), "Panel1");
+    ui.Panel1->setGeometry(7, 112, 161, 141);
+    ui.Panel1->setAutoFillBackground(true);
+    QPalette panelPalette = ui.Panel1->palette();
+    panelPalette.setColor(QPalette::Window, QColor(0x75, 0x98, 0xE3));
+    ui.Panel1->setPalette(panelPalette);
+    auto* image20 = named(new QLabel(ui.Panel1), "Image20");
+    image20->setGeometry(0, 0, 161, 22);
+    image20->setAutoFillBackground(true);
+    QPalette headerPalette = image20->palette();
+    headerPalette.setColor(QPalette::Window, QColor(0xD6, 0xE4, 0xF7));
+    image20->setPalette(headerPalette);
+    ui.Label8 = named(new LinkButton(QStringLiteral(" Quick start, to sleep"),
+                                     LinkButton::Style::Header, ui.Panel1),
+                      "Label8");
+    ui.Label8->setGeometry(1, 1, 151, 20);
+    ui.vnvn1 = named(new QLabel(QStringLiteral("\u25B4"), ui.Panel1), "vnvn1");
+    ui.vnvn1->setGeometry(144, 2, 16, 18);
+    ui.vvv1 = named(new QLabel(QStringLiteral("\u25BE"), ui.Panel1), "vvv1");
+    ui.vvv1->setGeometry(144, 2, 16, 18);
+    ui.Image16 = named(new QLabel(ui.Panel1), "Image16");
+    ui.Image16->setGeometry(1, 23, 159, 117);
+    ui.Image16->setAutoFillBackground(true);
+    QPalette bodyPalette = ui.Image16->palette();
+    bodyPalette.setColor(QPalette::Window, QColor(0xF7, 0xFA, 0xFF));
+    ui.Image16->setPalette(bodyPalette);
+    ui.Image22 = named(new QLabel(ui.Panel1), "Image22");
+    ui.Image22->setGeometry(1, 139, 159, 1);
+    ui.qer = named(new QLabel(ui.Panel1), "qer");
+    ui.qer->setPixmap(QPixmap(QStringLiteral(":/halvane.png")).scaled(24, 24));
+    ui.qer->setGeometry(6, 28, 24, 24);
+    static const char* const presets[6] = {"in 15 minuts", "in 30 minuts", "in 1 hour",
+                                           "in 2 hours",   "in 3 hours",   "in 4 hours"};
+    for (int i = 0; i < 6; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        ui.LA[k] = new LinkButton(QString::fromLatin1(presets[i]), LinkButton::Style::Link,
+                                  ui.Panel1);
+        ui.LA[k]->setObjectName(QStringLiteral("LA%1").arg(i + 1));
+        ui.LA[k]->setGeometry(36, 26 + i * 18, 118, 17);
+    }
+    return bar;
+}
+
+}  // namespace halvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "actions/action_kind.h"
+
+namespace halvane {
+
+// What a trigger (countdown, date timer) needs from the window it lives in. The main window
+// implements it over its controls; tests implement it with recorders.
+class TriggerHost {
+public:
+    virtual ~TriggerHost() = default;
+
+    virtual bool forceClose() const = 0;        // "Force open programs to close."
+    virtual bool warningEnabled() const = 0;    // "Show warning window before action."
+    virtual bool displayTimeLeft() const = 0;   // "Display the left time."
+
+    // Status panels 6 and 7: the pending action and the time left.
+    virtual void setTriggerStatus(const QString& action, const QString& timeLeft) = 0;
+
+    virtual void showTimeLeftWindow() = 0;
+    // Draws `text` at (5, 5) of the time-left window, over what was there.
+    virtual void drawTimeLeft(const QString& text) = 0;
+
+    // Opens the warning window modally; returns when it has closed. Ticks run nested meanwhile.
+    virtual void openWarning(int seconds) = 0;
+    virtual void closeWarning() = 0;
+
+    virtual void executeAction(ActionKind kind, bool force) = 0;
+};
+
+// Set by the warning window's "Run now": the next tick of a counting trigger fires at once.
+struct RunNowRequest {
+    bool requested = false;
+};
+
+}  // namespace halvane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include <QStringList>
+#include <QTimer>
+
+#include "schedulers/scheduler_timers.h"
+#include "schedulers/trigger_host.h"
+
+namespace halvane::testing {
+
+// A trigger host that records what the triggers show and run. `whileWarningOpen` runs inside
+// openWarning, standing in for the ticks that the modal window's nested loop would deliver.
+class RecordingTriggerHost : public TriggerHost {
+public:
+    bool force = true;
+    bool warning = true;
+    bool timeLeftOption = false;
+
+    QString panel6, panel7;
+    QStringList drawn;
+    QStringList executed;  // "<action index>:<force>"
+    int warningsOpened = 0;
+    int warningCloses = 0;
+    int timeLeftShown = 0;
+    bool warningOpen = false;
+    std::function<void()> whileWarningOpen;
+
+    bool forceClose() const override { return force; }
+    bool warningEnabled() const override { return warning; }
+    bool displayTimeLeft() const override { return timeLeftOption; }
+    void setTriggerStatus(const QString& action, const QString& timeLeft) override {
+        panel6 = action;
+        panel7 = timeLeft;
+    }
+    void showTimeLeftWindow() override { ++timeLeftShown; }
+    void drawTimeLeft(const QString& text) override { drawn << text; }
+    void openWarning(int) override {
+        ++warningsOpened;
+        warningOpen = true;
+        if (whileWarningOpen) {
+            whileWarningOpen();
+        }
+        warningOpen = false;
+    }
+    void closeWarning() override {
+        ++warningCloses;
+        warningOpen = false;
+    }
+    void executeAction(ActionKind kind, bool f) override {
+        executed << QStringLiteral("%1:%2").arg(static_cast<int>(kind)).arg(f);
+    }
+};
+
+// The main window's four scheduler timers, never started by an event loop in tests.
+struct TestTimers {
+    QTimer countdown, date, cpu, closeTimeLeft;
+    SchedulerTimers timers{countdown, date, cpu, closeTimeLeft};
+};
+
+}  // namespace halvane::testing
