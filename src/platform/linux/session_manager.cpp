@@ -118,7 +118,7 @@ bool SessionManager::request(Request what) const {
             return true;
         }
         qWarning("halvane: %s.%s failed: %s", desktop.interface, call.method,
-                 qPrintable(reply.errorMessage()));
+                 qPrintable(reply.errorName()));
     }
     return false;
 }

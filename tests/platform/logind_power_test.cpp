@@ -1,0 +1,690 @@
+// LogindPower against a mock logind (python3-dbusmock) on a private system bus, and mock desktop
+// session managers on a private session bus. Both buses are dbus-daemons this test starts in its
+// own temporary folder; the test refuses to run when the process's buses are anything else, so
+// it can never reach the logind of the machine it runs on.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/linux/dbus_calls.h"
+#include "platform/linux/dpms_monitor.h"
+#include "platform/linux/logind_power.h"
+
+#include <X11/Xlib.h>
+
+namespace {
+
+using halvane::platform::DpmsMonitor;
+using halvane::platform::LogindPower;
+using halvane::platform::Luid;
+using halvane::platform::MonitorPower;
+using halvane::platform::MonitorPowerLevel;
+using halvane::platform::PreviousState;
+using halvane::platform::TokenHandle;
+
+const QString kLogind = QStringLiteral("org.freedesktop.login1");
+const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
+const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
+const QString kMockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
+const QString kPython = QStringLiteral("/usr/bin/python3");
+constexpr int kTimeoutMs = 5000;
+
+// A process this test started. Only ever ended through its own handle; if the test dies, the
+// kernel sends it SIGTERM (PR_SET_PDEATHSIG), so nothing outlives the test.
+class Child {
+  public:
+    // Standard output goes to stdoutFile when one is given (else it can be read), standard
+    // error to stderrFile when one is given (else to the test's).
+    Child(const QString& program, const QStringList& arguments, const QString& stdoutFile = {},
+          const QString& stderrFile = {}) {
+        m_process.setProgram(program);
+        m_process.setArguments(arguments);
+        if (!stdoutFile.isEmpty()) {
+            m_process.setStandardOutputFile(stdoutFile);
+        }
+        if (stderrFile.isEmpty()) {
+            m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        } else {
+            m_process.setStandardErrorFile(stderrFile);
+        }
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        m_process.start();
+    }
+    ~Child() { stop(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() { return m_process.waitForStarted(kTimeoutMs); }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+    QString firstLine() {
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(kTimeoutMs)) {
+        }
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    void stop() {
+        if (m_process.state() == QProcess::NotRunning) {
+            return;
+        }
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+
+  private:
+    QProcess m_process;
+};
+
+QString busId(const QDBusConnection& bus) {
+    const QDBusMessage reply = halvane::platform::callWithTimeout(
+        bus, QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"), {}, kTimeoutMs);
+    return reply.arguments().isEmpty() ? QString() : reply.arguments().constFirst().toString();
+}
+
+bool waitForOwner(const QDBusConnection& bus, const QString& name) {
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        if (halvane::platform::nameHasOwner(bus, name, kTimeoutMs)) {
+            return true;
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+QDBusMessage callMock(const QDBusConnection& bus, const QString& service, const QString& path,
+                      const QString& method, const QVariantList& arguments = {}) {
+    return halvane::platform::callWithTimeout(bus, service, path, kMockInterface, method, arguments,
+                                              kTimeoutMs);
+}
+
+// The arguments of every call of `method` that the mock at service/path received, in order.
+std::vector<QVariantList> callsOf(const QDBusConnection& bus, const QString& service,
+                                  const QString& path, const QString& method) {
+    const QDBusMessage reply =
+        callMock(bus, service, path, QStringLiteral("GetMethodCalls"), {method});
+    std::vector<QVariantList> calls;
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        ADD_FAILURE() << "GetMethodCalls(" << method.toStdString()
+                      << ") failed: " << reply.errorMessage().toStdString();
+        return calls;
+    }
+    const auto list = reply.arguments().constFirst().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        quint64 timestamp = 0;
+        QVariantList arguments;
+        list.beginStructure();
+        list >> timestamp;
+        list.beginArray();
+        while (!list.atEnd()) {
+            QDBusVariant argument;
+            list >> argument;
+            arguments << argument.variant();
+        }
+        list.endArray();
+        list.endStructure();
+        calls.push_back(arguments);
+    }
+    list.endArray();
+    return calls;
+}
+
+// A session manager of some desktop, mocked on the private session bus.
+struct MockMethod {
+    QString name;
+    QString inSignature;
+};
+
+class SessionManagerMock {
+  public:
+    SessionManagerMock(const QString& folder, const QString& service, const QString& path,
+                       const QString& interface, const std::vector<MockMethod>& methods)
+        : m_service(service),
+          m_path(path),
+          m_process(kPython,
+                    {QStringLiteral("-m"), QStringLiteral("dbusmock"), service, path, interface},
+                    QDir(folder).filePath(QStringLiteral("session-manager.out")),
+                    // the tracebacks of the calls a test expects to fail
+                    QDir(folder).filePath(QStringLiteral("session-manager.err"))) {
+        m_ready = m_process.started() && waitForOwner(QDBusConnection::sessionBus(), service);
+        for (const MockMethod& method : methods) {
+            const QDBusMessage reply =
+                callMock(QDBusConnection::sessionBus(), service, path, QStringLiteral("AddMethod"),
+                         {interface, method.name, method.inSignature, QString(), QString()});
+            m_ready = m_ready && reply.type() == QDBusMessage::ReplyMessage;
+        }
+    }
+    bool ready() const { return m_ready; }
+    std::vector<QVariantList> calls(const QString& method) const {
+        return callsOf(QDBusConnection::sessionBus(), m_service, m_path, method);
+    }
+    QVariantList allCalls() const {
+        const QDBusMessage reply =
+            callMock(QDBusConnection::sessionBus(), m_service, m_path, QStringLiteral("GetCalls"));
+        return reply.arguments();
+    }
+
+  private:
+    QString m_service;
+    QString m_path;
+    Child m_process;
+    bool m_ready = false;
+};
+
+// The private buses and the mock logind, shared by the tests of one process.
+struct PrivateDesktop {
+    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/halvane-logind-test-XXXXXX")};
+    std::unique_ptr<Child> systemBus;
+    std::unique_ptr<Child> sessionBus;
+    std::unique_ptr<Child> logind;
+    QString systemAddress;
+    QString sessionAddress;
+    QString refusal;  // why the tests must not run; empty when all is well
+
+    QString startBus(std::unique_ptr<Child>& bus, const QString& socketName) {
+        const QString socket = folder.filePath(socketName);
+        bus = std::make_unique<Child>(
+            QStringLiteral("dbus-daemon"),
+            QStringList{QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"),
+                        QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                        QStringLiteral("--address=unix:path=") + socket},
+            QString(), folder.filePath(socketName + QStringLiteral(".err")));
+        if (!bus->started()) {
+            return {};
+        }
+        return bus->firstLine();
+    }
+
+    bool startLogind() {
+        logind = std::make_unique<Child>(
+            kPython,
+            QStringList{QStringLiteral("-m"), QStringLiteral("dbusmock"),
+                        QStringLiteral("--system"), QStringLiteral("--template"),
+                        QStringLiteral("logind"), QStringLiteral("--logfile"),
+                        folder.filePath(QStringLiteral("logind.log"))},
+            folder.filePath(QStringLiteral("logind.out")),
+            // tracebacks of the calls a test expects to fail; shown when the mock fails to start
+            folder.filePath(QStringLiteral("logind.err")));
+        return logind->started() && waitForOwner(QDBusConnection::systemBus(), kLogind);
+    }
+
+    QString logindErrors() const {
+        QFile errors(folder.filePath(QStringLiteral("logind.err")));
+        return errors.open(QIODevice::ReadOnly) ? QString::fromUtf8(errors.readAll()) : QString();
+    }
+
+    void start() {
+        if (!folder.isValid()) {
+            refusal = QStringLiteral("cannot create a temporary folder");
+            return;
+        }
+        systemAddress = startBus(systemBus, QStringLiteral("system.sock"));
+        sessionAddress = startBus(sessionBus, QStringLiteral("session.sock"));
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", systemAddress.toUtf8());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", sessionAddress.toUtf8());
+
+        // Checked before the first use of the process's system bus.
+        const QString inside = QStringLiteral("unix:path=") + folder.path() + QLatin1Char('/');
+        for (const char* variable : {"DBUS_SYSTEM_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"}) {
+            if (!qEnvironmentVariable(variable).startsWith(inside)) {
+                refusal = QStringLiteral("%1 is \"%2\", not inside %3: refusing to run")
+                              .arg(QLatin1String(variable), qEnvironmentVariable(variable),
+                                   folder.path());
+                return;
+            }
+        }
+        // The process's buses must be these daemons, not connections made before the variables
+        // were set: compare the bus ids with those of direct connections to the sockets.
+        const std::pair<QDBusConnection, QString> checks[] = {
+            {QDBusConnection::systemBus(), systemAddress},
+            {QDBusConnection::sessionBus(), sessionAddress},
+        };
+        for (const auto& [bus, address] : checks) {
+            const QDBusConnection direct =
+                QDBusConnection::connectToBus(address, QStringLiteral("direct ") + address);
+            const QString id = busId(direct);
+            QDBusConnection::disconnectFromBus(QStringLiteral("direct ") + address);
+            if (id.isEmpty() || busId(bus) != id) {
+                refusal = QStringLiteral(
+                              "the process's bus is not the private bus at %1: "
+                              "refusing to run")
+                              .arg(address);
+                return;
+            }
+        }
+        if (!startLogind()) {
+            refusal = QStringLiteral("the mock logind did not come up:\n") + logindErrors();
+        }
+    }
+
+    ~PrivateDesktop() {
+        logind.reset();
+        sessionBus.reset();
+        systemBus.reset();
+    }
+};
+
+PrivateDesktop* desktop = nullptr;
+
+// The buses are made once per process, as the process's buses can be chosen only once; they are
+// ended after the last test.
+class EndPrivateDesktop final : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        delete desktop;
+        desktop = nullptr;
+    }
+};
+[[maybe_unused]] ::testing::Environment* const endPrivateDesktop =
+    ::testing::AddGlobalTestEnvironment(new EndPrivateDesktop);
+
+class LogindPowerTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!desktop) {
+            desktop = new PrivateDesktop;
+            desktop->start();
+        }
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(desktop->refusal.isEmpty()) << desktop->refusal.toStdString();
+        if (!desktop->logind->running()) {
+            ASSERT_TRUE(desktop->startLogind()) << "the mock logind did not come back:\n"
+                                                << desktop->logindErrors().toStdString();
+        }
+        qunsetenv("XDG_SESSION_ID");
+        // Back to the template's state: no methods or sessions added by an earlier test.
+        ASSERT_EQ(mock(QStringLiteral("Reset")).type(), QDBusMessage::ReplyMessage);
+        ASSERT_EQ(mock(QStringLiteral("ClearCalls")).type(), QDBusMessage::ReplyMessage);
+        answerCanPowerOff(QStringLiteral("yes"));
+    }
+
+    static QDBusMessage mock(const QString& method, const QVariantList& arguments = {}) {
+        return callMock(QDBusConnection::systemBus(), kLogind, kLogindPath, method, arguments);
+    }
+    static void addLogindMethod(const QString& name, const QString& in, const QString& out,
+                                const QString& code) {
+        ASSERT_EQ(mock(QStringLiteral("AddMethod"), {kManager, name, in, out, code}).type(),
+                  QDBusMessage::ReplyMessage);
+    }
+    static void answerCanPowerOff(const QString& answer) {
+        addLogindMethod(QStringLiteral("CanPowerOff"), {}, QStringLiteral("s"),
+                        QStringLiteral("ret = '%1'").arg(answer));
+    }
+    // Through the same connection that LogindPower uses, so every request it sent before has
+    // reached the mock when the answer comes back.
+    static std::vector<QVariantList> logindCalls(const QString& method) {
+        return callsOf(QDBusConnection::systemBus(), kLogind, kLogindPath, method);
+    }
+    // Every call that would end the session or put the machine to sleep.
+    static QStringList logindActions() {
+        QStringList actions;
+        for (const char* method : {"PowerOff", "Reboot", "Suspend", "Hibernate", "HybridSleep",
+                                   "TerminateSession", "TerminateUser", "KillSession"}) {
+            const QString name = QLatin1String(method);
+            for (const QVariantList& arguments : logindCalls(name)) {
+                QStringList texts;
+                for (const QVariant& argument : arguments) {
+                    texts << argument.toString();
+                }
+                actions << name + QLatin1Char('(') + texts.join(QLatin1Char(',')) +
+                               QLatin1Char(')');
+            }
+        }
+        return actions;
+    }
+};
+
+TEST_F(LogindPowerTest, PrivilegeFollowsWhetherLogindAllowsPowerOff) {
+    struct Case {
+        const char* canPowerOff;
+        std::uint32_t lastError;
+    };
+    const Case cases[] = {{"yes", 0}, {"challenge", 0}, {"no", 1300}, {"na", 1300}};
+    LogindPower power;
+    ASSERT_EQ(power.versionPlatformId(), 2u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.canPowerOff);
+        answerCanPowerOff(QLatin1String(c.canPowerOff));
+
+        // The executor's two sequences: previous state requested (reads the last error) and
+        // not requested (reads the result).
+        const TokenHandle token = power.openProcessToken(0x28);
+        ASSERT_NE(token, 0u);
+        const std::optional<Luid> luid =
+            power.lookupPrivilegeValue(QStringLiteral("SeShutdownPrivilege"));
+        ASSERT_TRUE(luid.has_value());
+        power.adjustTokenPrivileges(token, *luid, 2, PreviousState::Requested);
+        EXPECT_EQ(power.lastError(), c.lastError);
+        EXPECT_EQ(power.adjustTokenPrivileges(token, *luid, 2, PreviousState::NotRequested),
+                  c.lastError == 0);
+        power.closeToken(token);
+    }
+    // Asked again every time, never remembered.
+    EXPECT_EQ(logindCalls(QStringLiteral("CanPowerOff")).size(), 2 * std::size(cases));
+    EXPECT_TRUE(logindActions().isEmpty()) << logindActions().join(' ').toStdString();
+}
+
+TEST_F(LogindPowerTest, TokensAndPrivilegesKeepTheirWindowsMeaning) {
+    LogindPower power;
+    const Luid shutdown = *power.lookupPrivilegeValue(QStringLiteral("seshutdownprivilege"));
+
+    // A token opened without TOKEN_ADJUST_PRIVILEGES cannot adjust anything.
+    const TokenHandle queryOnly = power.openProcessToken(0x08);
+    EXPECT_FALSE(power.adjustTokenPrivileges(queryOnly, shutdown, 2, PreviousState::NotRequested));
+    EXPECT_NE(power.lastError(), 0u);
+
+    // A closed token is gone.
+    const TokenHandle token = power.openProcessToken(0x28);
+    power.closeToken(token);
+    EXPECT_FALSE(power.adjustTokenPrivileges(token, shutdown, 2, PreviousState::NotRequested));
+    EXPECT_NE(power.lastError(), 0u);
+
+    // Only the shutdown privilege exists here.
+    EXPECT_FALSE(power.lookupPrivilegeValue(QStringLiteral("SeTimeZonePrivilege")).has_value());
+    const TokenHandle open = power.openProcessToken(0x28);
+    power.adjustTokenPrivileges(open, Luid{shutdown.lowPart + 1, 0}, 2, PreviousState::Requested);
+    EXPECT_EQ(power.lastError(), 1300u);
+    power.closeToken(open);
+}
+
+TEST_F(LogindPowerTest, ShutdownFlagsReachLogindOnce) {
+    struct Case {
+        std::uint32_t flags;
+        const char* expected;
+    };
+    // Without a session manager on the session bus, the unforced requests go to logind with
+    // interactive authentication allowed.
+    const Case cases[] = {
+        {12, "PowerOff(false)"}, {6, "Reboot(false)"},  {8, "PowerOff(true)"},
+        {2, "Reboot(true)"},     {1, "PowerOff(true)"}, {5, "PowerOff(false)"},
+    };
+    LogindPower power;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        ASSERT_EQ(mock(QStringLiteral("ClearCalls")).type(), QDBusMessage::ReplyMessage);
+        power.exitWindowsEx(c.flags, 0);
+        EXPECT_EQ(logindActions(), QStringList{QLatin1String(c.expected)});
+    }
+}
+
+TEST_F(LogindPowerTest, SuspendAndHibernateAreNeverInteractive) {
+    struct Case {
+        bool suspend;
+        bool force;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {true, false, "Suspend(false)"},
+        {false, true, "Hibernate(false)"},
+        {true, true, "Suspend(false)"},
+        {false, false, "Hibernate(false)"},
+    };
+    LogindPower power;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        ASSERT_EQ(mock(QStringLiteral("ClearCalls")).type(), QDBusMessage::ReplyMessage);
+        power.setSystemPowerState(c.suspend, c.force);
+        EXPECT_EQ(logindActions(), QStringList{QLatin1String(c.expected)});
+    }
+}
+
+TEST_F(LogindPowerTest, LogOffTerminatesTheSessionNamedByTheEnvironment) {
+    qputenv("XDG_SESSION_ID", "c7");
+    LogindPower power;
+    for (const std::uint32_t flags : {4u, 0u}) {
+        SCOPED_TRACE(flags);
+        ASSERT_EQ(mock(QStringLiteral("ClearCalls")).type(), QDBusMessage::ReplyMessage);
+        power.exitWindowsEx(flags, 0);
+        EXPECT_EQ(logindActions(), QStringList{QStringLiteral("TerminateSession(c7)")});
+    }
+}
+
+TEST_F(LogindPowerTest, LogOffAsksLogindForTheSessionOfThisProcess) {
+    ASSERT_EQ(mock(QStringLiteral("AddSession"), {QStringLiteral("c9"), QStringLiteral("seat0"),
+                                                  1000u, QStringLiteral("user"), true})
+                  .type(),
+              QDBusMessage::ReplyMessage);
+    addLogindMethod(QStringLiteral("GetSessionByPID"), QStringLiteral("u"), QStringLiteral("o"),
+                    QStringLiteral("ret = '/org/freedesktop/login1/session/c9'"));
+    LogindPower power;
+    power.exitWindowsEx(4, 0);
+    EXPECT_EQ(logindActions(), QStringList{QStringLiteral("TerminateSession(c9)")});
+    ASSERT_EQ(logindCalls(QStringLiteral("GetSessionByPID")).size(), 1u);
+    EXPECT_EQ(logindCalls(QStringLiteral("GetSessionByPID")).front().value(0).toUInt(),
+              static_cast<unsigned>(QCoreApplication::applicationPid()));
+}
+
+TEST_F(LogindPowerTest, LogOffWithoutAKnownSessionEndsNothing) {
+    // The mock knows no GetSessionByPID and no session "auto".
+    LogindPower power;
+    power.exitWindowsEx(4, 0);
+    power.exitWindowsEx(0, 0);
+    EXPECT_TRUE(logindActions().isEmpty()) << logindActions().join(' ').toStdString();
+}
+
+TEST_F(LogindPowerTest, WithoutLogindThePrivilegeCannotBeFound) {
+    desktop->logind->stop();
+    ASSERT_FALSE(halvane::platform::nameHasOwner(QDBusConnection::systemBus(), kLogind, 2000));
+    LogindPower power;
+    // The bus is there, so a token opens; the privilege is what is missing.
+    const TokenHandle token = power.openProcessToken(0x28);
+    EXPECT_NE(token, 0u);
+    EXPECT_FALSE(power.lookupPrivilegeValue(QStringLiteral("SeShutdownPrivilege")).has_value());
+    power.closeToken(token);
+}
+
+TEST_F(LogindPowerTest, WithoutASystemBusNoTokenOpensAndNothingHappens) {
+    LogindPower power(QDBusConnection(QStringLiteral("halvane-test-no-such-bus")),
+                      QDBusConnection(QStringLiteral("halvane-test-no-such-bus")), nullptr);
+    EXPECT_EQ(power.openProcessToken(0x28), 0u);
+    EXPECT_FALSE(power.lookupPrivilegeValue(QStringLiteral("SeShutdownPrivilege")).has_value());
+    power.exitWindowsEx(12, 0);
+    power.exitWindowsEx(0, 0);
+    power.setSystemPowerState(true, false);
+    power.sendMonitorPower(1);
+    EXPECT_TRUE(logindActions().isEmpty()) << logindActions().join(' ').toStdString();
+}
+
+// A desktop's session manager: the calls that end its session without asking.
+struct DesktopCase {
+    const char* name;
+    const char* service;
+    const char* path;
+    const char* interface;
+    std::vector<MockMethod> methods;
+    // method and arguments expected for power off, reboot and log off
+    const char* powerOff;
+    const char* reboot;
+    const char* logOff;
+};
+
+void PrintTo(const DesktopCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SessionManagerTest : public LogindPowerTest,
+                           public ::testing::WithParamInterface<DesktopCase> {};
+
+QString describe(const QString& method, const QVariantList& arguments) {
+    QStringList texts;
+    for (const QVariant& argument : arguments) {
+        texts << argument.toString();
+    }
+    return method + QLatin1Char('(') + texts.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+TEST_P(SessionManagerTest, UnforcedRequestsGoToTheSessionManagerForcedOnesToLogind) {
+    const DesktopCase& c = GetParam();
+    SessionManagerMock manager(desktop->folder.path(), QLatin1String(c.service),
+                               QLatin1String(c.path), QLatin1String(c.interface), c.methods);
+    ASSERT_TRUE(manager.ready());
+    qputenv("XDG_SESSION_ID", "c3");
+    LogindPower power;
+
+    const std::pair<std::uint32_t, const char*> unforced[] = {
+        {8, c.powerOff}, {2, c.reboot}, {0, c.logOff}};
+    QStringList expected;
+    for (const auto& request : unforced) {
+        power.exitWindowsEx(request.first, 0);
+        expected << QLatin1String(request.second);
+    }
+    QStringList received;
+    for (const MockMethod& method : c.methods) {
+        for (const QVariantList& arguments : manager.calls(method.name)) {
+            received << describe(method.name, arguments);
+        }
+    }
+    std::sort(received.begin(), received.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(received, expected);
+    EXPECT_TRUE(logindActions().isEmpty()) << logindActions().join(' ').toStdString();
+
+    // Forced requests do not wait for programs: straight to logind.
+    power.exitWindowsEx(12, 0);
+    power.exitWindowsEx(6, 0);
+    power.exitWindowsEx(4, 0);
+    EXPECT_EQ(logindActions(),
+              (QStringList{QStringLiteral("PowerOff(false)"), QStringLiteral("Reboot(false)"),
+                           QStringLiteral("TerminateSession(c3)")}));
+    int sessionManagerCalls = 0;
+    for (const MockMethod& method : c.methods) {
+        sessionManagerCalls += static_cast<int>(manager.calls(method.name).size());
+    }
+    EXPECT_EQ(sessionManagerCalls, expected.size());
+}
+
+std::string desktopName(const ::testing::TestParamInfo<DesktopCase>& param) {
+    return param.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, SessionManagerTest,
+    ::testing::Values(DesktopCase{"Gnome",
+                                  "org.gnome.SessionManager",
+                                  "/org/gnome/SessionManager",
+                                  "org.gnome.SessionManager",
+                                  {{"RequestShutdown", ""}, {"RequestReboot", ""}, {"Logout", "u"}},
+                                  "RequestShutdown()",
+                                  "RequestReboot()",
+                                  "Logout(1)"},
+                      DesktopCase{
+                          "Plasma",
+                          "org.kde.Shutdown",
+                          "/Shutdown",
+                          "org.kde.Shutdown",
+                          {{"logoutAndShutdown", ""}, {"logoutAndReboot", ""}, {"logout", ""}},
+                          "logoutAndShutdown()",
+                          "logoutAndReboot()",
+                          "logout()"},
+                      DesktopCase{"Xfce",
+                                  "org.xfce.SessionManager",
+                                  "/org/xfce/SessionManager",
+                                  "org.xfce.Session.Manager",
+                                  {{"Shutdown", "b"}, {"Restart", "b"}, {"Logout", "bb"}},
+                                  "Shutdown(true)",
+                                  "Restart(true)",
+                                  "Logout(false,true)"},
+                      DesktopCase{"LXQt",
+                                  "org.lxqt.session",
+                                  "/LXQtSession",
+                                  "org.lxqt.session",
+                                  {{"powerOff", ""}, {"reboot", ""}, {"logout", ""}},
+                                  "powerOff()",
+                                  "reboot()",
+                                  "logout()"}),
+    desktopName);
+
+TEST_F(LogindPowerTest, ASessionManagerThatCannotDoItLeavesTheRequestToLogind) {
+    // A GNOME session manager without the requests (an older or a different one).
+    SessionManagerMock manager(desktop->folder.path(), QStringLiteral("org.gnome.SessionManager"),
+                               QStringLiteral("/org/gnome/SessionManager"),
+                               QStringLiteral("org.gnome.SessionManager"), {});
+    ASSERT_TRUE(manager.ready());
+    LogindPower power;
+    power.exitWindowsEx(8, 0);
+    power.exitWindowsEx(2, 0);
+    EXPECT_EQ(logindActions(),
+              (QStringList{QStringLiteral("PowerOff(true)"), QStringLiteral("Reboot(true)")}));
+}
+
+// Monitor power: the SC_MONITORPOWER values, and DPMS where there is none.
+class RecordingMonitor final : public MonitorPower {
+  public:
+    explicit RecordingMonitor(std::vector<MonitorPowerLevel>& levels) : m_levels(levels) {}
+    bool setLevel(MonitorPowerLevel level) override {
+        m_levels.push_back(level);
+        return true;
+    }
+
+  private:
+    std::vector<MonitorPowerLevel>& m_levels;
+};
+
+TEST(LogindPowerMonitor, MonitorPowerValuesMapToLevels) {
+    std::vector<MonitorPowerLevel> levels;
+    LogindPower power(QDBusConnection(QStringLiteral("halvane-test-no-such-bus")),
+                      QDBusConnection(QStringLiteral("halvane-test-no-such-bus")),
+                      std::make_unique<RecordingMonitor>(levels));
+    for (const int lParam : {1, 2, -1, 0, 3}) {
+        power.sendMonitorPower(lParam);
+    }
+    EXPECT_EQ(levels,
+              (std::vector<MonitorPowerLevel>{MonitorPowerLevel::LowPower, MonitorPowerLevel::Off,
+                                              MonitorPowerLevel::On}));
+}
+
+TEST(LogindPowerMonitor, DpmsWithoutAnX11ApplicationDoesNothing) {
+    // The tests run on the offscreen platform: there is no X connection to use.
+    EXPECT_FALSE(DpmsMonitor().setLevel(MonitorPowerLevel::LowPower));
+}
+
+TEST(LogindPowerMonitor, DpmsOnAServerWithoutTheExtensionDoesNothing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Xvfb picks a free display and writes its number to the file.
+    Child xvfb(QStringLiteral("sh"),
+               {QStringLiteral("-c"),
+                QStringLiteral("exec Xvfb -displayfd 3 -nolisten tcp -screen 0 320x240x24 "
+                               "3>\"$0\""),
+                folder.filePath(QStringLiteral("display"))});
+    if (!xvfb.started()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    QFile displayFile(folder.filePath(QStringLiteral("display")));
+    QDeadlineTimer deadline(10000);
+    QByteArray number;
+    while (number.isEmpty() && !deadline.hasExpired()) {
+        QThread::msleep(50);
+        if (displayFile.open(QIODevice::ReadOnly)) {
+            number = displayFile.readAll().trimmed();
+            displayFile.close();
+        }
+    }
+    ASSERT_FALSE(number.isEmpty()) << "Xvfb did not report its display";
+    Display* display = XOpenDisplay((":" + number).constData());
+    ASSERT_NE(display, nullptr);
+    EXPECT_FALSE(DpmsMonitor(display).setLevel(MonitorPowerLevel::LowPower));
+    XCloseDisplay(display);
+}
+
+}  // namespace
