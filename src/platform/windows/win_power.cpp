@@ -1,0 +1,149 @@
+#include "platform/windows/win_power.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <QByteArray>
+
+namespace halvane::platform {
+
+namespace {
+
+// The sizes the calls are documented with: OSVERSIONINFOA is 148 bytes, and a TOKEN_PRIVILEGES
+// with its single LUID_AND_ATTRIBUTES is 16.
+static_assert(sizeof(OSVERSIONINFOA) == 148);
+static_assert(sizeof(TOKEN_PRIVILEGES) == 16);
+
+constexpr char kWindowClass[] = "HalvaneApplicationWindow";
+
+HANDLE toHandle(TokenHandle token) {
+    return reinterpret_cast<HANDLE>(token);
+}
+
+}  // namespace
+
+WinPower::~WinPower() {
+    if (m_window) {
+        DestroyWindow(static_cast<HWND>(m_window));
+    }
+}
+
+std::optional<std::uint32_t> WinPower::versionPlatformId() {
+    OSVERSIONINFOA info{};
+    info.dwOSVersionInfoSize = sizeof(info);
+    // GetVersionExA is deprecated, but it is the call whose platform id we want.
+#if defined(_MSC_VER)
+#pragma warning(push)
+#pragma warning(disable : 4996)
+#elif defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#endif
+    const BOOL ok = GetVersionExA(&info);
+#if defined(_MSC_VER)
+#pragma warning(pop)
+#elif defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+    m_lastError = GetLastError();
+    if (!ok) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(info.dwPlatformId);
+}
+
+TokenHandle WinPower::openProcessToken(std::uint32_t access) {
+    HANDLE token = nullptr;
+    const BOOL ok = OpenProcessToken(GetCurrentProcess(), static_cast<DWORD>(access), &token);
+    m_lastError = GetLastError();
+    if (!ok) {
+        return 0;
+    }
+    return reinterpret_cast<TokenHandle>(token);
+}
+
+std::optional<Luid> WinPower::lookupPrivilegeValue(const QString& name) {
+    const QByteArray privilege = name.toLatin1();
+    LUID luid{};
+    const BOOL ok = LookupPrivilegeValueA(nullptr, privilege.constData(), &luid);
+    m_lastError = GetLastError();
+    if (!ok) {
+        return std::nullopt;
+    }
+    return Luid{static_cast<std::uint32_t>(luid.LowPart), static_cast<std::int32_t>(luid.HighPart)};
+}
+
+bool WinPower::adjustTokenPrivileges(TokenHandle token, const Luid& luid, std::uint32_t attributes,
+                                     PreviousState previousState) {
+    TOKEN_PRIVILEGES privileges{};
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0].Luid.LowPart = static_cast<DWORD>(luid.lowPart);
+    privileges.Privileges[0].Luid.HighPart = static_cast<LONG>(luid.highPart);
+    privileges.Privileges[0].Attributes = static_cast<DWORD>(attributes);
+
+    BOOL ok = FALSE;
+    DWORD returnedLength = 0;
+    if (previousState == PreviousState::Requested) {
+        TOKEN_PRIVILEGES previous{};
+        ok = AdjustTokenPrivileges(toHandle(token), FALSE, &privileges, sizeof(previous), &previous,
+                                   &returnedLength);
+    } else {
+        ok =
+            AdjustTokenPrivileges(toHandle(token), FALSE, &privileges, 0, nullptr, &returnedLength);
+    }
+    // Set on success too: ERROR_NOT_ALL_ASSIGNED (1300) comes with a TRUE result.
+    m_lastError = GetLastError();
+    return ok != FALSE;
+}
+
+std::uint32_t WinPower::lastError() {
+    return m_lastError;
+}
+
+void WinPower::closeToken(TokenHandle token) {
+    if (token != 0) {
+        CloseHandle(toHandle(token));
+        m_lastError = GetLastError();
+    }
+}
+
+void WinPower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+    ExitWindowsEx(static_cast<UINT>(flags), static_cast<DWORD>(reason));
+    m_lastError = GetLastError();
+}
+
+void WinPower::setSystemPowerState(bool suspend, bool force) {
+    SetSystemPowerState(suspend ? TRUE : FALSE, force ? TRUE : FALSE);
+    m_lastError = GetLastError();
+}
+
+void WinPower::sendMonitorPower(int lParam) {
+    if (HWND window = static_cast<HWND>(applicationWindow())) {
+        SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, static_cast<LPARAM>(lParam));
+    }
+}
+
+void* WinPower::applicationWindow() {
+    if (m_window) {
+        return m_window;
+    }
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kWindowClass;
+    // Registering twice (a second WinPower) fails with ERROR_CLASS_ALREADY_EXISTS: harmless.
+    RegisterClassA(&windowClass);
+    // A top-level window that is never shown; not a message-only window, which DefWindowProc
+    // would not act for.
+    m_window = CreateWindowExA(0, kWindowClass, "Halvane", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                               instance, nullptr);
+    return m_window;
+}
+
+}  // namespace halvane::platform

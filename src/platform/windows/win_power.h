@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/power_operations.h"
+
+namespace halvane::platform {
+
+// The Win32 shutdown and power calls, one to one.
+class WinPower final : public PowerOperations {
+  public:
+    WinPower() = default;
+    ~WinPower() override;
+    WinPower(const WinPower&) = delete;
+    WinPower& operator=(const WinPower&) = delete;
+
+    std::optional<std::uint32_t> versionPlatformId() override;
+    TokenHandle openProcessToken(std::uint32_t access) override;
+    std::optional<Luid> lookupPrivilegeValue(const QString& name) override;
+    bool adjustTokenPrivileges(TokenHandle token, const Luid& luid, std::uint32_t attributes,
+                               PreviousState previousState) override;
+    std::uint32_t lastError() override;
+    void closeToken(TokenHandle token) override;
+
+    void exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    void setSystemPowerState(bool suspend, bool force) override;
+    void sendMonitorPower(int lParam) override;
+
+  private:
+    // The application's hidden top-level window that receives SC_MONITORPOWER and hands it to
+    // DefWindowProc; created on first use, on the GUI thread.
+    void* applicationWindow();
+
+    void* m_window = nullptr;  // HWND
+    // GetLastError, taken right after the call it belongs to, so that nothing in between
+    // (Qt, the C runtime) can overwrite it before the caller reads it.
+    std::uint32_t m_lastError = 0;
+};
+
+}  // namespace halvane::platform
