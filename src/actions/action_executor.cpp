@@ -22,13 +22,27 @@ void ActionExecutor::setAlarmClockStarter(std::function<void()> startAlarmClock)
 void ActionExecutor::ExecuteAction(ActionKind kind, bool force) {
     const std::uint32_t forceFlag = force ? kEwxForce : 0;
     switch (kind) {
-        case ActionKind::PowerOff: exitWithPrivilege(kEwxPowerOff | forceFlag); break;
-        case ActionKind::Reboot: exitWithPrivilege(kEwxReboot | forceFlag); break;
-        case ActionKind::LogOff: power_.exitWindowsEx(kEwxLogOff | forceFlag, 0); break;
-        case ActionKind::Suspend: setPowerState(true, false); break;
-        case ActionKind::Hibernate: setPowerState(false, true); break;
-        case ActionKind::MonitorOff: power_.sendMonitorPower(kMonitorLowPower); break;
-        case ActionKind::AlarmClock: StartAlarmClock(); break;
+        case ActionKind::PowerOff:
+            exitWithPrivilege(kEwxPowerOff | forceFlag);
+            break;
+        case ActionKind::Reboot:
+            exitWithPrivilege(kEwxReboot | forceFlag);
+            break;
+        case ActionKind::LogOff:
+            power_.exitWindowsEx(kEwxLogOff | forceFlag, 0);
+            break;
+        case ActionKind::Suspend:
+            setPowerState(true, false);
+            break;
+        case ActionKind::Hibernate:
+            setPowerState(false, true);
+            break;
+        case ActionKind::MonitorOff:
+            power_.sendMonitorPower(kMonitorLowPower);
+            break;
+        case ActionKind::AlarmClock:
+            StartAlarmClock();
+            break;
     }
 }
 
@@ -38,10 +52,14 @@ QString ActionExecutor::GetPlatformFamily() {
         return {};
     }
     switch (*platformId) {
-        case 0: return QStringLiteral("Win32s");
-        case 1: return QStringLiteral("Windows 95");
-        case 2: return QStringLiteral("Windows NT");
-        default: return {};
+        case 0:
+            return QStringLiteral("Win32s");
+        case 1:
+            return QStringLiteral("Windows 95");
+        case 2:
+            return QStringLiteral("Windows NT");
+        default:
+            return {};
     }
 }
 

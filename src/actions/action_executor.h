@@ -20,7 +20,7 @@ inline constexpr std::uint32_t kEwxPowerOff = 8;
 // The only place that talks to the platform's shutdown and power calls. It keeps no state between
 // calls: the platform family is detected and the shutdown privilege requested on every action.
 class ActionExecutor {
-public:
+  public:
     enum class PrivilegeMode { ReportFailures, Silent };
 
     ActionExecutor(platform::PowerOperations& power, platform::MessageBoxOperations& messages);
@@ -35,7 +35,7 @@ public:
     // Whether the action may go on.
     bool EnableShutdownPrivilege(PrivilegeMode mode);
 
-private:
+  private:
     void exitWithPrivilege(std::uint32_t flags);
     void setPowerState(bool suspend, bool force);
     void StartAlarmClock();

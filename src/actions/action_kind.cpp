@@ -4,13 +4,20 @@ namespace halvane {
 
 QString radioCaption(ActionKind kind) {
     switch (kind) {
-        case ActionKind::PowerOff: return QStringLiteral("Power off");
-        case ActionKind::Reboot: return QStringLiteral("Restart");
-        case ActionKind::LogOff: return QStringLiteral("Log off");
-        case ActionKind::Suspend: return QStringLiteral("Suspend");
-        case ActionKind::Hibernate: return QStringLiteral("Hibernate");
-        case ActionKind::MonitorOff: return QStringLiteral("Power off monitor");
-        case ActionKind::AlarmClock: return QStringLiteral("Alarm clock");
+        case ActionKind::PowerOff:
+            return QStringLiteral("Power off");
+        case ActionKind::Reboot:
+            return QStringLiteral("Restart");
+        case ActionKind::LogOff:
+            return QStringLiteral("Log off");
+        case ActionKind::Suspend:
+            return QStringLiteral("Suspend");
+        case ActionKind::Hibernate:
+            return QStringLiteral("Hibernate");
+        case ActionKind::MonitorOff:
+            return QStringLiteral("Power off monitor");
+        case ActionKind::AlarmClock:
+            return QStringLiteral("Alarm clock");
     }
     return {};
 }

@@ -11,7 +11,7 @@ namespace halvane {
 enum class ActionKind { PowerOff, Reboot, LogOff, Suspend, Hibernate, MonitorOff, AlarmClock };
 
 inline constexpr std::array<ActionKind, 7> kAllActions = {
-    ActionKind::PowerOff, ActionKind::Reboot,     ActionKind::LogOff,    ActionKind::Suspend,
+    ActionKind::PowerOff,  ActionKind::Reboot,     ActionKind::LogOff,    ActionKind::Suspend,
     ActionKind::Hibernate, ActionKind::MonitorOff, ActionKind::AlarmClock};
 
 // The text of the action's radio button.

@@ -18,7 +18,7 @@ class WarningWindow;
 
 // The program's windows, created once in a fixed order and kept until the program ends.
 class Application {
-public:
+  public:
     Application(platform::Platform& platform, std::unique_ptr<FormSettings> settings);
     ~Application();
 
@@ -29,7 +29,7 @@ public:
     AlarmWindow& alarmWindow() { return *alarm_; }
     ActionExecutor& executor() { return executor_; }
 
-private:
+  private:
     platform::Platform& platform_;
     ActionExecutor executor_;
     std::unique_ptr<FormSettings> settings_;

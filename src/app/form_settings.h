@@ -6,7 +6,7 @@ class MainWindow;
 
 // The moments at which the main window hands its controls to the settings store.
 class FormSettings {
-public:
+  public:
     virtual ~FormSettings() = default;
 
     // Loading during creation: the first part before the CD drive lists are filled (restores

@@ -33,9 +33,12 @@ void HotkeyEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     HotkeyWord word = *vk;
-    if (mods & Qt::ShiftModifier) word |= kHotkeyShift;
-    if (mods & Qt::ControlModifier) word |= kHotkeyCtrl;
-    if (mods & Qt::AltModifier) word |= kHotkeyAlt;
+    if (mods & Qt::ShiftModifier)
+        word |= kHotkeyShift;
+    if (mods & Qt::ControlModifier)
+        word |= kHotkeyCtrl;
+    if (mods & Qt::AltModifier)
+        word |= kHotkeyAlt;
     const HotkeyWord modifierBits = word & (kHotkeyShift | kHotkeyCtrl | kHotkeyAlt);
     if (!allowAnyCombination_ && (modifierBits == 0 || modifierBits == kHotkeyShift)) {
         word = static_cast<HotkeyWord>((word & 0x00FF) | kHotkeyCtrl | kHotkeyAlt);

@@ -11,19 +11,19 @@ namespace halvane {
 // Shift alone gets Ctrl+Alt instead, as the platform's hot-key fields do.
 class HotkeyEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit HotkeyEdit(HotkeyWord initial, bool allowAnyCombination, QWidget* parent = nullptr);
 
     HotkeyWord value() const { return value_; }
     void setValue(HotkeyWord word);
 
-signals:
+  signals:
     void valueChanged(halvane::HotkeyWord word);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     HotkeyWord value_ = 0;
     bool allowAnyCombination_ = false;
 };

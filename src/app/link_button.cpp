@@ -15,8 +15,12 @@ LinkButton::LinkButton(const QString& caption, Style style, QWidget* parent)
     applyLook();
 }
 
-QColor LinkButton::plainColor() { return QColor(0, 107, 215); }
-QColor LinkButton::hoverColor() { return QColor(98, 176, 255); }
+QColor LinkButton::plainColor() {
+    return QColor(0, 107, 215);
+}
+QColor LinkButton::hoverColor() {
+    return QColor(98, 176, 255);
+}
 
 void LinkButton::enterEvent(QEnterEvent* event) {
     hovered_ = true;
@@ -41,10 +45,10 @@ void LinkButton::leaveEvent(QEvent* event) {
 void LinkButton::applyLook() {
     const QColor color = hovered_ ? hoverColor() : plainColor();
     const bool underline = hovered_ && style_ == Style::Link;
-    setStyleSheet(QStringLiteral("QPushButton { color: %1; text-decoration: %2; border: none; "
-                                 "text-align: left; padding: 1px 2px; background: transparent; }")
-                      .arg(color.name(), underline ? QStringLiteral("underline")
-                                                   : QStringLiteral("none")));
+    setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; text-decoration: %2; border: none; "
+                       "text-align: left; padding: 1px 2px; background: transparent; }")
+            .arg(color.name(), underline ? QStringLiteral("underline") : QStringLiteral("none")));
 }
 
 }  // namespace halvane

@@ -8,7 +8,7 @@ namespace halvane {
 // and press it. Hovering lightens its colour and, for links (not headers), underlines it.
 class LinkButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     enum class Style { Link, Header };
 
     LinkButton(const QString& caption, Style style, QWidget* parent = nullptr);
@@ -18,12 +18,12 @@ public:
 
     bool isHovered() const { return hovered_; }
 
-protected:
+  protected:
     void enterEvent(QEnterEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     void applyLook();
 
     Style style_;

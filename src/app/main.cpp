@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "platform/platform.h"
+#include "settings/settings_store.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     auto platform = halvane::platform::createPlatform();
-    halvane::Application program(*platform, nullptr);
+    auto settings = std::make_unique<halvane::settings::SettingsStore>(
+        *platform->registry, *platform->autorun, QCoreApplication::applicationFilePath());
+    halvane::Application program(*platform, std::move(settings));
     return QApplication::exec();
 }

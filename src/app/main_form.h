@@ -41,34 +41,34 @@ struct MainFormControls {
     QPushButton* BitBtn4 = nullptr;
 
     // "CPU Timer"
-    QSpinBox* ProcessEditMinute = nullptr;  // with its up-down UpDow1
-    QSpinBox* ProcessEditProcMin = nullptr;  // with its up-down UpDow2
+    QSpinBox* ProcessEditMinute = nullptr;          // with its up-down UpDow1
+    QSpinBox* ProcessEditProcMin = nullptr;         // with its up-down UpDow2
     std::array<QRadioButton*, 7> CpuRadioButton{};  // RadioButton8..RadioButton14
     QPushButton* SpeedButton3 = nullptr;
     QPushButton* SpeedButton4 = nullptr;
     QPushButton* BitBtn5 = nullptr;
 
     // "Options"
-    QCheckBox* CheckBox1 = nullptr;  // "Automatically load when Windows starts."
-    QCheckBox* CheckBox2 = nullptr;  // "Always start in system tray only."
-    QCheckBox* CheckBox3 = nullptr;  // "Display the left time."
-    QCheckBox* CheckBox5 = nullptr;  // "Force open programs to close."
-    QCheckBox* CheckBox6 = nullptr;  // "Show warning window before action."
+    QCheckBox* CheckBox1 = nullptr;   // "Automatically load when Windows starts."
+    QCheckBox* CheckBox2 = nullptr;   // "Always start in system tray only."
+    QCheckBox* CheckBox3 = nullptr;   // "Display the left time."
+    QCheckBox* CheckBox5 = nullptr;   // "Force open programs to close."
+    QCheckBox* CheckBox6 = nullptr;   // "Show warning window before action."
     std::array<QCheckBox*, 7> CB{};   // CB1..CB7
     std::array<HotkeyEdit*, 7> HK{};  // HK1..HK7
-    QComboBox* ComboBox1 = nullptr;  // CD drive for "Open CDROM"
-    QComboBox* ComboBox2 = nullptr;  // CD drive for "Close CDROM"
+    QComboBox* ComboBox1 = nullptr;   // CD drive for "Open CDROM"
+    QComboBox* ComboBox2 = nullptr;   // CD drive for "Close CDROM"
 
     // Below the tabs
-    QPushButton* BitBtn2 = nullptr;  // "Apply"
-    QPushButton* BitBtn1 = nullptr;  // "Cancel"
+    QPushButton* BitBtn2 = nullptr;        // "Apply"
+    QPushButton* BitBtn1 = nullptr;        // "Cancel"
     std::array<QLabel*, 8> StatusPanel{};  // StatusBar1's panels 0..7
 
     // Side bar: Help section
-    LinkButton* Label2 = nullptr;  // header " Help"
-    QLabel* Image4 = nullptr;      // body
-    QLabel* vn1 = nullptr;         // arrow while collapsed
-    QLabel* vv1 = nullptr;         // arrow while expanded
+    LinkButton* Label2 = nullptr;            // header " Help"
+    QLabel* Image4 = nullptr;                // body
+    QLabel* vn1 = nullptr;                   // arrow while collapsed
+    QLabel* vv1 = nullptr;                   // arrow while expanded
     std::array<LinkButton*, 4> HelpLinks{};  // "Reference", "About programm...", "Support", ...
 
     // Side bar: Quick-start section
@@ -77,8 +77,8 @@ struct MainFormControls {
     QLabel* Image16 = nullptr;     // body; its visibility is the section's state
     QLabel* Image22 = nullptr;
     QLabel* qer = nullptr;
-    QLabel* vnvn1 = nullptr;  // arrow while expanded
-    QLabel* vvv1 = nullptr;   // arrow while collapsed
+    QLabel* vnvn1 = nullptr;          // arrow while expanded
+    QLabel* vvv1 = nullptr;           // arrow while collapsed
     std::array<LinkButton*, 6> LA{};  // LA1..LA6
 
     // Menu

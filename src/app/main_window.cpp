@@ -46,6 +46,10 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget
     setWindowTitle(QStringLiteral("Halvane"));
     setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
     setFixedSize(kWidth, kHeight);
+    // A compact face, so the captions fit the window's fixed size and the panels' widths.
+    QFont compact = font();
+    compact.setPointSize(9);
+    setFont(compact);
 
     ui_.CountDownTimer = makeTimer(this, "CountDownTimer", 1000, false);
     ui_.DateBasedTimer = makeTimer(this, "DateBasedTimer", 1000, false);
@@ -53,8 +57,8 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget
     ui_.Timer4 = makeTimer(this, "Timer4", 1000, false);
     ui_.Timer5 = makeTimer(this, "Timer5", 2000, true);
     ui_.Timer6 = makeTimer(this, "Timer6", 1500, true);
-    timers_ = std::make_unique<SchedulerTimers>(SchedulerTimers{
-        *ui_.CountDownTimer, *ui_.DateBasedTimer, *ui_.Timer1, *ui_.Timer6});
+    timers_ = std::make_unique<SchedulerTimers>(
+        SchedulerTimers{*ui_.CountDownTimer, *ui_.DateBasedTimer, *ui_.Timer1, *ui_.Timer6});
     countdown_ = std::make_unique<Countdown>(
         *this, *timers_, runNow_, [this] { return countdownAction(); },
         [this] {
@@ -70,7 +74,9 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::setPeers(MainWindowPeers peers) { peers_ = std::move(peers); }
+void MainWindow::setPeers(MainWindowPeers peers) {
+    peers_ = std::move(peers);
+}
 
 void MainWindow::buildWindow() {
     auto* central = new QWidget;
@@ -127,16 +133,20 @@ void MainWindow::buildStatusBar() {
         auto* panel = new QLabel(QString::fromLatin1(captions[i]));
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFixedWidth(widths[i]);
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
+        QFont small = panel->font();
+        small.setPixelSize(10);
+        panel->setFont(small);
+        if (captions[i][0] == '\0') {  // value panels are sunk, captions are plain
+            panel->setFrameShape(QFrame::Panel);
+            panel->setFrameShadow(QFrame::Sunken);
+        }
         bar->addWidget(panel);
         ui_.StatusPanel[static_cast<std::size_t>(i)] = panel;
     }
 }
 
 void MainWindow::connectHandlers() {
-    connect(ui_.CountButtonStart, &QPushButton::clicked, this,
-            &MainWindow::CountButtonStartClick);
+    connect(ui_.CountButtonStart, &QPushButton::clicked, this, &MainWindow::CountButtonStartClick);
     for (QPushButton* stop : {ui_.CountButtonStop, ui_.SpeedButton2, ui_.SpeedButton4}) {
         connect(stop, &QPushButton::clicked, this, &MainWindow::CountButtonStopClick);
     }
@@ -160,8 +170,7 @@ void MainWindow::connectHandlers() {
         };
     };
     connect(ui_.menuExit, &QAction::triggered, this, call(&MainWindowPeers::exitProgram));
-    connect(ui_.menuReference, &QAction::triggered, this,
-            call(&MainWindowPeers::openReference));
+    connect(ui_.menuReference, &QAction::triggered, this, call(&MainWindowPeers::openReference));
     connect(ui_.menuSupport, &QAction::triggered, this, call(&MainWindowPeers::openSupport));
     connect(ui_.menuUpdates, &QAction::triggered, this, call(&MainWindowPeers::checkUpdates));
     connect(ui_.menuAbout, &QAction::triggered, this, call(&MainWindowPeers::showAbout));
@@ -193,7 +202,9 @@ void MainWindow::FormCreate() {
 
 // --- side bar ---------------------------------------------------------------------------------
 
-bool MainWindow::helpExpanded() const { return !ui_.Image4->isHidden(); }
+bool MainWindow::helpExpanded() const {
+    return !ui_.Image4->isHidden();
+}
 
 void MainWindow::setHelpExpanded(bool expanded) {
     ui_.Image4->setVisible(expanded);
@@ -201,7 +212,9 @@ void MainWindow::setHelpExpanded(bool expanded) {
     ui_.vn1->setVisible(!expanded);
 }
 
-bool MainWindow::quickStartExpanded() const { return !ui_.Image16->isHidden(); }
+bool MainWindow::quickStartExpanded() const {
+    return !ui_.Image16->isHidden();
+}
 
 void MainWindow::setQuickStartExpanded(bool expanded) {
     for (QWidget* w : std::initializer_list<QWidget*>{ui_.Image16, ui_.Image22, ui_.qer}) {
@@ -220,7 +233,13 @@ void MainWindow::LayOutSideBar() {
     ui_.Panel1->move(ui_.Panel1->x(), top);
 }
 
-void MainWindow::Label8Click() { setQuickStartExpanded(!quickStartExpanded()); }
+void MainWindow::registerHotkeys() {
+    emit hotkeysWanted();
+}
+
+void MainWindow::Label8Click() {
+    setQuickStartExpanded(!quickStartExpanded());
+}
 
 void MainWindow::Label2Click() {
     setHelpExpanded(!helpExpanded());
@@ -245,7 +264,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // --- triggers ---------------------------------------------------------------------------------
 
-std::optional<ActionKind> MainWindow::countdownAction() const { return firstChecked(ui_.RBC); }
+std::optional<ActionKind> MainWindow::countdownAction() const {
+    return firstChecked(ui_.RBC);
+}
 std::optional<ActionKind> MainWindow::dateAction() const {
     return firstChecked(ui_.RadioButton);
 }
@@ -258,9 +279,13 @@ void MainWindow::CountButtonStartClick() {
     countdown_->start(ui_.DateTimePicker2->time());
 }
 
-void MainWindow::CountDownTimerTimer() { countdown_->tick(); }
+void MainWindow::CountDownTimerTimer() {
+    countdown_->tick();
+}
 
-void MainWindow::CountButtonStopClick() { StopAllTriggers(*this, *timers_); }
+void MainWindow::CountButtonStopClick() {
+    StopAllTriggers(*this, *timers_);
+}
 
 void MainWindow::LAClick(int index) {
     static const char* const presets[6] = {"00:15:00", "00:30:00", "01:00:00",
@@ -343,8 +368,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         placed_ = true;
         if (QScreen* s = screen()) {
             const QRect area = s->availableGeometry();
-            move(area.center() - QPoint(frameGeometry().width() / 2,
-                                        frameGeometry().height() / 2));
+            move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
         }
     }
     QMainWindow::showEvent(event);
@@ -352,9 +376,15 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // --- TriggerHost --------------------------------------------------------------------------------
 
-bool MainWindow::forceClose() const { return ui_.CheckBox5->isChecked(); }
-bool MainWindow::warningEnabled() const { return ui_.CheckBox6->isChecked(); }
-bool MainWindow::displayTimeLeft() const { return ui_.CheckBox3->isChecked(); }
+bool MainWindow::forceClose() const {
+    return ui_.CheckBox5->isChecked();
+}
+bool MainWindow::warningEnabled() const {
+    return ui_.CheckBox6->isChecked();
+}
+bool MainWindow::displayTimeLeft() const {
+    return ui_.CheckBox3->isChecked();
+}
 
 void MainWindow::setTriggerStatus(const QString& action, const QString& timeLeft) {
     ui_.StatusPanel[6]->setText(action);
@@ -385,6 +415,8 @@ void MainWindow::closeWarning() {
     }
 }
 
-void MainWindow::executeAction(ActionKind kind, bool force) { executor_.ExecuteAction(kind, force); }
+void MainWindow::executeAction(ActionKind kind, bool force) {
+    executor_.ExecuteAction(kind, force);
+}
 
 }  // namespace halvane

@@ -18,12 +18,12 @@ namespace halvane {
 struct MainWindowPeers {
     TimeLeftOperations* timeLeft = nullptr;
     WarningOperations* warning = nullptr;
-    std::function<void()> exitProgram;     // the tray menu's "Exit"
-    std::function<void()> closeTrayHost;   // ends the program without applying
-    std::function<void()> openReference;   // "Reference"
-    std::function<void()> openSupport;     // "Send e-mail to support"
-    std::function<void()> checkUpdates;    // "Check for updates"
-    std::function<void()> showAbout;       // "About..."
+    std::function<void()> exitProgram;         // the tray menu's "Exit"
+    std::function<void()> closeTrayHost;       // ends the program without applying
+    std::function<void()> openReference;       // "Reference"
+    std::function<void()> openSupport;         // "Send e-mail to support"
+    std::function<void()> checkUpdates;        // "Check for updates"
+    std::function<void()> showAbout;           // "About..."
     std::function<QPoint()> timeLeftPosition;  // top-left of the time-left window
 };
 
@@ -31,7 +31,7 @@ struct MainWindowPeers {
 // Apply/Cancel and the status bar. Minimising or closing it only hides it.
 class MainWindow : public QMainWindow, public TriggerHost {
     Q_OBJECT
-public:
+  public:
     // `settings` may be null: the loading and saving steps are then skipped.
     MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -51,6 +51,8 @@ public:
     bool quickStartExpanded() const;
     void setQuickStartExpanded(bool expanded);
     void LayOutSideBar();
+    // Registers the seven hotkeys again from the hotkey fields (Apply does this last).
+    void registerHotkeys();
 
     // Selected actions of the three trigger tabs (first checked button, in action order).
     std::optional<ActionKind> countdownAction() const;
@@ -86,19 +88,19 @@ public:
     void closeWarning() override;
     void executeAction(ActionKind kind, bool force) override;
 
-signals:
+  signals:
     // Emitted between the two halves of loading: the CD drive lists may be filled here.
     void driveListsWanted();
-    // Emitted where creation registers the hotkeys.
+    // Emitted where creation registers the hotkeys, and by registerHotkeys().
     void hotkeysWanted();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildWindow();
     void buildMenu();
     void buildStatusBar();

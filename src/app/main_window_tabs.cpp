@@ -74,8 +74,7 @@ QHBoxLayout* startStopPair(QPushButton*& start, QPushButton*& stop, const char* 
     return row;
 }
 
-QWidget* pageWith(QWidget* settingsGroup, QGroupBox* actions, QLayout* buttons,
-                  QLabel* picture) {
+QWidget* pageWith(QWidget* settingsGroup, QGroupBox* actions, QLayout* buttons, QLabel* picture) {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     grid->addWidget(settingsGroup, 0, 0);
@@ -129,8 +128,8 @@ QWidget* buildDateTab(MainFormControls& ui) {
     auto* actions = actionsGroup(ui.RadioButton, QStringLiteral("RadioButton"), 1);
     auto* page = pageWith(group, actions, nullptr, pagePicture("Image15"));
     auto* grid = static_cast<QGridLayout*>(page->layout());
-    grid->addLayout(startStopPair(ui.SpeedButton1, ui.SpeedButton2, "SpeedButton1",
-                                  "SpeedButton2", ui.BitBtn4, "BitBtn4", page),
+    grid->addLayout(startStopPair(ui.SpeedButton1, ui.SpeedButton2, "SpeedButton1", "SpeedButton2",
+                                  ui.BitBtn4, "BitBtn4", page),
                     2, 0, 1, 2);
     return page;
 }
@@ -156,8 +155,8 @@ QWidget* buildCpuTab(MainFormControls& ui) {
     auto* actions = actionsGroup(ui.CpuRadioButton, QStringLiteral("RadioButton"), 8);
     auto* page = pageWith(group, actions, nullptr, pagePicture("Image14"));
     auto* grid = static_cast<QGridLayout*>(page->layout());
-    grid->addLayout(startStopPair(ui.SpeedButton3, ui.SpeedButton4, "SpeedButton3",
-                                  "SpeedButton4", ui.BitBtn5, "BitBtn5", page),
+    grid->addLayout(startStopPair(ui.SpeedButton3, ui.SpeedButton4, "SpeedButton3", "SpeedButton4",
+                                  ui.BitBtn5, "BitBtn5", page),
                     2, 0, 1, 2);
     return page;
 }
@@ -180,10 +179,9 @@ QWidget* buildOptionsTab(MainFormControls& ui) {
     auto* hotkeys = new QGroupBox(QStringLiteral("HotKeys"));
     auto* hkLayout = new QGridLayout(hotkeys);
     hkLayout->setVerticalSpacing(2);
-    static const char* const captions[7] = {"Power off HotKey", "Rebot HotKey",
-                                            "Log off HotKey",   "Suspend HotKey",
-                                            "Hibernate HotKey", "Open CDROM",
-                                            "Close CDROM"};
+    static const char* const captions[7] = {
+        "Power off HotKey", "Rebot HotKey", "Log off HotKey", "Suspend HotKey",
+        "Hibernate HotKey", "Open CDROM",   "Close CDROM"};
     static const HotkeyWord defaults[7] = {24656, 24658, 24652, 24659, 24648, 0, 0};
     for (int i = 0; i < 7; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -240,8 +238,8 @@ QWidget* buildSideBar(MainFormControls& ui) {
     // Help section: header, body picture with its links.
     auto* image2 = body("Image2", QRect(7, 8, 161, 22), QColor(0xD6, 0xE4, 0xF7));
     image2->lower();
-    ui.Label2 = named(new LinkButton(QStringLiteral(" Help"), LinkButton::Style::Header, bar),
-                      "Label2");
+    ui.Label2 =
+        named(new LinkButton(QStringLiteral(" Help"), LinkButton::Style::Header, bar), "Label2");
     ui.Label2->setGeometry(8, 9, 140, 20);
     ui.vv1 = arrow("vv1", QStringLiteral("\u25B4"), 150, 10);
     ui.vn1 = arrow("vn1", QStringLiteral("\u25BE"), 150, 10);
@@ -295,8 +293,8 @@ QWidget* buildSideBar(MainFormControls& ui) {
                                            "in 2 hours",   "in 3 hours",   "in 4 hours"};
     for (int i = 0; i < 6; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        ui.LA[k] = new LinkButton(QString::fromLatin1(presets[i]), LinkButton::Style::Link,
-                                  ui.Panel1);
+        ui.LA[k] =
+            new LinkButton(QString::fromLatin1(presets[i]), LinkButton::Style::Link, ui.Panel1);
         ui.LA[k]->setObjectName(QStringLiteral("LA%1").arg(i + 1));
         ui.LA[k]->setGeometry(36, 26 + i * 18, 118, 17);
     }

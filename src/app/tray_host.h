@@ -11,7 +11,7 @@ namespace halvane {
 // The hidden first window: owns the notification-area icon; closing it ends the program.
 class TrayHost : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TrayHost(QWidget* parent = nullptr);
 
     // "Exit": applies the settings (through `applySettings`), removes the icon, ends the program.
@@ -22,7 +22,7 @@ public:
 
     QSystemTrayIcon* trayIcon() const { return icon_; }
 
-private:
+  private:
     QSystemTrayIcon* icon_ = nullptr;
     std::function<void()> applySettings_;
 };

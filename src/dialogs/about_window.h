@@ -7,7 +7,7 @@ namespace halvane {
 // The "About..." window.
 class AboutWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit AboutWindow(QWidget* parent = nullptr);
 };
 

@@ -7,7 +7,7 @@ namespace halvane {
 // The tip of the day.
 class TipWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TipWindow(QWidget* parent = nullptr);
 };
 

@@ -7,7 +7,7 @@ namespace halvane::platform {
 // A modal message box without an owner window and with a single OK button.
 // show() returns only when the box has been dismissed; timers keep running meanwhile.
 class MessageBoxOperations {
-public:
+  public:
     virtual ~MessageBoxOperations() = default;
     virtual void show(const QString& text, const QString& caption) = 0;
 };

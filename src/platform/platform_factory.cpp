@@ -11,10 +11,10 @@
 #include "platform/windows/win_registry.h"
 #else
 #include "platform/linux/desktop_autorun.h"
-#include "platform/linux/signal_close_requests.h"
 #include "platform/linux/logind_power.h"
 #include "platform/linux/qt_message_box.h"
 #include "platform/linux/registry_file.h"
+#include "platform/linux/signal_close_requests.h"
 #endif
 
 namespace halvane::platform {

@@ -16,14 +16,14 @@ struct Luid {
     std::int32_t highPart = 0;
 };
 
-// How AdjustTokenPrivileges is called: with a 16-byte buffer for the previous state (the caller then
-// reads only the last error), or with no buffer (the caller reads only the boolean result).
+// How AdjustTokenPrivileges is called: with a 16-byte buffer for the previous state (the caller
+// then reads only the last error), or with no buffer (the caller reads only the boolean result).
 enum class PreviousState { Requested, NotRequested };
 
 // The shutdown and power calls of the platform, one method per call the executor makes.
 // Results mean what the Win32 calls' results mean; every implementation keeps that meaning.
 class PowerOperations {
-public:
+  public:
     virtual ~PowerOperations() = default;
 
     // GetVersionExA: the dwPlatformId it fills in, or nothing when the call fails.
@@ -33,8 +33,8 @@ public:
     // LookupPrivilegeValueA on the local system.
     virtual std::optional<Luid> lookupPrivilegeValue(const QString& name) = 0;
     // AdjustTokenPrivileges with one privilege (count 1, the LUID, the attributes).
-    virtual bool adjustTokenPrivileges(TokenHandle token, const Luid& luid, std::uint32_t attributes,
-                                       PreviousState previousState) = 0;
+    virtual bool adjustTokenPrivileges(TokenHandle token, const Luid& luid,
+                                       std::uint32_t attributes, PreviousState previousState) = 0;
     // GetLastError, read right after adjustTokenPrivileges.
     virtual std::uint32_t lastError() = 0;
     virtual void closeToken(TokenHandle token) = 0;

@@ -14,12 +14,12 @@ enum class RegistryRoot : std::uint32_t { LocalMachine = 0x80000002u };
 // Registry value types, numbered as on Windows.
 enum class RegistryType : std::uint32_t {
     None = 0,
-    String = 1,          // REG_SZ
-    ExpandString = 2,    // REG_EXPAND_SZ
-    Binary = 3,          // REG_BINARY
-    Dword = 4,           // REG_DWORD
-    MultiString = 7,     // REG_MULTI_SZ
-    Qword = 11,          // REG_QWORD
+    String = 1,        // REG_SZ
+    ExpandString = 2,  // REG_EXPAND_SZ
+    Binary = 3,        // REG_BINARY
+    Dword = 4,         // REG_DWORD
+    MultiString = 7,   // REG_MULTI_SZ
+    Qword = 11,        // REG_QWORD
 };
 
 // An open key; 0 means "no key".
@@ -32,14 +32,13 @@ inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
 // RegSetValueEx, RegCloseKey). Key and value names compare case-insensitively.
 // String data is bytes including the terminating zero, as RegQueryValueExA gives them.
 class RegistryOperations {
-public:
+  public:
     virtual ~RegistryOperations() = default;
 
     // RegOpenKeyEx: 0 when the key does not exist or cannot be opened.
     virtual RegistryKey openKey(RegistryRoot root, const QString& path, std::uint32_t access) = 0;
     // RegCreateKeyEx (non-volatile): opens the key, creating missing keys along the path.
-    virtual RegistryKey createKey(RegistryRoot root, const QString& path,
-                                  std::uint32_t access) = 0;
+    virtual RegistryKey createKey(RegistryRoot root, const QString& path, std::uint32_t access) = 0;
     // RegQueryValueEx without a buffer: the value's type and data size in bytes.
     virtual bool queryValueInfo(RegistryKey key, const QString& name, RegistryType& type,
                                 std::uint32_t& size) = 0;

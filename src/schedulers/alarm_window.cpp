@@ -5,8 +5,7 @@
 
 namespace halvane {
 
-AlarmWindow::AlarmWindow(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+AlarmWindow::AlarmWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Halvane Alarm clock"));
     auto* layout = new QVBoxLayout(this);

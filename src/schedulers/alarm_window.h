@@ -7,7 +7,7 @@ namespace halvane {
 // The window the alarm clock shows when it rings.
 class AlarmWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit AlarmWindow(QWidget* parent = nullptr);
     // Rings: shows the window above the others.
     void StartAlarmClock();

@@ -21,9 +21,9 @@ void Countdown::start(QTime duration) {
         saveOnTimerStart_();
     }
     timers_.stopTriggers();
-    secondsLeft_ = duration.isValid() ? duration.hour() * 3600 + duration.minute() * 60 +
-                                            duration.second()
-                                      : 0;
+    secondsLeft_ = duration.isValid()
+                       ? duration.hour() * 3600 + duration.minute() * 60 + duration.second()
+                       : 0;
     timers_.countdown.start();
     if (host_.displayTimeLeft()) {
         host_.showTimeLeftWindow();

@@ -13,7 +13,7 @@ namespace halvane {
 // The countdown trigger: counts ticks of CountDownTimer down from a duration of at most
 // 23:59:59 and hands the selected action to the executor when the count reaches zero.
 class Countdown {
-public:
+  public:
     using ActionSelection = std::function<std::optional<ActionKind>()>;
     using SaveSettings = std::function<void()>;
 
@@ -27,7 +27,7 @@ public:
 
     int secondsLeft() const { return secondsLeft_; }
 
-private:
+  private:
     TriggerHost& host_;
     SchedulerTimers& timers_;
     RunNowRequest& runNow_;

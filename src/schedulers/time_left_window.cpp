@@ -33,7 +33,9 @@ void TimeLeftWindow::drawText(const QString& text) {
     update();
 }
 
-void TimeLeftWindow::closeWindow() { hide(); }
+void TimeLeftWindow::closeWindow() {
+    hide();
+}
 
 void TimeLeftWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -9,7 +9,7 @@ namespace halvane {
 // A tiny window on which a running trigger draws the time left in large digits.
 class TimeLeftWindow : public QWidget, public TimeLeftOperations {
     Q_OBJECT
-public:
+  public:
     // Opens at (left, top), the place it had when the program last closed for real.
     TimeLeftWindow(int top, int left, QWidget* parent = nullptr);
 
@@ -19,11 +19,11 @@ public:
 
     QString drawnText() const { return text_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QString text_;
 };
 

@@ -11,12 +11,12 @@ namespace halvane {
 // What a trigger (countdown, date timer) needs from the window it lives in. The main window
 // implements it over its controls; tests implement it with recorders.
 class TriggerHost {
-public:
+  public:
     virtual ~TriggerHost() = default;
 
-    virtual bool forceClose() const = 0;        // "Force open programs to close."
-    virtual bool warningEnabled() const = 0;    // "Show warning window before action."
-    virtual bool displayTimeLeft() const = 0;   // "Display the left time."
+    virtual bool forceClose() const = 0;       // "Force open programs to close."
+    virtual bool warningEnabled() const = 0;   // "Show warning window before action."
+    virtual bool displayTimeLeft() const = 0;  // "Display the left time."
 
     // Status panels 6 and 7: the pending action and the time left.
     virtual void setTriggerStatus(const QString& action, const QString& timeLeft) = 0;

@@ -6,7 +6,7 @@ namespace halvane {
 
 // What the triggers do with the warning window.
 class WarningOperations {
-public:
+  public:
     virtual ~WarningOperations() = default;
     // Shows the window modally with `seconds` left; returns when it has closed.
     virtual void openModal(int seconds) = 0;
@@ -16,7 +16,7 @@ public:
 
 // What the triggers do with the time-left window.
 class TimeLeftOperations {
-public:
+  public:
     virtual ~TimeLeftOperations() = default;
     virtual void showWindow() = 0;
     virtual void drawText(const QString& text) = 0;  // at (5, 5), over what was there

@@ -13,7 +13,7 @@ namespace halvane {
 // The modal window shown 30 seconds before a countdown or a date timer fires.
 class WarningWindow : public QDialog, public WarningOperations {
     Q_OBJECT
-public:
+  public:
     explicit WarningWindow(QWidget* parent = nullptr);
 
     void openModal(int seconds) override;
@@ -24,7 +24,7 @@ public:
     QPushButton* BitBtn1 = nullptr;  // "Run now"
     QPushButton* BitBtn2 = nullptr;  // "Stop action"
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -10,7 +10,7 @@ namespace halvane::testing {
 
 // Records every power call as one line of text, and answers as it is told.
 class FakePower final : public platform::PowerOperations {
-public:
+  public:
     std::optional<std::uint32_t> platformId = 2;  // the NT family
     bool tokenOpens = true;
     bool privilegeFound = true;
@@ -36,7 +36,7 @@ public:
 
 // Records every message box as "caption|text".
 class FakeMessageBox final : public platform::MessageBoxOperations {
-public:
+  public:
     QStringList shown;
     void show(const QString& text, const QString& caption) override {
         shown << caption + QLatin1Char('|') + text;

@@ -13,7 +13,7 @@ namespace halvane::testing {
 // A trigger host that records what the triggers show and run. `whileWarningOpen` runs inside
 // openWarning, standing in for the ticks that the modal window's nested loop would deliver.
 class RecordingTriggerHost : public TriggerHost {
-public:
+  public:
     bool force = true;
     bool warning = true;
     bool timeLeftOption = false;

@@ -126,9 +126,8 @@ TEST_P(PrivilegeFailures, PowerOffAndRebootReportTheFailedStepAndDoNothing) {
             GetParam().arrange(power);
             executor.ExecuteAction(kind, force);
             EXPECT_TRUE(power.effects().isEmpty()) << power.effects().join(',').toStdString();
-            EXPECT_EQ(messages.shown,
-                      QStringList{QString::fromLatin1(GetParam().caption) +
-                                  QStringLiteral("|Exit Error")});
+            EXPECT_EQ(messages.shown, QStringList{QString::fromLatin1(GetParam().caption) +
+                                                  QStringLiteral("|Exit Error")});
         }
     }
 }
@@ -144,14 +143,13 @@ TEST_P(PrivilegeFailures, SuspendAndHibernateFailSilently) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, PrivilegeFailures,
-    ::testing::Values(
-        FailureCase{"token", [](FakePower& p) { p.tokenOpens = false; },
-                    "OpenProcessToken() Failed"},
-        FailureCase{"lookup", [](FakePower& p) { p.privilegeFound = false; },
-                    "LookupPrivilegeValue() Failed"},
-        FailureCase{"notHeld", [](FakePower& p) { p.errorAfterAdjust = 1300; },
-                    "AdjustTokenPrivileges() Failed"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(FailureCase{"token", [](FakePower& p) { p.tokenOpens = false; },
+                                  "OpenProcessToken() Failed"},
+                      FailureCase{"lookup", [](FakePower& p) { p.privilegeFound = false; },
+                                  "LookupPrivilegeValue() Failed"},
+                      FailureCase{"notHeld", [](FakePower& p) { p.errorAfterAdjust = 1300; },
+                                  "AdjustTokenPrivileges() Failed"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ExecutorFixture, PrivilegeIsRequestedAgainOnEveryAction) {
     executor.ExecuteAction(ActionKind::PowerOff, true);

@@ -12,12 +12,12 @@ namespace halvane::platform {
 // event loop, where the callback runs.
 class SignalCloseRequests final : public QObject, public CloseRequests {
     Q_OBJECT
-public:
+  public:
     SignalCloseRequests();
     ~SignalCloseRequests() override;
     void watch(std::function<void()> onCloseRequest) override;
 
-private:
+  private:
     void onReadable();
 
     std::function<void()> onCloseRequest_;

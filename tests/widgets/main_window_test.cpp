@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "support/fake_power.h"
+
+namespace halvane {
+namespace {
+
+using testing::FakeMessageBox;
+using testing::FakePower;
+
+// Records the countdown selection at the moment the settings are saved.
+class RecordingSettings : public FormSettings {
+  public:
+    QStringList calls;
+    std::optional<ActionKind> selectionWhenSaved;
+    void loadBeforeDriveLists(MainWindow& w) override {
+        calls << "loadBefore";
+        w.show();
+    }
+    void loadAfterDriveLists(MainWindow&) override { calls << "loadAfter"; }
+    void ApplySettings(MainWindow&) override { calls << "apply"; }
+    void SaveOnTimerStart(MainWindow& w) override {
+        calls << "saveOnStart";
+        selectionWhenSaved = w.countdownAction();
+    }
+    void ReloadSettings(MainWindow&) override { calls << "reload"; }
+    void SaveWindowState(MainWindow&) override { calls << "saveWindowState"; }
+};
+
+struct MainWindowFixture : ::testing::Test {
+    FakePower power;
+    FakeMessageBox messages;
+    ActionExecutor executor{power, messages};
+    RecordingSettings settings;
+    MainWindow window{executor, &settings};
+    MainFormControls& ui = window.controls();
+
+    template <typename T>
+    T* child(const char* name) {
+        return window.findChild<T*>(QLatin1String(name));
+    }
+};
+
+TEST_F(MainWindowFixture, FrameTitleAndTabs) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Halvane"));
+    EXPECT_EQ(window.minimumSize(), QSize(741, 463));
+    EXPECT_EQ(window.maximumSize(), QSize(741, 463));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    const QStringList tabs = {"CountDown Timer", "Timer of system time", "CPU Timer", "Options"};
+    ASSERT_EQ(ui.PageControl1->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ui.PageControl1->tabText(i), tabs[i]);
+    }
+    EXPECT_EQ(ui.PageControl1->currentIndex(), 3);
+    EXPECT_EQ(settings.calls, (QStringList{"loadBefore", "loadAfter"}));
+}
+
+TEST_F(MainWindowFixture, ActionGroupsOnEveryTriggerTab) {
+    const QStringList captions = {"Power off", "Restart",           "Log off",    "Suspend",
+                                  "Hibernate", "Power off monitor", "Alarm clock"};
+    const std::pair<const char*, int> tabs[] = {{"RBC", 1}, {"RadioButton", 1}, {"RadioButton", 8}};
+    for (const auto& [prefix, first] : tabs) {
+        for (int i = 0; i < 7; ++i) {
+            const QString name = QString::fromLatin1(prefix) + QString::number(first + i);
+            auto* button = window.findChild<QRadioButton*>(name);
+            ASSERT_NE(button, nullptr) << name.toStdString();
+            EXPECT_EQ(button->text(), captions[i]);
+            EXPECT_EQ(button->isChecked(), i == 0) << name.toStdString();
+            EXPECT_EQ(button->isHidden(), i == 6) << name.toStdString();
+        }
+    }
+    // On screen "Power off monitor" stands above "Hibernate".
+    QLayout* column = ui.RBC[0]->parentWidget()->layout();
+    EXPECT_LT(column->indexOf(ui.RBC[5]), column->indexOf(ui.RBC[4]));
+}
+
+TEST_F(MainWindowFixture, ControlDefaults) {
+    EXPECT_EQ(ui.DateTimePicker2->time(), QTime(1, 0, 0));
+    EXPECT_EQ(ui.DateTimePicker1->date(), QDate::currentDate());
+    const int secsAhead = QTime::currentTime().secsTo(ui.DateTimePicker3->time());
+    EXPECT_TRUE(std::abs(secsAhead - 3600) < 5 || std::abs(secsAhead + 82800) < 5) << secsAhead;
+    EXPECT_EQ(ui.ProcessEditMinute->value(), 1);
+    EXPECT_EQ(ui.ProcessEditMinute->minimum(), 1);
+    EXPECT_EQ(ui.ProcessEditProcMin->value(), 10);
+    EXPECT_EQ(ui.ProcessEditProcMin->minimum(), 1);
+
+    const std::tuple<QCheckBox*, const char*, bool> options[] = {
+        {ui.CheckBox1, "Automatically load when Windows starts.", true},
+        {ui.CheckBox2, "Always start in system tray only.", false},
+        {ui.CheckBox3, "Display the left time.", false},
+        {ui.CheckBox5, "Force open programs to close.", true},
+        {ui.CheckBox6, "Show warning window before action.", true},
+    };
+    for (const auto& [box, caption, checked] : options) {
+        EXPECT_EQ(box->text(), QString::fromLatin1(caption));
+        EXPECT_EQ(box->isChecked(), checked) << caption;
+    }
+
+    const std::tuple<const char*, HotkeyWord, const char*> hotkeys[] = {
+        {"Power off HotKey", 24656, "Ctrl+Shift+P"},
+        {"Rebot HotKey", 24658, "Ctrl+Shift+R"},
+        {"Log off HotKey", 24652, "Ctrl+Shift+L"},
+        {"Suspend HotKey", 24659, "Ctrl+Shift+S"},
+        {"Hibernate HotKey", 24648, "Ctrl+Shift+H"},
+        {"Open CDROM", 0, "None"},
+        {"Close CDROM", 0, "None"}};
+    for (std::size_t i = 0; i < 7; ++i) {
+        const auto& [caption, word, text] = hotkeys[i];
+        EXPECT_EQ(ui.CB[i]->text(), QString::fromLatin1(caption));
+        EXPECT_FALSE(ui.CB[i]->isChecked());
+        EXPECT_EQ(ui.HK[i]->value(), word);
+        EXPECT_EQ(ui.HK[i]->text(), QString::fromLatin1(text));
+    }
+    EXPECT_TRUE(ui.ComboBox1->isHidden());
+    EXPECT_TRUE(ui.ComboBox2->isHidden());
+
+    // Each tab's Start/Stop pair starts with "Stop" pressed.
+    for (auto [start, stop] : {std::pair{ui.CountButtonStart, ui.CountButtonStop},
+                               std::pair{ui.SpeedButton1, ui.SpeedButton2},
+                               std::pair{ui.SpeedButton3, ui.SpeedButton4}}) {
+        EXPECT_EQ(start->text(), QStringLiteral("Start"));
+        EXPECT_EQ(stop->text(), QStringLiteral("Stop"));
+        EXPECT_FALSE(start->isChecked());
+        EXPECT_TRUE(stop->isChecked());
+    }
+    EXPECT_EQ(ui.BitBtn2->text(), QStringLiteral("Apply"));
+    EXPECT_EQ(ui.BitBtn1->text(), QStringLiteral("Cancel"));
+}
+
+TEST_F(MainWindowFixture, StatusBarPanels) {
+    const int widths[8] = {30, 75, 30, 63, 60, 60, 110, 50};
+    const char* const texts[8] = {"Date", "", "Time", "", "CPU Usage", "", "", ""};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(ui.StatusPanel[i]->width(), widths[i]) << i;
+        EXPECT_EQ(ui.StatusPanel[i]->text(), QString::fromLatin1(texts[i])) << i;
+    }
+}
+
+TEST_F(MainWindowFixture, MenuAndShortcuts) {
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("Help"));
+    EXPECT_EQ(ui.menuExit->text(), QStringLiteral("Exit"));
+    EXPECT_EQ(ui.menuExit->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(ui.menuReference->shortcut(), QKeySequence(Qt::Key_F1));
+    const QStringList help = {"Reference", "Send e-mail to support", "Check for updates",
+                              "About..."};
+    const QList<QAction*> items = menus[1]->menu()->actions();
+    ASSERT_EQ(items.size(), help.size());
+    for (int i = 0; i < help.size(); ++i) {
+        EXPECT_EQ(items[i]->text(), help[i]);
+    }
+
+    int exits = 0;
+    MainWindowPeers peers;
+    peers.exitProgram = [&] { ++exits; };
+    window.setPeers(peers);
+    ui.menuExit->trigger();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(MainWindowFixture, SideBarSectionsToggleAndLayOut) {
+    EXPECT_TRUE(window.helpExpanded());
+    EXPECT_TRUE(window.quickStartExpanded());
+    EXPECT_EQ(ui.Panel1->y(), 112);  // Help body top 32 + height 65 + 15
+
+    window.Label2Click();
+    EXPECT_FALSE(window.helpExpanded());
+    EXPECT_TRUE(ui.vn1->isVisibleTo(&window));
+    EXPECT_FALSE(ui.vv1->isVisibleTo(&window));
+    EXPECT_EQ(ui.Panel1->y(), 47);
+
+    ui.Label8->click();
+    EXPECT_FALSE(window.quickStartExpanded());
+    for (LinkButton* link : ui.LA) {
+        EXPECT_FALSE(link->isVisibleTo(&window));
+    }
+    EXPECT_TRUE(ui.vvv1->isVisibleTo(&window));
+    EXPECT_FALSE(ui.vnvn1->isVisibleTo(&window));
+    window.Label8Click();
+    EXPECT_TRUE(window.quickStartExpanded());
+    EXPECT_TRUE(ui.LA[5]->isVisibleTo(&window));
+}
+
+TEST_F(MainWindowFixture, LinkHoverColours) {
+    LinkButton* link = ui.LA[0];
+    EXPECT_EQ(link->text(), QStringLiteral("in 15 minuts"));
+    EXPECT_FALSE(link->isHovered());
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(link, &enter);
+    EXPECT_TRUE(link->isHovered());
+    EXPECT_TRUE(link->styleSheet().contains(LinkButton::hoverColor().name()));
+    EXPECT_TRUE(link->styleSheet().contains(QStringLiteral("underline")));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(link, &leave);
+    EXPECT_TRUE(link->styleSheet().contains(LinkButton::plainColor().name()));
+    EXPECT_FALSE(link->styleSheet().contains(QStringLiteral("underline")));
+
+    QApplication::sendEvent(ui.Label8, &enter);  // headers change colour only
+    EXPECT_FALSE(ui.Label8->styleSheet().contains(QStringLiteral("underline")));
+}
+
+TEST_F(MainWindowFixture, PresetsHibernateAndSaveThePreviousSelection) {
+    const char* const times[6] = {"00:15:00", "00:30:00", "01:00:00",
+                                  "02:00:00", "03:00:00", "04:00:00"};
+    const char* const captions[6] = {"in 15 minuts", "in 30 minuts", "in 1 hour",
+                                     "in 2 hours",   "in 3 hours",   "in 4 hours"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        ui.RBC[1]->setChecked(true);  // "Restart" before the click
+        ui.CountButtonStop->setChecked(true);
+        EXPECT_EQ(ui.LA[i]->text(), QString::fromLatin1(captions[i]));
+        ui.LA[i]->click();
+        EXPECT_EQ(ui.DateTimePicker2->time().toString(QStringLiteral("HH:mm:ss")),
+                  QString::fromLatin1(times[i]));
+        EXPECT_EQ(settings.selectionWhenSaved, ActionKind::Reboot);
+        EXPECT_EQ(window.countdownAction(), ActionKind::Hibernate);
+        EXPECT_TRUE(ui.CountButtonStart->isChecked());
+        EXPECT_FALSE(ui.CountButtonStop->isChecked());
+        EXPECT_TRUE(ui.CountDownTimer->isActive());
+    }
+    window.CountDownTimerTimer();
+    EXPECT_EQ(ui.StatusPanel[6]->text(), QStringLiteral("Hibernate in"));
+    EXPECT_EQ(ui.StatusPanel[7]->text(), QStringLiteral("03:59:59"));
+}
+
+TEST_F(MainWindowFixture, CountdownThroughTheWindowFiresWithTheLiveForceFlag) {
+    ui.DateTimePicker2->setTime(QTime(0, 0, 2));
+    ui.CountButtonStart->click();
+    EXPECT_TRUE(ui.CountButtonStart->isChecked());
+    window.CountDownTimerTimer();
+    ui.CheckBox5->setChecked(false);  // no Apply needed
+    window.CountDownTimerTimer();
+    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("ExitWindowsEx(8,0)")});
+    EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
+    EXPECT_TRUE(ui.StatusPanel[7]->text().isEmpty());
+    EXPECT_TRUE(ui.CountButtonStart->isChecked());  // stays pressed after firing
+}
+
+TEST_F(MainWindowFixture, StopOnAnyTabStopsTheCountdown) {
+    for (QPushButton* stop : {ui.CountButtonStop, ui.SpeedButton2, ui.SpeedButton4}) {
+        ui.CountButtonStart->click();
+        window.CountDownTimerTimer();
+        stop->click();
+        EXPECT_FALSE(ui.CountDownTimer->isActive());
+        EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
+        EXPECT_TRUE(ui.Timer6->isActive());
+        ui.Timer6->stop();
+    }
+}
+
+TEST_F(MainWindowFixture, TimersAtCreationAndTheOneShotApply) {
+    EXPECT_TRUE(ui.Timer5->isActive());
+    EXPECT_EQ(ui.Timer5->interval(), 2000);
+    EXPECT_FALSE(ui.Timer6->isActive());
+    EXPECT_EQ(ui.Timer6->interval(), 1500);
+    EXPECT_FALSE(ui.CountDownTimer->isActive());
+    window.Timer5Timer();
+    EXPECT_FALSE(ui.Timer5->isActive());
+    EXPECT_EQ(settings.calls.count(QStringLiteral("apply")), 1);
+}
+
+TEST_F(MainWindowFixture, CloseAndMinimiseOnlyHide) {
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.close());  // the close box is refused and the window hides
+    EXPECT_FALSE(window.isVisible());
+
+    window.show();
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();  // the hide is queued behind the state change
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowFixture, CancelReloadsAndHides) {
+    ui.BitBtn1->click();
+    EXPECT_TRUE(settings.calls.contains(QStringLiteral("reload")));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowFixture, RealCloseSavesTheWindowStateAndClosesTheTrayHost) {
+    int trayClosed = 0;
+    MainWindowPeers peers;
+    peers.closeTrayHost = [&] { ++trayClosed; };
+    window.setPeers(peers);
+    window.FormClose();
+    EXPECT_EQ(settings.calls.last(), QStringLiteral("saveWindowState"));
+    EXPECT_EQ(trayClosed, 1);
+}
+
+}  // namespace
+}  // namespace halvane
