@@ -4,14 +4,31 @@
 
 namespace halvane::platform {
 
-// PLACEHOLDER: replaced by the XDG autostart back end.
+// Autorun through the XDG autostart folder: the entry "halvane.desktop".
+//
+// On, the entry starts the given program (Exec= the absolute path, quoted and escaped as desktop
+// entries require, so that blanks, quotes, backslashes, '$', '`' and '%' survive) and is
+// enabled. Off, the entry is kept with Hidden=true (which the autostart specification reads as
+// "deleted"), keeping its Exec line. Lines of the entry that are not ours are kept. The file is
+// replaced atomically and only when its content changes.
 class DesktopAutorun final : public AutorunOperations {
-public:
-    explicit DesktopAutorun(QString directory) : directory_(std::move(directory)) {}
-    static QString defaultDirectory() { return {}; }
-    bool writeEntry(const QString&) override { return false; }
+  public:
+    explicit DesktopAutorun(QString directory);
 
-private:
+    // $XDG_CONFIG_HOME/autostart, or ~/.config/autostart when XDG_CONFIG_HOME is unset, empty
+    // or not an absolute path.
+    static QString defaultDirectory();
+
+    // The full path of the entry file.
+    QString entryPath() const;
+
+    bool writeEntry(const QString& programPath) override;
+
+    // The Exec= value that starts the program: the path as one quoted argument, escaped first
+    // for the command line and then for the desktop entry's string syntax.
+    static QString execValue(const QString& programPath);
+
+  private:
     QString directory_;
 };
 

@@ -1,27 +1,66 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/registry_operations.h"
 
 namespace halvane::platform {
 
-// PLACEHOLDER: replaced by the registry file back end.
+// The registry, kept in one text file in the format of Windows registry export files
+// ("Windows Registry Editor Version 5.00", [HKEY_LOCAL_MACHINE\...] sections, "name"="text",
+// dword:, hex:, hex(n):).
+//
+// - Key and value names compare case-insensitively; a name keeps the spelling it was first
+//   written with. Value types are kept exactly, so a REG_DWORD stays a REG_DWORD.
+// - String data at this interface is UTF-8 bytes with the terminating zero. String data that
+//   cannot be written as "text" (no terminating zero, inner zeros, line breaks, invalid UTF-8)
+//   is kept as hex(1): so that it reads back byte for byte.
+// - Every query reads the file again, so changes made by another process are seen at once.
+// - Every change takes an exclusive lock (flock on "<file>.lock"), re-reads the file, applies
+//   the change and replaces the file atomically (temporary file in the same folder, then
+//   rename), so a crash never leaves a half-written file and two processes never lose each
+//   other's values. The file is created with mode 0600 and its folder with mode 0700.
+// - A file that cannot be parsed is never overwritten: it is renamed to
+//   "<file>.corrupt-<yyyyMMdd-HHmmss>", one line on stderr says so, and the registry starts
+//   empty. A file that exists but cannot be read is left alone and changes are refused.
 class RegistryFile final : public RegistryOperations {
-public:
-    explicit RegistryFile(QString path) : path_(std::move(path)) {}
-    static QString defaultPath() { return {}; }
-    RegistryKey openKey(RegistryRoot, const QString&, std::uint32_t) override { return 0; }
-    RegistryKey createKey(RegistryRoot, const QString&, std::uint32_t) override { return 0; }
-    bool queryValueInfo(RegistryKey, const QString&, RegistryType&, std::uint32_t&) override {
-        return false;
-    }
-    bool queryValue(RegistryKey, const QString&, QByteArray&) override { return false; }
-    bool setValue(RegistryKey, const QString&, RegistryType, const QByteArray&) override {
-        return false;
-    }
-    void closeKey(RegistryKey) override {}
+  public:
+    // What a change waits for before it counts as done.
+    enum class Durability {
+        // write + rename: survives a crash or kill of the program at any moment.
+        Rename,
+        // also fdatasync of the file and fsync of the folder: survives a power cut.
+        Sync,
+    };
 
-private:
-    QString path_;
+    explicit RegistryFile(QString path, Durability durability = Durability::Rename);
+    ~RegistryFile() override;
+    RegistryFile(const RegistryFile&) = delete;
+    RegistryFile& operator=(const RegistryFile&) = delete;
+
+    // $XDG_CONFIG_HOME/halvane/registry.reg, or ~/.config/halvane/registry.reg when
+    // XDG_CONFIG_HOME is unset, empty or not an absolute path.
+    static QString defaultPath();
+
+    const QString& path() const;
+
+    RegistryKey openKey(RegistryRoot root, const QString& path, std::uint32_t access) override;
+    RegistryKey createKey(RegistryRoot root, const QString& path, std::uint32_t access) override;
+    bool queryValueInfo(RegistryKey key, const QString& name, RegistryType& type,
+                        std::uint32_t& size) override;
+    bool queryValue(RegistryKey key, const QString& name, QByteArray& data) override;
+    bool setValue(RegistryKey key, const QString& name, RegistryType type,
+                  const QByteArray& data) override;
+    void closeKey(RegistryKey key) override;
+
+    // Largest value accepted by setValue, in bytes.
+    static constexpr qsizetype kMaxValueBytes = 1024 * 1024;
+    // Largest file that is read; a bigger one counts as damaged.
+    static constexpr qsizetype kMaxFileBytes = 64 * 1024 * 1024;
+
+  private:
+    struct Store;
+    std::unique_ptr<Store> store_;
 };
 
 }  // namespace halvane::platform
