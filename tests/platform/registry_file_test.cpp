@@ -681,6 +681,25 @@ TEST_F(RegistryFileTest, ReplacesTheFileInsteadOfRewritingIt) {
         << "no temporary file is left behind";
 }
 
+// What a writer killed in the middle of a write leaves behind: a partial temporary file.
+TEST_F(RegistryFileTest, APartialTemporaryFileIsIgnoredAndReplaced) {
+    RegistryFile registry(file());
+    ASSERT_TRUE(writeValue(registry, QStringLiteral("K"), QStringLiteral("v"), RegistryType::String,
+                           sz("x")));
+    putFile(file() + QStringLiteral(".tmp"), kHead + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"par");
+    RegistryFile other(file());
+    EXPECT_EQ(readValue(other, QStringLiteral("K"), QStringLiteral("v")),
+              (StoredValue{RegistryType::String, sz("x")}));
+    ASSERT_TRUE(
+        writeValue(other, QStringLiteral("K"), QStringLiteral("w"), RegistryType::String, sz("y")));
+    EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".tmp")));
+    EXPECT_EQ(readValue(registry, QStringLiteral("K"), QStringLiteral("v")),
+              (StoredValue{RegistryType::String, sz("x")}));
+    EXPECT_EQ(readValue(registry, QStringLiteral("K"), QStringLiteral("w")),
+              (StoredValue{RegistryType::String, sz("y")}));
+    EXPECT_TRUE(corruptCopies(file()).isEmpty());
+}
+
 TEST_F(RegistryFileTest, SyncedWritesGiveTheSameFile) {
     const QString synced = dir_.filePath(QStringLiteral("synced/registry.reg"));
     RegistryFile plain(file());

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/autorun_operations.h"
+#include "platform/registry_operations.h"
+
+namespace halvane::platform {
+
+// Autorun through the registry: the REG_SZ value "Halvane Zuri" under
+// HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Run holds the program's path,
+// without quotes or arguments, while autorun is on, and the empty string while it is off. The
+// value is never deleted.
+class WinAutorun final : public AutorunOperations {
+  public:
+    explicit WinAutorun(RegistryOperations& registry);
+
+    bool writeEntry(const QString& programPath) override;
+
+  private:
+    RegistryOperations& registry_;
+};
+
+}  // namespace halvane::platform
