@@ -1,0 +1,886 @@
+// The settings store against a real registry file in a temporary folder and a real main window
+// (offscreen). A recording decorator in front of the registry file captures what is read and
+// written, and in which order.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <QTime>
+
+#include "actions/action_executor.h"
+#include "app/main_window.h"
+#include "platform/linux/registry_file.h"
+#include "settings/registry_values.h"
+#include "settings/settings_store.h"
+#include "support/fake_power.h"
+
+namespace halvane {
+namespace {
+
+using platform::RegistryKey;
+using platform::RegistryOperations;
+using platform::RegistryRoot;
+using platform::RegistryType;
+using settings::OptionsKey;
+using settings::ProductKey;
+using settings::RunKey;
+using settings::SettingsStore;
+
+const QString kProgram = QStringLiteral("/opt/Hal vane/bin/halvane");
+
+// "O:name" for a value of the options key, "P:name" for the product key, else "path:name".
+QString label(const QString& path, const QString& name) {
+    if (path.compare(QString(OptionsKey), Qt::CaseInsensitive) == 0) {
+        return QStringLiteral("O:") + name;
+    }
+    if (path.compare(QString(ProductKey), Qt::CaseInsensitive) == 0) {
+        return QStringLiteral("P:") + name;
+    }
+    return path + QLatin1Char(':') + name;
+}
+
+// Passes every call on to a real registry and records the values queried (`reads`) and written
+// (`events`, shared with the autorun fake and the hotkey hook so that their order shows).
+class RecordingRegistry final : public RegistryOperations {
+  public:
+    RecordingRegistry(RegistryOperations& inner, QStringList& events)
+        : inner_(inner), events_(events) {}
+
+    bool failWrites = false;  // setValue answers failure without writing
+    bool throwEverywhere = false;
+    QStringList reads;
+
+    RegistryKey openKey(RegistryRoot root, const QString& path, std::uint32_t access) override {
+        maybeThrow();
+        return remember(inner_.openKey(root, path, access), path);
+    }
+    RegistryKey createKey(RegistryRoot root, const QString& path, std::uint32_t access) override {
+        maybeThrow();
+        return remember(inner_.createKey(root, path, access), path);
+    }
+    bool queryValueInfo(RegistryKey key, const QString& name, RegistryType& type,
+                        std::uint32_t& size) override {
+        maybeThrow();
+        reads << label(paths_[key], name);
+        return inner_.queryValueInfo(key, name, type, size);
+    }
+    bool queryValue(RegistryKey key, const QString& name, QByteArray& data) override {
+        maybeThrow();
+        return inner_.queryValue(key, name, data);
+    }
+    bool setValue(RegistryKey key, const QString& name, RegistryType type,
+                  const QByteArray& data) override {
+        maybeThrow();
+        events_ << label(paths_[key], name);
+        return !failWrites && inner_.setValue(key, name, type, data);
+    }
+    void closeKey(RegistryKey key) override {
+        paths_.erase(key);
+        inner_.closeKey(key);
+    }
+
+  private:
+    void maybeThrow() const {
+        if (throwEverywhere) {
+            throw std::runtime_error("registry gone");
+        }
+    }
+    RegistryKey remember(RegistryKey key, const QString& path) {
+        if (key != 0) {
+            paths_[key] = path;
+        }
+        return key;
+    }
+
+    RegistryOperations& inner_;
+    QStringList& events_;
+    std::map<RegistryKey, QString> paths_;
+};
+
+class RecordingAutorun final : public platform::AutorunOperations {
+  public:
+    explicit RecordingAutorun(QStringList& events) : events_(events) {}
+    QStringList entries;  // every path written, "" for off
+    bool writeEntry(const QString& programPath) override {
+        entries << programPath;
+        events_ << QStringLiteral("autorun=") + programPath;
+        return true;
+    }
+
+  private:
+    QStringList& events_;
+};
+
+// Stands where the hotkey module fills the CD drive lists: gives the lists known entries.
+class WithDriveLists final : public FormSettings {
+  public:
+    WithDriveLists(FormSettings& store, const QStringList& drives)
+        : store_(store), drives_(drives) {}
+    void loadBeforeDriveLists(MainWindow& w) override { store_.loadBeforeDriveLists(w); }
+    void loadAfterDriveLists(MainWindow& w) override {
+        w.controls().ComboBox1->addItems(drives_);
+        w.controls().ComboBox2->addItems(drives_);
+        store_.loadAfterDriveLists(w);
+    }
+    void ApplySettings(MainWindow& w) override { store_.ApplySettings(w); }
+    void SaveOnTimerStart(MainWindow& w) override { store_.SaveOnTimerStart(w); }
+    void ReloadSettings(MainWindow& w) override { store_.ReloadSettings(w); }
+    void SaveWindowState(MainWindow& w) override { store_.SaveWindowState(w); }
+
+  private:
+    FormSettings& store_;
+    const QStringList& drives_;
+};
+
+struct SettingsStoreTest : ::testing::Test {
+    QTemporaryDir dir;
+    platform::RegistryFile file{dir.filePath(QStringLiteral("halvane/registry.reg"))};
+    QStringList events;
+    RecordingRegistry registry{file, events};
+    RecordingAutorun autorun{events};
+    SettingsStore store{registry, autorun, kProgram};
+    QStringList drives{QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1"),
+                       QStringLiteral("/dev/sr2")};
+    WithDriveLists settings{store, drives};
+    halvane::testing::FakePower power;
+    halvane::testing::FakeMessageBox messages;
+    ActionExecutor executor{power, messages};
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // Creates the main window (which loads the settings) after forgetting earlier records.
+    MainWindow& start() {
+        window.reset();
+        clearRecords();
+        window = std::make_unique<MainWindow>(executor, &settings);
+        window->controls().Timer5->stop();  // Apply runs only when a test says so
+        QObject::connect(window.get(), &MainWindow::hotkeysWanted,
+                         [this] { events << QStringLiteral("hotkeys"); });
+        return *window;
+    }
+    MainFormControls& ui() { return window->controls(); }
+    void clearRecords() {
+        events.clear();
+        registry.reads.clear();
+        autorun.entries.clear();
+    }
+
+    // Writes straight into the file, past the recorder.
+    void put(const QString& key, const QString& name, const QString& text) {
+        ASSERT_TRUE(settings::WriteStringValue(file, RegistryRoot::LocalMachine, key, name, text));
+    }
+    void putOption(const char* name, const QString& text) {
+        put(QString(OptionsKey), QLatin1String(name), text);
+    }
+    void putProduct(const char* name, const QString& text) {
+        put(QString(ProductKey), QLatin1String(name), text);
+    }
+    void putDword(const QString& key, const char* name, std::uint32_t value) {
+        const RegistryKey k =
+            file.createKey(RegistryRoot::LocalMachine, key, platform::kKeyAllAccess);
+        ASSERT_NE(k, 0u);
+        QByteArray data(4, '\0');
+        for (int i = 0; i < 4; ++i) {
+            data[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+        ASSERT_TRUE(file.setValue(k, QLatin1String(name), RegistryType::Dword, data));
+        file.closeKey(k);
+    }
+    std::optional<QString> get(const QString& key, const QString& name) {
+        return settings::ReadStringValue(file, RegistryRoot::LocalMachine, key, name);
+    }
+    std::optional<QString> option(const char* name) {
+        return get(QString(OptionsKey), QLatin1String(name));
+    }
+    std::optional<QString> product(const char* name) {
+        return get(QString(ProductKey), QLatin1String(name));
+    }
+    RegistryType typeOf(const QString& key, const char* name) {
+        const RegistryKey k =
+            file.openKey(RegistryRoot::LocalMachine, key, platform::kKeyQueryValue);
+        RegistryType type = RegistryType::None;
+        std::uint32_t size = 0;
+        if (k != 0) {
+            file.queryValueInfo(k, QLatin1String(name), type, size);
+            file.closeKey(k);
+        }
+        return type;
+    }
+
+    // Indexes (0-based) of the checked buttons.
+    static std::vector<int> checked(const std::array<QRadioButton*, 7>& buttons) {
+        std::vector<int> result;
+        for (int i = 0; i < 7; ++i) {
+            if (buttons[static_cast<std::size_t>(i)]->isChecked()) {
+                result.push_back(i);
+            }
+        }
+        return result;
+    }
+};
+
+QStringList names(const char* prefix, std::initializer_list<int> numbers) {
+    QStringList result;
+    for (int n : numbers) {
+        result << QString::fromLatin1(prefix) + QString::number(n);
+    }
+    return result;
+}
+
+QStringList options(const QStringList& names) {
+    QStringList result;
+    for (const QString& n : names) {
+        result << QStringLiteral("O:") + n;
+    }
+    return result;
+}
+
+const QStringList kRbc = names("RBC", {1, 2, 3, 4, 5, 6, 7});
+const QStringList kCheckBoxes = names("CheckBox", {1, 2, 3, 5, 6});
+const QStringList kCb = names("CB", {1, 2, 3, 4, 5, 6, 7});
+const QStringList kHk = names("Hk", {1, 2, 3, 4, 5, 6, 7});
+const QStringList kDateRadios = names("RadioButton", {1, 2, 3, 4, 5});
+
+// What Apply writes, in order, then the autorun entry and the hotkey registration.
+QStringList applyEvents() {
+    return options({"cd1", "cd2"}) + QStringList{"P:p2", "P:p1", "O:Hours"} + options(kRbc) +
+           options({"start", "stop", "Date", "d1", "d2"}) + options(kCheckBoxes) + options(kCb) +
+           options(kHk) + options(kDateRadios) + QStringList{"P:p1", "P:p2", "O:page"} +
+           QStringList{QStringLiteral("autorun=") + kProgram, "hotkeys"};
+}
+
+// --- a clean start ----------------------------------------------------------------------------
+
+TEST_F(SettingsStoreTest, CleanFirstRunKeepsFormDefaultsWritesAutorunAndMarkerAndShows) {
+    start();
+    EXPECT_EQ(ui().ProcessEditMinute->value(), 1);
+    EXPECT_EQ(ui().ProcessEditProcMin->value(), 10);
+    const HotkeyWord words[7] = {24656, 24658, 24652, 24659, 24648, 0, 0};
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(ui().HK[i]->value(), words[i]) << i;
+        EXPECT_FALSE(ui().CB[i]->isChecked()) << i;
+    }
+    EXPECT_EQ(checked(ui().RBC), std::vector<int>{0});
+    EXPECT_EQ(checked(ui().RadioButton), std::vector<int>{0});
+    EXPECT_TRUE(ui().CheckBox1->isChecked());
+    EXPECT_FALSE(ui().CheckBox2->isChecked());
+    EXPECT_FALSE(ui().CheckBox3->isChecked());
+    EXPECT_TRUE(ui().CheckBox5->isChecked());
+    EXPECT_TRUE(ui().CheckBox6->isChecked());
+    EXPECT_EQ(ui().PageControl1->currentIndex(), 3);
+    EXPECT_EQ(ui().DateTimePicker2->time(), QTime(1, 0, 0));
+    EXPECT_EQ(ui().ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(ui().ComboBox2->currentIndex(), 1);
+    EXPECT_TRUE(window->helpExpanded());
+    EXPECT_TRUE(window->quickStartExpanded());
+    EXPECT_EQ(window->TimeLeftTop, 0);
+    EXPECT_EQ(window->TimeLeftLeft, 0);
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(product("fistrun"), QStringLiteral("123"));
+    // Loading writes only the autorun entry (on by default) and the first-run marker.
+    EXPECT_EQ(events, (QStringList{QStringLiteral("autorun=") + kProgram, "P:fistrun"}));
+}
+
+TEST_F(SettingsStoreTest, LoadingReadsTheStartValuesInOrderAndReloadItsOwn) {
+    // Both keys exist, so that every value is looked up.
+    putOption("unrelated", QStringLiteral("1"));
+    putProduct("fistrun", QStringLiteral("123"));
+    start();
+    const QStringList atStart = QStringList{"O:minutes", "O:Proc"} +
+                                options(kHk.mid(0, 5) + kRbc + kCheckBoxes + kCb + kHk.mid(5) +
+                                        kDateRadios + QStringList{"page", "cd1", "cd2"}) +
+                                QStringList{"P:p2", "P:p1", "P:H", "P:W", "P:fistrun"};
+    EXPECT_EQ(registry.reads, atStart);
+
+    clearRecords();
+    store.ReloadSettings(*window);
+    EXPECT_EQ(registry.reads, options(QStringList{"d1", "d2"} + kHk + kCb +
+                                      QStringList{"minutes", "Proc", "Hours"} + kRbc + kCheckBoxes +
+                                      kDateRadios + QStringList{"page"}));
+}
+
+// --- Apply and the saves on timer start --------------------------------------------------------
+
+TEST_F(SettingsStoreTest, ApplyWritesItsValuesInOrderThenAutorunThenHotkeys) {
+    start();
+    clearRecords();
+    ui().BitBtn2->click();
+    EXPECT_EQ(events, applyEvents());
+}
+
+TEST_F(SettingsStoreTest, ApplyAfterACleanStartStoresEveryDefault) {
+    start();
+    ui().BitBtn2->click();
+    const std::pair<const char*, const char*> optionDefaults[] = {
+        {"cd1", "0"},          {"cd2", "1"},        {"d1", "0"},        {"d2", "1"},
+        {"Hours", "01:00:00"}, {"start", "0"},      {"stop", "-1"},     {"page", "3"},
+        {"RBC1", "-1"},        {"RBC2", "0"},       {"RBC7", "0"},      {"RadioButton1", "-1"},
+        {"RadioButton5", "0"}, {"CheckBox1", "-1"}, {"CheckBox2", "0"}, {"CheckBox3", "0"},
+        {"CheckBox5", "-1"},   {"CheckBox6", "-1"}, {"CB1", "0"},       {"CB7", "0"},
+        {"Hk1", "24656"},      {"Hk2", "24658"},    {"Hk3", "24652"},   {"Hk4", "24659"},
+        {"Hk5", "24648"},      {"Hk6", "0"},        {"Hk7", "0"},
+    };
+    for (const auto& [name, text] : optionDefaults) {
+        EXPECT_EQ(option(name), QString::fromLatin1(text)) << name;
+    }
+    EXPECT_EQ(option("Date"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(product("p1"), QStringLiteral("-1"));
+    EXPECT_EQ(product("p2"), QStringLiteral("-1"));
+    // Written only by a timer start or a real close.
+    for (const char* name : {"minutes", "Proc"}) {
+        EXPECT_EQ(option(name), std::nullopt) << name;
+    }
+    for (const char* name : {"H", "W"}) {
+        EXPECT_EQ(product(name), std::nullopt) << name;
+    }
+}
+
+TEST_F(SettingsStoreTest, ApplyWritesTheControlsAsTheyAre) {
+    start();
+    ui().ComboBox1->setCurrentIndex(2);
+    ui().ComboBox2->setCurrentIndex(0);
+    ui().DateTimePicker2->setTime(QTime(23, 5, 9));
+    ui().DateTimePicker1->setDate(QDate(2031, 2, 3));
+    ui().RBC[5]->setChecked(true);
+    ui().CountButtonStart->setChecked(true);
+    ui().HK[0]->setValue(0);
+    ui().HK[6]->setValue(0xE07A);  // Alt+Ctrl+Shift+F11: the highest bits set
+    ui().CB[2]->setChecked(true);
+    ui().CheckBox1->setChecked(false);
+    ui().PageControl1->setCurrentIndex(1);
+    window->setHelpExpanded(false);
+    ui().BitBtn2->click();
+
+    EXPECT_EQ(option("cd1"), QStringLiteral("2"));
+    EXPECT_EQ(option("d2"), QStringLiteral("0"));
+    EXPECT_EQ(option("Hours"), QStringLiteral("23:05:09"));
+    EXPECT_EQ(option("Date"), QStringLiteral("2031-02-03"));
+    EXPECT_EQ(option("RBC1"), QStringLiteral("0"));
+    EXPECT_EQ(option("RBC6"), QStringLiteral("-1"));
+    EXPECT_EQ(option("start"), QStringLiteral("-1"));
+    EXPECT_EQ(option("stop"), QStringLiteral("0"));
+    EXPECT_EQ(option("Hk1"), QStringLiteral("0"));
+    EXPECT_EQ(option("Hk7"), QStringLiteral("57466"));
+    EXPECT_EQ(option("CB3"), QStringLiteral("-1"));
+    EXPECT_EQ(option("CheckBox1"), QStringLiteral("0"));
+    EXPECT_EQ(option("page"), QStringLiteral("1"));
+    EXPECT_EQ(product("p1"), QStringLiteral("0"));
+    EXPECT_EQ(product("p2"), QStringLiteral("-1"));
+    // Autorun off keeps the entry, holding nothing.
+    EXPECT_EQ(autorun.entries.last(), QString());
+}
+
+TEST_F(SettingsStoreTest, ApplyRegistersTheHotkeysEvenWhenEveryWriteFails) {
+    start();
+    clearRecords();
+    registry.failWrites = true;
+    ui().BitBtn2->click();
+    // Every write was still tried, and the hotkeys registered last.
+    EXPECT_EQ(events, applyEvents());
+    EXPECT_EQ(option("page"), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, SaveOnTimerStartWritesItsListInOrder) {
+    start();
+    clearRecords();
+    store.SaveOnTimerStart(*window);
+    const QStringList expected =
+        options(QStringList{"d1", "d2"} + kHk + kCb + QStringList{"Hours"} + kRbc +
+                QStringList{"minutes", "Proc"} + kCheckBoxes + kDateRadios + QStringList{"page"}) +
+        QStringList{QStringLiteral("autorun=") + kProgram, "P:p2", "P:p1"};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(SettingsStoreTest, CpuTimerValuesSurviveARestartOnlyAfterATimerStart) {
+    start();
+    ui().ProcessEditMinute->setValue(7);
+    ui().ProcessEditProcMin->setValue(35);
+    ui().BitBtn2->click();
+    start();
+    EXPECT_EQ(ui().ProcessEditMinute->value(), 1);
+    EXPECT_EQ(ui().ProcessEditProcMin->value(), 10);
+
+    ui().ProcessEditMinute->setValue(7);
+    ui().ProcessEditProcMin->setValue(35);
+    ui().CountButtonStart->click();  // the countdown's Start saves first
+    EXPECT_EQ(option("minutes"), QStringLiteral("7"));
+    start();
+    EXPECT_EQ(ui().ProcessEditMinute->value(), 7);
+    EXPECT_EQ(ui().ProcessEditProcMin->value(), 35);
+}
+
+// --- Cancel -----------------------------------------------------------------------------------
+
+TEST_F(SettingsStoreTest, CancelRestoresTheSavedCopyIncludingTheCountdownDuration) {
+    putOption("Hours", QStringLiteral("02:30:05"));
+    putOption("d1", QStringLiteral("1"));
+    putOption("d2", QStringLiteral("2"));
+    putOption("Hk2", QStringLiteral("0"));
+    putOption("CB4", QStringLiteral("-1"));
+    putOption("minutes", QStringLiteral("12"));
+    putOption("RBC4", QStringLiteral("-1"));
+    putOption("CheckBox6", QStringLiteral("0"));
+    putOption("RadioButton3", QStringLiteral("-1"));
+    putOption("page", QStringLiteral("2"));
+    putProduct("fistrun", QStringLiteral("123"));
+    start();
+    // The duration is not restored at start.
+    EXPECT_EQ(ui().DateTimePicker2->time(), QTime(1, 0, 0));
+    EXPECT_EQ(ui().ComboBox1->currentIndex(), 0);  // "cd1"/"cd2" are missing
+
+    ui().DateTimePicker2->setTime(QTime(0, 5, 0));
+    ui().HK[1]->setValue(24658);
+    ui().CB[3]->setChecked(false);
+    ui().ProcessEditMinute->setValue(99);
+    ui().RBC[0]->setChecked(true);
+    ui().CheckBox6->setChecked(true);
+    ui().RadioButton[0]->setChecked(true);
+    ui().PageControl1->setCurrentIndex(0);
+    clearRecords();
+    ui().BitBtn1->click();
+
+    EXPECT_EQ(ui().DateTimePicker2->time(), QTime(2, 30, 5));
+    EXPECT_EQ(ui().ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(ui().ComboBox2->currentIndex(), 2);
+    EXPECT_EQ(ui().HK[1]->value(), 0);
+    EXPECT_TRUE(ui().CB[3]->isChecked());
+    EXPECT_EQ(ui().ProcessEditMinute->value(), 12);
+    EXPECT_EQ(checked(ui().RBC), std::vector<int>{3});
+    EXPECT_FALSE(ui().CheckBox6->isChecked());
+    EXPECT_EQ(checked(ui().RadioButton), std::vector<int>{2});
+    EXPECT_EQ(ui().PageControl1->currentIndex(), 2);
+    EXPECT_FALSE(window->isVisible());
+    // Autorun follows the reloaded check box; the hotkeys wait for the next Apply.
+    EXPECT_EQ(events, QStringList{QStringLiteral("autorun=") + kProgram});
+}
+
+TEST_F(SettingsStoreTest, CancelLeavesControlsWhoseValuesAreMissing) {
+    putProduct("fistrun", QStringLiteral("123"));
+    start();
+    ui().DateTimePicker2->setTime(QTime(0, 5, 0));
+    ui().ProcessEditProcMin->setValue(50);
+    ui().CheckBox3->setChecked(true);
+    ui().RBC[2]->setChecked(true);
+    ui().BitBtn1->click();
+    EXPECT_EQ(ui().DateTimePicker2->time(), QTime(0, 5, 0));
+    EXPECT_EQ(ui().ProcessEditProcMin->value(), 50);
+    EXPECT_TRUE(ui().CheckBox3->isChecked());
+    EXPECT_EQ(checked(ui().RBC), std::vector<int>{2});
+}
+
+// --- stored forms -----------------------------------------------------------------------------
+
+TEST_F(SettingsStoreTest, FlagsReadNumbersAndTrueFalseInAnyCase) {
+    start();
+    const std::pair<const char*, std::optional<bool>> cases[] = {
+        {"-1", true},          {"0", false},          {"1", true},          {"42", true},
+        {"-7", true},          {"00", false},         {"True", true},       {"tRUE", true},
+        {"false", false},      {"FALSE", false},      {"", std::nullopt},   {"yes", std::nullopt},
+        {"on", std::nullopt},  {"1.0", std::nullopt}, {"+1", std::nullopt}, {"T", std::nullopt},
+        {"0x1", std::nullopt}, {"-", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) {
+        for (bool before : {false, true}) {
+            putOption("CheckBox3", QString::fromLatin1(text));
+            ui().CheckBox3->setChecked(before);
+            store.ReloadSettings(*window);
+            EXPECT_EQ(ui().CheckBox3->isChecked(), value.value_or(before))
+                << '"' << text << "\" over " << before;
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, NumbersOutsideTheirControlsRangeLeaveTheControl) {
+    start();
+    struct Case {
+        const char* name;
+        const char* text;
+        std::optional<int> loaded;
+    };
+    const Case cases[] = {
+        {"minutes", "5", 5},      {"minutes", "9999", 9999}, {"minutes", "0", {}},
+        {"minutes", "10000", {}}, {"minutes", "-3", {}},     {"minutes", "abc", {}},
+        {"minutes", "5.0", {}},   {"minutes", "", {}},       {"minutes", "99999999999", {}},
+        {"Proc", "100", 100},     {"Proc", "101", {}},       {"Proc", "0", {}},
+        {"Hk1", "0", 0},          {"Hk1", "65535", 65535},   {"Hk1", "65536", {}},
+        {"Hk1", "-1", {}},        {"Hk1", "4294967296", {}}, {"Hk6", "24656", 24656},
+        {"page", "0", 0},         {"page", "3", 3},          {"page", "4", {}},
+        {"page", "99", {}},       {"page", "-1", {}},        {"d1", "2", 2},
+        {"d1", "3", {}},          {"d1", "-2", {}},
+    };
+    auto current = [this](const QString& name) {
+        if (name == "minutes")
+            return ui().ProcessEditMinute->value();
+        if (name == "Proc")
+            return ui().ProcessEditProcMin->value();
+        if (name == "Hk1")
+            return int{ui().HK[0]->value()};
+        if (name == "Hk6")
+            return int{ui().HK[5]->value()};
+        if (name == "page")
+            return ui().PageControl1->currentIndex();
+        return ui().ComboBox1->currentIndex();
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        const int before = current(name);
+        putOption(c.name, QString::fromLatin1(c.text));
+        store.ReloadSettings(*window);
+        EXPECT_EQ(current(name), c.loaded.value_or(before)) << c.name << "=\"" << c.text << '"';
+    }
+}
+
+TEST_F(SettingsStoreTest, HoursReadOnlyInItsOwnForm) {
+    start();
+    const std::pair<const char*, std::optional<QTime>> cases[] = {
+        {"00:00:00", QTime(0, 0, 0)}, {"23:59:59", QTime(23, 59, 59)},
+        {"04:03:02", QTime(4, 3, 2)}, {"24:00:00", std::nullopt},
+        {"12.30.00", std::nullopt},   {"12:30", std::nullopt},
+        {"12:60:00", std::nullopt},   {"", std::nullopt},
+        {"noon", std::nullopt},       {"12:30:00 PM", std::nullopt},
+    };
+    for (const auto& [text, time] : cases) {
+        ui().DateTimePicker2->setTime(QTime(7, 7, 7));
+        putOption("Hours", QString::fromLatin1(text));
+        store.ReloadSettings(*window);
+        EXPECT_EQ(ui().DateTimePicker2->time(), time.value_or(QTime(7, 7, 7))) << text;
+    }
+}
+
+TEST_F(SettingsStoreTest, UnexpectedValuesAtStartLeaveEveryControlAtItsDefault) {
+    const QString huge(200 * 1024, QLatin1Char('1'));
+    putOption("minutes", QStringLiteral("0"));
+    putOption("Proc", QStringLiteral("1000"));
+    putOption("Hk1", QStringLiteral("70000"));
+    putOption("Hk6", QStringLiteral("-5"));
+    putOption("CB1", huge);
+    putOption("RBC1", QStringLiteral("maybe"));
+    putOption("CheckBox2", huge);
+    putOption("CheckBox5", QStringLiteral("2.5"));
+    putOption("page", QStringLiteral("99"));
+    putOption("RadioButton1", QStringLiteral(""));
+    putOption("cd1", QStringLiteral("7"));
+    putOption("cd2", QStringLiteral("0"));
+    putProduct("p1", QStringLiteral("open"));
+    putProduct("p2", QStringLiteral("closed"));
+    putProduct("H", QStringLiteral("99999999999"));
+    putProduct("W", QStringLiteral("40000"));
+    putProduct("fistrun", QStringLiteral("123"));
+    start();
+
+    EXPECT_EQ(ui().ProcessEditMinute->value(), 1);
+    EXPECT_EQ(ui().ProcessEditProcMin->value(), 10);
+    EXPECT_EQ(ui().HK[0]->value(), 24656);
+    EXPECT_EQ(ui().HK[5]->value(), 0);
+    EXPECT_FALSE(ui().CB[0]->isChecked());
+    EXPECT_EQ(checked(ui().RBC), std::vector<int>{0});
+    EXPECT_FALSE(ui().CheckBox2->isChecked());
+    EXPECT_TRUE(ui().CheckBox5->isChecked());
+    EXPECT_EQ(ui().PageControl1->currentIndex(), 3);
+    EXPECT_EQ(checked(ui().RadioButton), std::vector<int>{0});
+    // One drive selection out of the list drops the pair.
+    EXPECT_EQ(ui().ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(ui().ComboBox2->currentIndex(), 1);
+    EXPECT_TRUE(window->helpExpanded());
+    EXPECT_TRUE(window->quickStartExpanded());
+    EXPECT_EQ(window->TimeLeftTop, 0);
+    EXPECT_EQ(window->TimeLeftLeft, 0);
+    // "tray only" could not be read, so the window shows.
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(SettingsStoreTest, StoredValuesAtStartReachTheirControls) {
+    putOption("minutes", QStringLiteral("45"));
+    putOption("Proc", QStringLiteral("3"));
+    putOption("Hk3", QStringLiteral("0"));
+    putOption("Hk7", QStringLiteral("49220"));
+    putOption("CB7", QStringLiteral("true"));
+    putOption("CheckBox3", QStringLiteral("-1"));
+    putOption("CheckBox5", QStringLiteral("False"));
+    putOption("page", QStringLiteral("0"));
+    putOption("cd1", QStringLiteral("2"));
+    putOption("cd2", QStringLiteral("0"));
+    putOption("Hours", QStringLiteral("05:00:00"));
+    putProduct("p1", QStringLiteral("0"));
+    putProduct("p2", QStringLiteral("0"));
+    putProduct("H", QStringLiteral("-20"));
+    putProduct("W", QStringLiteral("1700"));
+    start();
+
+    EXPECT_EQ(ui().ProcessEditMinute->value(), 45);
+    EXPECT_EQ(ui().ProcessEditProcMin->value(), 3);
+    EXPECT_EQ(ui().HK[2]->value(), 0);
+    EXPECT_EQ(ui().HK[6]->value(), 49220);
+    EXPECT_TRUE(ui().CB[6]->isChecked());
+    EXPECT_TRUE(ui().CheckBox3->isChecked());
+    EXPECT_FALSE(ui().CheckBox5->isChecked());
+    EXPECT_EQ(ui().PageControl1->currentIndex(), 0);
+    EXPECT_EQ(ui().ComboBox1->currentIndex(), 2);
+    EXPECT_EQ(ui().ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(ui().DateTimePicker2->time(), QTime(1, 0, 0));
+    EXPECT_FALSE(window->helpExpanded());
+    EXPECT_FALSE(window->quickStartExpanded());
+    EXPECT_EQ(window->TimeLeftTop, -20);
+    EXPECT_EQ(window->TimeLeftLeft, 1700);
+}
+
+TEST_F(SettingsStoreTest, ADwordCountsAsMissingAndApplyRewritesItAsText) {
+    putDword(QString(OptionsKey), "CheckBox1", 0);
+    putDword(QString(OptionsKey), "Hk1", 0);
+    putDword(QString(OptionsKey), "page", 1);
+    putDword(QString(ProductKey), "p1", 0);
+    start();
+    EXPECT_TRUE(ui().CheckBox1->isChecked());
+    EXPECT_EQ(ui().HK[0]->value(), 24656);
+    EXPECT_EQ(ui().PageControl1->currentIndex(), 3);
+    EXPECT_TRUE(window->helpExpanded());
+
+    ui().BitBtn2->click();
+    for (const char* name : {"CheckBox1", "Hk1", "page"}) {
+        EXPECT_EQ(typeOf(QString(OptionsKey), name), RegistryType::String) << name;
+    }
+    EXPECT_EQ(typeOf(QString(ProductKey), "p1"), RegistryType::String);
+    EXPECT_EQ(option("CheckBox1"), QStringLiteral("-1"));
+    EXPECT_EQ(option("Hk1"), QStringLiteral("24656"));
+}
+
+// --- radio buttons ----------------------------------------------------------------------------
+
+TEST_F(SettingsStoreTest, RadioTrueChecksOneButtonFalseUnchecksOnlyThatButton) {
+    struct Case {
+        std::vector<std::pair<int, const char*>> stored;  // RBCn = text
+        std::vector<int> checkedIndexes;
+    };
+    const Case cases[] = {
+        {{}, {0}},
+        {{{3, "-1"}}, {2}},
+        {{{1, "0"}}, {}},
+        {{{1, "0"}, {3, "-1"}}, {2}},
+        {{{2, "0"}}, {0}},
+        {{{3, "-1"}, {5, "-1"}}, {4}},
+        {{{5, "-1"}, {3, "-1"}}, {4}},  // the stored order decides, not the writing order
+        {{{1, "-1"}, {2, "-1"}, {7, "-1"}}, {6}},
+        {{{1, "-1"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, {0}},
+        {{{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, {}},
+    };
+    putProduct("fistrun", QStringLiteral("123"));
+    for (const Case& c : cases) {
+        for (int n = 1; n <= 7; ++n) {
+            put(QString(OptionsKey), QStringLiteral("RBC%1").arg(n), QStringLiteral("junk"));
+        }
+        for (const auto& [n, text] : c.stored) {
+            put(QString(OptionsKey), QStringLiteral("RBC%1").arg(n), QString::fromLatin1(text));
+        }
+        start();
+        EXPECT_EQ(checked(ui().RBC), c.checkedIndexes) << "case " << (&c - cases);
+    }
+}
+
+TEST_F(SettingsStoreTest, UncheckedRadioButtonsStayExclusive) {
+    putOption("RBC1", QStringLiteral("0"));
+    putOption("RadioButton1", QStringLiteral("0"));
+    start();
+    ASSERT_TRUE(checked(ui().RBC).empty());
+    ASSERT_TRUE(checked(ui().RadioButton).empty());
+    // The buttons that were unchecked take part in the group again.
+    ui().RBC[0]->setChecked(true);
+    ui().RBC[1]->setChecked(true);
+    EXPECT_EQ(checked(ui().RBC), std::vector<int>{1});
+    ui().RBC[0]->click();
+    EXPECT_EQ(checked(ui().RBC), std::vector<int>{0});
+    ui().RBC[0]->click();  // a click never unchecks the checked button
+    EXPECT_EQ(checked(ui().RBC), std::vector<int>{0});
+    ui().RadioButton[0]->click();
+    ui().RadioButton[4]->click();
+    EXPECT_EQ(checked(ui().RadioButton), std::vector<int>{4});
+}
+
+TEST_F(SettingsStoreTest, DateTimerActionsBeyondTheFifthComeBackAsNone) {
+    start();
+    ui().RadioButton[5]->setChecked(true);  // "Power off monitor"
+    ui().BitBtn2->click();
+    for (const QString& name : kDateRadios) {
+        EXPECT_EQ(get(QString(OptionsKey), name), QStringLiteral("0")) << name.toStdString();
+    }
+    start();
+    EXPECT_TRUE(checked(ui().RadioButton).empty());
+}
+
+// --- window state, first run, tray only --------------------------------------------------------
+
+TEST_F(SettingsStoreTest, WindowStateRoundTripsTheTimeLeftPosition) {
+    const std::pair<QPoint, const char*> cases[] = {
+        {QPoint(321, 45), "on screen"},
+        {QPoint(-20, -5), "above and left of the first screen"},
+        {QPoint(0, 0), "top-left corner"},
+    };
+    for (const auto& [where, what] : cases) {
+        start();
+        ui().PageControl1->setCurrentIndex(0);
+        MainWindowPeers peers;
+        peers.timeLeftPosition = [where = where] { return where; };
+        window->setPeers(std::move(peers));
+        clearRecords();
+        store.SaveWindowState(*window);
+        EXPECT_EQ(events, (QStringList{"O:page", "P:H", "P:W"})) << what;
+        EXPECT_EQ(product("H"), QString::number(where.y())) << what;
+        EXPECT_EQ(product("W"), QString::number(where.x())) << what;
+        start();
+        EXPECT_EQ(window->TimeLeftTop, where.y()) << what;
+        EXPECT_EQ(window->TimeLeftLeft, where.x()) << what;
+        EXPECT_EQ(ui().PageControl1->currentIndex(), 0) << what;
+    }
+}
+
+TEST_F(SettingsStoreTest, WindowStateWithoutATimeLeftWindowKeepsTheLoadedPosition) {
+    putProduct("H", QStringLiteral("12"));
+    putProduct("W", QStringLiteral("34"));
+    start();
+    clearRecords();
+    store.SaveWindowState(*window);
+    EXPECT_EQ(product("H"), QStringLiteral("12"));
+    EXPECT_EQ(product("W"), QStringLiteral("34"));
+}
+
+TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
+    struct Case {
+        const char* trayOnly;           // "CheckBox2", or null for missing
+        std::optional<QString> marker;  // "fistrun" before the start
+        bool shown;
+        bool markerWritten;
+    };
+    const Case cases[] = {
+        {"-1", QStringLiteral("123"), false, false},   {"-1", std::nullopt, true, true},
+        {"-1", QStringLiteral("123 "), true, true},    {"-1", QStringLiteral("124"), true, true},
+        {"-1", QStringLiteral(""), true, true},        {"0", QStringLiteral("123"), true, false},
+        {nullptr, QStringLiteral("123"), true, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir fresh;
+        platform::RegistryFile other(fresh.filePath(QStringLiteral("registry.reg")));
+        RecordingRegistry recorder(other, events);
+        SettingsStore otherStore(recorder, autorun, kProgram);
+        if (c.trayOnly != nullptr) {
+            settings::WriteStringValue(other, RegistryRoot::LocalMachine, QString(OptionsKey),
+                                       QStringLiteral("CheckBox2"),
+                                       QString::fromLatin1(c.trayOnly));
+        }
+        if (c.marker) {
+            settings::WriteStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
+                                       QStringLiteral("fistrun"), *c.marker);
+        }
+        events.clear();
+        MainWindow w(executor, &otherStore);
+        const std::string what =
+            QStringLiteral("tray only %1, marker %2")
+                .arg(c.trayOnly ? QString::fromLatin1(c.trayOnly) : QStringLiteral("missing"),
+                     c.marker ? QLatin1Char('"') + *c.marker + QLatin1Char('"')
+                              : QStringLiteral("missing"))
+                .toStdString();
+        EXPECT_EQ(w.isVisible(), c.shown) << what;
+        EXPECT_EQ(events.contains(QStringLiteral("P:fistrun")), c.markerWritten) << what;
+        EXPECT_EQ(settings::ReadStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
+                                            QStringLiteral("fistrun")),
+                  c.markerWritten ? std::optional<QString>(QStringLiteral("123")) : c.marker)
+            << what;
+    }
+}
+
+TEST_F(SettingsStoreTest, AMarkerStoredAsDwordCountsAsAFirstRun) {
+    putOption("CheckBox2", QStringLiteral("-1"));
+    putDword(QString(ProductKey), "fistrun", 123);
+    start();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(product("fistrun"), QStringLiteral("123"));
+    start();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(SettingsStoreTest, AMarkerThatCannotBeWrittenMakesEveryStartAFirstRun) {
+    putOption("CheckBox2", QStringLiteral("-1"));
+    registry.failWrites = true;
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_TRUE(window->isVisible()) << run;
+        EXPECT_EQ(product("fistrun"), std::nullopt) << run;
+    }
+}
+
+TEST_F(SettingsStoreTest, TrayOnlyAppliedKeepsTheNextStartHidden) {
+    start();
+    EXPECT_TRUE(window->isVisible());
+    ui().CheckBox2->setChecked(true);
+    ui().BitBtn2->click();
+    start();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(ui().CheckBox2->isChecked());
+}
+
+// --- autorun ----------------------------------------------------------------------------------
+
+TEST_F(SettingsStoreTest, AutorunFollowsTheCheckBoxAtStartApplyStartAndCancel) {
+    putOption("CheckBox1", QStringLiteral("0"));
+    start();
+    EXPECT_EQ(autorun.entries, QStringList{QString()});
+
+    ui().CheckBox1->setChecked(true);
+    clearRecords();
+    ui().BitBtn2->click();
+    EXPECT_EQ(autorun.entries, QStringList{kProgram});
+
+    ui().CheckBox1->setChecked(false);
+    clearRecords();
+    ui().BitBtn1->click();  // Cancel brings the applied "on" back
+    EXPECT_TRUE(ui().CheckBox1->isChecked());
+    EXPECT_EQ(autorun.entries, QStringList{kProgram});
+
+    ui().CheckBox1->setChecked(false);
+    clearRecords();
+    store.SaveOnTimerStart(*window);
+    EXPECT_EQ(autorun.entries, QStringList{QString()});
+}
+
+// --- failures ---------------------------------------------------------------------------------
+
+TEST_F(SettingsStoreTest, ARegistryThatThrowsLeavesDefaultsAndLetsNothingOut) {
+    putOption("CheckBox2", QStringLiteral("-1"));
+    putOption("page", QStringLiteral("1"));
+    registry.throwEverywhere = true;
+    EXPECT_NO_THROW(start());
+    EXPECT_EQ(ui().PageControl1->currentIndex(), 3);
+    EXPECT_FALSE(ui().CheckBox2->isChecked());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NO_THROW(store.ApplySettings(*window));
+    EXPECT_EQ(events.last(), QStringLiteral("hotkeys"));
+    EXPECT_NO_THROW(store.SaveOnTimerStart(*window));
+    EXPECT_NO_THROW(store.ReloadSettings(*window));
+    EXPECT_NO_THROW(store.SaveWindowState(*window));
+}
+
+class ThrowingAutorun final : public platform::AutorunOperations {
+  public:
+    bool writeEntry(const QString&) override { throw std::runtime_error("no autostart folder"); }
+};
+
+TEST_F(SettingsStoreTest, AFailingAutorunEntryStopsNothing) {
+    ThrowingAutorun broken;
+    SettingsStore brokenStore(registry, broken, kProgram);
+    events.clear();
+    MainWindow w(executor, &brokenStore);
+    EXPECT_TRUE(w.isVisible());
+    QObject::connect(&w, &MainWindow::hotkeysWanted,
+                     [this] { events << QStringLiteral("hotkeys"); });
+    EXPECT_NO_THROW(brokenStore.ApplySettings(w));
+    EXPECT_EQ(events.last(), QStringLiteral("hotkeys"));
+    EXPECT_NO_THROW(brokenStore.SaveOnTimerStart(w));
+    EXPECT_EQ(events.last(), QStringLiteral("P:p1"));
+}
+
+}  // namespace
+}  // namespace halvane
