@@ -387,7 +387,8 @@ TEST_F(RegistryFileTest, EmptyAndMissingFilesReadAsEmptyWithoutBeingTouched) {
     EXPECT_EQ(missing.openKey(kRoot, QStringLiteral("Software"), kKeyQueryValue), 0u);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(file()).path())) << "reading creates nothing";
 
-    for (const QByteArray& text : {QByteArray(), QByteArray(" \n\r\n\t"), kHead}) {
+    for (const QByteArray& text :
+         {QByteArray(), QByteArray(" \n\r\n\t"), QByteArray("\xEF\xBB\xBF\n"), kHead}) {
         putFile(file(), text);
         RegistryFile registry(file());
         EXPECT_EQ(registry.openKey(kRoot, QStringLiteral("Software"), kKeyQueryValue), 0u);

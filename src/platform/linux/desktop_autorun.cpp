@@ -12,6 +12,7 @@ namespace {
 
 const QString kGroup = QStringLiteral("[Desktop Entry]");
 const QString kFileName = QStringLiteral("halvane.desktop");
+constexpr qint64 kMaxEntryBytes = 64 * 1024;
 
 QString keyOf(const QString& line) {
     const qsizetype equals = line.indexOf(u'=');
@@ -123,7 +124,8 @@ bool DesktopAutorun::writeEntry(const QString& programPath) {
     QByteArray before;
     {
         QFile existing(path);
-        if (existing.open(QIODevice::ReadOnly)) {
+        // An entry far larger than any desktop entry is not one: it is replaced, not merged.
+        if (existing.size() <= kMaxEntryBytes && existing.open(QIODevice::ReadOnly)) {
             before = existing.readAll();
             lines = QString::fromUtf8(before).split(u'\n');
             for (QString& line : lines) {

@@ -231,13 +231,13 @@ QString physicalLine(const QStringList& lines, qsizetype index) {
 
 std::optional<KeyMap> parseRegistryText(const QByteArray& bytes, ParseError& error) {
     KeyMap keys;
-    if (bytes.trimmed().isEmpty()) {
-        return keys;  // an empty file holds nothing, and loses nothing when replaced
-    }
     const std::optional<QString> text = decodeText(bytes);
     if (!text) {
         error = {0, QStringLiteral("not valid UTF-8 or UTF-16 text")};
         return std::nullopt;
+    }
+    if (text->trimmed().isEmpty()) {
+        return keys;  // an empty file holds nothing, and loses nothing when replaced
     }
     const QStringList lines = text->split(u'\n');
     bool headerSeen = false;
@@ -482,7 +482,7 @@ ReadStatus readWholeFile(const QByteArray& path, QByteArray& out, int& error) {
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = S_ISREG(info.st_mode) ? errno : EINVAL;
+        error = S_ISDIR(info.st_mode) ? EISDIR : S_ISREG(info.st_mode) ? errno : EINVAL;
         ::close(fd);
         return ReadStatus::Failed;
     }
