@@ -7,7 +7,7 @@ namespace halvane::platform {
 // On Windows a real close arrives as a window message to the main window itself; there is no
 // other source of close requests to watch.
 class WinCloseRequests final : public CloseRequests {
-public:
+  public:
     void watch(std::function<void()>) override {}
 };
 
