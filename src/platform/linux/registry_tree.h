@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace halvane::platform::registry {
+
+// The registry in memory: keys with their values, names compared case-insensitively.
+
+struct Value {
+    QString name;  // spelling as first written
+    QString folded;
+    std::uint32_t type = 0;
+    QByteArray data;
+
+    bool holds(std::uint32_t otherType, const QByteArray& otherData) const {
+        return type == otherType && data == otherData;
+    }
+};
+
+struct Key {
+    QStringList path;  // spelling as first written, root name first
+    std::vector<Value> values;
+
+    Value* find(const QString& foldedName);
+    // Stores the value, or replaces the type and data of the one with that name (which keeps its
+    // spelling). False when the value was already there with that type and data.
+    bool put(const QString& name, std::uint32_t type, const QByteArray& data);
+};
+
+// Keyed by the case-folded path; a parent sorts before its children and a subtree stays together.
+using KeyMap = std::map<QStringList, Key>;
+
+QStringList folded(const QStringList& path);
+
+// The key, created with every missing key above it (but not the bare root, which always exists).
+// Keys that exist keep their spelling; new ones below them take the caller's.
+Key& ensureKey(KeyMap& keys, const QStringList& path);
+
+}  // namespace halvane::platform::registry
