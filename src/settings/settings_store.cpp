@@ -1,6 +1,5 @@
 #include "settings/settings_store.h"
 
-#include <initializer_list>
 #include <limits>
 
 #include <QButtonGroup>
@@ -23,7 +22,8 @@ constexpr int kPageCount = 4;
 // The drive list entries selected when the stored pair cannot be used.
 constexpr int kDefaultOpenDrive = 0;
 constexpr int kDefaultCloseDrive = 1;
-// A window position beyond what window systems can place (X11 keeps 16-bit coordinates).
+// A stored time-left position outside what a window system can place (X11 coordinates are
+// 16-bit) is not loaded.
 constexpr int kMaxWindowCoordinate = std::numeric_limits<std::int16_t>::max();
 constexpr int kMinWindowCoordinate = std::numeric_limits<std::int16_t>::min();
 
