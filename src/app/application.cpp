@@ -18,6 +18,10 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     // and the tip window comes above the main window.
     trayHost_ = std::make_unique<TrayHost>();
     mainWindow_ = std::make_unique<MainWindow>(executor_, settings_.get());
+    if (!TrayHost::trayAvailable()) {
+        // Without a notification area nothing could bring a window kept "in the tray" back.
+        mainWindow_->show();
+    }
     about_ = std::make_unique<AboutWindow>();
     timeLeft_ =
         std::make_unique<TimeLeftWindow>(mainWindow_->TimeLeftTop, mainWindow_->TimeLeftLeft);
@@ -26,7 +30,27 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     warning_ = std::make_unique<WarningWindow>();
 
     executor_.setAlarmClockStarter([this] { alarm_->StartAlarmClock(); });
-    trayHost_->setApplySettings([this] { mainWindow_->BitBtn2Click(); });
+    warning_->setRunNow([this] { mainWindow_->runNowRequest().requested = true; });
+    warning_->setStopAction([this] { mainWindow_->stopEveryTrigger(); });
+
+    TrayPeers tray;
+    tray.executeAction = [this](ActionKind kind, bool force) {
+        executor_.ExecuteAction(kind, force);
+    };
+    tray.forceClose = [this] { return mainWindow_->forceClose(); };
+    tray.showTipOfDay = [this] { tip_->exec(); };
+    tray.showAbout = [this] { about_->exec(); };
+    tray.stopTimers = [this] { mainWindow_->stopEveryTrigger(); };
+    tray.applySettings = [this] { mainWindow_->controls().BitBtn2->click(); };
+    tray.mainWindowVisible = [this] { return mainWindow_->isVisible(); };
+    tray.showMainWindow = [this] {
+        mainWindow_->show();
+        mainWindow_->raise();
+        mainWindow_->activateWindow();
+    };
+    // "Reference", "Check updates" and "Send email to support" open the help page and the web
+    // pages; they stay without effect until those targets exist.
+    trayHost_->setPeers(std::move(tray));
 
     MainWindowPeers peers;
     peers.timeLeft = timeLeft_.get();
@@ -34,6 +58,10 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     peers.exitProgram = [this] { trayHost_->ExitClick(); };
     peers.closeTrayHost = [this] { trayHost_->closeHost(); };
     peers.showAbout = [this] { about_->show(); };
+    // The main window's "Check for updates" and "Send e-mail to support" are the tray's items.
+    peers.checkUpdates = [this] { trayHost_->commands().run(TrayItem::CheckUpdates); };
+    peers.openSupport = [this] { trayHost_->commands().run(TrayItem::SendEmail); };
+    peers.messageBox = platform_.messageBox.get();
     peers.timeLeftPosition = [this] { return timeLeft_->pos(); };
     mainWindow_->setPeers(std::move(peers));
 

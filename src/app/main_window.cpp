@@ -66,6 +66,13 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget
                 settings_->SaveOnTimerStart(*this);
             }
         });
+    dateTimer_ = std::make_unique<DateTimer>(
+        *this, *timers_, runNow_, [this] { return dateAction(); },
+        [this](const QString& text) {
+            if (peers_.messageBox != nullptr) {
+                peers_.messageBox->show(text, QStringLiteral("Halvane"));
+            }
+        });
 
     buildWindow();
     connectHandlers();
@@ -150,7 +157,26 @@ void MainWindow::connectHandlers() {
     for (QPushButton* stop : {ui_.CountButtonStop, ui_.SpeedButton2, ui_.SpeedButton4}) {
         connect(stop, &QPushButton::clicked, this, &MainWindow::CountButtonStopClick);
     }
-    connect(ui_.CountDownTimer, &QTimer::timeout, this, &MainWindow::CountDownTimerTimer);
+    // The trigger ticks come through the event queue: Qt never runs a timer's timeout again while
+    // its handler is on the stack, and the warning window's modal loop runs inside the tick that
+    // opened it, where the following ticks must go on. A tick queued before a Stop is dropped.
+    connect(
+        ui_.CountDownTimer, &QTimer::timeout, this,
+        [this] {
+            if (ui_.CountDownTimer->isActive()) {
+                CountDownTimerTimer();
+            }
+        },
+        Qt::QueuedConnection);
+    connect(ui_.SpeedButton1, &QPushButton::clicked, this, &MainWindow::SpeedButton1Click);
+    connect(
+        ui_.DateBasedTimer, &QTimer::timeout, this,
+        [this] {
+            if (ui_.DateBasedTimer->isActive()) {
+                DateBasedTimerTimer();
+            }
+        },
+        Qt::QueuedConnection);
     connect(ui_.Timer5, &QTimer::timeout, this, &MainWindow::Timer5Timer);
     connect(ui_.Timer6, &QTimer::timeout, this, &MainWindow::Timer6Timer);
     for (int i = 0; i < 6; ++i) {
@@ -287,6 +313,26 @@ void MainWindow::CountButtonStopClick() {
     StopAllTriggers(*this, *timers_);
 }
 
+void MainWindow::SpeedButton1Click() {
+    ui_.SpeedButton1->setChecked(true);
+    const bool started =
+        dateTimer_->start(ui_.DateTimePicker1->date(), ui_.DateTimePicker3->time());
+    if (!started && !ui_.DateBasedTimer->isActive()) {
+        ui_.SpeedButton2->setChecked(true);  // nothing runs on this tab
+    }
+}
+
+void MainWindow::DateBasedTimerTimer() {
+    dateTimer_->tick();
+}
+
+void MainWindow::stopEveryTrigger() {
+    CountButtonStopClick();
+    for (QPushButton* stop : {ui_.CountButtonStop, ui_.SpeedButton2, ui_.SpeedButton4}) {
+        stop->setChecked(true);
+    }
+}
+
 void MainWindow::LAClick(int index) {
     static const char* const presets[6] = {"00:15:00", "00:30:00", "01:00:00",
                                            "02:00:00", "03:00:00", "04:00:00"};
@@ -406,6 +452,11 @@ void MainWindow::drawTimeLeft(const QString& text) {
 void MainWindow::openWarning(int seconds) {
     if (peers_.warning != nullptr) {
         peers_.warning->openModal(seconds);
+    }
+    // A "Run now" that no tick took up (the triggers were stopped meanwhile) must not fire the
+    // next trigger to be started.
+    if (!ui_.CountDownTimer->isActive() && !ui_.DateBasedTimer->isActive()) {
+        runNow_.requested = false;
     }
 }
 

@@ -9,7 +9,9 @@
 #include "actions/action_executor.h"
 #include "app/form_settings.h"
 #include "app/main_form.h"
+#include "platform/message_box.h"
 #include "schedulers/countdown.h"
+#include "schedulers/date_timer.h"
 #include "schedulers/warning_operations.h"
 
 namespace halvane {
@@ -18,13 +20,14 @@ namespace halvane {
 struct MainWindowPeers {
     TimeLeftOperations* timeLeft = nullptr;
     WarningOperations* warning = nullptr;
-    std::function<void()> exitProgram;         // the tray menu's "Exit"
-    std::function<void()> closeTrayHost;       // ends the program without applying
-    std::function<void()> openReference;       // "Reference"
-    std::function<void()> openSupport;         // "Send e-mail to support"
-    std::function<void()> checkUpdates;        // "Check for updates"
-    std::function<void()> showAbout;           // "About..."
-    std::function<QPoint()> timeLeftPosition;  // top-left of the time-left window
+    std::function<void()> exitProgram;                     // the tray menu's "Exit"
+    std::function<void()> closeTrayHost;                   // ends the program without applying
+    std::function<void()> openReference;                   // "Reference"
+    std::function<void()> openSupport;                     // "Send e-mail to support"
+    std::function<void()> checkUpdates;                    // "Check for updates"
+    std::function<void()> showAbout;                       // "About..."
+    std::function<QPoint()> timeLeftPosition;              // top-left of the time-left window
+    platform::MessageBoxOperations* messageBox = nullptr;  // error boxes of the triggers
 };
 
 // The visible window: three trigger tabs, the options tab, the side bar, the menu,
@@ -60,12 +63,18 @@ class MainWindow : public QMainWindow, public TriggerHost {
     std::optional<ActionKind> cpuAction() const;
 
     Countdown& countdown() { return *countdown_; }
+    DateTimer& dateTimer() { return *dateTimer_; }
     SchedulerTimers& schedulerTimers() { return *timers_; }
 
     // Handlers, named after the control and the event.
     void CountButtonStartClick();
     void CountDownTimerTimer();
     void CountButtonStopClick();
+    void SpeedButton1Click();  // the date timer's Start
+    void DateBasedTimerTimer();
+    // The shared Stop with every tab's "Stop" shown pressed: the tray's "Stop timer" and the
+    // warning window's "Stop action".
+    void stopEveryTrigger();
     void LAClick(int index);  // LA1Click..LA6Click, index 0..5
     void Label8Click();
     void Label2Click();
@@ -114,6 +123,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     RunNowRequest runNow_;
     std::unique_ptr<SchedulerTimers> timers_;
     std::unique_ptr<Countdown> countdown_;
+    std::unique_ptr<DateTimer> dateTimer_;
     bool realClose_ = false;
     bool placed_ = false;
 };

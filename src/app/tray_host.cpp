@@ -1,31 +1,96 @@
 #include "app/tray_host.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QSystemTrayIcon>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QTimer>
 
 namespace halvane {
 
 TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Halvane"));
+    endProgram_ = [] { QApplication::quit(); };
+
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("TrayMenu"));
+    for (const TrayMenuRow& row : kTrayMenuRows) {
+        if (!row.item) {
+            menu_->addSeparator();
+            continue;
+        }
+        const TrayItem item = *row.item;
+        QAction* action = menu_->addAction(QString::fromLatin1(row.caption));
+        action->setObjectName(QStringLiteral("TrayItem%1").arg(static_cast<int>(item)));
+        connect(action, &QAction::triggered, this, [this, item] { commands_.run(item); });
+        actions_[item] = action;
+    }
+
     icon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/halvane.png")), this);
     icon_->setToolTip(QStringLiteral("Halvane"));
-    icon_->show();
+    // The icon pops the menu up itself, at the pointer, on a right click (and hosts that show
+    // menus of their own get it through the same call).
+    icon_->setContextMenu(menu_);
+    connect(icon_, &QSystemTrayIcon::activated, this, &TrayHost::iconActivated);
+    addIcon();
+
+    iconTimer_ = new QTimer(this);
+    iconTimer_->setObjectName(QStringLiteral("IconTimer"));
+    iconTimer_->setInterval(1000);
+    connect(iconTimer_, &QTimer::timeout, this, [this] { commands_.keepIcon(); });
+    iconTimer_->start();
 }
 
-void TrayHost::setApplySettings(std::function<void()> applySettings) {
-    applySettings_ = std::move(applySettings);
+void TrayHost::setEndProgram(std::function<void()> endProgram) {
+    endProgram_ = std::move(endProgram);
 }
 
-void TrayHost::ExitClick() {
-    if (applySettings_) {
-        applySettings_();
+QAction* TrayHost::menuAction(TrayItem item) const {
+    const auto found = actions_.find(item);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void TrayHost::addIcon() {
+    if (!ending_) {
+        icon_->show();
     }
-    closeHost();
 }
 
-void TrayHost::closeHost() {
+void TrayHost::deleteIcon() {
     icon_->hide();
-    QApplication::quit();
+}
+
+void TrayHost::endProgram() {
+    ending_ = true;
+    iconTimer_->stop();
+    menu_->hide();
+    if (endProgram_) {
+        endProgram_();
+    }
+}
+
+void TrayHost::iconActivated(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+        case QSystemTrayIcon::Trigger:
+            commands_.iconClicked(TrayClick::Left);
+            break;
+        case QSystemTrayIcon::DoubleClick:
+            commands_.iconClicked(TrayClick::DoubleLeft);
+            break;
+        case QSystemTrayIcon::Context:
+            commands_.iconClicked(TrayClick::Right);
+            break;
+        default:
+            commands_.iconClicked(TrayClick::Other);
+            break;
+    }
+}
+
+void TrayHost::closeEvent(QCloseEvent* event) {
+    // The host is never shown; a close request that reaches it only hides it.
+    event->ignore();
+    hide();
 }
 
 }  // namespace halvane

@@ -1,30 +1,62 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
+#include <QSystemTrayIcon>
 #include <QWidget>
 
-class QSystemTrayIcon;
+#include "app/tray_commands.h"
+
+class QAction;
+class QMenu;
+class QTimer;
 
 namespace halvane {
 
-// The hidden first window: owns the notification-area icon; closing it ends the program.
-class TrayHost : public QWidget {
+// The hidden first window: owns the notification-area icon and its menu; closing it ends the
+// program. The logic lives in TrayCommands; this class only wires it to Qt.
+class TrayHost : public QWidget, public TrayIconOperations {
     Q_OBJECT
   public:
     explicit TrayHost(QWidget* parent = nullptr);
 
-    // "Exit": applies the settings (through `applySettings`), removes the icon, ends the program.
-    void setApplySettings(std::function<void()> applySettings);
-    void ExitClick();
-    // Ends the program without applying anything: removes the icon and quits the event loop.
-    void closeHost();
+    void setPeers(TrayPeers peers) { commands_.setPeers(std::move(peers)); }
+    // How the program's run is ended; the application's event loop is quit by default.
+    void setEndProgram(std::function<void()> endProgram);
+
+    TrayCommands& commands() { return commands_; }
+    void ExitClick() { commands_.run(TrayItem::Exit); }
+    // Removes the icon and ends the program without applying anything.
+    void closeHost() { commands_.closeHost(); }
+
+    // Whether the desktop offers a notification area at all.
+    static bool trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
     QSystemTrayIcon* trayIcon() const { return icon_; }
+    QMenu* trayMenu() const { return menu_; }
+    QAction* menuAction(TrayItem item) const;
+    QTimer* iconTimer() const { return iconTimer_; }
+
+    // TrayIconOperations
+    void addIcon() override;
+    void deleteIcon() override;
+    void endProgram() override;
+
+    // The icon's mouse messages, as Qt reports them.
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
+    TrayCommands commands_{*this};
     QSystemTrayIcon* icon_ = nullptr;
-    std::function<void()> applySettings_;
+    QMenu* menu_ = nullptr;
+    QTimer* iconTimer_ = nullptr;
+    std::map<TrayItem, QAction*> actions_;
+    std::function<void()> endProgram_;
+    bool ending_ = false;
 };
 
 }  // namespace halvane

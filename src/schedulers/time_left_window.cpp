@@ -12,12 +12,14 @@ TimeLeftWindow::TimeLeftWindow(int top, int left, QWidget* parent)
     setWindowTitle(QStringLiteral("Time left"));
     setFixedSize(143, 43);
     setAutoFillBackground(true);
+    // The light face colour of 3-D elements, with the text in the usual window text colour.
     QPalette p = palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Highlight));
+    p.setColor(QPalette::Window, p.color(QPalette::Light));
     setPalette(p);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(35);
     setFont(f);
+    // Where the main window's loading left it (0, 0 on the first start), on top of the others.
     move(left, top);
 }
 
@@ -27,8 +29,13 @@ void TimeLeftWindow::showWindow() {
 }
 
 void TimeLeftWindow::drawText(const QString& text) {
-    // Blank runs erase what the previous, possibly longer text left.
-    text_ = text.trimmed().isEmpty() ? QString() : text;
+    // Drawing over what was there: a longer text (or a run of blanks) erases the previous one,
+    // so what stays on the window is the text drawn last, without trailing blanks.
+    int end = static_cast<int>(text.size());
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) {
+        --end;
+    }
+    text_ = text.left(end);
     setAccessibleDescription(text_);
     update();
 }
@@ -40,7 +47,7 @@ void TimeLeftWindow::closeWindow() {
 void TimeLeftWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::HighlightedText));
+    painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
     painter.drawText(QPoint(5, 5 + metrics.ascent()), text_);
 }

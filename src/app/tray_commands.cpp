@@ -1,0 +1,75 @@
+#include "app/tray_commands.h"
+
+namespace halvane {
+
+void TrayCommands::run(TrayItem item) {
+    switch (item) {
+        case TrayItem::PowerOff:
+            execute(ActionKind::PowerOff, true);
+            break;
+        case TrayItem::Reboot:
+            execute(ActionKind::Reboot, true);
+            break;
+        case TrayItem::LogOff:
+            execute(ActionKind::LogOff, true);
+            break;
+        case TrayItem::Suspend:
+            execute(ActionKind::Suspend, false);
+            break;
+        case TrayItem::Hibernate:
+            execute(ActionKind::Hibernate, false);
+            break;
+        case TrayItem::Reference:
+            call(peers_.openReference);
+            break;
+        case TrayItem::TipOfDay:
+            call(peers_.showTipOfDay);
+            break;
+        case TrayItem::CheckUpdates:
+            call(peers_.checkUpdates);
+            break;
+        case TrayItem::SendEmail:
+            call(peers_.sendEmail);
+            break;
+        case TrayItem::About:
+            call(peers_.showAbout);
+            break;
+        case TrayItem::StopTimer:
+            call(peers_.stopTimers);
+            break;
+        case TrayItem::Exit:
+            exitProgram();
+            break;
+    }
+}
+
+void TrayCommands::execute(ActionKind kind, bool forceable) {
+    // Suspend and hibernate don't consult the force flag; the other three read it live.
+    const bool force = forceable && peers_.forceClose && peers_.forceClose();
+    if (peers_.executeAction) {
+        peers_.executeAction(kind, force);
+    }
+}
+
+void TrayCommands::iconClicked(TrayClick click) {
+    if (click != TrayClick::Left && click != TrayClick::DoubleLeft) {
+        return;
+    }
+    const bool visible = peers_.mainWindowVisible && peers_.mainWindowVisible();
+    if (!visible) {
+        call(peers_.showMainWindow);
+    }
+    icon_.addIcon();
+}
+
+void TrayCommands::exitProgram() {
+    call(peers_.applySettings);
+    closeHost();
+}
+
+void TrayCommands::closeHost() {
+    icon_.deleteIcon();
+    icon_.endProgram();
+}
+
+}  // namespace halvane

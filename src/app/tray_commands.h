@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+#include "actions/action_kind.h"
+
+namespace halvane {
+
+// The tray menu's items, top to bottom.
+enum class TrayItem {
+    PowerOff,
+    Reboot,
+    LogOff,
+    Suspend,
+    Hibernate,
+    Reference,
+    TipOfDay,
+    CheckUpdates,
+    SendEmail,
+    About,
+    StopTimer,
+    Exit,
+};
+
+// One line of the tray menu: an item, or a separator (no item, caption "-").
+struct TrayMenuRow {
+    const char* caption;
+    std::optional<TrayItem> item;
+};
+
+inline constexpr std::array<TrayMenuRow, 15> kTrayMenuRows = {{
+    {"Power off", TrayItem::PowerOff},
+    {"Reboot", TrayItem::Reboot},
+    {"Log off", TrayItem::LogOff},
+    {"Suspend", TrayItem::Suspend},
+    {"Hibernate", TrayItem::Hibernate},
+    {"-", std::nullopt},
+    {"Reference", TrayItem::Reference},
+    {"Tip of Day", TrayItem::TipOfDay},
+    {"Check updates", TrayItem::CheckUpdates},
+    {"Send email to support", TrayItem::SendEmail},
+    {"About...", TrayItem::About},
+    {"-", std::nullopt},
+    {"Stop timer", TrayItem::StopTimer},
+    {"-", std::nullopt},
+    {"Exit", TrayItem::Exit},
+}};
+
+// What the tray's commands reach outside the tray host. A callback left unset does nothing.
+struct TrayPeers {
+    std::function<void(ActionKind, bool)> executeAction;  // the power action executor
+    std::function<bool()> forceClose;  // "Force open programs to close.", read at every click
+    std::function<void()> openReference;
+    std::function<void()> showTipOfDay;  // modal
+    std::function<void()> checkUpdates;
+    std::function<void()> sendEmail;
+    std::function<void()> showAbout;      // modal
+    std::function<void()> stopTimers;     // every trigger stopped, as the tabs' "Stop" does
+    std::function<void()> applySettings;  // the main window's "Apply"
+    std::function<bool()> mainWindowVisible;
+    std::function<void()> showMainWindow;  // visible, raised and active
+};
+
+// What the commands do with the notification icon and the program's run.
+class TrayIconOperations {
+  public:
+    virtual ~TrayIconOperations() = default;
+    // Puts the icon into the notification area; harmless when it is there already.
+    virtual void addIcon() = 0;
+    virtual void deleteIcon() = 0;
+    // Ends the event loop, and with it the program.
+    virtual void endProgram() = 0;
+};
+
+enum class TrayClick { Left, DoubleLeft, Right, Other };
+
+// The tray host's logic: the menu items' effects and the icon's clicks, free of widgets.
+class TrayCommands {
+  public:
+    explicit TrayCommands(TrayIconOperations& icon) : icon_(icon) {}
+
+    void setPeers(TrayPeers peers) { peers_ = std::move(peers); }
+    const TrayPeers& peers() const { return peers_; }
+
+    void run(TrayItem item);
+    // A left click or double click shows the hidden main window; every one of them re-adds the
+    // icon. The menu of a right click is popped up by the icon itself.
+    void iconClicked(TrayClick click);
+    // Every 1000 ms for the whole run: the icon is put back should the tray have lost it.
+    void keepIcon() { icon_.addIcon(); }
+    // "Exit": apply the settings, remove the icon, end the program.
+    void exitProgram();
+    // Ends the program without applying anything (the main window's real close).
+    void closeHost();
+
+  private:
+    void execute(ActionKind kind, bool forceable);
+    static void call(const std::function<void()>& peer) {
+        if (peer) {
+            peer();
+        }
+    }
+
+    TrayIconOperations& icon_;
+    TrayPeers peers_;
+};
+
+}  // namespace halvane

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "actions/action_executor.h"
+#include "app/tray_commands.h"
+#include "support/fake_power.h"
+
+namespace halvane {
+namespace {
+
+using testing::FakeMessageBox;
+using testing::FakePower;
+
+// Records the icon operations and every peer call into one log, so that orders can be checked.
+struct RecordingIcon : TrayIconOperations {
+    QStringList& log;
+    explicit RecordingIcon(QStringList& l) : log(l) {}
+    void addIcon() override { log << "addIcon"; }
+    void deleteIcon() override { log << "deleteIcon"; }
+    void endProgram() override { log << "endProgram"; }
+};
+
+struct TrayCommandsFixture : ::testing::Test {
+    QStringList log;
+    RecordingIcon icon{log};
+    TrayCommands commands{icon};
+    FakePower power;
+    FakeMessageBox messages;
+    ActionExecutor executor{power, messages};
+    bool forceChecked = true;
+    int forceReads = 0;
+    bool mainVisible = false;
+
+    void SetUp() override {
+        TrayPeers peers;
+        peers.executeAction = [this](ActionKind kind, bool force) {
+            log << QStringLiteral("execute %1 %2").arg(statusName(kind)).arg(force);
+            executor.ExecuteAction(kind, force);
+        };
+        peers.forceClose = [this] {
+            ++forceReads;
+            return forceChecked;
+        };
+        auto record = [this](const char* name) {
+            return [this, name] { log << QString::fromLatin1(name); };
+        };
+        peers.openReference = record("openReference");
+        peers.showTipOfDay = record("showTipOfDay");
+        peers.checkUpdates = record("checkUpdates");
+        peers.sendEmail = record("sendEmail");
+        peers.showAbout = record("showAbout");
+        peers.stopTimers = record("stopTimers");
+        peers.applySettings = record("applySettings");
+        peers.mainWindowVisible = [this] { return mainVisible; };
+        peers.showMainWindow = [this] {
+            log << "showMainWindow";
+            mainVisible = true;
+        };
+        commands.setPeers(peers);
+    }
+};
+
+TEST_F(TrayCommandsFixture, ActionItemsRunAtOnceThroughTheExecutor) {
+    // The force flag is read live for the three that use it; suspend and hibernate ignore it.
+    struct Case {
+        TrayItem item;
+        bool forceChecked;
+        const char* effect;
+        int forceReads;
+    };
+    const Case cases[] = {
+        {TrayItem::PowerOff, true, "ExitWindowsEx(12,0)", 1},
+        {TrayItem::PowerOff, false, "ExitWindowsEx(8,0)", 1},
+        {TrayItem::Reboot, true, "ExitWindowsEx(6,0)", 1},
+        {TrayItem::Reboot, false, "ExitWindowsEx(2,0)", 1},
+        {TrayItem::LogOff, true, "ExitWindowsEx(4,0)", 1},
+        {TrayItem::LogOff, false, "ExitWindowsEx(0,0)", 1},
+        {TrayItem::Suspend, true, "SetSystemPowerState(TRUE,FALSE)", 0},
+        {TrayItem::Suspend, false, "SetSystemPowerState(TRUE,FALSE)", 0},
+        {TrayItem::Hibernate, true, "SetSystemPowerState(FALSE,TRUE)", 0},
+        {TrayItem::Hibernate, false, "SetSystemPowerState(FALSE,TRUE)", 0},
+    };
+    for (const Case& c : cases) {
+        power.calls.clear();
+        log.clear();
+        forceReads = 0;
+        forceChecked = c.forceChecked;
+        commands.run(c.item);
+        EXPECT_EQ(power.effects(), QStringList{QString::fromLatin1(c.effect)})
+            << c.effect << " force " << c.forceChecked;
+        EXPECT_EQ(forceReads, c.forceReads) << c.effect;
+        ASSERT_EQ(log.size(), 1) << log.join(", ").toStdString();  // nothing else happens
+        EXPECT_TRUE(log[0].startsWith(QLatin1String("execute"))) << log[0].toStdString();
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(TrayCommandsFixture, OtherItemsReachTheirOwnPeerOnly) {
+    const std::pair<TrayItem, const char*> cases[] = {
+        {TrayItem::Reference, "openReference"},   {TrayItem::TipOfDay, "showTipOfDay"},
+        {TrayItem::CheckUpdates, "checkUpdates"}, {TrayItem::SendEmail, "sendEmail"},
+        {TrayItem::About, "showAbout"},           {TrayItem::StopTimer, "stopTimers"},
+    };
+    for (const auto& [item, peer] : cases) {
+        log.clear();
+        commands.run(item);
+        EXPECT_EQ(log, QStringList{QString::fromLatin1(peer)});
+    }
+    EXPECT_TRUE(power.calls.isEmpty());
+}
+
+TEST_F(TrayCommandsFixture, ExitAppliesThenRemovesTheIconThenEnds) {
+    commands.run(TrayItem::Exit);
+    EXPECT_EQ(log, (QStringList{"applySettings", "deleteIcon", "endProgram"}));
+    log.clear();
+    commands.closeHost();  // the main window's real close: nothing is applied
+    EXPECT_EQ(log, (QStringList{"deleteIcon", "endProgram"}));
+}
+
+TEST_F(TrayCommandsFixture, ClicksOnTheIcon) {
+    struct Case {
+        TrayClick click;
+        bool visibleBefore;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {TrayClick::Left, false, {"showMainWindow", "addIcon"}},
+        {TrayClick::DoubleLeft, false, {"showMainWindow", "addIcon"}},
+        // Visible already: it stays as it is and the icon is only re-added.
+        {TrayClick::Left, true, {"addIcon"}},
+        {TrayClick::DoubleLeft, true, {"addIcon"}},
+        // The right click's menu is the icon's own business; other buttons are ignored.
+        {TrayClick::Right, false, {}},
+        {TrayClick::Other, false, {}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        mainVisible = c.visibleBefore;
+        commands.iconClicked(c.click);
+        EXPECT_EQ(log, c.log) << static_cast<int>(c.click) << " visible " << c.visibleBefore;
+    }
+}
+
+TEST_F(TrayCommandsFixture, KeepingTheIconReAddsIt) {
+    commands.keepIcon();
+    commands.keepIcon();
+    EXPECT_EQ(log, (QStringList{"addIcon", "addIcon"}));
+}
+
+TEST(TrayCommands, UnsetPeersDoNothing) {
+    QStringList log;
+    RecordingIcon icon{log};
+    TrayCommands commands{icon};
+    for (const TrayMenuRow& row : kTrayMenuRows) {
+        if (row.item && *row.item != TrayItem::Exit) {
+            commands.run(*row.item);
+        }
+    }
+    commands.iconClicked(TrayClick::Left);  // no main window known: treated as hidden
+    EXPECT_EQ(log, QStringList{"addIcon"});
+}
+
+TEST(TrayMenuRows, CaptionsAndSeparatorsTopToBottom) {
+    QStringList captions;
+    for (const TrayMenuRow& row : kTrayMenuRows) {
+        captions << QString::fromLatin1(row.caption);
+        EXPECT_EQ(row.item.has_value(), captions.last() != QLatin1String("-"));
+    }
+    EXPECT_EQ(captions,
+              (QStringList{"Power off", "Reboot", "Log off", "Suspend", "Hibernate", "-",
+                           "Reference", "Tip of Day", "Check updates", "Send email to support",
+                           "About...", "-", "Stop timer", "-", "Exit"}));
+}
+
+}  // namespace
+}  // namespace halvane
