@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "schedulers/time_left_window.h"
+
+namespace halvane {
+namespace {
+
+// Pixels of the client area that differ from the background, in the rectangle text is drawn.
+int inkedPixels(TimeLeftWindow& window) {
+    const QImage image = window.grab().toImage();
+    const QColor background = window.palette().color(QPalette::Window);
+    int inked = 0;
+    for (int y = 5; y < image.height(); ++y) {
+        for (int x = 5; x < image.width(); ++x) {
+            inked += image.pixelColor(x, y) != background ? 1 : 0;
+        }
+    }
+    return inked;
+}
+
+TEST(TimeLeftWindow, FrameFontAndPlace) {
+    const std::pair<QPoint, QPoint> cases[] = {
+        {QPoint(0, 0), QPoint(0, 0)},  // first start: the top-left corner
+        {QPoint(873, 439), QPoint(873, 439)},
+        {QPoint(-20, 15), QPoint(-20, 15)},
+    };
+    for (const auto& [stored, expected] : cases) {
+        TimeLeftWindow window(stored.y(), stored.x());  // top (H), then left (W)
+        EXPECT_EQ(window.pos(), expected);
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Time left"));
+        EXPECT_EQ(window.size(), QSize(143, 43));
+        EXPECT_EQ(window.font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(window.font().pixelSize(), 35);
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST(TimeLeftWindow, DrawsTheLastTextInLargeDigits) {
+    TimeLeftWindow window(0, 0);
+    window.showWindow();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(inkedPixels(window), 0);
+
+    // Each trigger draws its eraser first, then the time.
+    const QStringList sequences[] = {
+        {QString(45, QLatin1Char(' ')), "00:59:59"},               // countdown
+        {"72:00:00" + QString(45, QLatin1Char(' ')), "72:00:00"},  // date timer
+        {QString(34, QLatin1Char(' ')), "00:09:59"},               // CPU timer
+    };
+    for (const QStringList& sequence : sequences) {
+        for (const QString& text : sequence) {
+            window.drawText(text);
+        }
+        EXPECT_EQ(window.drawnText(), sequence.last());
+        // Large digits: they fill a good part of the 143 x 43 client area.
+        EXPECT_GT(inkedPixels(window), 200) << sequence.last().toStdString();
+    }
+
+    window.drawText(QString(45, QLatin1Char(' ')));
+    EXPECT_TRUE(window.drawnText().isEmpty());
+    EXPECT_EQ(inkedPixels(window), 0);
+}
+
+TEST(TimeLeftWindow, DrawingWhileHiddenIsKeptForTheNextShow) {
+    TimeLeftWindow window(0, 0);
+    window.drawText(QStringLiteral("00:00:05"));
+    EXPECT_FALSE(window.isVisible());
+    window.showWindow();
+    EXPECT_EQ(window.drawnText(), QStringLiteral("00:00:05"));
+}
+
+TEST(TimeLeftWindow, ClosingOnlyHides) {
+    TimeLeftWindow window(30, 40);
+    window.showWindow();
+    window.move(200, 100);  // moved by the user
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    window.showWindow();
+    EXPECT_EQ(window.pos(), QPoint(200, 100));  // reopens where it was left
+    window.closeWindow();
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace halvane

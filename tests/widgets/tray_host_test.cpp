@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QEventLoop>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/tray_host.h"
+#include "schedulers/time_left_window.h"
+#include "schedulers/warning_window.h"
+#include "support/fake_power.h"
+
+namespace halvane {
+namespace {
+
+using testing::FakeMessageBox;
+using testing::FakePower;
+
+TEST(TrayHost, MenuItemsAndSeparatorsInOrder) {
+    TrayHost host;
+    QStringList captions;
+    for (QAction* action : host.trayMenu()->actions()) {
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    EXPECT_EQ(captions,
+              (QStringList{"Power off", "Reboot", "Log off", "Suspend", "Hibernate", "-",
+                           "Reference", "Tip of Day", "Check updates", "Send email to support",
+                           "About...", "-", "Stop timer", "-", "Exit"}));
+    // The icon pops this menu up on a right click; the host itself is never shown.
+    EXPECT_EQ(host.trayIcon()->contextMenu(), host.trayMenu());
+    EXPECT_EQ(host.trayIcon()->toolTip(), QStringLiteral("Halvane"));
+    EXPECT_FALSE(host.trayIcon()->icon().isNull());
+    EXPECT_FALSE(host.isVisible());
+}
+
+TEST(TrayHost, EveryMenuItemReachesItsCommand) {
+    TrayHost host;
+    QStringList log;
+    TrayPeers peers;
+    peers.executeAction = [&](ActionKind kind, bool force) {
+        log << QStringLiteral("%1/%2").arg(statusName(kind)).arg(force);
+    };
+    peers.forceClose = [] { return true; };
+    auto record = [&log](const char* name) {
+        return [&log, name] { log << QString::fromLatin1(name); };
+    };
+    peers.openReference = record("reference");
+    peers.showTipOfDay = record("tip");
+    peers.checkUpdates = record("updates");
+    peers.sendEmail = record("email");
+    peers.showAbout = record("about");
+    peers.stopTimers = record("stop");
+    peers.applySettings = record("apply");
+    host.setPeers(peers);
+    host.setEndProgram([&] { log << "end"; });
+
+    for (QAction* action : host.trayMenu()->actions()) {
+        if (!action->isSeparator()) {
+            action->trigger();
+        }
+    }
+    EXPECT_EQ(log, (QStringList{"Power off/1", "Reboot/1", "Log off/1", "Suspend/0", "Hibernate/0",
+                                "reference", "tip", "updates", "email", "about", "stop", "apply",
+                                "end"}));
+}
+
+TEST(TrayHost, IconKeptEverySecondUntilTheProgramEnds) {
+    TrayHost host;
+    int ended = 0;
+    host.setEndProgram([&] { ++ended; });
+    EXPECT_TRUE(host.iconTimer()->isActive());
+    EXPECT_EQ(host.iconTimer()->interval(), 1000);
+    EXPECT_TRUE(host.trayIcon()->isVisible());
+
+    host.trayIcon()->hide();  // lost, say, when the tray restarted
+    QMetaObject::invokeMethod(host.iconTimer(), "timeout");
+    EXPECT_TRUE(host.trayIcon()->isVisible());
+
+    host.closeHost();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(host.trayIcon()->isVisible());
+    EXPECT_FALSE(host.iconTimer()->isActive());
+    host.addIcon();  // a late re-add does not bring it back
+    EXPECT_FALSE(host.trayIcon()->isVisible());
+}
+
+// Settings that keep the main window hidden ("tray only") and record what is asked of them.
+class TrayOnlySettings : public FormSettings {
+  public:
+    QStringList& calls;
+    QPoint timeLeftPlace;
+    TrayOnlySettings(QStringList& c, QPoint place) : calls(c), timeLeftPlace(place) {}
+    void loadBeforeDriveLists(MainWindow& w) override { w.controls().CheckBox2->setChecked(true); }
+    void loadAfterDriveLists(MainWindow& w) override {
+        w.TimeLeftTop = timeLeftPlace.y();
+        w.TimeLeftLeft = timeLeftPlace.x();
+    }
+    void ApplySettings(MainWindow&) override { calls << "apply"; }
+    void SaveOnTimerStart(MainWindow&) override {}
+    void ReloadSettings(MainWindow&) override {}
+    void SaveWindowState(MainWindow&) override { calls << "saveWindowState"; }
+};
+
+struct ApplicationFixture : ::testing::Test {
+    platform::Platform platform = [] {
+        platform::Platform p;
+        p.power = std::make_unique<FakePower>();
+        p.messageBox = std::make_unique<FakeMessageBox>();
+        return p;
+    }();
+    FakePower& power = static_cast<FakePower&>(*platform.power);
+    FakeMessageBox& messages = static_cast<FakeMessageBox&>(*platform.messageBox);
+    QStringList log;
+    Application app{platform, std::make_unique<TrayOnlySettings>(log, QPoint(120, 45))};
+    MainWindow& main = app.mainWindow();
+    MainFormControls& ui = main.controls();
+    TrayHost& tray = app.trayHost();
+
+    void SetUp() override {
+        tray.setEndProgram([this] { log << "end"; });
+        // Fast trigger ticks, through the main window's own connections.
+        ui.CountDownTimer->setInterval(5);
+        ui.DateBasedTimer->setInterval(5);
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->hide();
+        }
+    }
+    QAction* item(TrayItem i) { return tray.menuAction(i); }
+
+    // Runs the event loop until `done` holds (checked every few milliseconds).
+    bool runUntil(const std::function<bool()>& done) {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (done()) {
+                loop.quit();
+            }
+        });
+        poll.start(2);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a guard, never reached
+        loop.exec();
+        return done();
+    }
+};
+
+TEST_F(ApplicationFixture, WithoutATrayTheMainWindowShowsDespiteTrayOnly) {
+    ASSERT_FALSE(TrayHost::trayAvailable());  // offscreen has no notification area
+    EXPECT_TRUE(ui.CheckBox2->isChecked());
+    EXPECT_TRUE(main.isVisible());
+    // The time-left window opens where the main window's loading put it.
+    EXPECT_EQ(app.timeLeftWindow().pos(), QPoint(120, 45));
+}
+
+TEST_F(ApplicationFixture, IconClicksShowTheHiddenMainWindow) {
+    for (auto reason : {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick}) {
+        main.hide();
+        tray.iconActivated(reason);
+        EXPECT_TRUE(main.isVisible()) << reason;
+        tray.iconActivated(reason);  // visible already: stays so
+        EXPECT_TRUE(main.isVisible()) << reason;
+    }
+    main.hide();
+    tray.iconActivated(QSystemTrayIcon::Context);
+    tray.iconActivated(QSystemTrayIcon::MiddleClick);
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(ApplicationFixture, PowerItemsUseTheLiveForceFlag) {
+    const std::tuple<TrayItem, bool, const char*> cases[] = {
+        {TrayItem::PowerOff, true, "ExitWindowsEx(12,0)"},
+        {TrayItem::PowerOff, false, "ExitWindowsEx(8,0)"},
+        {TrayItem::Reboot, true, "ExitWindowsEx(6,0)"},
+        {TrayItem::Reboot, false, "ExitWindowsEx(2,0)"},
+        {TrayItem::LogOff, true, "ExitWindowsEx(4,0)"},
+        {TrayItem::LogOff, false, "ExitWindowsEx(0,0)"},
+        {TrayItem::Suspend, true, "SetSystemPowerState(TRUE,FALSE)"},
+        {TrayItem::Hibernate, false, "SetSystemPowerState(FALSE,TRUE)"},
+    };
+    for (const auto& [which, force, effect] : cases) {
+        power.calls.clear();
+        ui.CheckBox5->setChecked(force);
+        item(which)->trigger();
+        EXPECT_EQ(power.effects(), QStringList{QString::fromLatin1(effect)}) << effect;
+    }
+    EXPECT_FALSE(ui.CountDownTimer->isActive());  // the menu starts no trigger
+}
+
+TEST_F(ApplicationFixture, ExitFromTheMenuOrTheMainWindowAppliesRemovesTheIconAndEnds) {
+    const std::function<void()> exits[] = {
+        [this] { item(TrayItem::Exit)->trigger(); },
+        [this] { ui.menuExit->trigger(); },  // "File" / "Exit", also reached by Esc
+    };
+    for (const auto& exit : exits) {
+        log.clear();
+        tray.trayIcon()->show();
+        ui.CountButtonStart->click();  // a running countdown does not run on exit
+        exit();
+        EXPECT_EQ(log, (QStringList{"apply", "end"}));
+        EXPECT_FALSE(tray.trayIcon()->isVisible());
+        EXPECT_TRUE(power.effects().isEmpty());
+    }
+}
+
+TEST_F(ApplicationFixture, RealCloseEndsWithoutApplying) {
+    main.FormClose();
+    EXPECT_EQ(log, (QStringList{"saveWindowState", "end"}));
+    EXPECT_FALSE(tray.trayIcon()->isVisible());
+}
+
+TEST_F(ApplicationFixture, MainWindowHelpItemsAreTheTraysItems) {
+    TrayPeers peers = tray.commands().peers();
+    peers.checkUpdates = [this] { log << "tray updates"; };
+    peers.sendEmail = [this] { log << "tray email"; };
+    tray.setPeers(peers);
+    ui.menuUpdates->trigger();
+    ui.menuSupport->trigger();
+    EXPECT_EQ(log, (QStringList{"tray updates", "tray email"}));
+}
+
+TEST_F(ApplicationFixture, StopTimerWithACountdownRunning) {
+    app.timeLeftWindow().showWindow();
+    ui.CountButtonStart->click();
+    ui.SpeedButton1->click();  // a date timer an hour ahead beside it
+    main.CountDownTimerTimer();
+    ASSERT_FALSE(ui.StatusPanel[7]->text().isEmpty());
+    ASSERT_TRUE(ui.CountButtonStart->isChecked());
+
+    item(TrayItem::StopTimer)->trigger();
+    EXPECT_FALSE(ui.CountDownTimer->isActive());
+    EXPECT_FALSE(ui.DateBasedTimer->isActive());
+    EXPECT_FALSE(ui.Timer1->isActive());
+    EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
+    EXPECT_TRUE(ui.StatusPanel[7]->text().isEmpty());
+    for (QPushButton* stop : {ui.CountButtonStop, ui.SpeedButton2, ui.SpeedButton4}) {
+        EXPECT_TRUE(stop->isChecked()) << stop->objectName().toStdString();
+    }
+    EXPECT_FALSE(ui.CountButtonStart->isChecked());
+    EXPECT_FALSE(ui.SpeedButton1->isChecked());
+    // The time-left window goes 1500 ms later, not at once.
+    EXPECT_TRUE(ui.Timer6->isActive());
+    EXPECT_EQ(ui.Timer6->interval(), 1500);
+    EXPECT_TRUE(app.timeLeftWindow().isVisible());
+    main.Timer6Timer();
+    EXPECT_FALSE(app.timeLeftWindow().isVisible());
+    EXPECT_TRUE(power.effects().isEmpty());
+}
+
+TEST_F(ApplicationFixture, StopTimerWithNothingRunningOnlyClosesTheTimeLeftWindowLater) {
+    app.timeLeftWindow().showWindow();
+    item(TrayItem::StopTimer)->trigger();
+    EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
+    EXPECT_TRUE(ui.Timer6->isActive());
+    EXPECT_TRUE(app.timeLeftWindow().isVisible());
+    main.Timer6Timer();
+    EXPECT_FALSE(app.timeLeftWindow().isVisible());
+}
+
+TEST_F(ApplicationFixture, WarningRunsNestedThroughTheMainWindowsTimerAndFiresOnce) {
+    int ticksInsideWarning = 0;
+    QObject::connect(ui.CountDownTimer, &QTimer::timeout,
+                     [&] { ticksInsideWarning += app.warningWindow().isVisible() ? 1 : 0; });
+    ui.CheckBox5->setChecked(false);
+    ui.DateTimePicker2->setTime(QTime(0, 0, 31));
+    ui.CountButtonStart->click();
+    ASSERT_TRUE(runUntil([&] { return !ui.CountDownTimer->isActive(); }));
+    EXPECT_EQ(ticksInsideWarning, 30);
+    EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(8,0)"});
+    EXPECT_FALSE(app.warningWindow().isVisible());
+    // The time-left window keeps 00:00:00; the panels are cleared.
+    EXPECT_EQ(app.timeLeftWindow().drawnText(), QStringLiteral("00:00:00"));
+    EXPECT_TRUE(ui.StatusPanel[7]->text().isEmpty());
+}
+
+TEST_F(ApplicationFixture, WarningsRunNowAndStopActionReachTheMainWindow) {
+    WarningWindow& warning = app.warningWindow();
+    // Run now: the next tick fires, far ahead of time.
+    QObject::connect(ui.CountDownTimer, &QTimer::timeout, &warning, [&] {
+        if (warning.isVisible() && warning.BitBtn1->isEnabled()) {
+            warning.BitBtn1->click();
+        }
+    });
+    ui.DateTimePicker2->setTime(QTime(0, 0, 31));
+    ui.CountButtonStart->click();
+    ASSERT_TRUE(runUntil([&] { return !ui.CountDownTimer->isActive(); }));
+    EXPECT_EQ(power.effects().size(), 1);
+    EXPECT_FALSE(main.runNowRequest().requested);
+    EXPECT_GT(main.countdown().secondsLeft(), 20);
+}
+
+TEST_F(ApplicationFixture, StopActionStopsEverythingAndForgetsAnUnusedRunNow) {
+    WarningWindow& warning = app.warningWindow();
+    ui.DateTimePicker2->setTime(QTime(0, 0, 31));
+    ui.CountButtonStart->click();
+    bool pressed = false;
+    QObject::connect(ui.CountDownTimer, &QTimer::timeout, &warning, [&] {
+        if (warning.isVisible() && !pressed) {
+            pressed = true;
+            warning.BitBtn1->click();  // Run now, then at once Stop action
+            warning.BitBtn2->click();
+        }
+    });
+    ASSERT_TRUE(runUntil([&] { return !ui.CountDownTimer->isActive() && !warning.isVisible(); }));
+    EXPECT_TRUE(power.effects().isEmpty());
+    EXPECT_FALSE(main.runNowRequest().requested);  // no later Start fires at once
+    EXPECT_TRUE(ui.CountButtonStop->isChecked());
+    EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
+}
+
+TEST_F(ApplicationFixture, DateTabStartRefusesThePastAndRunsBesideACountdown) {
+    ui.CountButtonStart->click();
+    ui.DateTimePicker1->setDate(QDate::currentDate().addDays(-1));
+    ui.SpeedButton1->click();
+    EXPECT_EQ(messages.shown, QStringList{"Halvane|The chosen date and time have already passed."});
+    EXPECT_FALSE(ui.DateBasedTimer->isActive());
+    EXPECT_TRUE(ui.SpeedButton2->isChecked());
+    EXPECT_TRUE(ui.CountDownTimer->isActive());
+
+    messages.shown.clear();
+    ui.DateTimePicker1->setDate(QDate::currentDate().addDays(2));
+    ui.RadioButton[3]->setChecked(true);
+    ui.SpeedButton1->click();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(ui.DateBasedTimer->isActive());
+    EXPECT_TRUE(ui.SpeedButton1->isChecked());
+    EXPECT_TRUE(ui.CountDownTimer->isActive());  // both run
+    EXPECT_GT(main.dateTimer().secondsLeft(), 86400);
+    main.DateBasedTimerTimer();
+    EXPECT_EQ(ui.StatusPanel[6]->text(), QStringLiteral("Suspend in"));
+}
+
+}  // namespace
+}  // namespace halvane
