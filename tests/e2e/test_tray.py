@@ -4,6 +4,7 @@ hidden main window, the menu's "Power off" reaches logind once, "Exit" ends the 
 the icon away, and a countdown of 0:00:35 shows "Warning!" and then fires once."""
 
 import os
+import re
 import signal
 import sys
 import time
@@ -20,6 +21,7 @@ POWER_METHODS = ("PowerOff", "Reboot", "Suspend", "Hibernate", "TerminateSession
 COUNTDOWN_TAB = (246, 32)
 COUNTDOWN_TIME_HOURS = (252, 94)
 COUNTDOWN_START = (230, 389)
+DISPLAY_LEFT_TIME = (210, 144)  # "Display the left time." on the Options tab, shown at start
 
 
 def program_windows(desk, visible_only=True):
@@ -74,6 +76,17 @@ def open_tray_menu(desk, icon):
     menu = desktop.wait_until(lambda: set(program_windows(desk)) - before, 10,
                               "the tray menu to pop up")
     return next(iter(menu))
+
+
+def stored_value(desk, name):
+    """The text of a string value in the program's registry file, or None."""
+    try:
+        with open(desk.path("config", "halvane", "registry.reg"), encoding="utf-8") as reg:
+            text = reg.read()
+    except FileNotFoundError:
+        return None
+    match = re.search(r'^"' + re.escape(name) + r'"="([^"]*)"', text, re.MULTILINE | re.IGNORECASE)
+    return match.group(1) if match else None
 
 
 def power_calls(desk):
@@ -138,12 +151,20 @@ def test_menu_power_off_reaches_logind_once(args):
 def test_menu_exit_ends_the_program_and_removes_the_icon(args):
     with desktop.Desktop(args.binary, keep=args.keep) as desk:
         desk.start_program()
-        main_window(desk)
+        main = main_window(desk)
         icon = tray_icon(desk)
+        # Once the Apply after start has stored the defaults, a change that only Exit can store.
+        desktop.wait_until(lambda: stored_value(desk, "CheckBox3") == "0", 10,
+                           "the Apply two seconds after the start")
+        desk.activate(main)
+        desk.click(main, *DISPLAY_LEFT_TIME)
+        time.sleep(0.3)
+        desk.screenshot(desk.path("option-changed.png"), main)
         open_tray_menu(desk, icon)
         desk.key("Up")  # the last item, "Exit"
         desk.key("Return")
         assert desk.wait_exit(10) == 0, desk.program_output()
+        assert stored_value(desk, "CheckBox3") == "-1", "Exit did not apply the settings"
         assert program_windows(desk, visible_only=False) == {}, "a window outlived the program"
         assert not is_viewable(desk, icon[0]), "the icon is still in the tray"
         assert power_calls(desk) == [], power_calls(desk)
