@@ -1,7 +1,8 @@
 """The tray icon and its menu, and the warning window, on a real X desktop with an X11 tray
 (trayer), a window manager and a mock logind: the icon appears, a left click brings back the
-hidden main window, the menu's "Power off" reaches logind once, "Exit" ends the program and takes
-the icon away, and a countdown of 0:00:35 shows "Warning!" and then fires once."""
+hidden main window, the menu pops up at the pointer and its "Power off" reaches logind once,
+"Exit" applies the settings, ends the program and takes the icon away, and a countdown of 0:00:35
+shows "Warning!" and then fires once."""
 
 import os
 import re
