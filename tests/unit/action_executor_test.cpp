@@ -25,6 +25,10 @@ struct EffectCase {
     bool asksPrivilege;
 };
 
+void PrintTo(const EffectCase& c, std::ostream* os) {
+    *os << radioCaption(c.kind).toStdString() << (c.force ? " forced" : "") << " -> " << c.effect;
+}
+
 class ExecutorEffects : public ExecutorFixture, public ::testing::WithParamInterface<EffectCase> {};
 
 TEST_P(ExecutorEffects, MakesExactlyTheExpectedPlatformCall) {
@@ -114,6 +118,10 @@ struct FailureCase {
     void (*arrange)(FakePower&);
     const char* caption;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrivilegeFailures : public ExecutorFixture,
                           public ::testing::WithParamInterface<FailureCase> {};
