@@ -53,7 +53,7 @@ QMap<QString, QString> readEntry(const QString& path) {
     return keys;
 }
 
-// The arguments of an Exec value as the desktop entry specification defines them: quoted
+// The arguments of an Exec value as the freedesktop desktop-entry format defines them: quoted
 // arguments with \" \` \$ \\ escapes, then %% as a literal %. Any other % is a field code,
 // which the program's path must never produce: that gives nothing.
 std::optional<QStringList> execArguments(const QString& exec) {
