@@ -10,6 +10,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import desktop  # noqa: E402
+from test_settings import OPTIONS, read_registry, registry_path, string_value  # noqa: E402
 
 TITLE = "Halvane"
 
@@ -95,6 +96,30 @@ def test_countdown_powers_off_once(args):
         assert desk.wait_exit(timeout=10) == 0, desk.program_output()
 
 
+def test_sigint_and_sighup_close_for_real(args):
+    """Both signals take the real-close path: the active tab is saved and the program ends
+    cleanly, without running anything."""
+    for signum in (signal.SIGINT, signal.SIGHUP):
+        with desktop.Desktop(args.binary, keep=args.keep) as desk:
+            window = start_and_wait_for_window(desk)
+            # The Apply two seconds after start stores the Options tab (page 3) first.
+            desktop.wait_until(
+                lambda: string_value(read_registry(registry_path(desk)), OPTIONS, "page") == "3",
+                10, 'the Apply after start to store "page"')
+            desk.activate(window)
+            desk.click(window, *COUNTDOWN_TAB)
+            time.sleep(0.3)
+
+            desk.send_signal(signum)
+            code = desk.wait_exit(timeout=10)
+            assert code == 0, f"{signum.name} ended the program with {code}:\n" \
+                f"{desk.program_output()}"
+            page = string_value(read_registry(registry_path(desk)), OPTIONS, "page")
+            assert page == "0", f"{signum.name}: the active tab was not saved (page {page})"
+            assert ending_calls(desk) == [], ending_calls(desk)
+
+
 if __name__ == "__main__":
     desktop.run_tests(test_window_hides_on_close_and_sigterm_ends_cleanly,
-                      test_countdown_powers_off_once)
+                      test_countdown_powers_off_once,
+                      test_sigint_and_sighup_close_for_real)
