@@ -9,9 +9,14 @@ LinkButton::LinkButton(const QString& caption, Style style, QWidget* parent)
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
-    QFont f = font();
-    f.setBold(style == Style::Header);
-    setFont(f);
+    if (style == Style::Header) {
+        // Only weight and size are set: the face follows the window. The size keeps the longest
+        // header clear of the section's arrow.
+        QFont bold;
+        bold.setBold(true);
+        bold.setPointSize(8);
+        setFont(bold);
+    }
     applyLook();
 }
 
