@@ -52,8 +52,7 @@ QGroupBox* actionsGroup(std::array<QRadioButton*, 7>& buttons, const QString& na
 
 // "Start" and "Stop" stay pressed in turn: pressing one releases the other.
 QHBoxLayout* startStopPair(QPushButton*& start, QPushButton*& stop, const char* startName,
-                           const char* stopName, QPushButton*& help, const char* helpName,
-                           QWidget* owner) {
+                           const char* stopName, QPushButton*& help, const char* helpName) {
     start = named(new QPushButton(QStringLiteral("Start")), startName);
     stop = named(new QPushButton(QStringLiteral("Stop")), stopName);
     help = named(new QPushButton(QStringLiteral("Help")), helpName);
@@ -61,7 +60,7 @@ QHBoxLayout* startStopPair(QPushButton*& start, QPushButton*& stop, const char* 
         b->setCheckable(true);
         b->setMinimumWidth(80);
     }
-    auto* pair = new QButtonGroup(owner);
+    auto* pair = new QButtonGroup(start);  // lives as long as its buttons
     pair->setExclusive(true);
     pair->addButton(start);
     pair->addButton(stop);
@@ -80,9 +79,7 @@ QWidget* pageWith(QWidget* settingsGroup, QGroupBox* actions, QLayout* buttons, 
     grid->addWidget(settingsGroup, 0, 0);
     grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(actions, 1, 0, 1, 2);
-    if (buttons != nullptr) {
-        grid->addLayout(buttons, 2, 0, 1, 2);
-    }
+    grid->addLayout(buttons, 2, 0, 1, 2);
     grid->setRowStretch(1, 1);
     return page;
 }
@@ -100,12 +97,9 @@ QWidget* buildCountdownTab(MainFormControls& ui) {
     row->addWidget(ui.DateTimePicker2);
     row->addStretch();
     auto* actions = actionsGroup(ui.RBC, QStringLiteral("RBC"), 1);
-    auto* page = pageWith(group, actions, nullptr, pagePicture("Image9"));
-    auto* grid = static_cast<QGridLayout*>(page->layout());
-    grid->addLayout(startStopPair(ui.CountButtonStart, ui.CountButtonStop, "CountButtonStart",
-                                  "CountButtonStop", ui.BitBtn11, "BitBtn11", page),
-                    2, 0, 1, 2);
-    return page;
+    auto* buttons = startStopPair(ui.CountButtonStart, ui.CountButtonStop, "CountButtonStart",
+                                  "CountButtonStop", ui.BitBtn11, "BitBtn11");
+    return pageWith(group, actions, buttons, pagePicture("Image9"));
 }
 
 QWidget* buildDateTab(MainFormControls& ui) {
@@ -126,12 +120,9 @@ QWidget* buildDateTab(MainFormControls& ui) {
     row->addWidget(ui.DateTimePicker1);
     row->addStretch();
     auto* actions = actionsGroup(ui.RadioButton, QStringLiteral("RadioButton"), 1);
-    auto* page = pageWith(group, actions, nullptr, pagePicture("Image15"));
-    auto* grid = static_cast<QGridLayout*>(page->layout());
-    grid->addLayout(startStopPair(ui.SpeedButton1, ui.SpeedButton2, "SpeedButton1", "SpeedButton2",
-                                  ui.BitBtn4, "BitBtn4", page),
-                    2, 0, 1, 2);
-    return page;
+    auto* buttons = startStopPair(ui.SpeedButton1, ui.SpeedButton2, "SpeedButton1", "SpeedButton2",
+                                  ui.BitBtn4, "BitBtn4");
+    return pageWith(group, actions, buttons, pagePicture("Image15"));
 }
 
 QWidget* buildCpuTab(MainFormControls& ui) {
@@ -153,12 +144,9 @@ QWidget* buildCpuTab(MainFormControls& ui) {
     form->addWidget(percentLabel, 1, 1);
     form->setColumnStretch(1, 1);
     auto* actions = actionsGroup(ui.CpuRadioButton, QStringLiteral("RadioButton"), 8);
-    auto* page = pageWith(group, actions, nullptr, pagePicture("Image14"));
-    auto* grid = static_cast<QGridLayout*>(page->layout());
-    grid->addLayout(startStopPair(ui.SpeedButton3, ui.SpeedButton4, "SpeedButton3", "SpeedButton4",
-                                  ui.BitBtn5, "BitBtn5", page),
-                    2, 0, 1, 2);
-    return page;
+    auto* buttons = startStopPair(ui.SpeedButton3, ui.SpeedButton4, "SpeedButton3", "SpeedButton4",
+                                  ui.BitBtn5, "BitBtn5");
+    return pageWith(group, actions, buttons, pagePicture("Image14"));
 }
 
 QWidget* buildOptionsTab(MainFormControls& ui) {
