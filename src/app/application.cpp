@@ -27,10 +27,11 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
         std::make_unique<TimeLeftWindow>(mainWindow_->TimeLeftTop, mainWindow_->TimeLeftLeft);
     tip_ = std::make_unique<TipWindow>();
     alarm_ = std::make_unique<AlarmWindow>();
-    warning_ = std::make_unique<WarningWindow>();
+    // Modal for the main window only: the tray menu stays usable while the warning is open.
+    warning_ = std::make_unique<WarningWindow>(mainWindow_.get());
 
     executor_.setAlarmClockStarter([this] { alarm_->StartAlarmClock(); });
-    warning_->setRunNow([this] { mainWindow_->runNowRequest().requested = true; });
+    warning_->setRunNow([this] { mainWindow_->requestRunNow(); });
     warning_->setStopAction([this] { mainWindow_->stopEveryTrigger(); });
 
     TrayPeers tray;
@@ -42,6 +43,7 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     tray.showAbout = [this] { about_->exec(); };
     tray.stopTimers = [this] { mainWindow_->stopEveryTrigger(); };
     tray.applySettings = [this] { mainWindow_->controls().BitBtn2->click(); };
+    tray.endTriggers = [this] { mainWindow_->endTriggers(); };
     tray.mainWindowVisible = [this] { return mainWindow_->isVisible(); };
     tray.showMainWindow = [this] {
         mainWindow_->show();

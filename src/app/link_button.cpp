@@ -1,13 +1,15 @@
 #include "app/link_button.h"
 
+#include <algorithm>
+
 #include <QEnterEvent>
+#include <QMouseEvent>
 
 namespace halvane {
 
 LinkButton::LinkButton(const QString& caption, Style style, QWidget* parent)
     : QPushButton(caption, parent), style_(style) {
     setFlat(true);
-    setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     if (style == Style::Header) {
         // Only weight and size are set: the face follows the window. The size keeps the longest
@@ -27,24 +29,46 @@ QColor LinkButton::hoverColor() {
     return QColor(98, 176, 255);
 }
 
+QRect LinkButton::activeRect() const {
+    if (style_ == Style::Header) {
+        return rect();
+    }
+    // The style sheet's padding on either side of the text, and a pixel of slack.
+    constexpr int kPadding = 2 + 2 + 1;
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    return QRect(0, 0, std::min(width(), textWidth + kPadding), height());
+}
+
+bool LinkButton::hitButton(const QPoint& pos) const {
+    return activeRect().contains(pos);
+}
+
 void LinkButton::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    applyLook();
+    setHovered(activeRect().contains(event->position().toPoint()));
     QPushButton::enterEvent(event);
 }
 
 void LinkButton::mouseMoveEvent(QMouseEvent* event) {
-    if (!hovered_) {
-        hovered_ = true;
-        applyLook();
-    }
+    setHovered(activeRect().contains(event->position().toPoint()));
     QPushButton::mouseMoveEvent(event);
 }
 
 void LinkButton::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    applyLook();
+    setHovered(false);
     QPushButton::leaveEvent(event);
+}
+
+void LinkButton::setHovered(bool hovered) {
+    if (hovered == hovered_) {
+        return;
+    }
+    hovered_ = hovered;
+    if (hovered) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
+    applyLook();
 }
 
 void LinkButton::applyLook() {

@@ -5,7 +5,9 @@
 namespace halvane {
 
 // A flat button drawn as a link of the side bar: a real button, so assistive technology can read
-// and press it. Hovering lightens its colour and, for links (not headers), underlines it.
+// and press it. Hovering lightens its colour and, for links (not headers), underlines it. A link
+// reacts to the pointer on its text only, not on the blank rest of its row; a header fills its
+// whole row.
 class LinkButton : public QPushButton {
     Q_OBJECT
   public:
@@ -18,12 +20,17 @@ class LinkButton : public QPushButton {
 
     bool isHovered() const { return hovered_; }
 
+    // Where the pointer is taken for the link: the text (with its small padding) for links.
+    QRect activeRect() const;
+
   protected:
+    bool hitButton(const QPoint& pos) const override;
     void enterEvent(QEnterEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
   private:
+    void setHovered(bool hovered);
     void applyLook();
 
     Style style_;

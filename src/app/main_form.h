@@ -74,6 +74,7 @@ struct MainFormControls {
     // Side bar: Quick-start section
     QWidget* Panel1 = nullptr;
     LinkButton* Label8 = nullptr;  // header " Quick start, to sleep"
+    QLabel* Image20 = nullptr;     // the header's picture
     QLabel* Image16 = nullptr;     // body; its visibility is the section's state
     QLabel* Image22 = nullptr;
     QLabel* qer = nullptr;

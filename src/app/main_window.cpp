@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -27,11 +29,13 @@ std::optional<ActionKind> firstChecked(const std::array<QRadioButton*, 7>& butto
     return std::nullopt;
 }
 
-QTimer* makeTimer(QObject* owner, const char* name, int interval, bool singleShot) {
+QTimer* makeTimer(QObject* owner, const char* name, int interval, bool singleShot,
+                  Qt::TimerType type = Qt::CoarseTimer) {
     auto* timer = new QTimer(owner);
     timer->setObjectName(QLatin1String(name));
     timer->setInterval(interval);
     timer->setSingleShot(singleShot);
+    timer->setTimerType(type);
     return timer;
 }
 
@@ -51,26 +55,29 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget
     compact.setPointSize(9);
     setFont(compact);
 
-    ui_.CountDownTimer = makeTimer(this, "CountDownTimer", 1000, false);
-    ui_.DateBasedTimer = makeTimer(this, "DateBasedTimer", 1000, false);
-    ui_.Timer1 = makeTimer(this, "Timer1", 1000, false);
+    // The trigger timers lead to an action: precise timers, which Qt never moves to align them
+    // with other wake-ups, so a count of N seconds fires N seconds after Start, never earlier.
+    ui_.CountDownTimer = makeTimer(this, "CountDownTimer", 1000, false, Qt::PreciseTimer);
+    ui_.DateBasedTimer = makeTimer(this, "DateBasedTimer", 1000, false, Qt::PreciseTimer);
+    ui_.Timer1 = makeTimer(this, "Timer1", 1000, false, Qt::PreciseTimer);
     ui_.Timer4 = makeTimer(this, "Timer4", 1000, false);
     ui_.Timer5 = makeTimer(this, "Timer5", 2000, true);
     ui_.Timer6 = makeTimer(this, "Timer6", 1500, true);
     timers_ = std::make_unique<SchedulerTimers>(
         SchedulerTimers{*ui_.CountDownTimer, *ui_.DateBasedTimer, *ui_.Timer1, *ui_.Timer6});
     countdown_ = std::make_unique<Countdown>(
-        *this, *timers_, runNow_, [this] { return countdownAction(); },
+        *this, *timers_, [this] { return countdownAction(); },
         [this] {
             if (settings_ != nullptr) {
                 settings_->SaveOnTimerStart(*this);
             }
         });
     dateTimer_ = std::make_unique<DateTimer>(
-        *this, *timers_, runNow_, [this] { return dateAction(); },
+        *this, *timers_, [this] { return dateAction(); },
         [this](const QString& text) {
             if (peers_.messageBox != nullptr) {
-                peers_.messageBox->show(text, QStringLiteral("Halvane"));
+                peers_.messageBox->show(text, QStringLiteral("Halvane"),
+                                        platform::MessageKind::Warning);
             }
         });
 
@@ -115,7 +122,12 @@ void MainWindow::buildWindow() {
 
     buildMenu();
     buildStatusBar();
-    ui_.Panel1->installEventFilter(this);
+    // The section's header picture and arrows toggle it like the header label; the panel
+    // itself recolours on a click on its own background.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui_.Panel1, ui_.Image20, ui_.vnvn1, ui_.vvv1}) {
+        w->installEventFilter(this);
+    }
 }
 
 void MainWindow::buildMenu() {
@@ -147,6 +159,9 @@ void MainWindow::buildStatusBar() {
             panel->setFrameShape(QFrame::Panel);
             panel->setFrameShadow(QFrame::Sunken);
         }
+        // Fixed in both directions: the panels change their text every second, and a label
+        // whose size may follow its text asks the whole window to lay itself out again.
+        panel->setFixedHeight(QFontMetrics(small).height() + 2 * panel->frameWidth() + 2);
         bar->addWidget(panel);
         ui_.StatusPanel[static_cast<std::size_t>(i)] = panel;
     }
@@ -282,7 +297,22 @@ void MainWindow::Panel1Click() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_.Panel1 && event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() != QEvent::MouseButtonRelease) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* widget = static_cast<QWidget*>(watched);
+    const QPoint at = mouse->position().toPoint();
+    if (mouse->button() != Qt::LeftButton || !widget->rect().contains(at)) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == ui_.Image20 || watched == ui_.vnvn1 || watched == ui_.vvv1) {
+        Label8Click();
+        return true;
+    }
+    // A release that a child left unhandled comes up to the panel too: only one on a spot that
+    // no child covers is a click on the panel's background.
+    if (watched == ui_.Panel1 && ui_.Panel1->childAt(at) == nullptr) {
         Panel1Click();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -328,9 +358,15 @@ void MainWindow::DateBasedTimerTimer() {
 
 void MainWindow::stopEveryTrigger() {
     CountButtonStopClick();
+    closeWarning();  // from the tray while the warning is open: nothing is left to warn of
     for (QPushButton* stop : {ui_.CountButtonStop, ui_.SpeedButton2, ui_.SpeedButton4}) {
         stop->setChecked(true);
     }
+}
+
+void MainWindow::endTriggers() {
+    timers_->stopTriggers();
+    closeWarning();
 }
 
 void MainWindow::LAClick(int index) {
@@ -449,14 +485,18 @@ void MainWindow::drawTimeLeft(const QString& text) {
     }
 }
 
-void MainWindow::openWarning(int seconds) {
-    if (peers_.warning != nullptr) {
-        peers_.warning->openModal(seconds);
+void MainWindow::openWarning(int seconds, RunNowRequest& requester) {
+    if (peers_.warning == nullptr || warningRequester_ != nullptr) {
+        return;  // a second trigger reaching 30 while the window is open has nothing to add
     }
-    // A "Run now" that no tick took up (the triggers were stopped meanwhile) must not fire the
-    // next trigger to be started.
-    if (!ui_.CountDownTimer->isActive() && !ui_.DateBasedTimer->isActive()) {
-        runNow_.requested = false;
+    warningRequester_ = &requester;
+    peers_.warning->openModal(seconds);
+    warningRequester_ = nullptr;
+}
+
+void MainWindow::requestRunNow() {
+    if (warningRequester_ != nullptr) {
+        warningRequester_->requested = true;
     }
 }
 

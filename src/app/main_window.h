@@ -47,7 +47,8 @@ class MainWindow : public QMainWindow, public TriggerHost {
     // Program-wide values loaded at creation: where the time-left window opens.
     int TimeLeftTop = 0;
     int TimeLeftLeft = 0;
-    RunNowRequest& runNowRequest() { return runNow_; }
+    // "Run now" of the warning window: a request for the trigger that opened the window only.
+    void requestRunNow();
 
     bool helpExpanded() const;
     void setHelpExpanded(bool expanded);
@@ -75,6 +76,8 @@ class MainWindow : public QMainWindow, public TriggerHost {
     // The shared Stop with every tab's "Stop" shown pressed: the tray's "Stop timer" and the
     // warning window's "Stop action".
     void stopEveryTrigger();
+    // The program ends: every trigger stops without firing and the warning window closes.
+    void endTriggers();
     void LAClick(int index);  // LA1Click..LA6Click, index 0..5
     void Label8Click();
     void Label2Click();
@@ -93,7 +96,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void setTriggerStatus(const QString& action, const QString& timeLeft) override;
     void showTimeLeftWindow() override;
     void drawTimeLeft(const QString& text) override;
-    void openWarning(int seconds) override;
+    void openWarning(int seconds, RunNowRequest& requester) override;
     void closeWarning() override;
     void executeAction(ActionKind kind, bool force) override;
 
@@ -120,7 +123,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     FormSettings* settings_;
     MainFormControls ui_;
     MainWindowPeers peers_;
-    RunNowRequest runNow_;
+    RunNowRequest* warningRequester_ = nullptr;  // set while the warning window is open
     std::unique_ptr<SchedulerTimers> timers_;
     std::unique_ptr<Countdown> countdown_;
     std::unique_ptr<DateTimer> dateTimer_;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "actions/action_kind.h"
+#include "app/latch_button.h"
 
 namespace halvane {
 
@@ -53,8 +54,8 @@ QGroupBox* actionsGroup(std::array<QRadioButton*, 7>& buttons, const QString& na
 // "Start" and "Stop" stay pressed in turn: pressing one releases the other.
 QHBoxLayout* startStopPair(QPushButton*& start, QPushButton*& stop, const char* startName,
                            const char* stopName, QPushButton*& help, const char* helpName) {
-    start = named(new QPushButton(QStringLiteral("Start")), startName);
-    stop = named(new QPushButton(QStringLiteral("Stop")), stopName);
+    start = named(new LatchButton(QStringLiteral("Start")), startName);
+    stop = named(new LatchButton(QStringLiteral("Stop")), stopName);
     help = named(new QPushButton(QStringLiteral("Help")), helpName);
     for (QPushButton* b : {start, stop}) {
         b->setCheckable(true);
@@ -252,12 +253,12 @@ QWidget* buildSideBar(MainFormControls& ui) {
     QPalette panelPalette = ui.Panel1->palette();
     panelPalette.setColor(QPalette::Window, QColor(0x75, 0x98, 0xE3));
     ui.Panel1->setPalette(panelPalette);
-    auto* image20 = named(new QLabel(ui.Panel1), "Image20");
-    image20->setGeometry(0, 0, 161, 22);
-    image20->setAutoFillBackground(true);
-    QPalette headerPalette = image20->palette();
+    ui.Image20 = named(new QLabel(ui.Panel1), "Image20");
+    ui.Image20->setGeometry(0, 0, 161, 22);
+    ui.Image20->setAutoFillBackground(true);
+    QPalette headerPalette = ui.Image20->palette();
     headerPalette.setColor(QPalette::Window, QColor(0xD6, 0xE4, 0xF7));
-    image20->setPalette(headerPalette);
+    ui.Image20->setPalette(headerPalette);
     ui.Label8 = named(new LinkButton(QStringLiteral(" Quick start, to sleep"),
                                      LinkButton::Style::Header, ui.Panel1),
                       "Label8");

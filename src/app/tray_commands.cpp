@@ -68,6 +68,9 @@ void TrayCommands::exitProgram() {
 }
 
 void TrayCommands::closeHost() {
+    // Nothing may fire between here and the end of the event loop, not even a tick already
+    // queued (the warning window's loop may be the one running).
+    call(peers_.endTriggers);
     icon_.deleteIcon();
     icon_.endProgram();
 }

@@ -61,6 +61,8 @@ struct TrayPeers {
     std::function<void()> showAbout;      // modal
     std::function<void()> stopTimers;     // every trigger stopped, as the tabs' "Stop" does
     std::function<void()> applySettings;  // the main window's "Apply"
+    // The program is ending: running triggers end without firing, an open warning closes.
+    std::function<void()> endTriggers;
     std::function<bool()> mainWindowVisible;
     std::function<void()> showMainWindow;  // visible, raised and active
 };

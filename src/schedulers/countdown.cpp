@@ -8,11 +8,10 @@ namespace {
 constexpr int kWarningSeconds = 30;
 }
 
-Countdown::Countdown(TriggerHost& host, SchedulerTimers& timers, RunNowRequest& runNow,
-                     ActionSelection selectedAction, SaveSettings saveOnTimerStart)
+Countdown::Countdown(TriggerHost& host, SchedulerTimers& timers, ActionSelection selectedAction,
+                     SaveSettings saveOnTimerStart)
     : host_(host),
       timers_(timers),
-      runNow_(runNow),
       selectedAction_(std::move(selectedAction)),
       saveOnTimerStart_(std::move(saveOnTimerStart)) {}
 
@@ -21,6 +20,8 @@ void Countdown::start(QTime duration) {
         saveOnTimerStart_();
     }
     timers_.stopTriggers();
+    timers_.cancelPendingClose();
+    runNow_.requested = false;
     secondsLeft_ = duration.isValid()
                        ? duration.hour() * 3600 + duration.minute() * 60 + duration.second()
                        : 0;
@@ -54,7 +55,7 @@ bool RunTriggerTick(TriggerHost& host, QTimer& timer, RunNowRequest& runNow,
     if (host.warningEnabled() && count == kWarningSeconds) {
         // Nested ticks run while the window is open; the one that reaches zero fires. This tick
         // ends when the window closes, whatever the count has become meanwhile.
-        host.openWarning(kWarningSeconds);
+        host.openWarning(kWarningSeconds, runNow);
         return false;
     }
     if (count > 0) {

@@ -17,8 +17,8 @@ class Countdown {
     using ActionSelection = std::function<std::optional<ActionKind>()>;
     using SaveSettings = std::function<void()>;
 
-    Countdown(TriggerHost& host, SchedulerTimers& timers, RunNowRequest& runNow,
-              ActionSelection selectedAction, SaveSettings saveOnTimerStart);
+    Countdown(TriggerHost& host, SchedulerTimers& timers, ActionSelection selectedAction,
+              SaveSettings saveOnTimerStart);
 
     // Start: saves the settings, ends every running trigger and counts from `duration`.
     void start(QTime duration);
@@ -26,11 +26,13 @@ class Countdown {
     void tick();
 
     int secondsLeft() const { return secondsLeft_; }
+    // Set by "Run now" of a warning window that this countdown opened.
+    RunNowRequest& runNowRequest() { return runNow_; }
 
   private:
     TriggerHost& host_;
     SchedulerTimers& timers_;
-    RunNowRequest& runNow_;
+    RunNowRequest runNow_;
     ActionSelection selectedAction_;
     SaveSettings saveOnTimerStart_;
     int secondsLeft_ = 0;
@@ -41,7 +43,8 @@ class Countdown {
 void StopAllTriggers(TriggerHost& host, SchedulerTimers& timers);
 
 // The displaying and firing steps that the countdown and the date timer share. Returns whether
-// the tick fired. `count` is the tick's own copy of the seconds left.
+// the tick fired. `count` is the tick's own copy of the seconds left; `runNow` is the ticking
+// trigger's own request.
 bool RunTriggerTick(TriggerHost& host, QTimer& timer, RunNowRequest& runNow,
                     const std::optional<ActionKind>& selected, int count,
                     const QString& timeLeftEraser);

@@ -13,6 +13,13 @@ namespace {
 constexpr double kUnixEpochDayCount = 25569.0;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kMsecsPerDay = 86400000.0;
+constexpr int kTickMs = 1000;
+
+// Milliseconds of a local wall-clock reading, on the same scale as the day counts.
+qint64 LocalMsecs(const QDate& date, const QTime& time) {
+    static const QDate dayZero(1899, 12, 30);
+    return dayZero.daysTo(date) * 86400000LL + (time.isValid() ? time.msecsSinceStartOfDay() : 0);
+}
 }  // namespace
 
 const QString DateTimer::kPastTargetMessage =
@@ -41,11 +48,10 @@ qint64 UnixSeconds(double dayCount) {
     return static_cast<qint64>(RoundHalfEven((dayCount - kUnixEpochDayCount) * kSecondsPerDay));
 }
 
-DateTimer::DateTimer(TriggerHost& host, SchedulerTimers& timers, RunNowRequest& runNow,
-                     ActionSelection selectedAction, ErrorBox showError, Clock now)
+DateTimer::DateTimer(TriggerHost& host, SchedulerTimers& timers, ActionSelection selectedAction,
+                     ErrorBox showError, Clock now)
     : host_(host),
       timers_(timers),
-      runNow_(runNow),
       selectedAction_(std::move(selectedAction)),
       showError_(std::move(showError)),
       now_(std::move(now)) {}
@@ -69,14 +75,22 @@ bool DateTimer::start(const QDate& date, const QTime& time) {
         host_.showTimeLeftWindow();
     }
     secondsLeft_ = static_cast<int>(std::min<qint64>(left, std::numeric_limits<int>::max()));
-    // A running timer keeps its pace and goes on with the new count.
-    if (!timers_.date.isActive()) {
-        timers_.date.start();
-    }
+    timers_.cancelPendingClose();
+    runNow_.requested = false;
+    // The ticks fall on whole seconds of the clock, so the one that brings the count to zero
+    // comes at the chosen second: the first tick waits for the part of a second that the count
+    // left out (between half a second and a second and a half), the others come every second.
+    const qint64 untilTarget =
+        LocalMsecs(date, wholeSeconds) - LocalMsecs(present.date(), present.time());
+    const qint64 firstTick = untilTarget - (static_cast<qint64>(secondsLeft_) - 1) * kTickMs;
+    timers_.date.start(static_cast<int>(std::clamp<qint64>(firstTick, 0, 2 * kTickMs)));
     return true;
 }
 
 void DateTimer::tick() {
+    if (timers_.date.isActive() && timers_.date.interval() != kTickMs) {
+        timers_.date.start(kTickMs);  // after the first, shorter or longer, wait
+    }
     secondsLeft_ -= 1;
     const int n = secondsLeft_;
     RunTriggerTick(host_, timers_.date, runNow_, selectedAction_(), n,

@@ -32,9 +32,8 @@ class DateTimer {
     using Clock = std::function<QDateTime()>;
     using ErrorBox = std::function<void(const QString& text)>;
 
-    DateTimer(TriggerHost& host, SchedulerTimers& timers, RunNowRequest& runNow,
-              ActionSelection selectedAction, ErrorBox showError,
-              Clock now = &QDateTime::currentDateTime);
+    DateTimer(TriggerHost& host, SchedulerTimers& timers, ActionSelection selectedAction,
+              ErrorBox showError, Clock now = &QDateTime::currentDateTime);
 
     // Start for the target `date` at `time` (fractions of a second drop out). A target that is
     // not in the future is refused with an error box and starts nothing. A countdown or CPU
@@ -45,13 +44,15 @@ class DateTimer {
 
     // DateSecondsLeft: the seconds left until the target.
     int secondsLeft() const { return secondsLeft_; }
+    // Set by "Run now" of a warning window that this timer opened.
+    RunNowRequest& runNowRequest() { return runNow_; }
 
     static const QString kPastTargetMessage;
 
   private:
     TriggerHost& host_;
     SchedulerTimers& timers_;
-    RunNowRequest& runNow_;
+    RunNowRequest runNow_;
     ActionSelection selectedAction_;
     ErrorBox showError_;
     Clock now_;

@@ -16,6 +16,9 @@ struct SchedulerTimers {
         cpu.stop();
         date.stop();
     }
+    // A Start shows the time-left window again: a close still pending from a Stop must not
+    // take it away while the new count runs.
+    void cancelPendingClose() { closeTimeLeft.stop(); }
 };
 
 }  // namespace halvane

@@ -8,6 +8,12 @@
 
 namespace halvane {
 
+// Set by the warning window's "Run now": the next tick of the trigger that opened the window
+// fires at once. Every trigger has its own, so a request never fires another trigger.
+struct RunNowRequest {
+    bool requested = false;
+};
+
 // What a trigger (countdown, date timer) needs from the window it lives in. The main window
 // implements it over its controls; tests implement it with recorders.
 class TriggerHost {
@@ -25,16 +31,13 @@ class TriggerHost {
     // Draws `text` at (5, 5) of the time-left window, over what was there.
     virtual void drawTimeLeft(const QString& text) = 0;
 
-    // Opens the warning window modally; returns when it has closed. Ticks run nested meanwhile.
-    virtual void openWarning(int seconds) = 0;
+    // Opens the warning window modally for the trigger whose run-now request is `requester`:
+    // the window's "Run now" sets that request and no other. Returns when the window has closed;
+    // ticks run nested meanwhile.
+    virtual void openWarning(int seconds, RunNowRequest& requester) = 0;
     virtual void closeWarning() = 0;
 
     virtual void executeAction(ActionKind kind, bool force) = 0;
-};
-
-// Set by the warning window's "Run now": the next tick of a counting trigger fires at once.
-struct RunNowRequest {
-    bool requested = false;
 };
 
 }  // namespace halvane

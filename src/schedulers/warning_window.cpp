@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace halvane {
@@ -17,6 +19,9 @@ WarningWindow::WarningWindow(QWidget* parent)
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("Warning!"));
     setFixedSize(360, 145);
+    // Modal for the window it belongs to (the main window), not for the whole program: the tray
+    // menu must stay usable while the warning is open, so that "Stop timer" and "Exit" work.
+    setWindowModality(Qt::WindowModal);
     auto* group = new QGroupBox(QStringLiteral("Warning!"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(8, 8, 345, 89);
@@ -64,6 +69,7 @@ void WarningWindow::openModal(int seconds) {
     }
     showSeconds(seconds);
     BitBtn1->setEnabled(true);
+    placeAtScreenCentre();
     // The trigger's ticks keep their own pace; this timer starts with the tick that opened the
     // window, so both count the same seconds.
     Timer1->start();
@@ -105,6 +111,18 @@ void WarningWindow::showSeconds(int seconds) {
                         .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds")));
     Label1->adjustSize();
     ProgressBar1->setValue(std::clamp(seconds, ProgressBar1->minimum(), ProgressBar1->maximum()));
+}
+
+void WarningWindow::placeAtScreenCentre() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    // The client area is centred, so the place is the same whether or not the frame's size is
+    // known yet (it is not before the first showing).
+    QRect client(QPoint(0, 0), size());
+    client.moveCenter(screen->availableGeometry().center());
+    setGeometry(client);
 }
 
 void WarningWindow::keyPressEvent(QKeyEvent* event) {

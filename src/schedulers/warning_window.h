@@ -47,6 +47,7 @@ class WarningWindow : public QDialog, public WarningOperations {
 
   private:
     void showSeconds(int seconds);
+    void placeAtScreenCentre();
 
     std::function<void()> runNow_;
     std::function<void()> stopAction_;

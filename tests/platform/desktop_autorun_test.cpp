@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -174,13 +175,36 @@ TEST_F(DesktopAutorunTest, OffHidesTheEntryAndKeepsItsCommand) {
     EXPECT_EQ(keys.value(QStringLiteral("Exec")), QStringLiteral("\"/usr/local/bin/halvane\""));
 }
 
-TEST_F(DesktopAutorunTest, OffWithoutAnEntryWritesAHiddenOne) {
+TEST_F(DesktopAutorunTest, OffWithoutAnEntryWritesNone) {
     DesktopAutorun autorun(folder());
     ASSERT_TRUE(autorun.writeEntry(QString()));
-    const auto keys = readEntry(entry());
-    EXPECT_EQ(keys.value(QStringLiteral("Hidden")), QStringLiteral("true"));
-    EXPECT_EQ(keys.value(QStringLiteral("Type")), QStringLiteral("Application"));
-    EXPECT_FALSE(keys.contains(QStringLiteral("Exec")));
+    EXPECT_FALSE(QFileInfo::exists(entry()));
+}
+
+TEST_F(DesktopAutorunTest, OffRemovesAnEntryThatHasNoCommand) {
+    // Left by an earlier version: marked hidden, but without the Exec key every entry needs.
+    QDir().mkpath(folder());
+    QFile file(entry());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nName=Halvane\nHidden=true\n");
+    file.close();
+    DesktopAutorun autorun(folder());
+    ASSERT_TRUE(autorun.writeEntry(QString()));
+    EXPECT_FALSE(QFileInfo::exists(entry()));
+}
+
+// Every entry the program leaves behind is one that desktops accept.
+TEST_F(DesktopAutorunTest, EveryEntryWrittenIsValid) {
+    DesktopAutorun autorun(folder());
+    for (const QString& path : {QStringLiteral("/opt/halvane/bin/halvane"), QString(),
+                                QStringLiteral("/tmp/with blank/\"$x%/halvane")}) {
+        ASSERT_TRUE(autorun.writeEntry(path));
+        QProcess validate;
+        validate.start(QStringLiteral("desktop-file-validate"), {entry()});
+        ASSERT_TRUE(validate.waitForFinished(10000)) << "desktop-file-validate is missing";
+        EXPECT_EQ(validate.exitCode(), 0)
+            << path.toStdString() << ": " << validate.readAllStandardOutput().toStdString();
+    }
 }
 
 TEST_F(DesktopAutorunTest, KeepsWhatOthersAddedToTheEntry) {
@@ -244,7 +268,7 @@ TEST_F(DesktopAutorunTest, FailsWhereNoFolderCanBeMade) {
     blocker.close();
     DesktopAutorun autorun(folder());
     EXPECT_FALSE(autorun.writeEntry(QStringLiteral("/opt/halvane")));
-    EXPECT_FALSE(autorun.writeEntry(QString()));
+    EXPECT_TRUE(autorun.writeEntry(QString()));  // off, with no entry: nothing to write
 }
 
 TEST(DesktopAutorunDefaultDirectory, FollowsXdgConfigHome) {

@@ -38,8 +38,11 @@ class FakePower final : public platform::PowerOperations {
 class FakeMessageBox final : public platform::MessageBoxOperations {
   public:
     QStringList shown;
-    void show(const QString& text, const QString& caption) override {
+    QList<platform::MessageKind> kinds;
+    using MessageBoxOperations::show;
+    void show(const QString& text, const QString& caption, platform::MessageKind kind) override {
         shown << caption + QLatin1Char('|') + text;
+        kinds << kind;
     }
 };
 

@@ -36,13 +36,17 @@ class RecordingTriggerHost : public TriggerHost {
     }
     void showTimeLeftWindow() override { ++timeLeftShown; }
     void drawTimeLeft(const QString& text) override { drawn << text; }
-    void openWarning(int) override {
+    RunNowRequest* warningRequester = nullptr;  // the request "Run now" would set
+
+    void openWarning(int, RunNowRequest& requester) override {
         ++warningsOpened;
+        warningRequester = &requester;
         warningOpen = true;
         if (whileWarningOpen) {
             whileWarningOpen();
         }
         warningOpen = false;
+        warningRequester = nullptr;
     }
     void closeWarning() override {
         ++warningCloses;

@@ -24,10 +24,10 @@ TEST(FormatTimeLeft, TwoDigitFieldsAndUnboundedHours) {
 struct CountdownFixture : ::testing::Test {
     RecordingTriggerHost host;
     TestTimers t;
-    RunNowRequest runNow;
     std::optional<ActionKind> selected = ActionKind::PowerOff;
     int saves = 0;
-    Countdown countdown{host, t.timers, runNow, [this] { return selected; }, [this] { ++saves; }};
+    Countdown countdown{host, t.timers, [this] { return selected; }, [this] { ++saves; }};
+    RunNowRequest& runNow = countdown.runNowRequest();
 
     // Ticks until the timer stops or `limit` ticks have run; returns the ticks run.
     int tickUntilStopped(int limit) {
@@ -128,6 +128,19 @@ TEST_F(CountdownFixture, RunNowFiresAtTheNextTickAndIsConsumed) {
     EXPECT_EQ(host.executed.size(), 1);
     EXPECT_FALSE(runNow.requested);
     EXPECT_FALSE(t.countdown.isActive());
+}
+
+TEST_F(CountdownFixture, StartSoonAfterStopKeepsTheTimeLeftWindow) {
+    host.timeLeftOption = true;
+    countdown.start(QTime(0, 10, 0));
+    StopAllTriggers(host, t.timers);
+    ASSERT_TRUE(t.closeTimeLeft.isActive());  // would close the window 1.5 s after the Stop
+    runNow.requested = true;                  // and an unused "Run now" from before the Stop
+    countdown.start(QTime(0, 10, 0));
+    EXPECT_FALSE(t.closeTimeLeft.isActive());
+    EXPECT_EQ(host.timeLeftShown, 2);
+    countdown.tick();
+    EXPECT_TRUE(host.executed.isEmpty());
 }
 
 TEST_F(CountdownFixture, StartOverAndStopFromAnyTab) {

@@ -55,16 +55,12 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
 struct DateTimerFixture : ::testing::Test {
     RecordingTriggerHost host;
     TestTimers t;
-    RunNowRequest runNow;
     std::optional<ActionKind> selected = ActionKind::PowerOff;
     QStringList errors;
     QDateTime now{QDate(2024, 3, 10), QTime(14, 0, 0, 250)};
-    DateTimer timer{host,
-                    t.timers,
-                    runNow,
-                    [this] { return selected; },
-                    [this](const QString& text) { errors << text; },
-                    [this] { return now; }};
+    DateTimer timer{host, t.timers, [this] { return selected; },
+                    [this](const QString& text) { errors << text; }, [this] { return now; }};
+    RunNowRequest& runNow = timer.runNowRequest();
 
     bool startIn(int seconds) {
         const QDateTime target = now.addSecs(seconds);
@@ -199,8 +195,70 @@ TEST_F(DateTimerFixture, RunNowFiresAtTheNextTick) {
     EXPECT_FALSE(t.date.isActive());
 }
 
+TEST_F(DateTimerFixture, TicksFallOnWholeSecondsSoTheLastComesAtTheChosenSecond) {
+    // The count rounds the part of a second away; the first tick makes up for it.
+    const struct {
+        int nowMs;
+        int count;
+        int firstTickMs;
+    } cases[] = {{250, 10, 750}, {750, 9, 1250}, {0, 10, 1000}, {500, 10, 500}};
+    for (const auto& c : cases) {
+        now = QDateTime(QDate(2024, 3, 10), QTime(14, 0, 0, c.nowMs));
+        ASSERT_TRUE(timer.start(QDate(2024, 3, 10), QTime(14, 0, 10))) << c.nowMs;
+        EXPECT_EQ(timer.secondsLeft(), c.count) << c.nowMs;
+        EXPECT_EQ(t.date.interval(), c.firstTickMs) << c.nowMs;
+        // first tick + (count - 1) seconds = the time from now to the target
+        EXPECT_EQ(c.firstTickMs + (c.count - 1) * 1000, 10000 - c.nowMs);
+        timer.tick();
+        EXPECT_EQ(t.date.interval(), 1000) << c.nowMs;
+        EXPECT_TRUE(t.date.isActive());
+    }
+}
+
+TEST_F(DateTimerFixture, RunNowFiresOnlyTheTriggerThatOpenedTheWarning) {
+    // A countdown of ten minutes and a date target 31 s ahead; the date timer's warning opens
+    // and the user presses "Run now" in it.
+    Countdown countdown{host, t.timers, [] { return ActionKind::Hibernate; }, [] {}};
+    countdown.start(QTime(0, 10, 0));
+    ASSERT_TRUE(startIn(31));
+    host.whileWarningOpen = [&] {
+        ASSERT_EQ(host.warningRequester, &timer.runNowRequest());
+        host.warningRequester->requested = true;  // "Run now"
+        countdown.tick();                         // the countdown ticks first: it must go on
+        EXPECT_TRUE(host.executed.isEmpty());
+        timer.tick();  // the date timer fires
+    };
+    countdown.tick();
+    timer.tick();  // 30 left: opens the warning
+    EXPECT_EQ(host.executed, QStringList{"0:1"});
+    EXPECT_FALSE(t.date.isActive());
+    EXPECT_TRUE(t.countdown.isActive());
+    EXPECT_FALSE(countdown.runNowRequest().requested);
+    // The countdown keeps its own pace and fires only at its end.
+    host.whileWarningOpen = nullptr;
+    host.warning = false;
+    int ticks = 0;
+    while (t.countdown.isActive() && ticks < 1000) {
+        countdown.tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 600 - 2);
+    EXPECT_EQ(host.executed, (QStringList{"0:1", "4:1"}));
+}
+
+TEST_F(DateTimerFixture, StartForgetsAnOldRunNowAndCancelsAPendingClose) {
+    ASSERT_TRUE(startIn(100));
+    runNow.requested = true;  // left over from a warning closed by Stop
+    StopAllTriggers(host, t.timers);
+    ASSERT_TRUE(t.closeTimeLeft.isActive());
+    ASSERT_TRUE(startIn(100));
+    EXPECT_FALSE(t.closeTimeLeft.isActive());  // the time-left window stays
+    timer.tick();
+    EXPECT_TRUE(host.executed.isEmpty());
+}
+
 TEST_F(DateTimerFixture, RunsBesideACountdownAndEachFiresOnItsOwn) {
-    Countdown countdown{host, t.timers, runNow, [] { return ActionKind::Reboot; }, [] {}};
+    Countdown countdown{host, t.timers, [] { return ActionKind::Reboot; }, [] {}};
     countdown.start(QTime(0, 0, 2));
     ASSERT_TRUE(startIn(4));
     EXPECT_TRUE(t.countdown.isActive());  // the date timer's Start ends nothing
@@ -220,7 +278,7 @@ TEST_F(DateTimerFixture, RunsBesideACountdownAndEachFiresOnItsOwn) {
 
 TEST_F(DateTimerFixture, CountdownStartEndsTheDateTimer) {
     ASSERT_TRUE(startIn(100));
-    Countdown countdown{host, t.timers, runNow, [] { return ActionKind::Reboot; }, [] {}};
+    Countdown countdown{host, t.timers, [] { return ActionKind::Reboot; }, [] {}};
     countdown.start(QTime(0, 1, 0));
     EXPECT_FALSE(t.date.isActive());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -191,22 +193,125 @@ TEST_F(MainWindowFixture, SideBarSectionsToggleAndLayOut) {
     EXPECT_TRUE(ui.LA[5]->isVisibleTo(&window));
 }
 
-TEST_F(MainWindowFixture, LinkHoverColours) {
+// A screen reader's "Toggle" (or "Press") on a Start or Stop button does what a click does.
+TEST_F(MainWindowFixture, AccessibleToggleOnStartAndStopClicksThem) {
+    auto act = [](QPushButton* button, const QString& action) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), button->text());
+        EXPECT_TRUE(face->state().checkable);
+        face->actionInterface()->doAction(action);
+    };
+    act(ui.CountButtonStart, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(ui.CountDownTimer->isActive());
+    EXPECT_TRUE(ui.CountButtonStart->isChecked());
+    EXPECT_EQ(settings.calls.filter(QStringLiteral("saveOnStart")).size(), 1);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui.CountButtonStart)->state().checked);
+
+    act(ui.SpeedButton2, QAccessibleActionInterface::toggleAction());  // Stop on the date tab
+    EXPECT_FALSE(ui.CountDownTimer->isActive());
+    EXPECT_TRUE(ui.SpeedButton2->isChecked());
+
+    act(ui.CountButtonStart, QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(ui.CountDownTimer->isActive());
+}
+
+// How many pixels of a grab of `widget` have exactly `color`.
+int pixelsOf(QWidget* widget, const QColor& color) {
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixelColor(x, y).rgb() == color.rgb() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// What a person sees: the link drawn in its plain colour, lighter and underlined under the
+// pointer (the underline is a solid line of the hover colour as wide as the text).
+TEST_F(MainWindowFixture, LinksLightenAndUnderlineUnderThePointer) {
     LinkButton* link = ui.LA[0];
     EXPECT_EQ(link->text(), QStringLiteral("in 15 minuts"));
-    EXPECT_FALSE(link->isHovered());
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QApplication::sendEvent(link, &enter);
+    const int textWidth = link->fontMetrics().horizontalAdvance(link->text());
+    EXPECT_EQ(pixelsOf(link, LinkButton::hoverColor()), 0);
+    const int plainUnderline = pixelsOf(link, LinkButton::plainColor());
+
+    QTest::mouseMove(link, QPoint(4, link->height() / 2));
     EXPECT_TRUE(link->isHovered());
-    EXPECT_TRUE(link->styleSheet().contains(LinkButton::hoverColor().name()));
-    EXPECT_TRUE(link->styleSheet().contains(QStringLiteral("underline")));
+    EXPECT_GE(pixelsOf(link, LinkButton::hoverColor()), textWidth - 4);
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(link, &leave);
-    EXPECT_TRUE(link->styleSheet().contains(LinkButton::plainColor().name()));
-    EXPECT_FALSE(link->styleSheet().contains(QStringLiteral("underline")));
+    EXPECT_FALSE(link->isHovered());
+    EXPECT_EQ(pixelsOf(link, LinkButton::hoverColor()), 0);
+    EXPECT_EQ(pixelsOf(link, LinkButton::plainColor()), plainUnderline);
 
-    QApplication::sendEvent(ui.Label8, &enter);  // headers change colour only
-    EXPECT_FALSE(ui.Label8->styleSheet().contains(QStringLiteral("underline")));
+    // A header lightens without an underline: no row of the hover colour as wide as its text.
+    QTest::mouseMove(ui.Label8, QPoint(20, ui.Label8->height() / 2));
+    EXPECT_TRUE(ui.Label8->isHovered());
+    const QImage header = ui.Label8->grab().toImage();
+    const int headerText = ui.Label8->fontMetrics().horizontalAdvance(ui.Label8->text().trimmed());
+    EXPECT_GT(pixelsOf(ui.Label8, LinkButton::hoverColor()), 0);
+    for (int y = 0; y < header.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < header.width(); ++x) {
+            const bool hover = header.pixelColor(x, y).rgb() == LinkButton::hoverColor().rgb();
+            run = hover ? run + 1 : 0;
+            EXPECT_LT(run, headerText / 3) << "an underline in row " << y;
+        }
+    }
+}
+
+// A link takes clicks and the pointer on its text only, not on the blank rest of its row.
+TEST_F(MainWindowFixture, PresetLinksReactOnTheirTextOnly) {
+    LinkButton* link = ui.LA[5];  // "in 4 hours"
+    const int textEnd = link->fontMetrics().horizontalAdvance(link->text()) + 2;
+    ASSERT_LT(textEnd + 30, link->width());
+    QTest::mouseMove(link, QPoint(textEnd + 30, link->height() / 2));
+    EXPECT_FALSE(link->isHovered());
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(textEnd + 30, link->height() / 2));
+    EXPECT_FALSE(ui.CountDownTimer->isActive());
+    EXPECT_TRUE(settings.calls.filter(QStringLiteral("saveOnStart")).isEmpty());
+
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(textEnd - 6, link->height() / 2));
+    EXPECT_TRUE(ui.CountDownTimer->isActive());
+    EXPECT_EQ(ui.DateTimePicker2->time(), QTime(4, 0, 0));
+}
+
+// The header label, its picture and both arrows toggle the section; only the panel's own
+// background recolours it, not a click on its body or links.
+TEST_F(MainWindowFixture, QuickStartHeaderPartsToggleAndOnlyTheBackgroundRecolours) {
+    const QColor panelColor = ui.Panel1->palette().color(QPalette::Window);
+    const QPoint bodySpot(10, 100);
+    ASSERT_EQ(ui.Panel1->childAt(bodySpot), ui.Image16);
+    QTest::mouseClick(ui.Image16, Qt::LeftButton, {}, ui.Image16->mapFrom(ui.Panel1, bodySpot));
+    QTest::mouseClick(ui.LA[0], Qt::LeftButton, {}, QPoint(ui.LA[0]->width() - 3, 5));
+    EXPECT_EQ(ui.Panel1->palette().color(QPalette::Window), panelColor);
+    EXPECT_TRUE(window.quickStartExpanded());
+
+    // The body's frame leaves a strip of the panel itself at its left edge.
+    ASSERT_EQ(ui.Panel1->childAt(QPoint(0, 60)), nullptr);
+    QTest::mouseClick(ui.Panel1, Qt::LeftButton, {}, QPoint(0, 60));
+    EXPECT_NE(ui.Panel1->palette().color(QPalette::Window), panelColor);
+
+    // Arrow (expanded), arrow (collapsed), header picture, header label: each toggles.
+    QWidget* arrowOpen = ui.vnvn1;
+    QWidget* arrowClosed = ui.vvv1;
+    for (QWidget* target : {arrowOpen, arrowClosed, static_cast<QWidget*>(ui.Image20),
+                            static_cast<QWidget*>(ui.Label8)}) {
+        const bool before = window.quickStartExpanded();
+        ASSERT_TRUE(target->isVisibleTo(&window)) << target->objectName().toStdString();
+        QPoint spot = target->rect().center();
+        if (target == ui.Image20) {
+            spot = QPoint(target->width() - 1, target->height() - 1);  // beside the label
+            ASSERT_EQ(ui.Panel1->childAt(target->mapTo(ui.Panel1, spot)), ui.Image20);
+        }
+        QTest::mouseClick(target, Qt::LeftButton, {}, spot);
+        EXPECT_NE(window.quickStartExpanded(), before) << target->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowFixture, PresetsHibernateAndSaveThePreviousSelection) {

@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -134,7 +137,7 @@ struct ApplicationFixture : ::testing::Test {
     QAction* item(TrayItem i) { return tray.menuAction(i); }
 
     // Runs the event loop until `done` holds (checked every few milliseconds).
-    bool runUntil(const std::function<bool()>& done) {
+    bool runUntil(const std::function<bool()>& done, int guardMs = 10000) {
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -143,7 +146,7 @@ struct ApplicationFixture : ::testing::Test {
             }
         });
         poll.start(2);
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a guard, never reached
+        QTimer::singleShot(guardMs, &loop, &QEventLoop::quit);  // a guard
         loop.exec();
         return done();
     }
@@ -289,7 +292,7 @@ TEST_F(ApplicationFixture, WarningsRunNowAndStopActionReachTheMainWindow) {
     ui.CountButtonStart->click();
     ASSERT_TRUE(runUntil([&] { return !ui.CountDownTimer->isActive(); }));
     EXPECT_EQ(power.effects().size(), 1);
-    EXPECT_FALSE(main.runNowRequest().requested);
+    EXPECT_FALSE(main.countdown().runNowRequest().requested);
     EXPECT_GT(main.countdown().secondsLeft(), 20);
 }
 
@@ -307,9 +310,107 @@ TEST_F(ApplicationFixture, StopActionStopsEverythingAndForgetsAnUnusedRunNow) {
     });
     ASSERT_TRUE(runUntil([&] { return !ui.CountDownTimer->isActive() && !warning.isVisible(); }));
     EXPECT_TRUE(power.effects().isEmpty());
-    EXPECT_FALSE(main.runNowRequest().requested);  // no later Start fires at once
     EXPECT_TRUE(ui.CountButtonStop->isChecked());
     EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
+    // The request that no tick took up does not fire the next countdown at once.
+    ui.DateTimePicker2->setTime(QTime(0, 10, 0));
+    ui.CountButtonStart->click();
+    runUntil([] { return false; }, 100);
+    EXPECT_TRUE(ui.CountDownTimer->isActive());
+    EXPECT_TRUE(power.effects().isEmpty());
+}
+
+// Opens the warning of a 31-second countdown and keeps it open (ticks slowed to a second), then
+// runs `whileOpen` inside the warning's loop; returns when the countdown and warning are over.
+struct WarningOpenFixture : ApplicationFixture {
+    void runWithWarningOpen(const std::function<void()>& whileOpen) {
+        WarningWindow& warning = app.warningWindow();
+        bool done = false;
+        QObject::connect(ui.CountDownTimer, &QTimer::timeout, &warning, [&] {
+            if (warning.isVisible() && !done) {
+                done = true;
+                ui.CountDownTimer->setInterval(1000);
+                QTimer::singleShot(0, &warning, whileOpen);
+            }
+        });
+        ui.DateTimePicker2->setTime(QTime(0, 0, 31));
+        ui.CountButtonStart->click();
+        ASSERT_TRUE(runUntil([&] { return done && !warning.isVisible(); }));
+    }
+    // Pops the tray menu up and clicks `i` in it with the mouse, as a person would.
+    void clickInTrayMenu(TrayItem i) {
+        QMenu* menu = tray.trayMenu();
+        menu->popup(QPoint(300, 200));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item(i)).center());
+    }
+};
+
+// A click delivered the way the desktop delivers one, so that modal windows can hold it back
+// (QTest's widget overloads hand the event to the widget directly).
+void clickAsTheDesktopDoes(QWidget* widget) {
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(top, widget->rect().center()));
+}
+
+// The warning holds the main window only: another window of the program (as the tray icon's
+// window is) still takes the mouse, while the main window's own buttons do not.
+TEST_F(WarningOpenFixture, OnlyTheMainWindowIsHeldWhileTheWarningIsOpen) {
+    QPushButton other(QStringLiteral("elsewhere"));
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    int otherClicks = 0;
+    QObject::connect(&other, &QPushButton::clicked, [&] { ++otherClicks; });
+    runWithWarningOpen([&] {
+        clickAsTheDesktopDoes(&other);
+        clickAsTheDesktopDoes(ui.CountButtonStop);
+        EXPECT_TRUE(ui.CountDownTimer->isActive()) << "the main window took a click";
+        app.warningWindow().BitBtn2->click();  // "Stop action" ends it
+    });
+    EXPECT_EQ(otherClicks, 1);
+    EXPECT_TRUE(power.effects().isEmpty());
+}
+
+TEST_F(WarningOpenFixture, TrayStopTimerWorksWhileTheWarningIsOpen) {
+    runWithWarningOpen([&] { clickInTrayMenu(TrayItem::StopTimer); });
+    EXPECT_FALSE(app.warningWindow().isVisible());
+    EXPECT_FALSE(ui.CountDownTimer->isActive());
+    EXPECT_TRUE(ui.CountButtonStop->isChecked());
+    EXPECT_GT(main.countdown().secondsLeft(), 20);
+    runUntil([] { return false; }, 100);  // no tick left over fires
+    EXPECT_TRUE(power.effects().isEmpty());
+}
+
+TEST_F(WarningOpenFixture, TrayExitWhileTheWarningIsOpenEndsWithoutTheAction) {
+    runWithWarningOpen([&] { clickInTrayMenu(TrayItem::Exit); });
+    EXPECT_EQ(log.filter(QStringLiteral("end")).size(), 1);
+    EXPECT_FALSE(app.warningWindow().isVisible());
+    EXPECT_FALSE(ui.CountDownTimer->isActive());
+    runUntil([] { return false; }, 100);
+    EXPECT_TRUE(power.effects().isEmpty());
+}
+
+TEST_F(ApplicationFixture, WarningOpensAtTheSamePlaceEveryTime) {
+    WarningWindow& warning = app.warningWindow();
+    QList<QRect> places;
+    QObject::connect(ui.CountDownTimer, &QTimer::timeout, &warning, [&] {
+        if (warning.isVisible()) {
+            places << warning.geometry();
+            main.CountButtonStopClick();
+            warning.closeModal();
+        }
+    });
+    for (int i = 0; i < 2; ++i) {
+        ui.DateTimePicker2->setTime(QTime(0, 0, 31));
+        ui.CountButtonStart->click();
+        ASSERT_TRUE(runUntil([&] { return places.size() == i + 1 && !warning.isVisible(); }));
+    }
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_EQ(places[0], places[1]);
+    EXPECT_EQ(places[0].center(), QGuiApplication::primaryScreen()->availableGeometry().center());
 }
 
 TEST_F(ApplicationFixture, DateTabStartRefusesThePastAndRunsBesideACountdown) {

@@ -117,7 +117,7 @@ struct NestedWarningFixture : ::testing::Test {
     struct Host : RecordingTriggerHost {
         WarningWindow* window = nullptr;
         QStringList order;
-        void openWarning(int seconds) override {
+        void openWarning(int seconds, RunNowRequest&) override {
             ++warningsOpened;
             order << "open";
             window->openModal(seconds);
@@ -136,8 +136,8 @@ struct NestedWarningFixture : ::testing::Test {
     WarningWindow window;
     Host host;
     TestTimers t;
-    RunNowRequest runNow;
-    Countdown countdown{host, t.timers, runNow, [] { return ActionKind::PowerOff; }, [] {}};
+    Countdown countdown{host, t.timers, [] { return ActionKind::PowerOff; }, [] {}};
+    RunNowRequest& runNow = countdown.runNowRequest();
     int ticks = 0;
 
     void SetUp() override {

@@ -66,6 +66,20 @@ void setKey(QStringList& lines, const QString& key, const QString& value) {
     }
 }
 
+// Whether the [Desktop Entry] group holds `key`.
+bool hasKey(const QStringList& lines, const QString& key) {
+    bool inGroup = false;
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(u'[')) {
+            inGroup = trimmed == kGroup;
+        } else if (inGroup && keyOf(line) == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 DesktopAutorun::DesktopAutorun(QString directory) : directory_(std::move(directory)) {}
@@ -140,6 +154,16 @@ bool DesktopAutorun::writeEntry(const QString& programPath) {
     }
 
     const bool on = !programPath.isEmpty();
+    if (!on) {
+        if (!QFileInfo::exists(path)) {
+            return true;  // nothing starts the program: there is nothing to switch off
+        }
+        if (!hasKey(lines, QStringLiteral("Exec"))) {
+            // An entry without a command starts nothing and is not a valid entry: remove it
+            // rather than keep it marked hidden.
+            return QFile::remove(path);
+        }
+    }
     setKey(lines, QStringLiteral("Type"), QStringLiteral("Application"));
     setKey(lines, QStringLiteral("Name"), QStringLiteral("Halvane"));
     if (on) {

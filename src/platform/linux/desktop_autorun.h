@@ -8,9 +8,9 @@ namespace halvane::platform {
 //
 // On, the entry starts the given program (Exec= the absolute path, quoted and escaped as desktop
 // entries require, so that blanks, quotes, backslashes, '$', '`' and '%' survive) and is
-// enabled. Off, the entry is kept with Hidden=true (which XDG autostart reads as
-// "deleted"), keeping its Exec line. Lines of the entry that are not ours are kept. The file is
-// replaced atomically and only when its content changes.
+// enabled. Off, an existing entry is kept with Hidden=true (which XDG autostart reads as
+// "deleted"), keeping its Exec line; where there is no entry, none is written. Lines of the entry
+// that are not ours are kept. The file is replaced atomically and only when its content changes.
 class DesktopAutorun final : public AutorunOperations {
   public:
     explicit DesktopAutorun(QString directory);

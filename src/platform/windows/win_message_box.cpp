@@ -12,7 +12,7 @@
 
 namespace halvane::platform {
 
-void WinMessageBox::show(const QString& text, const QString& caption) {
+void WinMessageBox::show(const QString& text, const QString& caption, MessageKind) {
     // The ANSI call takes text in the active code page.
     const QByteArray message = text.toLocal8Bit();
     const QByteArray title = caption.toLocal8Bit();

@@ -4,10 +4,12 @@
 
 namespace halvane::platform {
 
-// MessageBoxA without an owner window and with a single OK button; returns when dismissed.
+// MessageBoxA without an owner window and with a single OK button (MB_OK, no picture, the
+// system's own look); returns when dismissed.
 class WinMessageBox final : public MessageBoxOperations {
   public:
-    void show(const QString& text, const QString& caption) override;
+    using MessageBoxOperations::show;
+    void show(const QString& text, const QString& caption, MessageKind kind) override;
 };
 
 }  // namespace halvane::platform

@@ -1,0 +1,66 @@
+#include "app/latch_button.h"
+
+#include <mutex>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace halvane {
+
+namespace {
+
+class LatchButtonAccessible : public QAccessibleWidget {
+  public:
+    explicit LatchButtonAccessible(LatchButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = button()->accessibleName();
+            return name.isEmpty() ? button()->text() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        s.pressed = button()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
+
+    void doAction(const QString& action) override {
+        if (!button()->isEnabled()) {
+            return;
+        }
+        if (action == toggleAction() || action == pressAction()) {
+            button()->click();  // a click, so that its handler runs
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    LatchButton* button() const { return static_cast<LatchButton*>(widget()); }
+};
+
+QAccessibleInterface* latchButtonFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(LatchButton::staticMetaObject.className()) &&
+        object != nullptr && object->isWidgetType()) {
+        return new LatchButtonAccessible(static_cast<LatchButton*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LatchButton::LatchButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(latchButtonFactory); });
+    setCheckable(true);
+}
+
+}  // namespace halvane
