@@ -224,6 +224,22 @@ TEST_F(ProcStatFixture, DamagedLinesAreSkippedAndAnUnreadableFileFails) {
     EXPECT_DOUBLE_EQ(sampler.GetCpuUsage(0), 1.0 - 1.0 / 1000);
 }
 
+TEST_F(ProcStatFixture, CpuLinesLongerThanTheReadBufferAreReadWhole) {
+    write("possible", "0-1\n");
+    std::string text = "cpu  1 2 3 4\n";
+    for (int i = 0; i < 400; ++i) {
+        // Lines for CPUs beyond the possible ones are read past and ignored.
+        const int cpu = i < 2 ? i : 1000 + i;
+        text += "cpu" + std::to_string(cpu) + " 1 2 3 " + std::to_string(50'000 + 50'000 * i) +
+                " 0 0 0 0 0 0" + std::string(200, ' ') + "\n";
+    }
+    write("stat", text + "intr 1");  // the last line without its newline
+    ProcStatPerformanceData data(sources());
+    CpuUsageSampler sampler(data, 2);
+    sampler.CollectCpuData();
+    expectUsages(sampler, {0.5, 0.0, 0.25}, "long lines");
+}
+
 TEST(ProcStatLive, TheRunningSystem) {
     ProcStatPerformanceData data;
     EXPECT_GE(data.cpuSlots(), static_cast<int>(std::thread::hardware_concurrency()));
