@@ -76,7 +76,7 @@ inline constexpr std::size_t kBlockPerfFreq = 0x40;
 inline constexpr std::size_t kBlockPerfTime100nSec = 0x48;
 inline constexpr std::size_t kBlockSize = 0x58;
 
-// PERF_OBJECT_TYPE (64-bit layout)
+// PERF_OBJECT_TYPE
 inline constexpr std::size_t kObjectTotalByteLength = 0x00;
 inline constexpr std::size_t kObjectDefinitionLength = 0x04;
 inline constexpr std::size_t kObjectHeaderLength = 0x08;
@@ -90,7 +90,7 @@ inline constexpr std::size_t kObjectPerfTime = 0x30;
 inline constexpr std::size_t kObjectPerfFreq = 0x38;
 inline constexpr std::size_t kObjectSize = 0x40;
 
-// PERF_COUNTER_DEFINITION (64-bit layout)
+// PERF_COUNTER_DEFINITION
 inline constexpr std::size_t kCounterByteLength = 0x00;
 inline constexpr std::size_t kCounterNameTitleIndex = 0x04;
 inline constexpr std::size_t kCounterDetailLevel = 0x18;

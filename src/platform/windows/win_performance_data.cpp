@@ -22,7 +22,6 @@ static_assert(offsetof(PERF_DATA_BLOCK, NumObjectTypes) == perf::kBlockNumObject
 static_assert(offsetof(PERF_DATA_BLOCK, SystemTime) == perf::kBlockSystemTime);
 static_assert(offsetof(PERF_DATA_BLOCK, PerfTime100nSec) == perf::kBlockPerfTime100nSec);
 static_assert(sizeof(PERF_DATA_BLOCK) == perf::kBlockSize);
-#if defined(_WIN64)
 static_assert(offsetof(PERF_OBJECT_TYPE, ObjectNameTitleIndex) == perf::kObjectNameTitleIndex);
 static_assert(offsetof(PERF_OBJECT_TYPE, NumCounters) == perf::kObjectNumCounters);
 static_assert(offsetof(PERF_OBJECT_TYPE, NumInstances) == perf::kObjectNumInstances);
@@ -31,7 +30,6 @@ static_assert(offsetof(PERF_COUNTER_DEFINITION, CounterNameTitleIndex) ==
               perf::kCounterNameTitleIndex);
 static_assert(offsetof(PERF_COUNTER_DEFINITION, CounterOffset) == perf::kCounterOffset);
 static_assert(sizeof(PERF_COUNTER_DEFINITION) == perf::kCounterDefinitionSize);
-#endif
 static_assert(offsetof(PERF_INSTANCE_DEFINITION, NameOffset) == perf::kInstanceNameOffset);
 static_assert(sizeof(PERF_INSTANCE_DEFINITION) == perf::kInstanceSize);
 static_assert(PERF_100NSEC_TIMER_INV == perf::k100nsTimerInverse);
