@@ -76,6 +76,10 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings,
         });
 
     buildWindow();
+    statusBarUpdater_ =
+        std::make_unique<StatusBarUpdater>(cpuSampler, [this](int panel, const QString& text) {
+            ui_.StatusPanel[static_cast<std::size_t>(panel)]->setText(text);
+        });
     cpuIdleTimer_ = std::make_unique<CpuIdleTimer>(
         *this, *timers_, [this] { return cpuAction(); },
         [this] {
@@ -86,10 +90,6 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings,
         CpuIdleTimer::Inputs{[this] { return ui_.ProcessEditMinute->value(); },
                              [this] { return ui_.ProcessEditProcMin->value(); },
                              [this] { return statusBarUpdater_->CurrentCpuLoad(); }});
-    statusBarUpdater_ =
-        std::make_unique<StatusBarUpdater>(cpuSampler, [this](int panel, const QString& text) {
-            ui_.StatusPanel[static_cast<std::size_t>(panel)]->setText(text);
-        });
     connectHandlers();
     FormCreate();
 }
