@@ -5,6 +5,7 @@
 #include "dialogs/about_window.h"
 #include "dialogs/tip_window.h"
 #include "schedulers/alarm_window.h"
+#include "schedulers/cpu_usage_sampler.h"
 #include "schedulers/time_left_window.h"
 #include "schedulers/warning_window.h"
 
@@ -14,10 +15,14 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     : platform_(platform),
       executor_(*platform.power, *platform.messageBox),
       settings_(std::move(settings)) {
+    if (platform.performance) {
+        cpuSampler_ = std::make_unique<CpuUsageSampler>(*platform.performance,
+                                                        platform.power->versionPlatformId());
+    }
     // The order matters: the time-left window opens where the main window's loading put it,
     // and the tip window comes above the main window.
     trayHost_ = std::make_unique<TrayHost>();
-    mainWindow_ = std::make_unique<MainWindow>(executor_, settings_.get());
+    mainWindow_ = std::make_unique<MainWindow>(executor_, settings_.get(), cpuSampler_.get());
     if (!TrayHost::trayAvailable()) {
         // Without a notification area nothing could bring a window kept "in the tray" back.
         mainWindow_->show();

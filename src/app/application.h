@@ -10,6 +10,7 @@ namespace halvane {
 
 class AboutWindow;
 class AlarmWindow;
+class CpuUsageSampler;
 class MainWindow;
 class TimeLeftWindow;
 class TipWindow;
@@ -19,6 +20,7 @@ class WarningWindow;
 // The program's windows, created once in a fixed order and kept until the program ends.
 class Application {
   public:
+    // Raises CpuSamplerError when the CPU usage sampler cannot start.
     Application(platform::Platform& platform, std::unique_ptr<FormSettings> settings);
     ~Application();
 
@@ -28,10 +30,14 @@ class Application {
     WarningWindow& warningWindow() { return *warning_; }
     AlarmWindow& alarmWindow() { return *alarm_; }
     ActionExecutor& executor() { return executor_; }
+    // Null when the platform offers no performance data.
+    CpuUsageSampler* cpuSampler() { return cpuSampler_.get(); }
 
   private:
     platform::Platform& platform_;
     ActionExecutor executor_;
+    // Made before the windows and destroyed after them.
+    std::unique_ptr<CpuUsageSampler> cpuSampler_;
     std::unique_ptr<FormSettings> settings_;
     std::unique_ptr<TrayHost> trayHost_;
     std::unique_ptr<MainWindow> mainWindow_;

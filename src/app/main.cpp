@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "platform/platform.h"
+#include "schedulers/cpu_usage_sampler.h"
 #include "settings/settings_store.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,13 @@ int main(int argc, char** argv) {
     auto platform = halvane::platform::createPlatform();
     auto settings = std::make_unique<halvane::settings::SettingsStore>(
         *platform->registry, *platform->autorun, QCoreApplication::applicationFilePath());
-    halvane::Application program(*platform, std::move(settings));
+    std::unique_ptr<halvane::Application> program;
+    try {
+        program = std::make_unique<halvane::Application>(*platform, std::move(settings));
+    } catch (const halvane::CpuSamplerError& error) {
+        // The CPU usage sampler could not start: the program does not either.
+        platform->messageBox->show(QString::fromLatin1(error.what()), QStringLiteral("Halvane"));
+        return 1;
+    }
     return QApplication::exec();
 }

@@ -41,7 +41,8 @@ QTimer* makeTimer(QObject* owner, const char* name, int interval, bool singleSho
 
 }  // namespace
 
-MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget* parent)
+MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings,
+                       CpuUsageSampler* cpuSampler, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       executor_(executor),
@@ -82,6 +83,20 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget
         });
 
     buildWindow();
+    statusBarUpdater_ =
+        std::make_unique<StatusBarUpdater>(cpuSampler, [this](int panel, const QString& text) {
+            ui_.StatusPanel[static_cast<std::size_t>(panel)]->setText(text);
+        });
+    cpuIdleTimer_ = std::make_unique<CpuIdleTimer>(
+        *this, *timers_, [this] { return cpuAction(); },
+        [this] {
+            if (settings_ != nullptr) {
+                settings_->SaveOnTimerStart(*this);
+            }
+        },
+        CpuIdleTimer::Inputs{[this] { return ui_.ProcessEditMinute->value(); },
+                             [this] { return ui_.ProcessEditProcMin->value(); },
+                             [this] { return statusBarUpdater_->CurrentCpuLoad(); }});
     connectHandlers();
     FormCreate();
 }
@@ -192,6 +207,9 @@ void MainWindow::connectHandlers() {
             }
         },
         Qt::QueuedConnection);
+    connect(ui_.SpeedButton3, &QPushButton::clicked, this, &MainWindow::SpeedButton3Click);
+    connect(ui_.Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    connect(ui_.Timer4, &QTimer::timeout, this, &MainWindow::Timer4Timer);
     connect(ui_.Timer5, &QTimer::timeout, this, &MainWindow::Timer5Timer);
     connect(ui_.Timer6, &QTimer::timeout, this, &MainWindow::Timer6Timer);
     for (int i = 0; i < 6; ++i) {
@@ -238,6 +256,7 @@ void MainWindow::FormCreate() {
     setQuickStartExpanded(quickStartExpanded());
     emit hotkeysWanted();
     LayOutSideBar();
+    ui_.Timer4->start();  // runs until the program ends, also while the window is hidden
     ui_.Timer5->start();
 }
 
@@ -354,6 +373,19 @@ void MainWindow::SpeedButton1Click() {
 
 void MainWindow::DateBasedTimerTimer() {
     dateTimer_->tick();
+}
+
+void MainWindow::SpeedButton3Click() {
+    ui_.SpeedButton3->setChecked(true);
+    cpuIdleTimer_->start();
+}
+
+void MainWindow::Timer1Timer() {
+    cpuIdleTimer_->tick();
+}
+
+void MainWindow::Timer4Timer() {
+    statusBarUpdater_->tick();
 }
 
 void MainWindow::stopEveryTrigger() {

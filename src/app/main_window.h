@@ -11,7 +11,9 @@
 #include "app/main_form.h"
 #include "platform/message_box.h"
 #include "schedulers/countdown.h"
+#include "schedulers/cpu_idle_timer.h"
 #include "schedulers/date_timer.h"
+#include "schedulers/status_bar_updater.h"
 #include "schedulers/warning_operations.h"
 
 namespace halvane {
@@ -35,8 +37,10 @@ struct MainWindowPeers {
 class MainWindow : public QMainWindow, public TriggerHost {
     Q_OBJECT
   public:
-    // `settings` may be null: the loading and saving steps are then skipped.
-    MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget* parent = nullptr);
+    // `settings` may be null: the loading and saving steps are then skipped. `cpuSampler` may
+    // be null: the status bar then shows no CPU load.
+    MainWindow(ActionExecutor& executor, FormSettings* settings,
+               CpuUsageSampler* cpuSampler = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     MainFormControls& controls() { return ui_; }
@@ -65,6 +69,8 @@ class MainWindow : public QMainWindow, public TriggerHost {
 
     Countdown& countdown() { return *countdown_; }
     DateTimer& dateTimer() { return *dateTimer_; }
+    CpuIdleTimer& cpuIdleTimer() { return *cpuIdleTimer_; }
+    StatusBarUpdater& statusBarUpdater() { return *statusBarUpdater_; }
     SchedulerTimers& schedulerTimers() { return *timers_; }
 
     // Handlers, named after the control and the event.
@@ -73,6 +79,9 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void CountButtonStopClick();
     void SpeedButton1Click();  // the date timer's Start
     void DateBasedTimerTimer();
+    void SpeedButton3Click();  // the CPU-idle timer's Start
+    void Timer1Timer();
+    void Timer4Timer();
     // The shared Stop with every tab's "Stop" shown pressed: the tray's "Stop timer" and the
     // warning window's "Stop action".
     void stopEveryTrigger();
@@ -127,6 +136,8 @@ class MainWindow : public QMainWindow, public TriggerHost {
     std::unique_ptr<SchedulerTimers> timers_;
     std::unique_ptr<Countdown> countdown_;
     std::unique_ptr<DateTimer> dateTimer_;
+    std::unique_ptr<CpuIdleTimer> cpuIdleTimer_;
+    std::unique_ptr<StatusBarUpdater> statusBarUpdater_;
     bool realClose_ = false;
     bool placed_ = false;
 };

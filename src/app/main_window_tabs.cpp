@@ -129,7 +129,7 @@ QWidget* buildDateTab(MainFormControls& ui) {
 QWidget* buildCpuTab(MainFormControls& ui) {
     auto* group = new QGroupBox(QStringLiteral("CPU timer"));
     ui.ProcessEditMinute = named(new QSpinBox, "ProcessEditMinute");
-    ui.ProcessEditMinute->setRange(1, 9999);
+    ui.ProcessEditMinute->setRange(1, 100);
     ui.ProcessEditMinute->setValue(1);
     ui.ProcessEditProcMin = named(new QSpinBox, "ProcessEditProcMin");
     ui.ProcessEditProcMin->setRange(1, 100);

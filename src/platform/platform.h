@@ -5,6 +5,7 @@
 #include "platform/autorun_operations.h"
 #include "platform/close_requests.h"
 #include "platform/message_box.h"
+#include "platform/performance_data.h"
 #include "platform/power_operations.h"
 #include "platform/registry_operations.h"
 
@@ -17,6 +18,7 @@ struct Platform {
     std::unique_ptr<RegistryOperations> registry;
     std::unique_ptr<AutorunOperations> autorun;
     std::unique_ptr<CloseRequests> closeRequests;
+    std::unique_ptr<PerformanceDataOperations> performance;
 };
 
 // The implementation for the system the program was built for.

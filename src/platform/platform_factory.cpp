@@ -7,11 +7,13 @@
 #include "platform/windows/win_autorun.h"
 #include "platform/windows/win_close_requests.h"
 #include "platform/windows/win_message_box.h"
+#include "platform/windows/win_performance_data.h"
 #include "platform/windows/win_power.h"
 #include "platform/windows/win_registry.h"
 #else
 #include "platform/linux/desktop_autorun.h"
 #include "platform/linux/logind_power.h"
+#include "platform/linux/proc_stat_performance.h"
 #include "platform/linux/qt_message_box.h"
 #include "platform/linux/registry_file.h"
 #include "platform/linux/signal_close_requests.h"
@@ -27,12 +29,14 @@ std::unique_ptr<Platform> createPlatform() {
     platform->registry = std::make_unique<WinRegistry>();
     platform->autorun = std::make_unique<WinAutorun>(*platform->registry);
     platform->closeRequests = std::make_unique<WinCloseRequests>();
+    platform->performance = std::make_unique<WinPerformanceData>();
 #else
     platform->power = std::make_unique<LogindPower>();
     platform->messageBox = std::make_unique<QtMessageBox>();
     platform->registry = std::make_unique<RegistryFile>(RegistryFile::defaultPath());
     platform->autorun = std::make_unique<DesktopAutorun>(DesktopAutorun::defaultDirectory());
     platform->closeRequests = std::make_unique<SignalCloseRequests>();
+    platform->performance = std::make_unique<ProcStatPerformanceData>();
 #endif
     return platform;
 }

@@ -504,15 +504,15 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheirControlsRangeLeaveTheControl) {
         std::optional<int> loaded;
     };
     const Case cases[] = {
-        {"minutes", "5", 5},      {"minutes", "9999", 9999}, {"minutes", "0", {}},
-        {"minutes", "10000", {}}, {"minutes", "-3", {}},     {"minutes", "abc", {}},
-        {"minutes", "5.0", {}},   {"minutes", "", {}},       {"minutes", "99999999999", {}},
-        {"Proc", "100", 100},     {"Proc", "101", {}},       {"Proc", "0", {}},
-        {"Hk1", "0", 0},          {"Hk1", "65535", 65535},   {"Hk1", "65536", {}},
-        {"Hk1", "-1", {}},        {"Hk1", "4294967296", {}}, {"Hk6", "24656", 24656},
-        {"page", "0", 0},         {"page", "3", 3},          {"page", "4", {}},
-        {"page", "99", {}},       {"page", "-1", {}},        {"d1", "2", 2},
-        {"d1", "3", {}},          {"d1", "-2", {}},
+        {"minutes", "5", 5},    {"minutes", "100", 100},   {"minutes", "0", {}},
+        {"minutes", "101", {}}, {"minutes", "-3", {}},     {"minutes", "abc", {}},
+        {"minutes", "5.0", {}}, {"minutes", "", {}},       {"minutes", "99999999999", {}},
+        {"Proc", "100", 100},   {"Proc", "101", {}},       {"Proc", "0", {}},
+        {"Hk1", "0", 0},        {"Hk1", "65535", 65535},   {"Hk1", "65536", {}},
+        {"Hk1", "-1", {}},      {"Hk1", "4294967296", {}}, {"Hk6", "24656", 24656},
+        {"page", "0", 0},       {"page", "3", 3},          {"page", "4", {}},
+        {"page", "99", {}},     {"page", "-1", {}},        {"d1", "2", 2},
+        {"d1", "3", {}},        {"d1", "-2", {}},
     };
     auto current = [this](const QString& name) {
         if (name == "minutes")

@@ -1,0 +1,416 @@
+#include "platform/linux/proc_stat_performance.h"
+
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+#include "platform/linux/file_time.h"
+
+namespace halvane::platform {
+
+namespace {
+
+constexpr std::int64_t kTicksPerSecond100ns = 10'000'000;
+constexpr std::size_t kNameField = 16;  // room for "_Total" and "8191" in UTF-16, with the zero
+constexpr std::size_t kCounterBlockSize = 16;
+constexpr std::size_t kInstanceStride = perf::kInstanceSize + kNameField + kCounterBlockSize;
+constexpr std::size_t kObjectStart = perf::kBlockSize;
+constexpr std::size_t kCounterStart = kObjectStart + perf::kObjectSize;
+constexpr std::size_t kFirstInstance = kCounterStart + perf::kCounterDefinitionSize;
+constexpr std::uint32_t kValueOffset = 8;  // the counter's place in each counter block
+constexpr std::size_t kMaxStatText = std::size_t{64} << 20;
+
+void put16(std::uint8_t* at, std::uint16_t value) {
+    std::memcpy(at, &value, sizeof value);
+}
+void put32(std::uint8_t* at, std::uint32_t value) {
+    std::memcpy(at, &value, sizeof value);
+}
+void put64(std::uint8_t* at, std::int64_t value) {
+    std::memcpy(at, &value, sizeof value);
+}
+
+// Reads a small file whole into `text`; false when it cannot be read.
+bool readSmallFile(const std::string& path, char* text, std::size_t capacity, std::size_t& length) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    length = 0;
+    bool ok = true;
+    while (length < capacity) {
+        const ssize_t got = ::read(fd, text + length, capacity - length);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        length += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    return ok;
+}
+
+// A decimal number at `pos`, which moves past it; nothing when there is none or it overflows.
+std::optional<std::uint64_t> parseNumber(const char* text, std::size_t end, std::size_t& pos) {
+    while (pos < end && text[pos] == ' ') {
+        ++pos;
+    }
+    if (pos >= end || text[pos] < '0' || text[pos] > '9') {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    while (pos < end && text[pos] >= '0' && text[pos] <= '9') {
+        const auto digit = static_cast<std::uint64_t>(text[pos] - '0');
+        if (value > (UINT64_MAX - digit) / 10) {
+            return std::nullopt;
+        }
+        value = value * 10 + digit;
+        ++pos;
+    }
+    return value;
+}
+
+// The number of possible CPUs from a CPU list such as "0-3,8-11": the highest one plus one.
+std::optional<int> possibleCpus(const std::string& path) {
+    char text[4096];
+    std::size_t length = 0;
+    if (!readSmallFile(path, text, sizeof text, length)) {
+        return std::nullopt;
+    }
+    std::size_t pos = 0;
+    std::uint64_t highest = 0;
+    bool any = false;
+    while (pos < length && text[pos] != '\n') {
+        const auto first = parseNumber(text, length, pos);
+        if (!first) {
+            return std::nullopt;
+        }
+        std::uint64_t last = *first;
+        if (pos < length && text[pos] == '-') {
+            ++pos;
+            const auto upper = parseNumber(text, length, pos);
+            if (!upper || *upper < *first) {
+                return std::nullopt;
+            }
+            last = *upper;
+        }
+        highest = std::max(highest, last);
+        any = true;
+        if (pos < length && text[pos] == ',') {
+            ++pos;
+        }
+    }
+    if (!any || highest >= ProcStatPerformanceData::kMaxCpus) {
+        return std::nullopt;
+    }
+    return static_cast<int>(highest) + 1;
+}
+
+// Calls onCpu(index, line, length, position after the index) for each line "cpuN ..." at the
+// top of /proc/stat's text; stops at the first line that is not about CPUs.
+template <typename OnCpu>
+void forEachCpuLine(const char* text, std::size_t textLength, OnCpu&& onCpu) {
+    for (std::size_t pos = 0; pos < textLength;) {
+        const char* line = text + pos;
+        const auto* end = static_cast<const char*>(std::memchr(line, '\n', textLength - pos));
+        if (end == nullptr) {
+            return;  // an incomplete last line
+        }
+        const auto length = static_cast<std::size_t>(end - line);
+        pos += length + 1;
+        if (length < 3 || std::memcmp(line, "cpu", 3) != 0) {
+            return;
+        }
+        std::size_t at = 3;
+        if (length > 3 && line[3] != ' ') {  // not the summary line "cpu "
+            const auto index = parseNumber(line, length, at);
+            if (index && *index < static_cast<std::uint64_t>(ProcStatPerformanceData::kMaxCpus)) {
+                onCpu(*index, line, length, at);
+            }
+        }
+    }
+}
+
+std::int64_t monotonicNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
+
+ProcStatPerformanceData::ProcStatPerformanceData() : ProcStatPerformanceData(Sources{}) {}
+
+ProcStatPerformanceData::ProcStatPerformanceData(Sources sources) : sources_(std::move(sources)) {
+    if (sources_.ticksPerSecond <= 0) {
+        sources_.ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+        if (sources_.ticksPerSecond <= 0) {
+            sources_.ticksPerSecond = 100;
+        }
+    }
+    if (!sources_.monotonicNanoseconds) {
+        sources_.monotonicNanoseconds = &monotonicNow;
+    }
+    int slots = possibleCpus(sources_.possibleCpus).value_or(0);
+    text_.resize(4096);
+    if (slots == 0 && readStat()) {
+        // Without the list of possible CPUs: the CPUs that /proc/stat shows now.
+        forEachCpuLine(text_.data(), textLength_,
+                       [&](std::uint64_t index, const char*, std::size_t, std::size_t) {
+                           slots = std::max(slots, static_cast<int>(index) + 1);
+                       });
+    }
+    cpus_.resize(static_cast<std::size_t>(std::max(slots, 1)));
+    text_.resize(4096 + 256 * cpus_.size());
+}
+
+std::uint32_t ProcStatPerformanceData::blockSize() const {
+    return static_cast<std::uint32_t>(kFirstInstance + kInstanceStride * (cpus_.size() + 1));
+}
+
+bool ProcStatPerformanceData::readStat() {
+    const int fd = ::open(sources_.stat.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    // Only the CPU lines at the top are needed: stop at the first complete line after them.
+    std::size_t used = 0;
+    std::size_t scanned = 0;  // start of the first line not yet known to be a CPU line
+    bool ok = true;
+    for (;;) {
+        if (used == text_.size()) {
+            if (text_.size() >= kMaxStatText) {
+                break;  // far more than any machine's CPU lines: use what has been read
+            }
+            text_.resize(text_.size() * 2);
+        }
+        const ssize_t got = ::read(fd, text_.data() + used, text_.size() - used);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        used += static_cast<std::size_t>(got);
+        bool pastCpuLines = false;
+        while (const auto* end = static_cast<const char*>(
+                   std::memchr(text_.data() + scanned, '\n', used - scanned))) {
+            const char* line = text_.data() + scanned;
+            if (end - line < 3 || std::memcmp(line, "cpu", 3) != 0) {
+                pastCpuLines = true;
+                break;
+            }
+            scanned = static_cast<std::size_t>(end - text_.data()) + 1;
+        }
+        if (pastCpuLines) {
+            break;
+        }
+    }
+    ::close(fd);
+    textLength_ = ok ? used : 0;
+    return ok;
+}
+
+bool ProcStatPerformanceData::parseCpuLines() {
+    for (Cpu& cpu : cpus_) {
+        cpu.onlineNow = false;
+    }
+    const auto hz = static_cast<std::uint64_t>(sources_.ticksPerSecond);
+    bool any = false;
+    forEachCpuLine(text_.data(), textLength_,
+                   [&](std::uint64_t index, const char* line, std::size_t length, std::size_t at) {
+                       if (index >= cpus_.size()) {
+                           return;
+                       }
+                       // user nice system idle iowait ...: idle and iowait are the time the CPU
+                       // had no work.
+                       std::uint64_t fields[5] = {};
+                       int count = 0;
+                       while (count < 5) {
+                           const auto field = parseNumber(line, length, at);
+                           if (!field) {
+                               break;
+                           }
+                           fields[count++] = *field;
+                       }
+                       if (count < 4) {
+                           return;
+                       }
+                       const std::uint64_t ticks =
+                           fields[3] + std::min(fields[4], UINT64_MAX - fields[3]);
+                       const std::uint64_t units = ticks / hz * kTicksPerSecond100ns +
+                                                   ticks % hz * kTicksPerSecond100ns / hz;
+                       Cpu& cpu = cpus_[index];
+                       cpu.rawNow = std::min<std::uint64_t>(units, INT64_MAX);
+                       cpu.onlineNow = true;
+                       any = true;
+                   });
+    return any;
+}
+
+std::int64_t ProcStatPerformanceData::now100ns() const {
+    // To the millisecond, the resolution of the header's calendar time, so that the sampler's
+    // elapsed time is exactly the one the idle times are bounded by.
+    const std::int64_t milliseconds =
+        std::max<std::int64_t>(0, sources_.monotonicNanoseconds()) / 1'000'000;
+    return std::max(time_, milliseconds * 10'000);
+}
+
+void ProcStatPerformanceData::advance(std::int64_t now) {
+    if (!primed_) {
+        std::int64_t sum = 0;
+        std::int64_t online = 0;
+        for (Cpu& cpu : cpus_) {
+            cpu.reported = cpu.onlineNow ? std::min(static_cast<std::int64_t>(cpu.rawNow), now) : 0;
+            if (cpu.onlineNow) {
+                sum += cpu.reported;
+                ++online;
+            }
+        }
+        total_ = online > 0 ? sum / online : 0;
+        primed_ = true;
+    } else {
+        const std::int64_t elapsed = now - time_;
+        std::int64_t sum = 0;
+        std::int64_t counted = 0;
+        for (Cpu& cpu : cpus_) {
+            if (cpu.online && cpu.onlineNow) {
+                const std::int64_t idle = cpu.rawNow >= cpu.raw
+                                              ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                                    cpu.rawNow - cpu.raw, elapsed))
+                                              : 0;
+                cpu.reported += idle;
+                sum += idle;
+                ++counted;
+            } else if (!cpu.onlineNow) {
+                cpu.reported += elapsed;  // an offline CPU does no work
+            }
+            // A CPU that has just come back has no comparable reading: busy for this interval.
+        }
+        // Without a CPU online at both readings nothing is known: busy rather than idle.
+        total_ += counted > 0 ? sum / counted : 0;
+    }
+    for (Cpu& cpu : cpus_) {
+        if (cpu.onlineNow) {
+            cpu.raw = cpu.rawNow;
+        }
+        cpu.online = cpu.onlineNow;
+    }
+    time_ = now;
+}
+
+void ProcStatPerformanceData::writeBlock(std::uint8_t* block, std::int64_t now) const {
+    const std::uint32_t size = blockSize();
+    std::memset(block, 0, size);
+    const std::uint32_t instances = static_cast<std::uint32_t>(cpus_.size()) + 1;
+
+    for (int i = 0; i < 4; ++i) {
+        put16(block + perf::kBlockSignature + 2 * i, static_cast<std::uint16_t>("PERF"[i]));
+    }
+    put32(block + perf::kBlockLittleEndian, std::endian::native == std::endian::little ? 1 : 0);
+    put32(block + perf::kBlockVersion, 1);
+    put32(block + perf::kBlockRevision, 1);
+    put32(block + perf::kBlockTotalByteLength, size);
+    put32(block + perf::kBlockHeaderLength, perf::kBlockSize);
+    put32(block + perf::kBlockNumObjectTypes, 1);
+    put32(block + perf::kBlockDefaultObject, perf::kProcessorObject);
+    const SystemTime stamp = SystemTimeFromFileTime(now);
+    const std::uint16_t fields[8] = {stamp.year, stamp.month,  stamp.dayOfWeek, stamp.day,
+                                     stamp.hour, stamp.minute, stamp.second,    stamp.milliseconds};
+    for (int i = 0; i < 8; ++i) {
+        put16(block + perf::kBlockSystemTime + 2 * i, fields[i]);
+    }
+    put64(block + perf::kBlockPerfTime, now);
+    put64(block + perf::kBlockPerfFreq, kTicksPerSecond100ns);
+    put64(block + perf::kBlockPerfTime100nSec, now);
+
+    std::uint8_t* object = block + kObjectStart;
+    put32(object + perf::kObjectTotalByteLength, static_cast<std::uint32_t>(size - kObjectStart));
+    put32(object + perf::kObjectDefinitionLength,
+          static_cast<std::uint32_t>(kFirstInstance - kObjectStart));
+    put32(object + perf::kObjectHeaderLength, perf::kObjectSize);
+    put32(object + perf::kObjectNameTitleIndex, perf::kProcessorObject);
+    put32(object + perf::kObjectDetailLevel, perf::kDetailNovice);
+    put32(object + perf::kObjectNumCounters, 1);
+    put32(object + perf::kObjectNumInstances, instances);
+    put64(object + perf::kObjectPerfTime, now);
+    put64(object + perf::kObjectPerfFreq, kTicksPerSecond100ns);
+
+    std::uint8_t* counter = block + kCounterStart;
+    put32(counter + perf::kCounterByteLength, perf::kCounterDefinitionSize);
+    put32(counter + perf::kCounterNameTitleIndex, perf::kProcessorTimeCounter);
+    put32(counter + perf::kCounterDetailLevel, perf::kDetailNovice);
+    put32(counter + perf::kCounterType, perf::k100nsTimerInverse);
+    put32(counter + perf::kCounterSize, 8);
+    put32(counter + perf::kCounterOffset, kValueOffset);
+
+    for (std::uint32_t i = 0; i < instances; ++i) {
+        std::uint8_t* instance = block + kFirstInstance + kInstanceStride * i;
+        const bool total = i + 1 == instances;
+        char name[8] = "_Total";
+        std::size_t nameLength = 6;
+        if (!total) {
+            nameLength = static_cast<std::size_t>(std::to_chars(name, name + 7, i).ptr - name);
+        }
+        put32(instance + perf::kInstanceByteLength,
+              static_cast<std::uint32_t>(perf::kInstanceSize + kNameField));
+        put32(instance + perf::kInstanceUniqueId, perf::kNoUniqueId);
+        put32(instance + perf::kInstanceNameOffset, perf::kInstanceSize);
+        put32(instance + perf::kInstanceNameLength, static_cast<std::uint32_t>(2 * nameLength + 2));
+        for (std::size_t c = 0; c < nameLength; ++c) {
+            put16(instance + perf::kInstanceSize + 2 * c, static_cast<std::uint16_t>(name[c]));
+        }
+        std::uint8_t* counterBlock = instance + perf::kInstanceSize + kNameField;
+        put32(counterBlock + perf::kCounterBlockByteLength, kCounterBlockSize);
+        put64(counterBlock + kValueOffset, total ? total_ : cpus_[i].reported);
+    }
+}
+
+std::int32_t ProcStatPerformanceData::queryPerformanceData(const char* valueName,
+                                                           std::uint8_t* buffer,
+                                                           std::uint32_t& size) {
+    if (valueName == nullptr || (std::strcmp(valueName, perf::kProcessorObjectName) != 0 &&
+                                 std::strcmp(valueName, "Global") != 0)) {
+        return kErrorFileNotFound;
+    }
+    const std::uint32_t needed = blockSize();
+    if (buffer == nullptr || size < needed) {
+        size = needed;
+        return kErrorMoreData;
+    }
+    if (!readStat() || !parseCpuLines()) {
+        return kErrorFileNotFound;
+    }
+    const std::int64_t now = now100ns();
+    advance(now);
+    writeBlock(buffer, now);
+    size = needed;
+    return kErrorSuccess;
+}
+
+std::optional<std::int64_t> ProcStatPerformanceData::systemTimeToFileTime(const SystemTime& time) {
+    return FileTimeFromSystemTime(time);
+}
+
+StatisticsKey ProcStatPerformanceData::openStatisticsKey(const char*, std::uint32_t) {
+    return 0;
+}
+
+bool ProcStatPerformanceData::queryStatisticsValue(StatisticsKey, const char*, std::uint32_t&) {
+    return false;
+}
+
+void ProcStatPerformanceData::closeStatisticsKey(StatisticsKey) {}
+
+}  // namespace halvane::platform

@@ -1,0 +1,92 @@
+#include "schedulers/status_bar_updater.h"
+
+#include <cmath>
+#include <exception>
+
+#include "schedulers/cpu_usage_sampler.h"
+
+namespace halvane {
+
+StatusBarUpdater::StatusBarUpdater(CpuUsageSampler* sampler, PanelWriter writePanel, Clock now,
+                                   QLocale locale)
+    : sampler_(sampler),
+      writePanel_(std::move(writePanel)),
+      now_(std::move(now)),
+      locale_(std::move(locale)),
+      timeFormat_(LongTimeFormat(locale_)) {}
+
+void StatusBarUpdater::tick() {
+    const QDateTime now = now_();
+    writePanel_(kDatePanel, now.date().toString(QStringLiteral("dd.MM.yyyy")));
+    writePanel_(kTimePanel, locale_.toString(now.time(), timeFormat_));
+    try {
+        measureLoad();
+    } catch (const std::exception&) {
+        // The sampler failed: the panel keeps its last text, and the load is unknown.
+        load_.reset();
+    }
+}
+
+void StatusBarUpdater::measureLoad() {
+    load_.reset();
+    if (sampler_ == nullptr) {
+        return;
+    }
+    sampler_->CollectCpuData();
+    const int count = sampler_->GetCpuCount();
+    if (count <= 0) {
+        return;
+    }
+    // Each line replaces the one before: the last instance (the total) is the one that counts.
+    for (int i = 0; i < count; ++i) {
+        processorLine_ = ProcessorLine(i, sampler_->GetCpuUsage(i));
+    }
+    const std::optional<int> load = LoadFromProcessorLine(processorLine_);
+    if (!load) {
+        return;
+    }
+    load_ = load;
+    writePanel_(kLoadPanel, QString::number(*load) + QLatin1Char('%'));
+}
+
+QString ProcessorLine(int index, double usage) {
+    return QString::asprintf("CPU #%d - %5.2f%%", index, usage * 100.0);
+}
+
+std::optional<int> LoadFromProcessorLine(const QString& line) {
+    const qsizetype dash = line.indexOf(QLatin1String(" - "));
+    const qsizetype percent = line.lastIndexOf(QLatin1Char('%'));
+    if (dash < 0 || percent < dash + 3) {
+        return std::nullopt;
+    }
+    const QString number = line.mid(dash + 3, percent - dash - 3).trimmed();
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || std::isnan(value)) {
+        return std::nullopt;
+    }
+    if (value > 98.0) {
+        return 100;
+    }
+    if (value < 0.0) {
+        return 0;
+    }
+    return number.section(QLatin1Char('.'), 0, 0).toInt();
+}
+
+QString LongTimeFormat(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString result;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted && c == QLatin1Char('t')) {
+            continue;
+        }
+        result += c;
+    }
+    return result.trimmed();
+}
+
+}  // namespace halvane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace halvane {
+
+class CpuUsageSampler;
+
+// The status-bar updater (Timer4): once a second for the whole life of the program it writes
+// the date, the time and the CPU load into the main window's status bar, and keeps the load
+// for the CPU-idle timer.
+class StatusBarUpdater {
+  public:
+    using PanelWriter = std::function<void(int panel, const QString& text)>;
+    using Clock = std::function<QDateTime()>;
+
+    static constexpr int kDatePanel = 1;
+    static constexpr int kTimePanel = 3;
+    static constexpr int kLoadPanel = 5;
+
+    // `sampler` may be null: the load is then never known.
+    StatusBarUpdater(CpuUsageSampler* sampler, PanelWriter writePanel,
+                     Clock now = &QDateTime::currentDateTime, QLocale locale = QLocale::system());
+
+    // One tick of Timer4. A failure ends the update quietly; what was written stays.
+    void tick();
+
+    // CurrentCpuLoad: the load in whole percent, 0..100, that the latest update measured.
+    // Nothing before the first measurement, and after an update that could not measure it: a
+    // load kept from an older update would let the CPU-idle timer fire on a stale reading.
+    std::optional<int> CurrentCpuLoad() const { return load_; }
+    // The processor line of the last instance (what the original kept in its memo MInfo).
+    const QString& processorLine() const { return processorLine_; }
+
+  private:
+    void measureLoad();
+
+    CpuUsageSampler* sampler_;
+    PanelWriter writePanel_;
+    Clock now_;
+    QLocale locale_;
+    QString timeFormat_;
+    QString processorLine_;
+    std::optional<int> load_;
+};
+
+// "CPU #%d - %5.2f%%" with the instance and its usage (1.0 meaning fully busy) in percent.
+QString ProcessorLine(int index, double usage);
+
+// The load a processor line stands for: 100 when its number is above 98.00, otherwise the
+// whole percent before the decimal point, and never below 0. Nothing when the line holds no
+// number.
+std::optional<int> LoadFromProcessorLine(const QString& line);
+
+// The locale's long time format without the time zone, which the status bar has no room for.
+QString LongTimeFormat(const QLocale& locale);
+
+}  // namespace halvane

@@ -1,0 +1,284 @@
+// The Linux performance data: snapshots built from /proc/stat fixtures, read back through the
+// CPU usage sampler, and once from the live file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/linux/file_time.h"
+#include "platform/linux/proc_stat_performance.h"
+#include "schedulers/cpu_usage_sampler.h"
+
+namespace halvane::platform {
+namespace {
+
+constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
+
+// A /proc/stat with one line per CPU: idle ticks (at 100 per second), or nothing for a CPU
+// that is offline, and the ticks waiting for I/O where given.
+std::string statText(const std::vector<std::optional<std::uint64_t>>& idle,
+                     const std::vector<std::uint64_t>& iowait = {}) {
+    std::string text = "cpu  100 0 100 0 0 0 0 0 0 0\n";
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        if (idle[i]) {
+            text += "cpu" + std::to_string(i) + " 4705 356 584 " + std::to_string(*idle[i]) + " " +
+                    std::to_string(i < iowait.size() ? iowait[i] : 0) + " 0 15 0 0 0\n";
+        }
+    }
+    return text + "intr 114930548 113199788 3 0 5 263 0 0 0 1\nctxt 1990473\nbtime 1062191376\n";
+}
+
+struct ProcStatFixture : ::testing::Test {
+    QTemporaryDir dir;
+    std::int64_t clock = 1000 * kNanosPerSecond;
+    int clockReads = 0;
+
+    std::string path(const char* name) {
+        return (dir.path() + QLatin1Char('/') + name).toStdString();
+    }
+    void write(const char* name, const std::string& text) {
+        QFile file(QString::fromStdString(path(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    ProcStatPerformanceData::Sources sources() {
+        ProcStatPerformanceData::Sources s;
+        s.stat = path("stat");
+        s.possibleCpus = path("possible");
+        s.ticksPerSecond = 100;
+        s.monotonicNanoseconds = [this] {
+            ++clockReads;
+            return clock;
+        };
+        return s;
+    }
+    static void expectUsages(CpuUsageSampler& sampler, const std::vector<double>& expected,
+                             const char* what) {
+        ASSERT_EQ(sampler.GetCpuCount(), static_cast<int>(expected.size())) << what;
+        for (int i = 0; i < sampler.GetCpuCount(); ++i) {
+            const double usage = sampler.GetCpuUsage(i);
+            EXPECT_NEAR(usage, expected[static_cast<std::size_t>(i)], 1e-12)
+                << what << ", instance " << i;
+            EXPECT_GE(usage, 0.0) << what << ", instance " << i;
+            EXPECT_LE(usage, 1.0) << what << ", instance " << i;
+        }
+    }
+};
+
+std::uint32_t u32(const std::vector<std::uint8_t>& block, std::size_t offset) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, block.data() + offset, sizeof value);
+    return value;
+}
+
+std::string instanceName(const std::vector<std::uint8_t>& block, std::size_t instance) {
+    const std::size_t at = instance + u32(block, instance + perf::kInstanceNameOffset);
+    std::string name;
+    for (std::size_t c = 0; c + 2 < u32(block, instance + perf::kInstanceNameLength); c += 2) {
+        name += static_cast<char>(block[at + c]);
+    }
+    return name;
+}
+
+TEST_F(ProcStatFixture, OneInstancePerCpuThenTheTotalInTheDocumentedLayout) {
+    write("possible", "0-3\n");
+    write("stat", statText({10, 20, 30, 40}));
+    ProcStatPerformanceData data(sources());
+    std::vector<std::uint8_t> block(data.blockSize());
+    std::uint32_t size = static_cast<std::uint32_t>(block.size());
+    ASSERT_EQ(data.queryPerformanceData("238", block.data(), size), kErrorSuccess);
+    EXPECT_EQ(size, block.size());
+    EXPECT_EQ(std::memcmp(block.data(), "P\0E\0R\0F\0", 8), 0);
+    EXPECT_EQ(u32(block, perf::kBlockTotalByteLength), size);
+    EXPECT_EQ(u32(block, perf::kBlockNumObjectTypes), 1u);
+    const std::size_t object = u32(block, perf::kBlockHeaderLength);
+    EXPECT_EQ(u32(block, object + perf::kObjectNameTitleIndex), perf::kProcessorObject);
+    EXPECT_EQ(u32(block, object + perf::kObjectNumInstances), 5u);
+    EXPECT_EQ(u32(block, object + perf::kObjectTotalByteLength), size - object);
+    const std::size_t counter = object + u32(block, object + perf::kObjectHeaderLength);
+    EXPECT_EQ(u32(block, counter + perf::kCounterNameTitleIndex), perf::kProcessorTimeCounter);
+    EXPECT_EQ(u32(block, counter + perf::kCounterType), perf::k100nsTimerInverse);
+
+    std::vector<std::string> names;
+    std::size_t instance = object + u32(block, object + perf::kObjectDefinitionLength);
+    for (int i = 0; i < 5; ++i) {
+        names.push_back(instanceName(block, instance));
+        const std::size_t counterBlock = instance + u32(block, instance);
+        instance = counterBlock + u32(block, counterBlock);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "2", "3", "_Total"}));
+    EXPECT_EQ(instance, size);
+
+    // The header's time stamp is the monotonic clock, to the millisecond.
+    SystemTime stamp;
+    std::memcpy(&stamp, block.data() + perf::kBlockSystemTime, sizeof stamp);
+    EXPECT_EQ(FileTimeFromSystemTime(stamp), 1000 * 10'000'000LL);
+
+    EXPECT_EQ(data.queryPerformanceData("230", block.data(), size), kErrorFileNotFound);
+}
+
+TEST_F(ProcStatFixture, UsageIsTheBusyShareOfTheClockBetweenTwoReadings) {
+    write("possible", "0-3\n");
+    write("stat", statText({50'000, 100'000, 0, 80'000}));  // 500 s, 1000 s, 0 s, 800 s idle
+    ProcStatPerformanceData data(sources());
+    CpuUsageSampler sampler(data, 2);
+    sampler.CollectCpuData();
+    // Against nothing: the share since boot, 1000 s ago.
+    expectUsages(sampler, {0.5, 0.0, 1.0, 0.2, 0.425}, "first");
+
+    // One second later: +0.5 s, +1 s, +0 s, +0.25 s idle (0.15 s of it waiting for I/O).
+    clock += kNanosPerSecond + 400'000;  // the fraction of a millisecond drops out
+    write("stat", statText({50'050, 100'100, 0, 80'010}, {0, 0, 0, 15}));
+    sampler.CollectCpuData();
+    expectUsages(sampler, {0.5, 0.0, 1.0, 0.75, (0.5 + 0 + 1 + 0.75) / 4}, "second");
+}
+
+// CPUs going offline and coming back keep the layout and every usage within 0..1.
+TEST_F(ProcStatFixture, OfflineCpusAndTickRoundingStayWithinBounds) {
+    write("possible", "0-2\n");
+    struct Reading {
+        const char* what;
+        std::vector<std::optional<std::uint64_t>> idle;
+        std::vector<double> usage;  // cpu0, cpu1, cpu2, total
+    };
+    const Reading readings[] = {
+        {"all online", {100'000, 100'000, 100'000}, {}},
+        {"cpu2 offline", {100'050, 100'100, std::nullopt}, {0.5, 0.0, 0.0, 0.25}},
+        {"still offline", {100'150, 100'150, std::nullopt}, {0.0, 0.5, 0.0, 0.25}},
+        {"cpu2 back, counter restarted", {100'150, 100'200, 7}, {1.0, 0.5, 1.0, 0.75}},
+        {"all online again", {100'250, 100'300, 107}, {0.0, 0.0, 0.0, 0.0}},
+        {"idle ahead of the clock", {100'351, 100'402, 210}, {0.0, 0.0, 0.0, 0.0}},
+        {"counters going back", {100'000, 100'402, 200}, {1.0, 1.0, 1.0, 1.0}},
+        {"only cpu1", {std::nullopt, 100'452, std::nullopt}, {0.0, 0.5, 0.0, 0.5}},
+    };
+    write("stat", statText(readings[0].idle));
+    ProcStatPerformanceData data(sources());
+    CpuUsageSampler sampler(data, 2);
+    sampler.CollectCpuData();
+    for (const Reading& r : readings) {
+        if (r.usage.empty()) {
+            continue;
+        }
+        clock += kNanosPerSecond;
+        write("stat", statText(r.idle));
+        sampler.CollectCpuData();
+        expectUsages(sampler, r.usage, r.what);
+    }
+}
+
+TEST_F(ProcStatFixture, ABufferTooSmallAsksForMoreWithoutReading) {
+    write("possible", "0-199\n");  // enough CPUs for a block larger than 8192 bytes
+    std::vector<std::optional<std::uint64_t>> idle(200, std::uint64_t{0});
+    write("stat", statText(idle));
+    ProcStatPerformanceData data(sources());
+    ASSERT_GT(data.blockSize(), 8192u);
+    ASSERT_LE(data.blockSize(), 12288u);
+
+    std::vector<std::uint8_t> small(100);
+    std::uint32_t size = 100;
+    EXPECT_EQ(data.queryPerformanceData("238", small.data(), size), kErrorMoreData);
+    EXPECT_EQ(size, data.blockSize());
+    EXPECT_EQ(clockReads, 0);
+
+    CpuUsageSampler sampler(data, 2);
+    sampler.CollectCpuData();
+    EXPECT_EQ(sampler.bufferSize(), 12288u);  // one step of 4096
+    EXPECT_EQ(sampler.GetCpuCount(), 201);
+    EXPECT_EQ(clockReads, 1);
+}
+
+TEST_F(ProcStatFixture, CpusFromTheStatFileWhenThePossibleListIsMissingOrDamaged) {
+    for (const char* possible :
+         std::initializer_list<const char*>{nullptr, "", "3-1\n", "0-99999\n", "x\n"}) {
+        QFile::remove(QString::fromStdString(path("possible")));
+        if (possible != nullptr) {
+            write("possible", possible);
+        }
+        write("stat", statText({1, 1, std::nullopt, 1}));
+        ProcStatPerformanceData data(sources());
+        EXPECT_EQ(data.cpuSlots(), 4) << (possible ? possible : "(none)");
+    }
+}
+
+TEST_F(ProcStatFixture, DamagedLinesAreSkippedAndAnUnreadableFileFails) {
+    write("possible", "0-3\n");
+    write("stat",
+          "cpu  1 2 3 4\ncpu0 1 2 3 100 0\ncpu1 abc\ncpu2 1 2\n"
+          "cpu3 1 2 3 999999999999999999999999\ncpu99999999999999999999 1 2 3 4\nintr 1\n");
+    ProcStatPerformanceData data(sources());
+    CpuUsageSampler sampler(data, 2);
+    sampler.CollectCpuData();
+    EXPECT_EQ(sampler.GetCpuCount(), 5);
+    EXPECT_DOUBLE_EQ(sampler.GetCpuUsage(0), 1.0 - 1.0 / 1000);  // 1 s idle of 1000
+
+    write("stat", "intr 1\n");  // no CPU line at all
+    EXPECT_THROW(sampler.CollectCpuData(), CpuSamplerError);
+    QFile::remove(QString::fromStdString(path("stat")));
+    EXPECT_THROW(sampler.CollectCpuData(), CpuSamplerError);
+    EXPECT_DOUBLE_EQ(sampler.GetCpuUsage(0), 1.0 - 1.0 / 1000);
+}
+
+TEST_F(ProcStatFixture, CpuLinesLongerThanTheReadBufferAreReadWhole) {
+    write("possible", "0-1\n");
+    std::string text = "cpu  1 2 3 4\n";
+    for (int i = 0; i < 400; ++i) {
+        // Lines for CPUs beyond the possible ones are read past and ignored.
+        const int cpu = i < 2 ? i : 1000 + i;
+        text += "cpu" + std::to_string(cpu) + " 1 2 3 " + std::to_string(50'000 + 50'000 * i) +
+                " 0 0 0 0 0 0" + std::string(200, ' ') + "\n";
+    }
+    write("stat", text + "intr 1");  // the last line without its newline
+    ProcStatPerformanceData data(sources());
+    CpuUsageSampler sampler(data, 2);
+    sampler.CollectCpuData();
+    expectUsages(sampler, {0.5, 0.0, 0.25}, "long lines");
+}
+
+TEST(ProcStatLive, TheRunningSystem) {
+    ProcStatPerformanceData data;
+    EXPECT_GE(data.cpuSlots(), static_cast<int>(std::thread::hardware_concurrency()));
+    CpuUsageSampler sampler(data, 2);
+    for (int collection = 0; collection < 3; ++collection) {
+        sampler.CollectCpuData();
+        ASSERT_EQ(sampler.GetCpuCount(), data.cpuSlots() + 1);
+        for (int i = 0; i < sampler.GetCpuCount(); ++i) {
+            const double usage = sampler.GetCpuUsage(i);
+            EXPECT_GE(usage, 0.0) << collection << " " << i;
+            EXPECT_LE(usage, 1.0) << collection << " " << i;
+        }
+    }
+}
+
+TEST(FileTime, CalendarTimesAsSystemTimeToFileTimeCountsThem) {
+    const std::pair<SystemTime, std::int64_t> cases[] = {
+        {{1601, 1, 1, 1, 0, 0, 0, 0}, 0},
+        {{1970, 1, 4, 1, 0, 0, 0, 0}, 116'444'736'000'000'000},
+        {{2024, 2, 4, 29, 23, 59, 59, 999}, 133'537'247'999'990'000},
+        {{2026, 12, 0, 6, 9, 5, 7, 250}, 134'410'215'072'500'000},
+    };
+    for (const auto& [time, fileTime] : cases) {
+        EXPECT_EQ(FileTimeFromSystemTime(time), fileTime) << time.year;
+        const SystemTime back = SystemTimeFromFileTime(fileTime);
+        EXPECT_EQ(std::memcmp(&back, &time, sizeof time), 0) << time.year;
+    }
+    const SystemTime invalid[] = {
+        {1600, 12, 0, 31, 0, 0, 0, 0}, {2023, 2, 0, 29, 0, 0, 0, 0}, {2023, 13, 0, 1, 0, 0, 0, 0},
+        {2023, 4, 0, 31, 0, 0, 0, 0},  {2023, 1, 0, 0, 0, 0, 0, 0},  {2023, 1, 0, 1, 24, 0, 0, 0},
+        {2023, 1, 0, 1, 0, 60, 0, 0},  {2023, 1, 0, 1, 0, 0, 60, 0}, {2023, 1, 0, 1, 0, 0, 0, 1000},
+    };
+    for (const SystemTime& time : invalid) {
+        EXPECT_EQ(FileTimeFromSystemTime(time), std::nullopt)
+            << time.year << "-" << time.month << "-" << time.day;
+    }
+    EXPECT_EQ(FileTimeFromSystemTime({1900, 2, 3, 28, 0, 0, 0, 0}).has_value(), true);
+    EXPECT_EQ(FileTimeFromSystemTime({2000, 2, 2, 29, 0, 0, 0, 0}).has_value(), true);
+}
+
+}  // namespace
+}  // namespace halvane::platform

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "schedulers/cpu_usage_sampler.h"
+#include "schedulers/status_bar_updater.h"
+#include "support/fake_performance_data.h"
+#include "support/perf_block_builder.h"
+
+namespace halvane {
+namespace {
+
+using testing::BuildPerfBlock;
+using testing::FakePerformanceData;
+using testing::kSampleTime;
+using testing::ProcessorObject;
+using testing::secondsLater;
+
+constexpr std::int64_t kSecond = 10'000'000;
+
+TEST(ProcessorLine, FormatAndTheLoadItStandsFor) {
+    EXPECT_EQ(ProcessorLine(3, 0.125), QStringLiteral("CPU #3 - 12.50%"));
+    EXPECT_EQ(ProcessorLine(0, 1.0), QStringLiteral("CPU #0 - 100.00%"));
+    EXPECT_EQ(ProcessorLine(1, 0.0525), QStringLiteral("CPU #1 -  5.25%"));
+    const std::pair<double, std::optional<int>> cases[] = {
+        {0.125, 12}, {0.0525, 5}, {0.9800, 98}, {0.98004, 98}, {0.9801, 100}, {0.99999, 100},
+        {1.0, 100},  {0.0, 0},    {0.00004, 0}, {-0.005, 0},   {-0.25, 0},    {7.5, 100},
+    };
+    for (const auto& [usage, load] : cases) {
+        EXPECT_EQ(LoadFromProcessorLine(ProcessorLine(0, usage)), load) << usage;
+    }
+    for (const char* text : {"", "CPU #0 - ", "CPU #0 - nan%", "garbage"}) {
+        EXPECT_EQ(LoadFromProcessorLine(QString::fromLatin1(text)), std::nullopt) << text;
+    }
+}
+
+TEST(LongTimeFormat, WithoutTheTimeZone) {
+    EXPECT_EQ(LongTimeFormat(QLocale::c()), QStringLiteral("HH:mm:ss"));
+    EXPECT_EQ(LongTimeFormat(QLocale(QLocale::German, QLocale::Germany)),
+              QStringLiteral("HH:mm:ss"));
+    EXPECT_FALSE(LongTimeFormat(QLocale(QLocale::English, QLocale::UnitedStates))
+                     .contains(QLatin1Char('t')));
+}
+
+struct StatusBarFixture : ::testing::Test {
+    FakePerformanceData data;
+    CpuUsageSampler sampler{data, 2};
+    std::map<int, QString> panels;
+    int writes = 0;
+    QDateTime now{QDate(2026, 12, 6), QTime(9, 5, 7)};
+    StatusBarUpdater updater{&sampler,
+                             [this](int panel, const QString& text) {
+                                 panels[panel] = text;
+                                 ++writes;
+                             },
+                             [this] { return now; }, QLocale::c()};
+};
+
+TEST_F(StatusBarFixture, DateTimeAndTheLoadOfTheLastInstance) {
+    // Four instances; the last one (on Windows the total of three processors) is the one shown.
+    data.blocks = {
+        BuildPerfBlock({ProcessorObject({0, 0, 0, 0})}, kSampleTime).bytes,
+        BuildPerfBlock({ProcessorObject({kSecond, 0, kSecond, kSecond * 7 / 8})}, secondsLater(1))
+            .bytes};
+    EXPECT_EQ(updater.CurrentCpuLoad(), std::nullopt);
+    updater.tick();
+    updater.tick();
+    EXPECT_EQ(panels[1], QStringLiteral("06.12.2026"));
+    EXPECT_EQ(panels[3], QStringLiteral("09:05:07"));
+    EXPECT_EQ(panels[5], QStringLiteral("12%"));
+    EXPECT_EQ(updater.processorLine(), QStringLiteral("CPU #3 - 12.50%"));
+    EXPECT_EQ(updater.CurrentCpuLoad(), 12);
+    EXPECT_EQ(panels.size(), 3u);  // panels 1, 3 and 5 only
+}
+
+TEST_F(StatusBarFixture, AFailureKeepsThePanelButTheLoadIsNoLongerKnown) {
+    data.blocks = {BuildPerfBlock({ProcessorObject({0})}, kSampleTime).bytes,
+                   BuildPerfBlock({ProcessorObject({kSecond / 2})}, secondsLater(1)).bytes};
+    updater.tick();
+    updater.tick();
+    ASSERT_EQ(panels[5], QStringLiteral("50%"));
+    ASSERT_EQ(updater.CurrentCpuLoad(), 50);
+
+    data.failWith = platform::kErrorFileNotFound;
+    now = now.addSecs(1);
+    updater.tick();  // no error escapes
+    EXPECT_EQ(panels[3], QStringLiteral("09:05:08"));
+    EXPECT_EQ(panels[5], QStringLiteral("50%"));
+    EXPECT_EQ(updater.CurrentCpuLoad(), std::nullopt);
+}
+
+TEST(StatusBarUpdater, WithoutASamplerTheLoadIsNeverKnown) {
+    std::map<int, QString> panels;
+    StatusBarUpdater updater(nullptr,
+                             [&](int panel, const QString& text) { panels[panel] = text; });
+    updater.tick();
+    EXPECT_EQ(panels.count(1), 1u);
+    EXPECT_EQ(panels.count(3), 1u);
+    EXPECT_EQ(panels.count(5), 0u);
+    EXPECT_EQ(updater.CurrentCpuLoad(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace halvane
