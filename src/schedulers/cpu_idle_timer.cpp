@@ -29,6 +29,7 @@ void CpuIdleTimer::start() {
         saveOnTimerStart_();
     }
     timers_.stopTriggers();
+    timers_.cancelPendingClose();
     secondsLeft_ = resetCount();
     timers_.cpu.start();
     if (host_.displayTimeLeft()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "schedulers/countdown.h"
 #include "schedulers/cpu_idle_timer.h"
 #include "support/recording_trigger_host.h"
 
@@ -52,6 +53,15 @@ TEST_F(CpuIdleFixture, StartSavesEndsTheOtherTriggersAndCountsFromMMinutes) {
     timer.start();  // again: starts over
     EXPECT_EQ(timer.secondsLeft(), 180);
     EXPECT_EQ(host.timeLeftShown, 1);
+}
+
+TEST_F(CpuIdleFixture, StartSoonAfterStopKeepsTheTimeLeftWindow) {
+    host.timeLeftOption = true;
+    timer.start();
+    StopAllTriggers(host, t.timers);
+    ASSERT_TRUE(t.closeTimeLeft.isActive());
+    timer.start();
+    EXPECT_FALSE(t.closeTimeLeft.isActive());
 }
 
 TEST_F(CpuIdleFixture, LowLoadFiresOnTheSixtiethTickWithoutWarning) {
