@@ -165,6 +165,7 @@ void MainWindow::buildStatusBar() {
     bar->setSizeGripEnabled(false);
     for (int i = 0; i < 8; ++i) {
         auto* panel = new QLabel(QString::fromLatin1(captions[i]));
+        panel->setTextFormat(Qt::PlainText);  // no rich-text guess on every new text
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFixedWidth(widths[i]);
         QFont small = panel->font();
