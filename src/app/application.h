@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "actions/action_executor.h"
+#include "actions/hotkeys.h"
 #include "app/form_settings.h"
+#include "app/hotkey_binding.h"
 #include "platform/platform.h"
 
 namespace halvane {
@@ -28,11 +30,14 @@ class Application {
     WarningWindow& warningWindow() { return *warning_; }
     AlarmWindow& alarmWindow() { return *alarm_; }
     ActionExecutor& executor() { return executor_; }
+    Hotkeys& hotkeys() { return hotkeys_; }
 
   private:
     platform::Platform& platform_;
     ActionExecutor executor_;
     std::unique_ptr<FormSettings> settings_;
+    Hotkeys hotkeys_;
+    HotkeyBinding hotkeyBinding_;
     std::unique_ptr<TrayHost> trayHost_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutWindow> about_;

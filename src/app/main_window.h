@@ -8,6 +8,7 @@
 
 #include "actions/action_executor.h"
 #include "app/form_settings.h"
+#include "app/hotkey_steps.h"
 #include "app/main_form.h"
 #include "platform/message_box.h"
 #include "schedulers/countdown.h"
@@ -35,8 +36,9 @@ struct MainWindowPeers {
 class MainWindow : public QMainWindow, public TriggerHost {
     Q_OBJECT
   public:
-    // `settings` may be null: the loading and saving steps are then skipped.
-    MainWindow(ActionExecutor& executor, FormSettings* settings, QWidget* parent = nullptr);
+    // `settings` and `hotkeySteps` may be null: their steps are then skipped.
+    MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeySteps* hotkeySteps = nullptr,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     MainFormControls& controls() { return ui_; }
@@ -97,12 +99,6 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void closeWarning() override;
     void executeAction(ActionKind kind, bool force) override;
 
-  signals:
-    // Emitted between the two halves of loading: the CD drive lists may be filled here.
-    void driveListsWanted();
-    // Emitted where creation registers the hotkeys, and by registerHotkeys().
-    void hotkeysWanted();
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -118,6 +114,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
 
     ActionExecutor& executor_;
     FormSettings* settings_;
+    HotkeySteps* hotkeySteps_;
     MainFormControls ui_;
     MainWindowPeers peers_;
     RunNowRequest runNow_;
