@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 
@@ -49,27 +50,54 @@ struct XcbHotkeysTest : ::testing::Test {
         ASSERT_EQ(xdotool.exitCode(), 0);
     }
 
-    // The ids the back end finds in the events that arrive within a short while, and the lock
-    // keys' state in those presses.
+    // The ids the back end reports for the events that arrive within a short while, each
+    // event handed to it as the application's event filter would, and the lock keys' state in
+    // the presses that were hotkeys.
     std::vector<int> pressedIds(XcbHotkeys& keys, std::vector<std::uint16_t>* locks = nullptr) {
         std::vector<int> ids;
+        keys.setHandler([&ids](int id) { ids.push_back(id); });
         QDeadlineTimer deadline(400);
         while (!deadline.hasExpired()) {
+            QCoreApplication::processEvents();  // the handler runs from the event loop
             xcb_generic_event_t* event = xcb_poll_for_event(connection);
             if (event == nullptr) {
                 QThread::msleep(10);
                 continue;
             }
-            if (const auto id = keys.handleEvent(event)) {
-                ids.push_back(*id);
-                if (locks != nullptr) {
-                    const auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
-                    locks->push_back(key->state & (XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2));
-                }
+            const std::size_t before = ids.size();
+            const bool taken = keys.nativeEventFilter("xcb_generic_event_t", event, nullptr);
+            QCoreApplication::processEvents();
+            if (ids.size() > before && locks != nullptr) {
+                const auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+                locks->push_back(key->state & (XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2));
             }
+            EXPECT_TRUE(ids.size() == before || taken) << "a hotkey went on to the windows";
             std::free(event);
         }
+        keys.setHandler({});
         return ids;
+    }
+
+    // A window of the test's own client that has the keyboard focus.
+    void focusOwnWindow() {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const xcb_window_t window = xcb_generate_id(connection);
+        const std::uint32_t events = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 100, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK,
+                          &events);
+        xcb_map_window(connection, window);
+        QDeadlineTimer deadline(5000);
+        bool viewable = false;
+        while (!viewable && !deadline.hasExpired()) {
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                connection, xcb_get_window_attributes(connection, window), nullptr);
+            viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(attributes);
+        }
+        ASSERT_TRUE(viewable);
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        xcb_flush(connection);
     }
 };
 
@@ -98,6 +126,16 @@ TEST_F(XcbHotkeysTest, AGrabbedCombinationArrivesOnceWhateverTheLockKeysSay) {
     // Other combinations of the same key are not taken.
     type({QStringLiteral("ctrl+p"), QStringLiteral("ctrl+alt+shift+p")});
     EXPECT_EQ(pressedIds(keys), std::vector<int>{});
+}
+
+TEST_F(XcbHotkeysTest, EveryPressArrivesAlsoWhileAWindowOfTheProgramHasTheFocus) {
+    XcbHotkeys keys(connection);
+    ASSERT_TRUE(keys.registerHotkey(1, kCtrl | kShift, 'P'));
+    focusOwnWindow();
+    for (int i = 0; i < 3; ++i) {
+        type({QStringLiteral("ctrl+shift+p")});
+        EXPECT_EQ(pressedIds(keys), std::vector<int>{1}) << "press " << i + 1;
+    }
 }
 
 TEST_F(XcbHotkeysTest, AReleasedCombinationNoLongerArrives) {

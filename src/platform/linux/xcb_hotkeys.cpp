@@ -182,8 +182,10 @@ bool XcbHotkeys::registerHotkey(int id, unsigned modifiers, unsigned key) {
     for (xcb_window_t root : roots()) {
         for (const Grab& grab : grabs) {
             for (std::uint16_t variant : lockVariants()) {
+                // owner_events 0: everything the grab brings (up to the key's release)
+                // comes to the root window, never to one of the program's own windows.
                 cookies.push_back(xcb_grab_key_checked(
-                    connection_, 1, root, static_cast<std::uint16_t>(grab.modifiers | variant),
+                    connection_, 0, root, static_cast<std::uint16_t>(grab.modifiers | variant),
                     grab.keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
             }
         }
@@ -271,12 +273,17 @@ bool XcbHotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
         return false;
     }
     const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
-    bool ours = false;
+    bool onRoot = false;
     for (xcb_window_t root : roots()) {
-        ours = ours || key->event == root;
+        onRoot = onRoot || key->event == root;
     }
-    if (!ours) {
-        return false;  // a key typed into one of the program's own windows
+    if (!onRoot) {
+        // A key typed into one of the program's own windows: it is theirs. Its release still
+        // tells that a held key has gone up.
+        if (type == XCB_KEY_RELEASE) {
+            handleEvent(event);
+        }
+        return false;
     }
     if (const auto id = handleEvent(event); id && onHotkey_) {
         // The action may open a modal window: run it from the event loop, not from inside the
