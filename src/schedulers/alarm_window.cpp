@@ -33,8 +33,9 @@ QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, QRect 
 
 AlarmWindow::AlarmWindow(platform::SoundOperations* sound, std::function<QString()> storedSoundFile,
                          platform::WindowStacking* stacking, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       sound_(sound, std::move(storedSoundFile)),
       stacking_(stacking) {
     setObjectName(QStringLiteral("Form10"));
