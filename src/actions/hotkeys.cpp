@@ -45,11 +45,13 @@ void Hotkeys::setRowStates(const HotkeyRowStates* rows) {
 }
 
 void Hotkeys::RegisterAllHotkeys(const HotkeyWords& words) {
-    // Screen order is the order of the ids 1, 2, 3, 4, 5, 8, 7.
+    // Every id gives back what it held before any takes its new combination, so that rows that
+    // trade combinations get them. Screen order is the order of the ids 1, 2, 3, 4, 5, 8, 7.
     for (int row = 0; row < kHotkeyRows; ++row) {
-        const auto r = static_cast<std::size_t>(row);
         giveBack(row);
-        words_[r] = words[r];
+    }
+    words_ = words;
+    for (int row = 0; row < kHotkeyRows; ++row) {
         if (rows_ != nullptr && rows_->rowChecked(row)) {
             take(row);
         }

@@ -45,8 +45,8 @@ class Hotkeys {
     // The live check boxes; presses and check-box changes do nothing before this is set.
     void setRowStates(const HotkeyRowStates* rows);
 
-    // Takes the rows' words as the combinations they stand for, in the order of the ids 1, 2,
-    // 3, 4, 5, 8, 7: a ticked row's combination is registered, an unticked row's is given back.
+    // Takes the rows' words as the combinations they stand for: every id gives back what it
+    // held, then the ticked rows are registered in the order of the ids 1, 2, 3, 4, 5, 8, 7.
     void RegisterAllHotkeys(const HotkeyWords& words);
     // A row's check box changed: its combination is taken or given back at once.
     void rowCheckChanged(int row);

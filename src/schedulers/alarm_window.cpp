@@ -86,9 +86,8 @@ AlarmWindow::AlarmWindow(platform::SoundOperations* sound, std::function<QString
 
 void AlarmWindow::StartAlarmClock() {
     sound_.start();
-    Timer1->start();
-    // The window follows the sound after a second, without holding up the rest of the program
-    // meanwhile.
+    // The window, and with it the blinking, follows the sound after a second, without holding
+    // up the rest of the program meanwhile.
     ShowDelay->start();
 }
 
@@ -106,8 +105,7 @@ void AlarmWindow::showEvent(QShowEvent* event) {
         const QRect area = s->availableGeometry();
         move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     }
-    // The clocks blink while the window is shown (also after the window manager hid it for a
-    // while).
+    // The clocks blink while the window is shown, and only then.
     if (!Timer1->isActive()) {
         Timer1->start();
     }

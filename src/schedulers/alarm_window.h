@@ -26,7 +26,7 @@ class AlarmWindow : public QWidget {
                          std::function<QString()> storedSoundFile = {},
                          platform::WindowStacking* stacking = nullptr, QWidget* parent = nullptr);
 
-    // Rings: starts the sound and the blinking; the window shows a second later.
+    // Rings: starts the sound; the window shows a second later and blinks while it is shown.
     void StartAlarmClock();
     // Both "Turn off" buttons: stops the sound and hides the window.
     void TurnOffAlarm();

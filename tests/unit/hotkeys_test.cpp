@@ -67,6 +67,19 @@ TEST_F(HotkeysFixture, RegisteringAgainGivesBackTheOldCombinationFirst) {
     EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(12,0)"});
 }
 
+TEST_F(HotkeysFixture, RowsThatTradeCombinationsBothGetTheirNewOne) {
+    rows.checked[0] = rows.checked[1] = true;
+    hotkeys.RegisterAllHotkeys(kDefaults);
+    HotkeyWords traded = kDefaults;
+    std::swap(traded[0], traded[1]);
+    keys.calls.clear();
+    hotkeys.RegisterAllHotkeys(traded);
+    EXPECT_EQ(keys.calls, (QStringList{"unregister 1", "unregister 2", "register 1 6 0x52",
+                                       "register 2 6 0x50"}));
+    EXPECT_TRUE(hotkeys.isHeld(0));
+    EXPECT_TRUE(hotkeys.isHeld(1));
+}
+
 TEST_F(HotkeysFixture, ACheckBoxTakesOrGivesBackItsRowAtOnce) {
     hotkeys.RegisterAllHotkeys(kDefaults);
     rows.checked[2] = true;

@@ -87,14 +87,15 @@ TEST_F(AlarmFixture, Layout) {
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(AlarmFixture, StartRingsBlinksAndShowsTheWindowOnTopASecondLater) {
+TEST_F(AlarmFixture, StartRingsAndShowsTheBlinkingWindowOnTopASecondLater) {
     window.StartAlarmClock();
     EXPECT_EQ(sound.calls.last(), QStringLiteral("play :/alarm/alarm.wav"));
-    EXPECT_TRUE(window.Timer1->isActive());
     EXPECT_FALSE(window.isVisible()) << "the window comes a second after the sound";
+    EXPECT_FALSE(window.Timer1->isActive()) << "blinking where nobody sees it";
     EXPECT_EQ(window.ShowDelay->interval(), 1000);
     window.ShowDelayTimer();
     EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.Timer1->isActive());
     EXPECT_EQ(stacking.placed, 1);
     EXPECT_EQ(imageOf(window.BitBtn1->icon()), imageOf(window.Image6));
 }
