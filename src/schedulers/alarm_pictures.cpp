@@ -81,7 +81,7 @@ void drawClock(QPainter& p) {
 
 // Sound marks: three short arcs on each side.
 void drawRinging(QPainter& p) {
-    p.setPen(QPen(kBellDark, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kBellDark.darker(115), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 2; ++i) {
         const qreal r = 3.0 + 2.5 * i;
