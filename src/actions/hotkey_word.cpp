@@ -1,58 +1,143 @@
 #include "actions/hotkey_word.h"
 
-#include <array>
-
 #include <QStringList>
 
 namespace halvane {
 
 namespace {
 
-struct KeyName {
-    int qtKey;
+struct NamedKey {
     std::uint8_t vk;
     const char* name;
 };
 
-// Keys other than letters, digits and function keys.
-constexpr std::array<KeyName, 34> kNamedKeys = {{
-    {Qt::Key_Backspace, 0x08, "Backspace"},
-    {Qt::Key_Tab, 0x09, "Tab"},
-    {Qt::Key_Return, 0x0D, "Enter"},
-    {Qt::Key_Enter, 0x0D, "Enter"},
-    {Qt::Key_Pause, 0x13, "Pause"},
-    {Qt::Key_Escape, 0x1B, "Esc"},
-    {Qt::Key_Space, 0x20, "Space"},
-    {Qt::Key_PageUp, 0x21, "Page Up"},
-    {Qt::Key_PageDown, 0x22, "Page Down"},
-    {Qt::Key_End, 0x23, "End"},
-    {Qt::Key_Home, 0x24, "Home"},
-    {Qt::Key_Left, 0x25, "Left"},
-    {Qt::Key_Up, 0x26, "Up"},
-    {Qt::Key_Right, 0x27, "Right"},
-    {Qt::Key_Down, 0x28, "Down"},
-    {Qt::Key_Print, 0x2C, "Print Screen"},
-    {Qt::Key_Insert, 0x2D, "Ins"},
-    {Qt::Key_Delete, 0x2E, "Del"},
-    {Qt::Key_Asterisk, 0x6A, "Num *"},
-    {Qt::Key_Plus, 0xBB, "+"},
-    {Qt::Key_Minus, 0xBD, "-"},
-    {Qt::Key_Comma, 0xBC, ","},
-    {Qt::Key_Period, 0xBE, "."},
-    {Qt::Key_Slash, 0xBF, "/"},
-    {Qt::Key_Semicolon, 0xBA, ";"},
-    {Qt::Key_Equal, 0xBB, "="},
-    {Qt::Key_QuoteLeft, 0xC0, "`"},
-    {Qt::Key_BracketLeft, 0xDB, "["},
-    {Qt::Key_Backslash, 0xDC, "\\"},
-    {Qt::Key_BracketRight, 0xDD, "]"},
-    {Qt::Key_Apostrophe, 0xDE, "'"},
-    {Qt::Key_ScrollLock, 0x91, "Scroll Lock"},
-    {Qt::Key_NumLock, 0x90, "Num Lock"},
-    {Qt::Key_CapsLock, 0x14, "Caps Lock"},
-}};
+// Keys other than letters, digits, the keypad digits and the function keys.
+constexpr NamedKey kNamedKeys[] = {
+    {0x08, "Backspace"},
+    {0x09, "Tab"},
+    {0x0C, "Clear"},
+    {0x0D, "Enter"},
+    {0x13, "Pause"},
+    {0x14, "Caps Lock"},
+    {0x1B, "Esc"},
+    {0x20, "Space"},
+    {0x21, "Page Up"},
+    {0x22, "Page Down"},
+    {0x23, "End"},
+    {0x24, "Home"},
+    {0x25, "Left"},
+    {0x26, "Up"},
+    {0x27, "Right"},
+    {0x28, "Down"},
+    {0x2C, "Print Screen"},
+    {0x2D, "Ins"},
+    {0x2E, "Del"},
+    {0x2F, "Help"},
+    {0x5D, "Application"},
+    {0x6A, "Num *"},
+    {0x6B, "Num +"},
+    {0x6D, "Num -"},
+    {0x6E, "Num Del"},
+    {0x6F, "Num /"},
+    {0x90, "Num Lock"},
+    {0x91, "Scroll Lock"},
+    {0xBA, ";"},
+    {0xBB, "="},
+    {0xBC, ","},
+    {0xBD, "-"},
+    {0xBE, "."},
+    {0xBF, "/"},
+    {0xC0, "`"},
+    {0xDB, "["},
+    {0xDC, "\\"},
+    {0xDD, "]"},
+    {0xDE, "'"},
+};
 
-QString keyName(std::uint8_t vk) {
+struct QtKeyCode {
+    int qtKey;
+    std::uint8_t vk;
+};
+
+// Keys of the main block, with the shifted punctuation of the US layout on its key.
+constexpr QtKeyCode kMainKeys[] = {
+    {Qt::Key_Backspace, 0x08},   {Qt::Key_Tab, 0x09},          {Qt::Key_Backtab, 0x09},
+    {Qt::Key_Clear, 0x0C},       {Qt::Key_Return, 0x0D},       {Qt::Key_Enter, 0x0D},
+    {Qt::Key_Pause, 0x13},       {Qt::Key_CapsLock, 0x14},     {Qt::Key_Escape, 0x1B},
+    {Qt::Key_Space, 0x20},       {Qt::Key_PageUp, 0x21},       {Qt::Key_PageDown, 0x22},
+    {Qt::Key_End, 0x23},         {Qt::Key_Home, 0x24},         {Qt::Key_Left, 0x25},
+    {Qt::Key_Up, 0x26},          {Qt::Key_Right, 0x27},        {Qt::Key_Down, 0x28},
+    {Qt::Key_Print, 0x2C},       {Qt::Key_Insert, 0x2D},       {Qt::Key_Delete, 0x2E},
+    {Qt::Key_Help, 0x2F},        {Qt::Key_Menu, 0x5D},         {Qt::Key_NumLock, 0x90},
+    {Qt::Key_ScrollLock, 0x91},  {Qt::Key_Semicolon, 0xBA},    {Qt::Key_Colon, 0xBA},
+    {Qt::Key_Equal, 0xBB},       {Qt::Key_Plus, 0xBB},         {Qt::Key_Comma, 0xBC},
+    {Qt::Key_Less, 0xBC},        {Qt::Key_Minus, 0xBD},        {Qt::Key_Underscore, 0xBD},
+    {Qt::Key_Period, 0xBE},      {Qt::Key_Greater, 0xBE},      {Qt::Key_Slash, 0xBF},
+    {Qt::Key_Question, 0xBF},    {Qt::Key_QuoteLeft, 0xC0},    {Qt::Key_AsciiTilde, 0xC0},
+    {Qt::Key_BracketLeft, 0xDB}, {Qt::Key_BraceLeft, 0xDB},    {Qt::Key_Backslash, 0xDC},
+    {Qt::Key_Bar, 0xDC},         {Qt::Key_BracketRight, 0xDD}, {Qt::Key_BraceRight, 0xDD},
+    {Qt::Key_Apostrophe, 0xDE},  {Qt::Key_QuoteDbl, 0xDE},     {Qt::Key_Exclam, '1'},
+    {Qt::Key_At, '2'},           {Qt::Key_NumberSign, '3'},    {Qt::Key_Dollar, '4'},
+    {Qt::Key_Percent, '5'},      {Qt::Key_AsciiCircum, '6'},   {Qt::Key_Ampersand, '7'},
+    {Qt::Key_Asterisk, '8'},     {Qt::Key_ParenLeft, '9'},     {Qt::Key_ParenRight, '0'},
+};
+
+// Keys of the numeric keypad that are not digits.
+constexpr QtKeyCode kKeypadKeys[] = {
+    {Qt::Key_Asterisk, 0x6A}, {Qt::Key_Plus, 0x6B},   {Qt::Key_Minus, 0x6D}, {Qt::Key_Period, 0x6E},
+    {Qt::Key_Comma, 0x6E},    {Qt::Key_Delete, 0x6E}, {Qt::Key_Slash, 0x6F}, {Qt::Key_Enter, 0x0D},
+};
+
+template <std::size_t N>
+std::optional<std::uint8_t> lookUp(const QtKeyCode (&table)[N], int qtKey) {
+    for (const QtKeyCode& k : table) {
+        if (k.qtKey == qtKey) {
+            return k.vk;
+        }
+    }
+    return std::nullopt;
+}
+
+bool isInvalidForNeedsModifier(std::uint8_t modifiers) {
+    const std::uint8_t plain = modifiers & (kModShift | kModCtrl | kModAlt);
+    return plain == 0 || plain == kModShift;
+}
+
+}  // namespace
+
+HotkeyWord wordOfKeys(HotkeyKeys keys) {
+    return static_cast<HotkeyWord>(((unsigned{keys.modifiers} << 13) | keys.key) & 0xFFFFu);
+}
+
+HotkeyKeys keysOfWord(HotkeyWord word) {
+    return HotkeyKeys{static_cast<std::uint8_t>(word & 0xFF),
+                      static_cast<std::uint8_t>((word >> 13) & 0x07)};
+}
+
+HotkeyKeys applyHotkeyRule(HotkeyRule rule, HotkeyKeys typed, HotkeyKeys current) {
+    if (rule == HotkeyRule::AnyCombination || !isInvalidForNeedsModifier(typed.modifiers)) {
+        return typed;
+    }
+    const std::uint8_t extended = typed.modifiers & kModExtended;
+    const std::uint8_t instead = isInvalidForNeedsModifier(current.modifiers)
+                                     ? kModAlt
+                                     : (current.modifiers & ~kModExtended);
+    return HotkeyKeys{typed.key, static_cast<std::uint8_t>(instead | extended)};
+}
+
+HotkeyRegistration hotkeyRegistration(HotkeyWord word) {
+    HotkeyRegistration r;
+    if (word & kHotkeyShift)
+        r.modifiers |= kRegisterShift;
+    if (word & kHotkeyCtrl)
+        r.modifiers |= kRegisterControl;
+    if (word & kHotkeyAlt)
+        r.modifiers |= kRegisterAlt;
+    r.key = word & 0x1FFFu;
+    return r;
+}
+
+QString virtualKeyName(std::uint8_t vk) {
     if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) {
         return QString(QChar(vk));
     }
@@ -62,7 +147,7 @@ QString keyName(std::uint8_t vk) {
     if (vk >= 0x60 && vk <= 0x69) {
         return QStringLiteral("Num %1").arg(vk - 0x60);
     }
-    for (const KeyName& k : kNamedKeys) {
+    for (const NamedKey& k : kNamedKeys) {
         if (k.vk == vk) {
             return QString::fromLatin1(k.name);
         }
@@ -70,51 +155,40 @@ QString keyName(std::uint8_t vk) {
     return QStringLiteral("Key 0x%1").arg(vk, 2, 16, QLatin1Char('0'));
 }
 
-}  // namespace
-
-HotkeyRegistration hotkeyRegistration(HotkeyWord word) {
-    HotkeyRegistration r;
-    if (word & kHotkeyShift)
-        r.modifiers |= 4;
-    if (word & kHotkeyCtrl)
-        r.modifiers |= 2;
-    if (word & kHotkeyAlt)
-        r.modifiers |= 1;
-    r.key = word & 0x1FFF;
-    return r;
-}
-
 QString hotkeyText(HotkeyWord word) {
-    if (word == 0) {
+    const HotkeyKeys keys = keysOfWord(word);
+    if (keys == HotkeyKeys{}) {
         return QStringLiteral("None");
     }
     QStringList parts;
-    if (word & kHotkeyCtrl)
+    if (keys.modifiers & kModCtrl)
         parts << QStringLiteral("Ctrl");
-    if (word & kHotkeyShift)
+    if (keys.modifiers & kModShift)
         parts << QStringLiteral("Shift");
-    if (word & kHotkeyAlt)
+    if (keys.modifiers & kModAlt)
         parts << QStringLiteral("Alt");
-    const auto vk = static_cast<std::uint8_t>(word & 0xFF);
-    if (vk != 0) {
-        parts << keyName(vk);
+    if (keys.key != 0) {
+        parts << virtualKeyName(keys.key);
     }
     return parts.join(QLatin1Char('+'));
 }
 
-std::optional<std::uint8_t> virtualKeyOfQtKey(int qtKey) {
+std::optional<std::uint8_t> virtualKeyOfQtKey(int qtKey, bool keypad) {
+    if (keypad) {
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+            return static_cast<std::uint8_t>(0x60 + (qtKey - Qt::Key_0));
+        }
+        if (const auto vk = lookUp(kKeypadKeys, qtKey)) {
+            return vk;
+        }
+    }
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
         return static_cast<std::uint8_t>(qtKey);
     }
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
         return static_cast<std::uint8_t>(0x70 + (qtKey - Qt::Key_F1));
     }
-    for (const KeyName& k : kNamedKeys) {
-        if (k.qtKey == qtKey) {
-            return k.vk;
-        }
-    }
-    return std::nullopt;
+    return lookUp(kMainKeys, qtKey);
 }
 
 }  // namespace halvane

@@ -15,17 +15,53 @@ inline constexpr HotkeyWord kHotkeyShift = 0x2000;
 inline constexpr HotkeyWord kHotkeyCtrl = 0x4000;
 inline constexpr HotkeyWord kHotkeyAlt = 0x8000;
 
+// What a key editor holds: a key byte (virtual-key code) and a modifier byte, numbered as the
+// hot-key controls number them.
+struct HotkeyKeys {
+    std::uint8_t key = 0;
+    std::uint8_t modifiers = 0;
+    bool operator==(const HotkeyKeys&) const = default;
+};
+inline constexpr std::uint8_t kModShift = 1;
+inline constexpr std::uint8_t kModCtrl = 2;
+inline constexpr std::uint8_t kModAlt = 4;
+inline constexpr std::uint8_t kModExtended = 8;  // an extended key; not kept in the word
+
+// The word of an editor's keys: the modifier byte shifted left by 13 bits, plus the key byte,
+// kept to 16 bits (so the extended-key flag falls off).
+HotkeyWord wordOfKeys(HotkeyKeys keys);
+// The keys an editor shows for a word: its low byte and its three modifier bits.
+HotkeyKeys keysOfWord(HotkeyWord word);
+
+// Which combinations a key editor accepts.
+enum class HotkeyRule {
+    AnyCombination,  // every key, with or without modifiers
+    // A key without modifier or with Shift alone is not taken as typed: it gets the modifiers
+    // the editor holds at that moment (Alt when those are none or Shift alone).
+    NeedsModifier,
+};
+// What an editor holding `current` holds after the combination `typed` (key and modifiers).
+HotkeyKeys applyHotkeyRule(HotkeyRule rule, HotkeyKeys typed, HotkeyKeys current);
+
 // Arguments of RegisterHotKey for a word.
 struct HotkeyRegistration {
     unsigned modifiers = 0;  // MOD_ALT 1, MOD_CONTROL 2, MOD_SHIFT 4
     unsigned key = 0;        // the word with bits 13-15 cleared
+    bool operator==(const HotkeyRegistration&) const = default;
 };
+inline constexpr unsigned kRegisterAlt = 1;
+inline constexpr unsigned kRegisterControl = 2;
+inline constexpr unsigned kRegisterShift = 4;
 HotkeyRegistration hotkeyRegistration(HotkeyWord word);
 
 // The word's text as a person reads it: "Ctrl+Shift+P"; "None" for 0.
 QString hotkeyText(HotkeyWord word);
+// The name of a virtual key: "P", "F5", "Num 7", "Page Up", ...
+QString virtualKeyName(std::uint8_t vk);
 
-// The virtual-key code of a Qt key, if it has one.
-std::optional<std::uint8_t> virtualKeyOfQtKey(int qtKey);
+// The virtual-key code of a Qt key as an editor receives it, if it has one. `keypad` tells a
+// key of the numeric keypad from its twin on the main block. Shifted punctuation of the US
+// layout ("!", "{", ...) gives the code of the key it is typed on.
+std::optional<std::uint8_t> virtualKeyOfQtKey(int qtKey, bool keypad = false);
 
 }  // namespace halvane

@@ -8,13 +8,16 @@
 #include "schedulers/cpu_usage_sampler.h"
 #include "schedulers/time_left_window.h"
 #include "schedulers/warning_window.h"
+#include "settings/alarm_sound_setting.h"
 
 namespace halvane {
 
 Application::Application(platform::Platform& platform, std::unique_ptr<FormSettings> settings)
     : platform_(platform),
       executor_(*platform.power, *platform.messageBox),
-      settings_(std::move(settings)) {
+      settings_(std::move(settings)),
+      hotkeys_(platform.hotkeys.get(), platform.cdDrives.get(), executor_),
+      hotkeyBinding_(hotkeys_, platform.cdDrives.get()) {
     if (platform.performance) {
         cpuSampler_ = std::make_unique<CpuUsageSampler>(*platform.performance,
                                                         platform.power->versionPlatformId());
@@ -22,7 +25,8 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     // The order matters: the time-left window opens where the main window's loading put it,
     // and the tip window comes above the main window.
     trayHost_ = std::make_unique<TrayHost>();
-    mainWindow_ = std::make_unique<MainWindow>(executor_, settings_.get(), cpuSampler_.get());
+    mainWindow_ = std::make_unique<MainWindow>(executor_, settings_.get(), &hotkeyBinding_,
+                                               cpuSampler_.get());
     if (!TrayHost::trayAvailable()) {
         // Without a notification area nothing could bring a window kept "in the tray" back.
         mainWindow_->show();
@@ -31,7 +35,12 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     timeLeft_ =
         std::make_unique<TimeLeftWindow>(mainWindow_->TimeLeftTop, mainWindow_->TimeLeftLeft);
     tip_ = std::make_unique<TipWindow>();
-    alarm_ = std::make_unique<AlarmWindow>();
+    alarm_ = std::make_unique<AlarmWindow>(
+        platform_.sound.get(),
+        [this] {
+            return platform_.registry ? settings::storedAlarmSound(*platform_.registry) : QString();
+        },
+        platform_.windowStacking.get());
     // Modal for the main window only: the tray menu stays usable while the warning is open.
     warning_ = std::make_unique<WarningWindow>(mainWindow_.get());
 

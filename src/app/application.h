@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "actions/action_executor.h"
+#include "actions/hotkeys.h"
 #include "app/form_settings.h"
+#include "app/hotkey_binding.h"
 #include "platform/platform.h"
 
 namespace halvane {
@@ -32,6 +34,7 @@ class Application {
     ActionExecutor& executor() { return executor_; }
     // Null when the platform offers no performance data.
     CpuUsageSampler* cpuSampler() { return cpuSampler_.get(); }
+    Hotkeys& hotkeys() { return hotkeys_; }
 
   private:
     platform::Platform& platform_;
@@ -39,6 +42,8 @@ class Application {
     // Made before the windows and destroyed after them.
     std::unique_ptr<CpuUsageSampler> cpuSampler_;
     std::unique_ptr<FormSettings> settings_;
+    Hotkeys hotkeys_;
+    HotkeyBinding hotkeyBinding_;
     std::unique_ptr<TrayHost> trayHost_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutWindow> about_;

@@ -4,47 +4,101 @@
 
 namespace halvane {
 
-HotkeyEdit::HotkeyEdit(HotkeyWord initial, bool allowAnyCombination, QWidget* parent)
-    : QLineEdit(parent), allowAnyCombination_(allowAnyCombination) {
+namespace {
+
+std::uint8_t modifierByte(Qt::KeyboardModifiers mods) {
+    std::uint8_t byte = 0;
+    if (mods & Qt::ShiftModifier)
+        byte |= kModShift;
+    if (mods & Qt::ControlModifier)
+        byte |= kModCtrl;
+    if (mods & Qt::AltModifier)
+        byte |= kModAlt;
+    return byte;
+}
+
+bool isModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
+           key == Qt::Key_Super_R;
+}
+
+// Keys the editor leaves to the window: focus moves and the window's Esc shortcut.
+bool leftToTheWindow(const QKeyEvent& event) {
+    const int key = event.key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+           (key == Qt::Key_Escape && modifierByte(event.modifiers()) == 0);
+}
+
+}  // namespace
+
+HotkeyEdit::HotkeyEdit(HotkeyWord initial, HotkeyRule rule, QWidget* parent)
+    : QLineEdit(parent), keys_(keysOfWord(initial)), rule_(rule) {
     setReadOnly(true);  // text comes only from key presses
-    setValue(initial);
+    showKeys();
 }
 
 void HotkeyEdit::setValue(HotkeyWord word) {
-    value_ = word;
-    setText(hotkeyText(word));
-    emit valueChanged(word);
+    setKeys(keysOfWord(word));
+}
+
+void HotkeyEdit::setKeys(HotkeyKeys keys) {
+    keys_ = keys;
+    showKeys();
+    emit valueChanged(value());
+}
+
+void HotkeyEdit::showKeys() {
+    setText(hotkeyText(value()));
+}
+
+bool HotkeyEdit::event(QEvent* event) {
+    // Combinations typed here belong to the editor, not to the window's menu shortcuts.
+    if (event->type() == QEvent::ShortcutOverride &&
+        !leftToTheWindow(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void HotkeyEdit::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    if (leftToTheWindow(*event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && mods == Qt::NoModifier) {
-        setValue(0);
-        return;
-    }
-    const auto vk = virtualKeyOfQtKey(key);
-    if (!vk) {
-        event->accept();  // a modifier alone, or a key without a code: keep the old value
-        return;
-    }
-    HotkeyWord word = *vk;
-    if (mods & Qt::ShiftModifier)
-        word |= kHotkeyShift;
-    if (mods & Qt::ControlModifier)
-        word |= kHotkeyCtrl;
-    if (mods & Qt::AltModifier)
-        word |= kHotkeyAlt;
-    const HotkeyWord modifierBits = word & (kHotkeyShift | kHotkeyCtrl | kHotkeyAlt);
-    if (!allowAnyCombination_ && (modifierBits == 0 || modifierBits == kHotkeyShift)) {
-        word = static_cast<HotkeyWord>((word & 0x00FF) | kHotkeyCtrl | kHotkeyAlt);
-    }
-    setValue(word);
     event->accept();
+    const int key = event->key();
+    const std::uint8_t modifiers = modifierByte(event->modifiers());
+    if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && modifiers == 0) {
+        setKeys(HotkeyKeys{});
+        return;
+    }
+    if (isModifierKey(key)) {
+        // Modifiers alone make no combination yet: show what is held.
+        if (modifiers != 0) {
+            setText(hotkeyText(wordOfKeys(HotkeyKeys{0, modifiers})) + QLatin1Char('+'));
+        }
+        return;
+    }
+    const auto vk = virtualKeyOfQtKey(key, event->modifiers() & Qt::KeypadModifier);
+    if (!vk) {
+        showKeys();  // a key without a code keeps the old value
+        return;
+    }
+    setKeys(applyHotkeyRule(rule_, HotkeyKeys{*vk, modifiers}, keys_));
+}
+
+void HotkeyEdit::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+    if (modifierByte(event->modifiers()) == 0) {
+        showKeys();
+    }
+}
+
+void HotkeyEdit::focusOutEvent(QFocusEvent* event) {
+    showKeys();
+    QLineEdit::focusOutEvent(event);
 }
 
 }  // namespace halvane

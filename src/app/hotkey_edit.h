@@ -7,25 +7,34 @@
 namespace halvane {
 
 // A key editor that holds one hotkey word: focus it and press the combination. Backspace or
-// Delete alone clears it. Unless any combination is allowed, a key without a modifier or with
-// Shift alone gets Ctrl+Alt instead, as the platform's hot-key fields do.
+// Delete alone clears it; Tab moves on and Esc alone stays the window's shortcut. While only
+// modifiers are held, they are shown ("Ctrl+Shift+"). The rule decides what a combination
+// without a proper modifier becomes.
 class HotkeyEdit : public QLineEdit {
     Q_OBJECT
   public:
-    explicit HotkeyEdit(HotkeyWord initial, bool allowAnyCombination, QWidget* parent = nullptr);
+    HotkeyEdit(HotkeyWord initial, HotkeyRule rule, QWidget* parent = nullptr);
 
-    HotkeyWord value() const { return value_; }
+    HotkeyWord value() const { return wordOfKeys(keys_); }
+    HotkeyKeys keys() const { return keys_; }
+    HotkeyRule rule() const { return rule_; }
     void setValue(HotkeyWord word);
 
   signals:
     void valueChanged(halvane::HotkeyWord word);
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    HotkeyWord value_ = 0;
-    bool allowAnyCombination_ = false;
+    void setKeys(HotkeyKeys keys);
+    void showKeys();
+
+    HotkeyKeys keys_;
+    HotkeyRule rule_;
 };
 
 }  // namespace halvane

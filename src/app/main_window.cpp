@@ -41,12 +41,13 @@ QTimer* makeTimer(QObject* owner, const char* name, int interval, bool singleSho
 
 }  // namespace
 
-MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings,
+MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeySteps* hotkeySteps,
                        CpuUsageSampler* cpuSampler, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       executor_(executor),
-      settings_(settings) {
+      settings_(settings),
+      hotkeySteps_(hotkeySteps) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Halvane"));
     setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
@@ -249,13 +250,18 @@ void MainWindow::FormCreate() {
     } else {
         show();  // nothing stored can ask for "tray only"
     }
-    emit driveListsWanted();
+    if (hotkeySteps_ != nullptr) {
+        hotkeySteps_->FillDriveSelectors(*this);
+    }
     if (settings_ != nullptr) {
         settings_->loadAfterDriveLists(*this);
     }
+    if (hotkeySteps_ != nullptr) {
+        hotkeySteps_->ValidateDriveSelectors(*this);
+    }
     setHelpExpanded(helpExpanded());
     setQuickStartExpanded(quickStartExpanded());
-    emit hotkeysWanted();
+    registerHotkeys();
     LayOutSideBar();
     ui_.Timer4->start();  // runs until the program ends, also while the window is hidden
     ui_.Timer5->start();
@@ -295,7 +301,9 @@ void MainWindow::LayOutSideBar() {
 }
 
 void MainWindow::registerHotkeys() {
-    emit hotkeysWanted();
+    if (hotkeySteps_ != nullptr) {
+        hotkeySteps_->RegisterAllHotkeys(*this);
+    }
 }
 
 void MainWindow::Label8Click() {

@@ -8,6 +8,7 @@
 
 #include "actions/action_executor.h"
 #include "app/form_settings.h"
+#include "app/hotkey_steps.h"
 #include "app/main_form.h"
 #include "platform/message_box.h"
 #include "schedulers/countdown.h"
@@ -37,9 +38,9 @@ struct MainWindowPeers {
 class MainWindow : public QMainWindow, public TriggerHost {
     Q_OBJECT
   public:
-    // `settings` may be null: the loading and saving steps are then skipped. `cpuSampler` may
+    // `settings` and `hotkeySteps` may be null: their steps are then skipped. `cpuSampler` may
     // be null: the status bar then shows no CPU load.
-    MainWindow(ActionExecutor& executor, FormSettings* settings,
+    MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeySteps* hotkeySteps = nullptr,
                CpuUsageSampler* cpuSampler = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -109,12 +110,6 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void closeWarning() override;
     void executeAction(ActionKind kind, bool force) override;
 
-  signals:
-    // Emitted between the two halves of loading: the CD drive lists may be filled here.
-    void driveListsWanted();
-    // Emitted where creation registers the hotkeys, and by registerHotkeys().
-    void hotkeysWanted();
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -130,6 +125,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
 
     ActionExecutor& executor_;
     FormSettings* settings_;
+    HotkeySteps* hotkeySteps_;
     MainFormControls ui_;
     MainWindowPeers peers_;
     RunNowRequest* warningRequester_ = nullptr;  // set while the warning window is open

@@ -177,7 +177,8 @@ QWidget* buildOptionsTab(MainFormControls& ui) {
         ui.CB[k] = new QCheckBox(QString::fromLatin1(captions[i]));
         ui.CB[k]->setObjectName(QStringLiteral("CB%1").arg(i + 1));
         // Only the log-off field accepts every combination.
-        ui.HK[k] = new HotkeyEdit(defaults[i], i == 2);
+        ui.HK[k] = new HotkeyEdit(defaults[i],
+                                  i == 2 ? HotkeyRule::AnyCombination : HotkeyRule::NeedsModifier);
         ui.HK[k]->setObjectName(QStringLiteral("HK%1").arg(i + 1));
         ui.HK[k]->setAccessibleName(QString::fromLatin1(captions[i]));
         hkLayout->addWidget(ui.CB[k], i, 0);

@@ -3,11 +3,15 @@
 #include <memory>
 
 #include "platform/autorun_operations.h"
+#include "platform/cd_drive_operations.h"
 #include "platform/close_requests.h"
+#include "platform/hotkey_operations.h"
 #include "platform/message_box.h"
 #include "platform/performance_data.h"
 #include "platform/power_operations.h"
 #include "platform/registry_operations.h"
+#include "platform/sound_operations.h"
+#include "platform/window_stacking.h"
 
 namespace halvane::platform {
 
@@ -19,6 +23,10 @@ struct Platform {
     std::unique_ptr<AutorunOperations> autorun;
     std::unique_ptr<CloseRequests> closeRequests;
     std::unique_ptr<PerformanceDataOperations> performance;
+    std::unique_ptr<HotkeyOperations> hotkeys;
+    std::unique_ptr<CdDriveOperations> cdDrives;
+    std::unique_ptr<SoundOperations> sound;
+    std::unique_ptr<WindowStacking> windowStacking;
 };
 
 // The implementation for the system the program was built for.

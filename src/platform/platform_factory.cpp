@@ -5,18 +5,26 @@
 
 #if defined(Q_OS_WIN)
 #include "platform/windows/win_autorun.h"
+#include "platform/windows/win_cd_drives.h"
 #include "platform/windows/win_close_requests.h"
+#include "platform/windows/win_hotkeys.h"
 #include "platform/windows/win_message_box.h"
 #include "platform/windows/win_performance_data.h"
 #include "platform/windows/win_power.h"
 #include "platform/windows/win_registry.h"
+#include "platform/windows/win_sound.h"
+#include "platform/windows/win_window_stacking.h"
 #else
+#include "platform/linux/cdrom_drives.h"
 #include "platform/linux/desktop_autorun.h"
 #include "platform/linux/logind_power.h"
+#include "platform/linux/module_sound.h"
 #include "platform/linux/proc_stat_performance.h"
 #include "platform/linux/qt_message_box.h"
 #include "platform/linux/registry_file.h"
 #include "platform/linux/signal_close_requests.h"
+#include "platform/linux/window_manager_stacking.h"
+#include "platform/linux/xcb_hotkeys.h"
 #endif
 
 namespace halvane::platform {
@@ -30,6 +38,10 @@ std::unique_ptr<Platform> createPlatform() {
     platform->autorun = std::make_unique<WinAutorun>(*platform->registry);
     platform->closeRequests = std::make_unique<WinCloseRequests>();
     platform->performance = std::make_unique<WinPerformanceData>();
+    platform->hotkeys = std::make_unique<WinHotkeys>();
+    platform->cdDrives = std::make_unique<WinCdDrives>();
+    platform->sound = std::make_unique<WinSound>();
+    platform->windowStacking = std::make_unique<WinWindowStacking>();
 #else
     platform->power = std::make_unique<LogindPower>();
     platform->messageBox = std::make_unique<QtMessageBox>();
@@ -37,6 +49,10 @@ std::unique_ptr<Platform> createPlatform() {
     platform->autorun = std::make_unique<DesktopAutorun>(DesktopAutorun::defaultDirectory());
     platform->closeRequests = std::make_unique<SignalCloseRequests>();
     platform->performance = std::make_unique<ProcStatPerformanceData>();
+    platform->hotkeys = std::make_unique<XcbHotkeys>();
+    platform->cdDrives = std::make_unique<CdromDrives>(CdromDrives::defaultInfoPath());
+    platform->sound = std::make_unique<ModuleSound>(ModuleSound::defaultModulePath());
+    platform->windowStacking = std::make_unique<WindowManagerStacking>();
 #endif
     return platform;
 }

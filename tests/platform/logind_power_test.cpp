@@ -3,8 +3,6 @@
 // own temporary folder; the test refuses to run when the process's buses are anything else, so
 // it can never reach the logind of the machine it runs on.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -14,13 +12,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "platform/child_process.h"
 #include "platform/linux/dbus_calls.h"
 #include "platform/linux/dpms_monitor.h"
 #include "platform/linux/logind_power.h"
@@ -44,52 +42,7 @@ const QString kMockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString kPython = QStringLiteral("/usr/bin/python3");
 constexpr int kTimeoutMs = 5000;
 
-// A process this test started. Only ever ended through its own handle; if the test dies, the
-// kernel sends it SIGTERM (PR_SET_PDEATHSIG), so nothing outlives the test.
-class Child {
-  public:
-    // Standard output goes to stdoutFile when one is given (else it can be read), standard
-    // error to stderrFile when one is given (else to the test's).
-    Child(const QString& program, const QStringList& arguments, const QString& stdoutFile = {},
-          const QString& stderrFile = {}) {
-        m_process.setProgram(program);
-        m_process.setArguments(arguments);
-        if (!stdoutFile.isEmpty()) {
-            m_process.setStandardOutputFile(stdoutFile);
-        }
-        if (stderrFile.isEmpty()) {
-            m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        } else {
-            m_process.setStandardErrorFile(stderrFile);
-        }
-        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_process.start();
-    }
-    ~Child() { stop(); }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    bool started() { return m_process.waitForStarted(kTimeoutMs); }
-    bool running() const { return m_process.state() != QProcess::NotRunning; }
-    QString firstLine() {
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(kTimeoutMs)) {
-        }
-        return QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    void stop() {
-        if (m_process.state() == QProcess::NotRunning) {
-            return;
-        }
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-
-  private:
-    QProcess m_process;
-};
+using Child = halvane::testing::ChildProcess;
 
 QString busId(const QDBusConnection& bus) {
     const QDBusMessage reply = halvane::platform::callWithTimeout(
@@ -659,29 +612,11 @@ TEST(LogindPowerMonitor, DpmsWithoutAnX11ApplicationDoesNothing) {
 }
 
 TEST(LogindPowerMonitor, DpmsOnAServerWithoutTheExtensionDoesNothing) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    // Xvfb picks a free display and writes its number to the file.
-    Child xvfb(QStringLiteral("sh"),
-               {QStringLiteral("-c"),
-                QStringLiteral("exec Xvfb -displayfd 3 -nolisten tcp -screen 0 320x240x24 "
-                               "3>\"$0\""),
-                folder.filePath(QStringLiteral("display"))});
-    if (!xvfb.started()) {
+    const halvane::testing::VirtualDisplay xvfb;
+    if (xvfb.name().isEmpty()) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
-    QFile displayFile(folder.filePath(QStringLiteral("display")));
-    QDeadlineTimer deadline(10000);
-    QByteArray number;
-    while (number.isEmpty() && !deadline.hasExpired()) {
-        QThread::msleep(50);
-        if (displayFile.open(QIODevice::ReadOnly)) {
-            number = displayFile.readAll().trimmed();
-            displayFile.close();
-        }
-    }
-    ASSERT_FALSE(number.isEmpty()) << "Xvfb did not report its display";
-    Display* display = XOpenDisplay((":" + number).constData());
+    Display* display = XOpenDisplay(xvfb.name().constData());
     ASSERT_NE(display, nullptr);
     EXPECT_FALSE(DpmsMonitor(display).setLevel(MonitorPowerLevel::LowPower));
     XCloseDisplay(display);

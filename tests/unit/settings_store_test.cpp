@@ -136,6 +136,18 @@ class WithDriveLists final : public FormSettings {
     const QStringList& drives_;
 };
 
+// Records the registrations of the hotkeys as "hotkeys".
+class RecordingHotkeySteps final : public HotkeySteps {
+  public:
+    explicit RecordingHotkeySteps(QStringList& events) : events_(events) {}
+    void FillDriveSelectors(MainWindow&) override {}
+    void ValidateDriveSelectors(MainWindow&) override {}
+    void RegisterAllHotkeys(MainWindow&) override { events_ << QStringLiteral("hotkeys"); }
+
+  private:
+    QStringList& events_;
+};
+
 struct SettingsStoreTest : ::testing::Test {
     QTemporaryDir dir;
     platform::RegistryFile file{dir.filePath(QStringLiteral("halvane/registry.reg"))};
@@ -146,6 +158,7 @@ struct SettingsStoreTest : ::testing::Test {
     QStringList drives{QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1"),
                        QStringLiteral("/dev/sr2")};
     WithDriveLists settings{store, drives};
+    RecordingHotkeySteps hotkeySteps{events};
     halvane::testing::FakePower power;
     halvane::testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
@@ -157,10 +170,8 @@ struct SettingsStoreTest : ::testing::Test {
     MainWindow& start() {
         window.reset();
         clearRecords();
-        window = std::make_unique<MainWindow>(executor, &settings);
+        window = std::make_unique<MainWindow>(executor, &settings, &hotkeySteps);
         window->controls().Timer5->stop();  // Apply runs only when a test says so
-        QObject::connect(window.get(), &MainWindow::hotkeysWanted,
-                         [this] { events << QStringLiteral("hotkeys"); });
         return *window;
     }
     MainFormControls& ui() { return window->controls(); }
@@ -283,8 +294,9 @@ TEST_F(SettingsStoreTest, CleanFirstRunKeepsFormDefaultsWritesAutorunAndMarkerAn
 
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(product("fistrun"), QStringLiteral("123"));
-    // Loading writes only the autorun entry (on by default) and the first-run marker.
-    EXPECT_EQ(events, (QStringList{QStringLiteral("autorun=") + kProgram, "P:fistrun"}));
+    // Loading writes only the autorun entry (on by default) and the first-run marker; the
+    // creation ends with the hotkeys.
+    EXPECT_EQ(events, (QStringList{QStringLiteral("autorun=") + kProgram, "P:fistrun", "hotkeys"}));
 }
 
 TEST_F(SettingsStoreTest, LoadingReadsTheStartValuesInOrderAndReloadItsOwn) {
@@ -508,7 +520,7 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheirControlsRangeLeaveTheControl) {
         {"minutes", "101", {}}, {"minutes", "-3", {}},     {"minutes", "abc", {}},
         {"minutes", "5.0", {}}, {"minutes", "", {}},       {"minutes", "99999999999", {}},
         {"Proc", "100", 100},   {"Proc", "101", {}},       {"Proc", "0", {}},
-        {"Hk1", "0", 0},        {"Hk1", "65535", 65535},   {"Hk1", "65536", {}},
+        {"Hk1", "0", 0},        {"Hk1", "65535", 0xE0FF},  {"Hk1", "65536", {}},
         {"Hk1", "-1", {}},      {"Hk1", "4294967296", {}}, {"Hk6", "24656", 24656},
         {"page", "0", 0},       {"page", "3", 3},          {"page", "4", {}},
         {"page", "99", {}},     {"page", "-1", {}},        {"d1", "2", 2},
@@ -872,10 +884,8 @@ TEST_F(SettingsStoreTest, AFailingAutorunEntryStopsNothing) {
     ThrowingAutorun broken;
     SettingsStore brokenStore(registry, broken, kProgram);
     events.clear();
-    MainWindow w(executor, &brokenStore);
+    MainWindow w(executor, &brokenStore, &hotkeySteps);
     EXPECT_TRUE(w.isVisible());
-    QObject::connect(&w, &MainWindow::hotkeysWanted,
-                     [this] { events << QStringLiteral("hotkeys"); });
     EXPECT_NO_THROW(brokenStore.ApplySettings(w));
     EXPECT_EQ(events.last(), QStringLiteral("hotkeys"));
     EXPECT_NO_THROW(brokenStore.SaveOnTimerStart(w));

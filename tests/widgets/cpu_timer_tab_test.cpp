@@ -41,7 +41,7 @@ struct CpuTabFixture : ::testing::Test {
     CountingSettings settings;
     FakePerformanceData data;
     CpuUsageSampler sampler{data, 2};
-    MainWindow window{executor, &settings, &sampler};
+    MainWindow window{executor, &settings, nullptr, &sampler};
     MainFormControls& ui = window.controls();
 
     // Two status-bar ticks over snapshots one second apart in which the total (the last

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "actions/action_executor.h"
+#include "actions/hotkey_word.h"
+#include "platform/cd_drive_operations.h"
+#include "platform/hotkey_operations.h"
+
+namespace halvane {
+
+// The seven hotkey rows of the Options page, in screen order: power off, reboot, log off,
+// suspend, hibernate, open and close the CD-ROM door.
+inline constexpr int kHotkeyRows = 7;
+using HotkeyWords = std::array<HotkeyWord, kHotkeyRows>;
+
+// The id a row registers: 1 to 5 for the power rows, 8 for "Open CDROM", 7 for "Close CDROM".
+int hotkeyIdOfRow(int row);
+// The row an id belongs to.
+std::optional<int> hotkeyRowOfId(int id);
+
+// What a press depends on at the moment it arrives: the rows' check boxes and the force flag.
+class HotkeyRowStates {
+  public:
+    virtual ~HotkeyRowStates() = default;
+    virtual bool rowChecked(int row) const = 0;
+    virtual bool forceClose() const = 0;
+};
+
+// The system-wide hotkeys: which combinations are held, and what a press does.
+//
+// A row's combination is held only while its check box is ticked, and an id is registered
+// again only after what it held has been given back: an old combination never outlives a
+// change, and nothing is taken from other programs for a row that is off.
+class Hotkeys {
+  public:
+    // `keys` and `drives` may be null: the platform has no hotkeys or no CD drives.
+    Hotkeys(platform::HotkeyOperations* keys, platform::CdDriveOperations* drives,
+            ActionExecutor& executor);
+    ~Hotkeys();
+    Hotkeys(const Hotkeys&) = delete;
+    Hotkeys& operator=(const Hotkeys&) = delete;
+
+    // The live check boxes; presses and check-box changes do nothing before this is set.
+    void setRowStates(const HotkeyRowStates* rows);
+
+    // Takes the rows' words as the combinations they stand for: every id gives back what it
+    // held, then the ticked rows are registered in the order of the ids 1, 2, 3, 4, 5, 8, 7.
+    void RegisterAllHotkeys(const HotkeyWords& words);
+    // A row's check box changed: its combination is taken or given back at once.
+    void rowCheckChanged(int row);
+    // A press of a registered combination: runs the row's command if its box is ticked now.
+    void OnHotkey(int id);
+
+    bool isHeld(int row) const { return held_.at(static_cast<std::size_t>(row)); }
+
+  private:
+    void take(int row);
+    void giveBack(int row);
+
+    platform::HotkeyOperations* keys_;
+    platform::CdDriveOperations* drives_;
+    ActionExecutor& executor_;
+    const HotkeyRowStates* rows_ = nullptr;
+    HotkeyWords words_{};
+    std::array<bool, kHotkeyRows> held_{};
+};
+
+}  // namespace halvane

@@ -1,0 +1,20 @@
+#include "platform/windows/win_window_stacking.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <QWidget>
+
+namespace halvane::platform {
+
+void WinWindowStacking::placeOnTop(QWidget& window) {
+    SetWindowPos(reinterpret_cast<HWND>(window.winId()), HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
+}  // namespace halvane::platform

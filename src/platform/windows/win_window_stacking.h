@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/window_stacking.h"
+
+namespace halvane::platform {
+
+// SetWindowPos with HWND_TOPMOST and SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE.
+class WinWindowStacking final : public WindowStacking {
+  public:
+    void placeOnTop(QWidget& window) override;
+};
+
+}  // namespace halvane::platform

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "actions/hotkey_word.h"
+
+namespace halvane {
+namespace {
+
+TEST(HotkeyWord, RegistrationArgumentsOfStoredWords) {
+    const std::tuple<HotkeyWord, unsigned, unsigned> cases[] = {
+        {24656, 6, 0x50},                        // Ctrl+Shift+P
+        {0xE041, 7, 0x41},                       // Alt+Ctrl+Shift+A
+        {0x2000, 4, 0},                          // Shift with no key
+        {0, 0, 0},           {0x8070, 1, 0x70},  // Alt+F1
+        {0x1F41, 0, 0x1F41},                     // bits 8-12 stay in the key (no editor makes them)
+        {0xFFFF, 7, 0x1FFF},
+    };
+    for (const auto& [word, modifiers, key] : cases) {
+        EXPECT_EQ(hotkeyRegistration(word), (HotkeyRegistration{modifiers, key})) << word;
+    }
+}
+
+TEST(HotkeyWord, EditorKeysConvertToAndFromTheWord) {
+    // Key byte and modifier byte (Shift 1, Ctrl 2, Alt 4) make the word; the extended-key flag
+    // falls off the 16 bits.
+    const std::tuple<HotkeyKeys, HotkeyWord> cases[] = {
+        {{0x50, kModCtrl | kModShift}, 24656},
+        {{0x41, kModAlt | kModCtrl | kModShift}, 0xE041},
+        {{0x25, kModCtrl | kModExtended}, 0x4025},
+        {{0, 0}, 0},
+        {{0, kModShift}, 0x2000},
+    };
+    for (const auto& [keys, word] : cases) {
+        EXPECT_EQ(wordOfKeys(keys), word) << word;
+        HotkeyKeys plain = keys;
+        plain.modifiers &= ~kModExtended;
+        EXPECT_EQ(keysOfWord(word), plain) << word;
+    }
+    // A stored word with bits 8-12 set shows (and gives back) only its key byte.
+    EXPECT_EQ(keysOfWord(0x5F41), (HotkeyKeys{0x41, kModCtrl}));
+    EXPECT_EQ(wordOfKeys(keysOfWord(0x5F41)), 0x4041);
+}
+
+TEST(HotkeyWord, EditorRules) {
+    const HotkeyKeys ctrlShiftP{0x50, kModCtrl | kModShift};
+    const HotkeyKeys none{};
+    const HotkeyKeys shiftOnly{0x41, kModShift};
+    struct Case {
+        HotkeyRule rule;
+        HotkeyKeys typed, current, result;
+    };
+    const Case cases[] = {
+        // The log-off editor takes every combination as typed.
+        {HotkeyRule::AnyCombination, {'L', 0}, ctrlShiftP, {'L', 0}},
+        {HotkeyRule::AnyCombination, {'L', kModShift}, ctrlShiftP, {'L', kModShift}},
+        // The others take a proper combination as typed...
+        {HotkeyRule::NeedsModifier, {'K', kModCtrl}, ctrlShiftP, {'K', kModCtrl}},
+        {HotkeyRule::NeedsModifier, {'K', kModAlt | kModShift}, none, {'K', kModAlt | kModShift}},
+        // ...and give a bare key or Shift+key the modifiers they hold now,
+        {HotkeyRule::NeedsModifier, {'K', 0}, ctrlShiftP, {'K', kModCtrl | kModShift}},
+        {HotkeyRule::NeedsModifier, {'K', kModShift}, ctrlShiftP, {'K', kModCtrl | kModShift}},
+        {HotkeyRule::NeedsModifier, {0x70, 0}, {'X', kModAlt}, {0x70, kModAlt}},
+        // or Alt when they hold none that would do.
+        {HotkeyRule::NeedsModifier, {'K', 0}, none, {'K', kModAlt}},
+        {HotkeyRule::NeedsModifier, {'K', kModShift}, shiftOnly, {'K', kModAlt}},
+    };
+    for (const Case& c : cases) {
+        const HotkeyKeys result = applyHotkeyRule(c.rule, c.typed, c.current);
+        EXPECT_EQ(result, c.result) << hotkeyText(wordOfKeys(c.typed)).toStdString() << " over "
+                                    << hotkeyText(wordOfKeys(c.current)).toStdString();
+    }
+}
+
+TEST(HotkeyWord, TextAsPeopleReadIt) {
+    const std::pair<HotkeyWord, const char*> cases[] = {
+        {0, "None"},
+        {24656, "Ctrl+Shift+P"},
+        {0xE041, "Ctrl+Shift+Alt+A"},
+        {0x8000 | 0x87, "Alt+F24"},
+        {0x4000 | 0x67, "Ctrl+Num 7"},
+        {0x4000 | 0x6B, "Ctrl+Num +"},
+        {0x4000 | 0x21, "Ctrl+Page Up"},
+        {0x4000 | 0xDB, "Ctrl+["},
+        {0x2000, "Shift"},
+        {0x4000 | 0xE7, "Ctrl+Key 0xe7"},
+    };
+    for (const auto& [word, text] : cases) {
+        EXPECT_EQ(hotkeyText(word), QString::fromLatin1(text)) << word;
+    }
+}
+
+TEST(HotkeyWord, VirtualKeysOfQtKeys) {
+    struct Case {
+        int qtKey;
+        bool keypad;
+        std::optional<std::uint8_t> vk;
+    };
+    const Case cases[] = {
+        {Qt::Key_P, false, 0x50},
+        {Qt::Key_7, false, 0x37},
+        {Qt::Key_7, true, 0x67},
+        {Qt::Key_0, true, 0x60},
+        {Qt::Key_Asterisk, true, 0x6A},
+        {Qt::Key_Asterisk, false, '8'},
+        {Qt::Key_Plus, true, 0x6B},
+        {Qt::Key_Plus, false, 0xBB},
+        {Qt::Key_Minus, true, 0x6D},
+        {Qt::Key_Slash, true, 0x6F},
+        {Qt::Key_Enter, true, 0x0D},
+        {Qt::Key_F1, false, 0x70},
+        {Qt::Key_F24, false, 0x87},
+        {Qt::Key_Exclam, false, '1'},
+        {Qt::Key_ParenRight, false, '0'},
+        {Qt::Key_BraceLeft, false, 0xDB},
+        {Qt::Key_Question, false, 0xBF},
+        {Qt::Key_PageDown, false, 0x22},
+        {Qt::Key_Insert, true, 0x2D},
+        {Qt::Key_Backtab, false, 0x09},
+        {Qt::Key_Shift, false, std::nullopt},
+        {Qt::Key_VolumeUp, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(virtualKeyOfQtKey(c.qtKey, c.keypad), c.vk)
+            << std::hex << c.qtKey << (c.keypad ? " keypad" : "");
+    }
+}
+
+}  // namespace
+}  // namespace halvane

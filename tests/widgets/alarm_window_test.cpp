@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "schedulers/alarm_window.h"
+#include "support/fake_devices.h"
+#include "support/fake_power.h"
+
+namespace halvane {
+namespace {
+
+using testing::FakeMessageBox;
+using testing::FakePower;
+using testing::FakeSound;
+using testing::FakeWindowStacking;
+
+QImage imageOf(const QIcon& icon) {
+    return icon.pixmap(QSize(22, 21)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+QImage imageOf(const QLabel* label) {
+    return label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+struct AlarmFixture : ::testing::Test {
+    FakeSound sound;
+    FakeWindowStacking stacking;
+    AlarmWindow window{&sound, [] { return QString(); }, &stacking};
+
+    // The alarm as a trigger starts it, up to the window being shown.
+    void ring() {
+        window.StartAlarmClock();
+        ASSERT_TRUE(window.ShowDelay->isActive());
+        window.ShowDelayTimer();
+        ASSERT_TRUE(window.isVisible());
+    }
+    // Which frame the two clocks show: 'A', 'B', or '?' when they disagree.
+    char frame() const {
+        const bool a = !window.Image1->isHidden() && !window.Image3->isHidden() &&
+                       window.Image2->isHidden() && window.Image4->isHidden();
+        const bool b = window.Image1->isHidden() && window.Image3->isHidden() &&
+                       !window.Image2->isHidden() && !window.Image4->isHidden();
+        return a ? 'A' : b ? 'B' : '?';
+    }
+    void TearDown() override { window.hide(); }
+};
+
+TEST_F(AlarmFixture, Layout) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Halvane Alarm clock"));
+    EXPECT_EQ(window.minimumSize(), QSize(223, 96));
+    EXPECT_EQ(window.maximumSize(), QSize(223, 96));
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window.font().pixelSize(), 11);
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Turn off Alarm clock."));
+    EXPECT_EQ(window.Label1->pos(), QPoint(64, 16));
+    EXPECT_LE(window.Label1->geometry().right(), 223) << "the text runs out of the window";
+    const std::tuple<QLabel*, QRect, bool> pictures[] = {
+        {window.Image1, QRect(8, 8, 32, 32), true},
+        {window.Image2, QRect(8, 8, 32, 32), false},
+        {window.Image3, QRect(184, 8, 32, 32), true},
+        {window.Image4, QRect(184, 8, 32, 32), false},
+        {window.Image5, QRect(40, 54, 22, 21), false},
+        {window.Image6, QRect(40, 54, 22, 21), false},
+    };
+    for (const auto& [label, geometry, shown] : pictures) {
+        EXPECT_EQ(label->geometry(), geometry) << label->objectName().toStdString();
+        EXPECT_EQ(!label->isHidden(), shown) << label->objectName().toStdString();
+        EXPECT_FALSE(label->pixmap().isNull()) << label->objectName().toStdString();
+    }
+    // Both clocks are the same picture; the two frames and the two glyphs differ.
+    EXPECT_EQ(imageOf(window.Image1), imageOf(window.Image3));
+    EXPECT_EQ(imageOf(window.Image2), imageOf(window.Image4));
+    EXPECT_NE(imageOf(window.Image1), imageOf(window.Image2));
+    EXPECT_NE(imageOf(window.Image5), imageOf(window.Image6));
+    EXPECT_EQ(window.BitBtn1->text(), QStringLiteral("Turn off"));
+    EXPECT_EQ(window.BitBtn1->geometry(), QRect(71, 51, 80, 27));
+    EXPECT_EQ(window.Button1->text(), QStringLiteral("Turn off"));
+    EXPECT_GE(window.Button1->y(), window.height()) << "the second button must stay unseen";
+    EXPECT_EQ(window.Timer1->interval(), 500);
+    EXPECT_FALSE(window.Timer1->isActive());
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(AlarmFixture, StartRingsAndShowsTheBlinkingWindowOnTopASecondLater) {
+    window.StartAlarmClock();
+    EXPECT_EQ(sound.calls.last(), QStringLiteral("play :/alarm/alarm.wav"));
+    EXPECT_FALSE(window.isVisible()) << "the window comes a second after the sound";
+    EXPECT_FALSE(window.Timer1->isActive()) << "blinking where nobody sees it";
+    EXPECT_EQ(window.ShowDelay->interval(), 1000);
+    window.ShowDelayTimer();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.Timer1->isActive());
+    EXPECT_EQ(stacking.placed, 1);
+    EXPECT_EQ(imageOf(window.BitBtn1->icon()), imageOf(window.Image6));
+}
+
+TEST_F(AlarmFixture, BlinkFramesAlternateStartingWithTheSecond) {
+    ring();
+    EXPECT_EQ(frame(), 'A');
+    const char expected[] = {'B', 'A', 'B', 'A'};
+    for (int i = 0; i < 4; ++i) {
+        window.Timer1Timer();
+        EXPECT_EQ(window.BlinkCount, i + 1);
+        EXPECT_EQ(frame(), expected[i]) << "tick " << i + 1;
+    }
+}
+
+TEST_F(AlarmFixture, TurnOffShowsThePressedGlyphStopsTheSoundAndHides) {
+    ring();
+    window.Timer1Timer();
+    window.sound().repeatTick();
+    QTest::mousePress(window.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(imageOf(window.BitBtn1->icon()), imageOf(window.Image5));
+    sound.calls.clear();
+    QTest::mouseRelease(window.BitBtn1, Qt::LeftButton);
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(sound.calls, QStringList{"stop"});
+    EXPECT_FALSE(window.sound().ringing());
+    EXPECT_EQ(window.sound().plays(), 0);
+    EXPECT_EQ(window.BlinkCount, 0);
+    EXPECT_FALSE(window.Timer1->isActive()) << "blinking on while nothing is shown";
+
+    // The next alarm shows the resting glyph again and starts blinking from frame B.
+    ring();
+    EXPECT_EQ(imageOf(window.BitBtn1->icon()), imageOf(window.Image6));
+    EXPECT_EQ(stacking.placed, 2);
+    window.Timer1Timer();
+    EXPECT_EQ(window.BlinkCount, 1);
+}
+
+TEST_F(AlarmFixture, TheTitleBarCloseStopsTheAlarmLikeTurnOff) {
+    ring();
+    window.Timer1Timer();
+    sound.calls.clear();
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(sound.calls, QStringList{"stop"});
+    EXPECT_EQ(window.sound().plays(), 0);
+    EXPECT_EQ(window.BlinkCount, 0);
+    ring();  // shown again later
+    EXPECT_TRUE(window.sound().ringing());
+}
+
+TEST_F(AlarmFixture, TheUnseenSecondButtonTurnsOffToo) {
+    ring();
+    window.Button1->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.sound().ringing());
+}
+
+TEST_F(AlarmFixture, NothingTicksOnceTheAlarmIsOff) {
+    ring();
+    window.TurnOffAlarm();
+    for (QTimer* timer : window.findChildren<QTimer*>()) {
+        EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
+    }
+    EXPECT_FALSE(window.sound().repeatTimer().isActive());
+}
+
+TEST(AlarmWindowWithoutDevices, RingsSilently) {
+    AlarmWindow window;
+    window.StartAlarmClock();
+    window.ShowDelayTimer();
+    EXPECT_TRUE(window.isVisible());
+    window.TurnOffAlarm();
+    EXPECT_FALSE(window.isVisible());
+}
+
+// --- through the program's executor ------------------------------------------------------------
+
+TEST(AlarmThroughTheProgram, TheAlarmActionShowsTheWindowAndTouchesNoPower) {
+    platform::Platform platform;
+    platform.power = std::make_unique<FakePower>();
+    platform.messageBox = std::make_unique<FakeMessageBox>();
+    platform.sound = std::make_unique<FakeSound>();
+    auto& power = static_cast<FakePower&>(*platform.power);
+    auto& sound = static_cast<FakeSound&>(*platform.sound);
+    Application app{platform, nullptr};
+    app.mainWindow().controls().Timer5->stop();
+
+    app.executor().ExecuteAction(ActionKind::AlarmClock, true);
+    AlarmWindow& alarm = app.alarmWindow();
+    EXPECT_TRUE(alarm.ShowDelay->isActive());
+    EXPECT_EQ(sound.calls.last(), QStringLiteral("play :/alarm/alarm.wav"));
+    alarm.ShowDelayTimer();
+    EXPECT_TRUE(alarm.isVisible());
+    EXPECT_TRUE(power.effects().isEmpty());
+    alarm.BitBtn1->click();
+    EXPECT_FALSE(alarm.isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->hide();
+    }
+}
+
+}  // namespace
+}  // namespace halvane
