@@ -8,6 +8,7 @@
 #include "platform/performance_data.h"
 #include "platform/power_operations.h"
 #include "platform/registry_operations.h"
+#include "platform/shell_operations.h"
 
 namespace halvane::platform {
 
@@ -19,6 +20,7 @@ struct Platform {
     std::unique_ptr<AutorunOperations> autorun;
     std::unique_ptr<CloseRequests> closeRequests;
     std::unique_ptr<PerformanceDataOperations> performance;
+    std::unique_ptr<ShellOperations> shell;
 };
 
 // The implementation for the system the program was built for.

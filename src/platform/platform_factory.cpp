@@ -10,8 +10,10 @@
 #include "platform/windows/win_performance_data.h"
 #include "platform/windows/win_power.h"
 #include "platform/windows/win_registry.h"
+#include "platform/windows/win_shell.h"
 #else
 #include "platform/linux/desktop_autorun.h"
+#include "platform/linux/desktop_shell.h"
 #include "platform/linux/logind_power.h"
 #include "platform/linux/proc_stat_performance.h"
 #include "platform/linux/qt_message_box.h"
@@ -30,6 +32,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->autorun = std::make_unique<WinAutorun>(*platform->registry);
     platform->closeRequests = std::make_unique<WinCloseRequests>();
     platform->performance = std::make_unique<WinPerformanceData>();
+    platform->shell = std::make_unique<WinShell>();
 #else
     platform->power = std::make_unique<LogindPower>();
     platform->messageBox = std::make_unique<QtMessageBox>();
@@ -37,6 +40,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->autorun = std::make_unique<DesktopAutorun>(DesktopAutorun::defaultDirectory());
     platform->closeRequests = std::make_unique<SignalCloseRequests>();
     platform->performance = std::make_unique<ProcStatPerformanceData>();
+    platform->shell = std::make_unique<DesktopShell>();
 #endif
     return platform;
 }
