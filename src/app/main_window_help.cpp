@@ -52,7 +52,7 @@ void MainWindow::connectHelpCommands() {
     connect(ui_.Image10, &QToolButton::clicked, this, &MainWindow::Image10Click);
 
     const std::pair<QAbstractButton*, int> tabHelp[] = {
-        {ui_.BitBtn11, 0}, {ui_.Image9, 0}, {ui_.BitBtn4, 1}, {ui_.Image15, 1},
+        {ui_.BitBtn11, 0}, {ui_.Image9, 0},  {ui_.BitBtn4, 1}, {ui_.Image15, 1},
         {ui_.BitBtn5, 2},  {ui_.Image14, 2}, {ui_.Image17, 3},
     };
     for (const auto& [button, tab] : tabHelp) {

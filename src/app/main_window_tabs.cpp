@@ -75,8 +75,7 @@ QHBoxLayout* startStopPair(QPushButton*& start, QPushButton*& stop, const char* 
     return row;
 }
 
-QWidget* pageWith(QWidget* settingsGroup, QGroupBox* actions, QLayout* buttons,
-                  QWidget* picture) {
+QWidget* pageWith(QWidget* settingsGroup, QGroupBox* actions, QLayout* buttons, QWidget* picture) {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     grid->addWidget(settingsGroup, 0, 0);
@@ -125,7 +124,8 @@ QWidget* buildDateTab(MainFormControls& ui) {
     auto* actions = actionsGroup(ui.RadioButton, QStringLiteral("RadioButton"), 1);
     auto* buttons = startStopPair(ui.SpeedButton1, ui.SpeedButton2, "SpeedButton1", "SpeedButton2",
                                   ui.BitBtn4, "BitBtn4");
-    return pageWith(group, actions, buttons, pagePicture(ui.Image15, "Image15", "Timer of system time"));
+    return pageWith(group, actions, buttons,
+                    pagePicture(ui.Image15, "Image15", "Timer of system time"));
 }
 
 QWidget* buildCpuTab(MainFormControls& ui) {
@@ -195,7 +195,8 @@ QWidget* buildOptionsTab(MainFormControls& ui) {
 
     auto* grid = new QGridLayout(page);
     grid->addWidget(preferences, 0, 0);
-    grid->addWidget(pagePicture(ui.Image17, "Image17", "Options"), 0, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(pagePicture(ui.Image17, "Image17", "Options"), 0, 1,
+                    Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(hotkeys, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);
     return page;
@@ -239,10 +240,10 @@ QWidget* buildSideBar(MainFormControls& ui) {
     }
     ui.Image7 = body("Image7", QRect(6, 32, 162, 66), QColor(0xB4, 0xC8, 0xE8));
     ui.Image4 = body("Image4", QRect(7, 32, 161, 65), QColor(0xF7, 0xFA, 0xFF));
-    ui.Image10 = named(new PictureButton(QApplication::style()->standardIcon(
-                                             QStyle::SP_MessageBoxQuestion),
-                                         QSize(44, 48), QStringLiteral("Help for this tab"), bar),
-                       "Image10");
+    ui.Image10 =
+        named(new PictureButton(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion),
+                                QSize(44, 48), QStringLiteral("Help for this tab"), bar),
+              "Image10");
     ui.Image10->move(17, 39);
     // Left 66, tops 36, 50, 64 and 77 on the side bar.
     static const char* const helpLinks[4] = {"Reference", "About programm...", "Support",
@@ -253,9 +254,9 @@ QWidget* buildSideBar(MainFormControls& ui) {
     linkFont.setPixelSize(11);
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        ui.HelpLinks[k] = named(
-            new LinkButton(QString::fromLatin1(helpLinks[i]), LinkButton::Style::Link, bar),
-            helpNames[i]);
+        ui.HelpLinks[k] =
+            named(new LinkButton(QString::fromLatin1(helpLinks[i]), LinkButton::Style::Link, bar),
+                  helpNames[i]);
         ui.HelpLinks[k]->setFont(linkFont);
         ui.HelpLinks[k]->setGeometry(66, helpTops[i], 108, 14);
     }

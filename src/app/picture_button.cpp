@@ -12,8 +12,9 @@ PictureButton::PictureButton(const QIcon& icon, QSize size, const QString& acces
     setCursor(Qt::PointingHandCursor);
     setToolTip(accessibleName);
     setAccessibleName(accessibleName);
-    setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"
-                                 "QToolButton:focus { border: 1px dotted palette(highlight); }"));
+    setStyleSheet(
+        QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"
+                       "QToolButton:focus { border: 1px dotted palette(highlight); }"));
 }
 
 }  // namespace halvane

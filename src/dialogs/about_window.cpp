@@ -70,8 +70,7 @@ AboutWindow::AboutWindow(MakerSite site, std::function<void(const QString&)> ope
     okButton_->setDefault(true);
     setTabOrder(okButton_, image1_);
 
-    QWidget* right =
-        sideStrip(this, "RightStrip", QRect(kRightStripLeft, 0, stripWidth, kHeight));
+    QWidget* right = sideStrip(this, "RightStrip", QRect(kRightStripLeft, 0, stripWidth, kHeight));
     label1_ = new WrappedLink(linkText, QColor(0, 0, 255), QColor(0, 128, 0), right);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setGeometry(kLinkLeft, 10, stripWidth - kLinkLeft, 78);

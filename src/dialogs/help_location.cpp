@@ -10,7 +10,8 @@ namespace halvane {
 
 QString findHelpBase(const QString& programDir, const QString& installedBase) {
     const QDir program(programDir);
-    QStringList candidates = {program.absolutePath(), program.absoluteFilePath(QStringLiteral("..")),
+    QStringList candidates = {program.absolutePath(),
+                              program.absoluteFilePath(QStringLiteral("..")),
                               program.absoluteFilePath(QStringLiteral("../share/halvane"))};
     if (!installedBase.isEmpty()) {
         candidates << installedBase;

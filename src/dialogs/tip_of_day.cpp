@@ -18,8 +18,7 @@ const QString kTipValue = QStringLiteral("tip");
 
 const std::array<QString, kTipCount>& tipTexts() {
     static const std::array<QString, kTipCount> texts = {
-        QStringLiteral("If you precisely do not know, when it is necessary for you") +
-            QChar(13) +
+        QStringLiteral("If you precisely do not know, when it is necessary for you") + QChar(13) +
             QStringLiteral("to execute shutdown, but the computer when performs work, strongly "
                            "uses CPU then, use CPU timer. Action will be executed, if loading "
                            "CPU will not exceed the level set by you in current of set time."),
@@ -49,9 +48,8 @@ int TipCycle::next() {
 }
 
 std::optional<bool> readTipOption(platform::RegistryOperations& registry) {
-    const std::optional<QString> text =
-        settings::ReadStringValue(registry, platform::RegistryRoot::LocalMachine,
-                                  settings::ProOptionsKey, kTipValue);
+    const std::optional<QString> text = settings::ReadStringValue(
+        registry, platform::RegistryRoot::LocalMachine, settings::ProOptionsKey, kTipValue);
     if (!text) {
         return std::nullopt;
     }
