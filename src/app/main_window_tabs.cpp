@@ -244,13 +244,14 @@ QWidget* buildSideBar(MainFormControls& ui) {
         named(new PictureButton(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion),
                                 QSize(44, 48), QStringLiteral("Help for this tab"), bar),
               "Image10");
-    ui.Image10->move(17, 39);
-    // Left 66, tops 36, 50, 64 and 77 on the side bar.
+    // Icon and links a few pixels left of where a narrower face would put them (17 and 66), so
+    // that "About programm..." ends inside the body.
+    ui.Image10->move(13, 39);
     static const char* const helpLinks[4] = {"Reference", "About programm...", "Support",
                                              "Check Updates"};
     static const char* const helpNames[4] = {"Label4", "Label5", "Label19", "Label1"};
     static const int helpTops[4] = {36, 50, 64, 77};
-    QFont linkFont;  // 8 points: the longest caption fits beside the icon
+    QFont linkFont;  // 8 points
     linkFont.setPixelSize(11);
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -258,7 +259,7 @@ QWidget* buildSideBar(MainFormControls& ui) {
             named(new LinkButton(QString::fromLatin1(helpLinks[i]), LinkButton::Style::Link, bar),
                   helpNames[i]);
         ui.HelpLinks[k]->setFont(linkFont);
-        ui.HelpLinks[k]->setGeometry(66, helpTops[i], 108, 14);
+        ui.HelpLinks[k]->setGeometry(60, helpTops[i], 108, 14);
     }
 
     // Quick-start section: a panel whose top follows the Help section.

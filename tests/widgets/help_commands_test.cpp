@@ -82,7 +82,7 @@ TEST_F(MainWindowHelpTest, MenuAndSidePanelCommands) {
         LinkButton* link = ui.HelpLinks[static_cast<std::size_t>(i)];
         EXPECT_EQ(link->text(), captions[i]);
         EXPECT_EQ(link->objectName(), names[i]);
-        EXPECT_EQ(link->pos(), QPoint(66, tops[i]));
+        EXPECT_EQ(link->pos(), QPoint(60, tops[i]));
         EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
     }
 }
@@ -126,7 +126,7 @@ TEST_F(MainWindowHelpTest, TogglingThePanelHidesItsBodyAndMovesQuickStart) {
     }
     EXPECT_EQ(ui.Image4->geometry(), QRect(7, 32, ui.Image4->width(), 65));
     EXPECT_EQ(ui.Image7->geometry(), QRect(6, 32, ui.Image4->width() + 1, 66));
-    EXPECT_EQ(ui.Image10->geometry(), QRect(17, 39, 44, 48));
+    EXPECT_EQ(ui.Image10->geometry(), QRect(13, 39, 44, 48));
 
     window.Label2Click();
     EXPECT_FALSE(window.helpExpanded());
