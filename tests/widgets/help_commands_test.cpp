@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -149,6 +150,23 @@ TEST_F(MainWindowHelpTest, TogglingThePanelHidesItsBodyAndMovesQuickStart) {
 
     ui.Label2->click();
     EXPECT_FALSE(window.helpExpanded());
+}
+
+TEST_F(MainWindowHelpTest, LinksLightUpUnderlinedAndTheHeaderOnlyLightsUp) {
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QEvent leave(QEvent::Leave);
+    for (LinkButton* link : ui.HelpLinks) {
+        QApplication::sendEvent(link, &enter);
+        EXPECT_TRUE(link->styleSheet().contains(LinkButton::hoverColor().name()));
+        EXPECT_TRUE(link->styleSheet().contains(QStringLiteral("underline")));
+        QApplication::sendEvent(link, &leave);
+        EXPECT_TRUE(link->styleSheet().contains(LinkButton::plainColor().name()));
+        EXPECT_FALSE(link->styleSheet().contains(QStringLiteral("underline")));
+    }
+    QApplication::sendEvent(ui.Label2, &enter);
+    EXPECT_TRUE(ui.Label2->styleSheet().contains(LinkButton::hoverColor().name()));
+    EXPECT_FALSE(ui.Label2->styleSheet().contains(QStringLiteral("underline")));
+    EXPECT_TRUE(ui.Label2->font().bold());
 }
 
 TEST_F(MainWindowHelpTest, WithoutPeersNothingHappens) {
