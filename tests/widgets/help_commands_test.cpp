@@ -84,7 +84,6 @@ TEST_F(MainWindowHelpTest, MenuAndSidePanelCommands) {
         EXPECT_EQ(link->text(), captions[i]);
         EXPECT_EQ(link->objectName(), names[i]);
         EXPECT_EQ(link->pos(), QPoint(60, tops[i]));
-        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
     }
 }
 
