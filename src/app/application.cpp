@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "app/tray_host.h"
 #include "dialogs/about_window.h"
+#include "dialogs/help_location.h"
+#include "dialogs/open_target.h"
 #include "dialogs/tip_window.h"
 #include "schedulers/alarm_window.h"
 #include "schedulers/cpu_usage_sampler.h"
@@ -17,7 +19,8 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
       executor_(*platform.power, *platform.messageBox),
       settings_(std::move(settings)),
       hotkeys_(platform.hotkeys.get(), platform.cdDrives.get(), executor_),
-      hotkeyBinding_(hotkeys_, platform.cdDrives.get()) {
+      hotkeyBinding_(hotkeys_, platform.cdDrives.get()),
+      opener_(std::make_unique<TargetOpener>(platform.shell.get(), programHelpBase())) {
     if (platform.performance) {
         cpuSampler_ = std::make_unique<CpuUsageSampler>(*platform.performance,
                                                         platform.power->versionPlatformId());
@@ -31,10 +34,12 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
         // Without a notification area nothing could bring a window kept "in the tray" back.
         mainWindow_->show();
     }
-    about_ = std::make_unique<AboutWindow>();
+    const MakerSite site = MakerSite::builtIn();
+    about_ = std::make_unique<AboutWindow>(
+        site, [this](const QString& address) { opener_->openAddress(address); });
     timeLeft_ =
         std::make_unique<TimeLeftWindow>(mainWindow_->TimeLeftTop, mainWindow_->TimeLeftLeft);
-    tip_ = std::make_unique<TipWindow>();
+    tip_ = std::make_unique<TipWindow>(platform_.registry.get());
     alarm_ = std::make_unique<AlarmWindow>(
         platform_.sound.get(),
         [this] {
@@ -53,8 +58,11 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
         executor_.ExecuteAction(kind, force);
     };
     tray.forceClose = [this] { return mainWindow_->forceClose(); };
-    tray.showTipOfDay = [this] { tip_->exec(); };
-    tray.showAbout = [this] { about_->exec(); };
+    tray.openReference = [this] { opener_->OpenTarget(kReferencePage); };
+    tray.showTipOfDay = [this] { tip_->showModal(); };
+    tray.checkUpdates = [this, site] { opener_->OpenTarget(site.home); };
+    tray.sendEmail = [this, site] { opener_->OpenTarget(site.contact); };
+    tray.showAbout = [this] { about_->showModal(); };
     tray.stopTimers = [this] { mainWindow_->stopEveryTrigger(); };
     tray.applySettings = [this] { mainWindow_->controls().BitBtn2->click(); };
     tray.endTriggers = [this] { mainWindow_->endTriggers(); };
@@ -64,8 +72,6 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
         mainWindow_->raise();
         mainWindow_->activateWindow();
     };
-    // "Reference", "Check updates" and "Send email to support" open the help page and the web
-    // pages; they stay without effect until those targets exist.
     trayHost_->setPeers(std::move(tray));
 
     MainWindowPeers peers;
@@ -73,7 +79,9 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     peers.warning = warning_.get();
     peers.exitProgram = [this] { trayHost_->ExitClick(); };
     peers.closeTrayHost = [this] { trayHost_->closeHost(); };
-    peers.showAbout = [this] { about_->show(); };
+    peers.openTarget = [this](const QString& target) { opener_->OpenTarget(target); };
+    peers.showAbout = [this] { about_->showNonModal(); };
+    peers.showAboutModal = [this] { about_->showModal(); };
     // The main window's "Check for updates" and "Send e-mail to support" are the tray's items.
     peers.checkUpdates = [this] { trayHost_->commands().run(TrayItem::CheckUpdates); };
     peers.openSupport = [this] { trayHost_->commands().run(TrayItem::SendEmail); };

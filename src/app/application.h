@@ -15,6 +15,7 @@ class AlarmWindow;
 class CpuUsageSampler;
 class MainWindow;
 class TimeLeftWindow;
+class TargetOpener;
 class TipWindow;
 class TrayHost;
 class WarningWindow;
@@ -31,6 +32,9 @@ class Application {
     TimeLeftWindow& timeLeftWindow() { return *timeLeft_; }
     WarningWindow& warningWindow() { return *warning_; }
     AlarmWindow& alarmWindow() { return *alarm_; }
+    AboutWindow& aboutWindow() { return *about_; }
+    TipWindow& tipWindow() { return *tip_; }
+    TargetOpener& targetOpener() { return *opener_; }
     ActionExecutor& executor() { return executor_; }
     // Null when the platform offers no performance data.
     CpuUsageSampler* cpuSampler() { return cpuSampler_.get(); }
@@ -44,6 +48,7 @@ class Application {
     std::unique_ptr<FormSettings> settings_;
     Hotkeys hotkeys_;
     HotkeyBinding hotkeyBinding_;
+    std::unique_ptr<TargetOpener> opener_;
     std::unique_ptr<TrayHost> trayHost_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutWindow> about_;

@@ -17,6 +17,7 @@
 
 #include "app/hotkey_edit.h"
 #include "app/link_button.h"
+#include "app/picture_button.h"
 
 namespace halvane {
 
@@ -66,10 +67,19 @@ struct MainFormControls {
 
     // Side bar: Help section
     LinkButton* Label2 = nullptr;            // header " Help"
-    QLabel* Image4 = nullptr;                // body
+    QLabel* Image2 = nullptr;                // header picture, toggles as the header does
+    QLabel* Image4 = nullptr;                // body; its visibility is the section's state
+    QLabel* Image7 = nullptr;                // the body's frame
     QLabel* vn1 = nullptr;                   // arrow while collapsed
     QLabel* vv1 = nullptr;                   // arrow while expanded
-    std::array<LinkButton*, 4> HelpLinks{};  // "Reference", "About programm...", "Support", ...
+    PictureButton* Image10 = nullptr;        // context help for the current tab
+    std::array<LinkButton*, 4> HelpLinks{};  // Label4 "Reference", Label5 "About programm...",
+                                             // Label19 "Support", Label1 "Check Updates"
+    // Pictures of the tabs, opening the tab's help page
+    PictureButton* Image9 = nullptr;   // "CountDown Timer"
+    PictureButton* Image15 = nullptr;  // "Timer of system time"
+    PictureButton* Image14 = nullptr;  // "CPU Timer"
+    PictureButton* Image17 = nullptr;  // "Options"
 
     // Side bar: Quick-start section
     QWidget* Panel1 = nullptr;

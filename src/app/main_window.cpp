@@ -223,22 +223,12 @@ void MainWindow::connectHandlers() {
     connect(ui_.BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
     connect(ui_.BitBtn1, &QPushButton::clicked, this, &MainWindow::BitBtn1Click);
 
-    auto call = [this](std::function<void()> MainWindowPeers::*peer) {
-        return [this, peer] {
-            if (peers_.*peer) {
-                (peers_.*peer)();
-            }
-        };
-    };
-    connect(ui_.menuExit, &QAction::triggered, this, call(&MainWindowPeers::exitProgram));
-    connect(ui_.menuReference, &QAction::triggered, this, call(&MainWindowPeers::openReference));
-    connect(ui_.menuSupport, &QAction::triggered, this, call(&MainWindowPeers::openSupport));
-    connect(ui_.menuUpdates, &QAction::triggered, this, call(&MainWindowPeers::checkUpdates));
-    connect(ui_.menuAbout, &QAction::triggered, this, call(&MainWindowPeers::showAbout));
-    connect(ui_.HelpLinks[0], &QPushButton::clicked, this, call(&MainWindowPeers::openReference));
-    connect(ui_.HelpLinks[1], &QPushButton::clicked, this, call(&MainWindowPeers::showAbout));
-    connect(ui_.HelpLinks[2], &QPushButton::clicked, this, call(&MainWindowPeers::openSupport));
-    connect(ui_.HelpLinks[3], &QPushButton::clicked, this, call(&MainWindowPeers::checkUpdates));
+    connect(ui_.menuExit, &QAction::triggered, this, [this] {
+        if (peers_.exitProgram) {
+            peers_.exitProgram();
+        }
+    });
+    connectHelpCommands();
 }
 
 void MainWindow::FormCreate() {
@@ -274,7 +264,16 @@ bool MainWindow::helpExpanded() const {
 }
 
 void MainWindow::setHelpExpanded(bool expanded) {
-    ui_.Image4->setVisible(expanded);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.Image4, ui_.Image7, ui_.Image10}) {
+        w->setVisible(expanded);
+    }
+    for (LinkButton* link : ui_.HelpLinks) {
+        link->setVisible(expanded);
+    }
+    if (expanded) {
+        ui_.Image4->resize(ui_.Image4->width(), 65);
+        ui_.Image7->resize(ui_.Image7->width(), 66);
+    }
     ui_.vv1->setVisible(expanded);
     ui_.vn1->setVisible(!expanded);
 }

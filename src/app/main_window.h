@@ -25,10 +25,11 @@ struct MainWindowPeers {
     WarningOperations* warning = nullptr;
     std::function<void()> exitProgram;                     // the tray menu's "Exit"
     std::function<void()> closeTrayHost;                   // ends the program without applying
-    std::function<void()> openReference;                   // "Reference"
+    std::function<void(const QString&)> openTarget;        // OpenTarget: pages and addresses
     std::function<void()> openSupport;                     // "Send e-mail to support"
     std::function<void()> checkUpdates;                    // "Check for updates"
-    std::function<void()> showAbout;                       // "About..."
+    std::function<void()> showAbout;                       // "About...", not modal
+    std::function<void()> showAboutModal;                  // "About programm..."
     std::function<QPoint()> timeLeftPosition;              // top-left of the time-left window
     platform::MessageBoxOperations* messageBox = nullptr;  // error boxes of the triggers
 };
@@ -90,7 +91,16 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void endTriggers();
     void LAClick(int index);  // LA1Click..LA6Click, index 0..5
     void Label8Click();
-    void Label2Click();
+    void Label2Click();  // ToggleHelpPanel
+    // The Help menu, the side panel's links and icon, the tabs' "Help" buttons and pictures.
+    void Reference1Click();
+    void About1Click();
+    void Label4Click();
+    void Label5Click();
+    void Label19Click();
+    void Label1Click();
+    void Image10Click();
+    void tabHelpClick(int tabIndex);  // BitBtn11, BitBtn4, BitBtn5 and Image9, 15, 14, 17
     void Panel1Click();
     void Timer5Timer();
     void Timer6Timer();
@@ -121,6 +131,8 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void buildMenu();
     void buildStatusBar();
     void connectHandlers();
+    void connectHelpCommands();
+    void openTarget(const QString& target);
     void FormCreate();
 
     ActionExecutor& executor_;

@@ -1,10 +1,12 @@
 #include "app/main_window_tabs.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "actions/action_kind.h"
@@ -20,13 +22,12 @@ T* named(T* widget, const char* name) {
     return widget;
 }
 
-// A decorative picture of a page: the program's emblem.
-QLabel* pagePicture(const char* name) {
-    auto* picture = named(new QLabel, name);
-    picture->setPixmap(QPixmap(QStringLiteral(":/halvane.png")));
-    picture->setAccessibleName(QStringLiteral("Halvane"));
-    picture->setFixedSize(64, 64);
-    return picture;
+// The picture at the top right of a page, the program's emblem: it opens the page's help.
+PictureButton* pagePicture(PictureButton*& slot, const char* name, const char* tab) {
+    slot = named(new PictureButton(QIcon(QStringLiteral(":/halvane.png")), QSize(64, 64),
+                                   QStringLiteral("Help: %1").arg(QLatin1String(tab))),
+                 name);
+    return slot;
 }
 
 // The group "Actions": seven buttons created in action order (which is also the keyboard order),
@@ -74,7 +75,7 @@ QHBoxLayout* startStopPair(QPushButton*& start, QPushButton*& stop, const char* 
     return row;
 }
 
-QWidget* pageWith(QWidget* settingsGroup, QGroupBox* actions, QLayout* buttons, QLabel* picture) {
+QWidget* pageWith(QWidget* settingsGroup, QGroupBox* actions, QLayout* buttons, QWidget* picture) {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     grid->addWidget(settingsGroup, 0, 0);
@@ -100,7 +101,7 @@ QWidget* buildCountdownTab(MainFormControls& ui) {
     auto* actions = actionsGroup(ui.RBC, QStringLiteral("RBC"), 1);
     auto* buttons = startStopPair(ui.CountButtonStart, ui.CountButtonStop, "CountButtonStart",
                                   "CountButtonStop", ui.BitBtn11, "BitBtn11");
-    return pageWith(group, actions, buttons, pagePicture("Image9"));
+    return pageWith(group, actions, buttons, pagePicture(ui.Image9, "Image9", "CountDown Timer"));
 }
 
 QWidget* buildDateTab(MainFormControls& ui) {
@@ -123,7 +124,8 @@ QWidget* buildDateTab(MainFormControls& ui) {
     auto* actions = actionsGroup(ui.RadioButton, QStringLiteral("RadioButton"), 1);
     auto* buttons = startStopPair(ui.SpeedButton1, ui.SpeedButton2, "SpeedButton1", "SpeedButton2",
                                   ui.BitBtn4, "BitBtn4");
-    return pageWith(group, actions, buttons, pagePicture("Image15"));
+    return pageWith(group, actions, buttons,
+                    pagePicture(ui.Image15, "Image15", "Timer of system time"));
 }
 
 QWidget* buildCpuTab(MainFormControls& ui) {
@@ -147,7 +149,7 @@ QWidget* buildCpuTab(MainFormControls& ui) {
     auto* actions = actionsGroup(ui.CpuRadioButton, QStringLiteral("RadioButton"), 8);
     auto* buttons = startStopPair(ui.SpeedButton3, ui.SpeedButton4, "SpeedButton3", "SpeedButton4",
                                   ui.BitBtn5, "BitBtn5");
-    return pageWith(group, actions, buttons, pagePicture("Image14"));
+    return pageWith(group, actions, buttons, pagePicture(ui.Image14, "Image14", "CPU Timer"));
 }
 
 QWidget* buildOptionsTab(MainFormControls& ui) {
@@ -194,7 +196,8 @@ QWidget* buildOptionsTab(MainFormControls& ui) {
 
     auto* grid = new QGridLayout(page);
     grid->addWidget(preferences, 0, 0);
-    grid->addWidget(pagePicture("Image17"), 0, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(pagePicture(ui.Image17, "Image17", "Options"), 0, 1,
+                    Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(hotkeys, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);
     return page;
@@ -225,27 +228,40 @@ QWidget* buildSideBar(MainFormControls& ui) {
         return label;
     };
 
-    // Help section: header, body picture with its links.
-    auto* image2 = body("Image2", QRect(7, 8, 161, 22), QColor(0xD6, 0xE4, 0xF7));
-    image2->lower();
+    // Help section: header, body picture in its frame, the context-help icon and four links.
+    ui.Image2 = body("Image2", QRect(7, 8, 161, 22), QColor(0xD6, 0xE4, 0xF7));
+    ui.Image2->lower();
     ui.Label2 =
         named(new LinkButton(QStringLiteral(" Help"), LinkButton::Style::Header, bar), "Label2");
     ui.Label2->setGeometry(8, 9, 140, 20);
     ui.vv1 = arrow("vv1", QStringLiteral("\u25B4"), 150, 10);
     ui.vn1 = arrow("vn1", QStringLiteral("\u25BE"), 150, 10);
+    for (QLabel* header : {ui.vv1, ui.vn1}) {
+        header->setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach Image2 below
+    }
+    ui.Image7 = body("Image7", QRect(6, 32, 162, 66), QColor(0xB4, 0xC8, 0xE8));
     ui.Image4 = body("Image4", QRect(7, 32, 161, 65), QColor(0xF7, 0xFA, 0xFF));
+    ui.Image10 =
+        named(new PictureButton(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion),
+                                QSize(44, 48), QStringLiteral("Help for this tab"), bar),
+              "Image10");
+    // Icon and links a few pixels left of where a narrower face would put them (17 and 66), so
+    // that "About programm..." ends inside the body.
+    ui.Image10->move(13, 39);
     static const char* const helpLinks[4] = {"Reference", "About programm...", "Support",
                                              "Check Updates"};
+    static const char* const helpNames[4] = {"Label4", "Label5", "Label19", "Label1"};
+    static const int helpTops[4] = {36, 50, 64, 77};
+    QFont linkFont;  // 8 points
+    linkFont.setPixelSize(11);
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         ui.HelpLinks[k] =
-            new LinkButton(QString::fromLatin1(helpLinks[i]), LinkButton::Style::Link, ui.Image4);
-        ui.HelpLinks[k]->setObjectName(QStringLiteral("HelpLink%1").arg(i + 1));
-        ui.HelpLinks[k]->setGeometry(26, 1 + i * 16, 130, 16);
+            named(new LinkButton(QString::fromLatin1(helpLinks[i]), LinkButton::Style::Link, bar),
+                  helpNames[i]);
+        ui.HelpLinks[k]->setFont(linkFont);
+        ui.HelpLinks[k]->setGeometry(60, helpTops[i], 108, 14);
     }
-    auto* image10 = named(new QLabel(ui.Image4), "Image10");
-    image10->setPixmap(QPixmap(QStringLiteral(":/halvane.png")).scaled(18, 18));
-    image10->setGeometry(4, 4, 18, 18);
 
     // Quick-start section: a panel whose top follows the Help section.
     ui.Panel1 = named(new QWidget(bar), "Panel1");

@@ -1,17 +1,198 @@
 #include "dialogs/about_window.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/picture_button.h"
+#include "dialogs/bring_to_front.h"
+#include "dialogs/wrapped_link.h"
 
 namespace halvane {
 
-AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
+namespace {
+
+constexpr int kHeight = 124;
+constexpr int kLeftStripWidth = 58;
+constexpr int kRightStripLeft = 192;
+constexpr int kRightStripWidth = 51;
+constexpr int kLinkLeft = 3;
+
+// The right strip is 51 pixels wide, or as wide as the link's longest word needs, so that the
+// link wraps between words whatever the font.
+int rightStripWidth(const QFont& font, const QString& link) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& word : link.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return std::max(kRightStripWidth, kLinkLeft + widest + 4);
+}
+
+QWidget* sideStrip(QWidget* parent, const char* name, QRect geometry) {
+    auto* strip = new QWidget(parent);
+    strip->setObjectName(QLatin1String(name));
+    strip->setGeometry(geometry);
+    strip->setAutoFillBackground(true);
+    QPalette p = strip->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    strip->setPalette(p);
+    return strip;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(MakerSite site, std::function<void(const QString&)> openAddress,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      site_(std::move(site)),
+      openAddress_(std::move(openAddress)) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("About..."));
-    auto* layout = new QVBoxLayout(this);
-    auto* name = new QLabel(QStringLiteral("Halvane %1").arg(QStringLiteral(HALVANE_VERSION)));
-    name->setObjectName(QStringLiteral("ProductName"));
-    layout->addWidget(name);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    const QString linkText = QStringLiteral("Support Email: for comments, bugs, or any questions ");
+    const int stripWidth = rightStripWidth(small, linkText);
+    setFixedSize(kRightStripLeft + stripWidth, kHeight);
+
+    QWidget* left = sideStrip(this, "LeftStrip", QRect(0, 0, kLeftStripWidth, kHeight));
+    image1_ = new PictureButton(QApplication::windowIcon(), QSize(32, 32),
+                                QStringLiteral("Halvane home page"), left);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->move(12, 11);
+    okButton_ = new QPushButton(QStringLiteral("OK"), left);
+    okButton_->setObjectName(QStringLiteral("OKButton"));
+    okButton_->setGeometry(12, 91, 33, 31);
+    okButton_->setDefault(true);
+    setTabOrder(okButton_, image1_);
+
+    QWidget* right = sideStrip(this, "RightStrip", QRect(kRightStripLeft, 0, stripWidth, kHeight));
+    label1_ = new WrappedLink(linkText, QColor(0, 0, 255), QColor(0, 128, 0), right);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(kLinkLeft, 10, stripWidth - kLinkLeft, 78);
+
+    // The credits scroll in the strip between the two side strips, which they pass behind.
+    auto* credits = new QWidget(this);
+    credits->setObjectName(QStringLiteral("Credits"));
+    credits->setAccessibleName(QStringLiteral("Credits"));
+    credits->setAccessibleDescription(
+        QStringList(CreditsScroll::rows().begin(), CreditsScroll::rows().end()).join(u' '));
+    credits->setGeometry(kLeftStripWidth, 0, kRightStripLeft - kLeftStripWidth, kHeight);
+    credits->setAttribute(Qt::WA_TransparentForMouseEvents);
+    credits->lower();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(60);
+
+    connect(timer1_, &QTimer::timeout, this, &AboutWindow::Timer1Timer);
+    connect(okButton_, &QPushButton::clicked, this, &AboutWindow::OKButtonClick);
+    connect(image1_, &QToolButton::clicked, this, &AboutWindow::Image1Click);
+    connect(label1_, &QAbstractButton::clicked, this, &AboutWindow::Label1Click);
+}
+
+AboutWindow::~AboutWindow() {
+    stopAndRewind();  // FormDestroy
+}
+
+QColor AboutWindow::stripColor() {
+    return QColor(0x1F, 0x3A, 0x60);
+}
+
+QColor AboutWindow::textColor() {
+    return QColor(Qt::white);
+}
+
+void AboutWindow::showNonModal() {
+    if (isVisible()) {
+        return;
+    }
+    show();
+    timer1_->start();
+}
+
+void AboutWindow::showModal() {
+    if (isVisible()) {
+        bringToFront(*this);
+        return;
+    }
+    timer1_->start();
+    exec();
+}
+
+void AboutWindow::Timer1Timer() {
+    frame_ = credits_.tick();
+    update(kLeftStripWidth, 0, kRightStripLeft - kLeftStripWidth, kHeight);
+}
+
+void AboutWindow::OKButtonClick() {
+    stopAndRewind();
+    accept();
+}
+
+void AboutWindow::FormClose() {
+    stopAndRewind();
+}
+
+void AboutWindow::Image1Click() {
+    if (openAddress_) {
+        openAddress_(site_.home);
+    }
+}
+
+void AboutWindow::Label1Click() {
+    if (openAddress_) {
+        openAddress_(site_.contact);
+    }
+}
+
+void AboutWindow::stopAndRewind() {
+    timer1_->stop();
+    credits_.rewind();
+    frame_.reset();
+}
+
+void AboutWindow::paintEvent(QPaintEvent*) {
+    // Every paint draws the frame of the last tick whole: the strip's colour first, then each row
+    // over its own opaque cells, then the eraser's cells under the last row.
+    QPainter painter(this);
+    painter.fillRect(rect(), stripColor());
+    if (!frame_) {
+        return;
+    }
+    painter.setFont(font());
+    painter.setPen(textColor());
+    painter.setBackground(stripColor());
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    const QFontMetrics metrics(font());
+    for (const CreditsRow& row : *frame_) {
+        if (row.y + CreditsScroll::kPitch <= 0 || row.y >= height()) {
+            continue;  // out of view
+        }
+        const QRect cell(row.x, row.y, metrics.horizontalAdvance(row.text), CreditsScroll::kPitch);
+        painter.fillRect(cell, stripColor());
+        painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, row.text);
+    }
+}
+
+void AboutWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    okButton_->setFocus();  // Enter and Space close the window at once
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void AboutWindow::hideEvent(QHideEvent* event) {
+    // Escape and every other way of hiding end the cycle too.
+    stopAndRewind();
+    QDialog::hideEvent(event);
 }
 
 }  // namespace halvane

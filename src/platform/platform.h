@@ -10,6 +10,7 @@
 #include "platform/performance_data.h"
 #include "platform/power_operations.h"
 #include "platform/registry_operations.h"
+#include "platform/shell_operations.h"
 #include "platform/sound_operations.h"
 #include "platform/window_stacking.h"
 
@@ -27,6 +28,7 @@ struct Platform {
     std::unique_ptr<CdDriveOperations> cdDrives;
     std::unique_ptr<SoundOperations> sound;
     std::unique_ptr<WindowStacking> windowStacking;
+    std::unique_ptr<ShellOperations> shell;
 };
 
 // The implementation for the system the program was built for.

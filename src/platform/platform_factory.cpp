@@ -12,11 +12,13 @@
 #include "platform/windows/win_performance_data.h"
 #include "platform/windows/win_power.h"
 #include "platform/windows/win_registry.h"
+#include "platform/windows/win_shell.h"
 #include "platform/windows/win_sound.h"
 #include "platform/windows/win_window_stacking.h"
 #else
 #include "platform/linux/cdrom_drives.h"
 #include "platform/linux/desktop_autorun.h"
+#include "platform/linux/desktop_shell.h"
 #include "platform/linux/logind_power.h"
 #include "platform/linux/module_sound.h"
 #include "platform/linux/proc_stat_performance.h"
@@ -42,6 +44,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->cdDrives = std::make_unique<WinCdDrives>();
     platform->sound = std::make_unique<WinSound>();
     platform->windowStacking = std::make_unique<WinWindowStacking>();
+    platform->shell = std::make_unique<WinShell>();
 #else
     platform->power = std::make_unique<LogindPower>();
     platform->messageBox = std::make_unique<QtMessageBox>();
@@ -53,6 +56,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->cdDrives = std::make_unique<CdromDrives>(CdromDrives::defaultInfoPath());
     platform->sound = std::make_unique<ModuleSound>(ModuleSound::defaultModulePath());
     platform->windowStacking = std::make_unique<WindowManagerStacking>();
+    platform->shell = std::make_unique<DesktopShell>();
 #endif
     return platform;
 }

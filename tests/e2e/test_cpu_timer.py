@@ -62,7 +62,7 @@ def test_cpu_idle_timer_fires_once_after_a_minute(args):
         set_to = accessibility.run(desk, "set-text", "spin button", "Maximal use of CPU (%)", 100)
         assert set_to.startswith("100"), set_to
         # Any load is at or below 100 %: the minute counts down without interruption.
-        accessibility.click(desk, "check box", "Start")
+        accessibility.click(desk, "push button", "Start")  # a latch button
         clicked = time.monotonic()
         desk.screenshot(desk.path("cpu-timer-started.png"))
         desktop.wait_until(lambda: stored_value(desk, "Proc") == "100", 10,

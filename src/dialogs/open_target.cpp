@@ -1,0 +1,46 @@
+#include "dialogs/open_target.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace halvane {
+
+namespace {
+
+// Not a URL ("https:", "mailto:"; a scheme has two letters at least, unlike a drive), not rooted
+// ("/x", "\x") and without a drive ("C:\x").
+bool isRelativePath(const QString& target) {
+    static const QRegularExpression schemeOrDrive(
+        QStringLiteral("^(?:[A-Za-z][A-Za-z0-9+.-]+:|[A-Za-z]:)"));
+    return !target.isEmpty() && !target.startsWith(QLatin1Char('/')) &&
+           !target.startsWith(QLatin1Char('\\')) && !schemeOrDrive.match(target).hasMatch();
+}
+
+}  // namespace
+
+TargetOpener::TargetOpener(platform::ShellOperations* shell, QString helpBase)
+    : shell_(shell), helpBase_(std::move(helpBase)) {}
+
+QString TargetOpener::resolve(const QString& target) const {
+    if (target.contains(QLatin1Char('@'))) {
+        return QStringLiteral("mailto:") + target;
+    }
+    if (isRelativePath(target) && !helpBase_.isEmpty()) {
+        // The stored forms use backslashes; the folder's own separators go to the handler.
+        const QString path = QString(target).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return QDir::toNativeSeparators(QDir::cleanPath(QDir(helpBase_).filePath(path)));
+    }
+    return target;
+}
+
+void TargetOpener::OpenTarget(const QString& target) const {
+    openAddress(resolve(target));
+}
+
+void TargetOpener::openAddress(const QString& address) const {
+    if (shell_ != nullptr && !address.isEmpty()) {
+        shell_->openTarget(address);
+    }
+}
+
+}  // namespace halvane

@@ -1,0 +1,65 @@
+#include "dialogs/tip_of_day.h"
+
+#include <QRandomGenerator>
+
+#include "settings/registry_values.h"
+
+namespace halvane {
+
+namespace {
+
+int wrapped(int index) {
+    return ((index % kTipCount) + kTipCount) % kTipCount;
+}
+
+const QString kTipValue = QStringLiteral("tip");
+
+}  // namespace
+
+const std::array<QString, kTipCount>& tipTexts() {
+    static const std::array<QString, kTipCount> texts = {
+        QStringLiteral("If you precisely do not know, when it is necessary for you") + QChar(13) +
+            QStringLiteral("to execute shutdown, but the computer when performs work, strongly "
+                           "uses CPU then, use CPU timer. Action will be executed, if loading "
+                           "CPU will not exceed the level set by you in current of set time."),
+        QStringLiteral("To avoid loss of not saved information it is necessary to use a "
+                       "shutdown mode \u00ABHibernate\u00BB. The all data will be saved and "
+                       "restored after Windows start."),
+        QStringLiteral("You can use Hot keys for fast performance of action."),
+    };
+    return texts;
+}
+
+QString tipDisplayText(int index) {
+    return QString(tipTexts()[static_cast<std::size_t>(wrapped(index))])
+        .replace(QChar(13), QLatin1Char('\n'));
+}
+
+int randomTipIndex() {
+    return static_cast<int>(QRandomGenerator::global()->bounded(kTipCount));
+}
+
+TipCycle::TipCycle(int firstIndex) : shown_(wrapped(firstIndex)), next_(wrapped(shown_ + 1)) {}
+
+int TipCycle::next() {
+    shown_ = next_;
+    next_ = wrapped(next_ + 1);
+    return shown_;
+}
+
+std::optional<bool> readTipOption(platform::RegistryOperations& registry) {
+    const std::optional<QString> text = settings::ReadStringValue(
+        registry, platform::RegistryRoot::LocalMachine, settings::ProOptionsKey, kTipValue);
+    if (!text) {
+        return std::nullopt;
+    }
+    return settings::parseStoredBool(*text);
+}
+
+bool writeTipOption(platform::RegistryOperations& registry, bool on) {
+    return settings::WriteStringValue(registry, platform::RegistryRoot::LocalMachine,
+                                      settings::ProOptionsKey, kTipValue,
+                                      settings::formatStoredBool(on));
+}
+
+}  // namespace halvane

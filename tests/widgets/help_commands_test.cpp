@@ -1,0 +1,267 @@
+// The help and link commands as the windows wire them: the main window's menu, side panel, tab
+// buttons and pictures; the tray items; the About and tip windows shown from the tray.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/tray_host.h"
+#include "dialogs/about_window.h"
+#include "dialogs/help_pages.h"
+#include "dialogs/tip_window.h"
+#include "dialogs/wrapped_link.h"
+#include "platform/linux/registry_file.h"
+#include "support/fake_power.h"
+#include "support/recording_shell.h"
+
+namespace halvane {
+namespace {
+
+using testing::FakeMessageBox;
+using testing::FakePower;
+using testing::RecordingShell;
+
+class ShownSettings : public FormSettings {
+  public:
+    void loadBeforeDriveLists(MainWindow& w) override { w.show(); }
+    void loadAfterDriveLists(MainWindow&) override {}
+    void ApplySettings(MainWindow&) override {}
+    void SaveOnTimerStart(MainWindow&) override {}
+    void ReloadSettings(MainWindow&) override {}
+    void SaveWindowState(MainWindow&) override {}
+};
+
+struct MainWindowHelpTest : ::testing::Test {
+    FakePower power;
+    FakeMessageBox messages;
+    ActionExecutor executor{power, messages};
+    ShownSettings settings;
+    MainWindow window{executor, &settings};
+    MainFormControls& ui = window.controls();
+    QStringList log;
+
+    void SetUp() override {
+        MainWindowPeers peers;
+        peers.openTarget = [this](const QString& target) { log << target; };
+        peers.openSupport = [this] { log << "tray: Send email to support"; };
+        peers.checkUpdates = [this] { log << "tray: Check updates"; };
+        peers.showAbout = [this] { log << "About, not modal"; };
+        peers.showAboutModal = [this] { log << "About, modal"; };
+        window.setPeers(peers);
+    }
+    void TearDown() override { window.hide(); }
+};
+
+TEST_F(MainWindowHelpTest, MenuAndSidePanelCommands) {
+    const MakerSite site = MakerSite::builtIn();
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[this] { ui.menuReference->trigger(); }, QStringLiteral("data\\help.html")},
+        {[this] { ui.menuSupport->trigger(); }, QStringLiteral("tray: Send email to support")},
+        {[this] { ui.menuUpdates->trigger(); }, QStringLiteral("tray: Check updates")},
+        {[this] { ui.menuAbout->trigger(); }, QStringLiteral("About, not modal")},
+        {[this] { ui.HelpLinks[0]->click(); }, QStringLiteral("data\\help.html")},
+        {[this] { ui.HelpLinks[1]->click(); }, QStringLiteral("About, modal")},
+        {[this] { ui.HelpLinks[2]->click(); }, site.contact + QStringLiteral("?ID=L")},
+        {[this] { ui.HelpLinks[3]->click(); }, site.home + QStringLiteral("?ID=L")},
+    };
+    for (const auto& [command, expected] : cases) {
+        log.clear();
+        command();
+        EXPECT_EQ(log, QStringList{expected}) << expected.toStdString();
+    }
+    const QStringList captions = {"Reference", "About programm...", "Support", "Check Updates"};
+    const QStringList names = {"Label4", "Label5", "Label19", "Label1"};
+    const int tops[] = {36, 50, 64, 77};
+    for (int i = 0; i < 4; ++i) {
+        LinkButton* link = ui.HelpLinks[static_cast<std::size_t>(i)];
+        EXPECT_EQ(link->text(), captions[i]);
+        EXPECT_EQ(link->objectName(), names[i]);
+        EXPECT_EQ(link->pos(), QPoint(60, tops[i]));
+    }
+}
+
+TEST_F(MainWindowHelpTest, TabButtonsAndPicturesVersusTheContextIcon) {
+    const struct {
+        int tab;
+        QAbstractButton* button;  // the tab's "Help" (none on "Options")
+        QAbstractButton* picture;
+        const char* tabPage;
+        const char* iconPage;
+    } cases[] = {
+        {0, ui.BitBtn11, ui.Image9, "data\\1.html", "data\\2.html"},
+        {1, ui.BitBtn4, ui.Image15, "data\\2.html", "data\\4.html"},
+        {2, ui.BitBtn5, ui.Image14, "data\\3.html", "data\\5.html"},
+        {3, nullptr, ui.Image17, "data\\4.html", "data\\6.html"},
+    };
+    for (const auto& c : cases) {
+        ui.PageControl1->setCurrentIndex(c.tab);
+        log.clear();
+        if (c.button != nullptr) {
+            EXPECT_EQ(c.button->text(), QStringLiteral("Help"));
+            c.button->click();
+        }
+        c.picture->click();
+        ui.Image10->click();
+        QStringList expected;
+        if (c.button != nullptr) {
+            expected << QString::fromLatin1(c.tabPage);
+        }
+        expected << QString::fromLatin1(c.tabPage) << QString::fromLatin1(c.iconPage);
+        EXPECT_EQ(log, expected) << c.tab;
+        EXPECT_EQ(c.picture->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+TEST_F(MainWindowHelpTest, TogglingThePanelHidesItsBodyAndMovesQuickStart) {
+    QList<QWidget*> body = {ui.Image4, ui.Image7, ui.Image10};
+    for (LinkButton* link : ui.HelpLinks) {
+        body << link;
+    }
+    EXPECT_EQ(ui.Image4->geometry(), QRect(7, 32, ui.Image4->width(), 65));
+    EXPECT_EQ(ui.Image7->geometry(), QRect(6, 32, ui.Image4->width() + 1, 66));
+    EXPECT_EQ(ui.Image10->geometry(), QRect(13, 39, 44, 48));
+
+    window.Label2Click();
+    EXPECT_FALSE(window.helpExpanded());
+    for (QWidget* w : body) {
+        EXPECT_FALSE(w->isVisibleTo(&window)) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(ui.Panel1->y(), 47);
+
+    // The header's picture toggles as the header does.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ui.Image2, &release);
+    EXPECT_TRUE(window.helpExpanded());
+    for (QWidget* w : body) {
+        EXPECT_TRUE(w->isVisibleTo(&window)) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(ui.Image4->height(), 65);
+    EXPECT_EQ(ui.Image7->height(), 66);
+    EXPECT_EQ(ui.Panel1->y(), 112);
+
+    ui.Label2->click();
+    EXPECT_FALSE(window.helpExpanded());
+}
+
+TEST_F(MainWindowHelpTest, LinksLightUpUnderlinedAndTheHeaderOnlyLightsUp) {
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QEvent leave(QEvent::Leave);
+    for (LinkButton* link : ui.HelpLinks) {
+        QApplication::sendEvent(link, &enter);
+        EXPECT_TRUE(link->styleSheet().contains(LinkButton::hoverColor().name()));
+        EXPECT_TRUE(link->styleSheet().contains(QStringLiteral("underline")));
+        QApplication::sendEvent(link, &leave);
+        EXPECT_TRUE(link->styleSheet().contains(LinkButton::plainColor().name()));
+        EXPECT_FALSE(link->styleSheet().contains(QStringLiteral("underline")));
+    }
+    QApplication::sendEvent(ui.Label2, &enter);
+    EXPECT_TRUE(ui.Label2->styleSheet().contains(LinkButton::hoverColor().name()));
+    EXPECT_FALSE(ui.Label2->styleSheet().contains(QStringLiteral("underline")));
+    EXPECT_TRUE(ui.Label2->font().bold());
+}
+
+TEST_F(MainWindowHelpTest, WithoutPeersNothingHappens) {
+    window.setPeers({});
+    ui.menuReference->trigger();
+    ui.HelpLinks[1]->click();
+    ui.Image10->click();
+    EXPECT_TRUE(log.isEmpty());
+}
+
+// The whole program's windows with a recording shell and a registry file.
+struct ApplicationHelpTest : ::testing::Test {
+    QTemporaryDir dir;
+    platform::Platform platform = [this] {
+        platform::Platform p;
+        p.power = std::make_unique<FakePower>();
+        p.messageBox = std::make_unique<FakeMessageBox>();
+        p.registry =
+            std::make_unique<platform::RegistryFile>(dir.filePath(QStringLiteral("registry.reg")));
+        p.shell = std::make_unique<RecordingShell>();
+        return p;
+    }();
+    RecordingShell& shell = static_cast<RecordingShell&>(*platform.shell);
+    FakeMessageBox& messages = static_cast<FakeMessageBox&>(*platform.messageBox);
+    Application app{platform, std::make_unique<ShownSettings>()};
+    TrayHost& tray = app.trayHost();
+    MainFormControls& ui = app.mainWindow().controls();
+
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->hide();
+        }
+    }
+};
+
+TEST_F(ApplicationHelpTest, TrayItemsAndTheirMainMenuTwins) {
+    const MakerSite site = MakerSite::builtIn();
+    tray.menuAction(TrayItem::Reference)->trigger();
+    ASSERT_EQ(shell.opened.size(), 1);
+    const QFileInfo page(shell.opened[0]);
+    EXPECT_TRUE(page.isAbsolute()) << shell.opened[0].toStdString();
+    EXPECT_TRUE(page.isFile()) << "the built help page is found: " << shell.opened[0].toStdString();
+    EXPECT_EQ(page.fileName(), QStringLiteral("help.html"));
+
+    shell.opened.clear();
+    tray.menuAction(TrayItem::CheckUpdates)->trigger();
+    tray.menuAction(TrayItem::SendEmail)->trigger();
+    ui.menuUpdates->trigger();
+    ui.menuSupport->trigger();
+    EXPECT_EQ(shell.opened, (QStringList{site.home, site.contact, site.home, site.contact}));
+
+    shell.opened.clear();
+    ui.HelpLinks[2]->click();
+    EXPECT_EQ(shell.opened, QStringList{site.contact + QStringLiteral("?ID=L")});
+}
+
+TEST_F(ApplicationHelpTest, AboutFromTheTrayIsModalAndFromTheMenuNot) {
+    AboutWindow& about = app.aboutWindow();
+    ASSERT_FALSE(about.isVisible());
+    bool wasModal = false;
+    QTimer::singleShot(0, &about, [&] {
+        wasModal = about.isVisible() && about.isModal() && about.Timer1()->isActive();
+        about.OKButton()->click();
+    });
+    tray.menuAction(TrayItem::About)->trigger();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(about.isVisible());
+
+    ui.menuAbout->trigger();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(about.isModal());
+    // Asked for modally meanwhile (tray and side panel): to the front, without an error box.
+    tray.menuAction(TrayItem::About)->trigger();
+    ui.HelpLinks[1]->click();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    // Its icon and link open the maker's pages without query.
+    shell.opened.clear();
+    about.Image1()->click();
+    about.Label1()->click();
+    EXPECT_EQ(shell.opened, (QStringList{MakerSite::builtIn().home, MakerSite::builtIn().contact}));
+}
+
+TEST_F(ApplicationHelpTest, TipFromTheTrayIsModal) {
+    TipWindow& tip = app.tipWindow();
+    EXPECT_FALSE(tip.isVisible()) << "the option is off on a fresh registry";
+    bool wasModal = false;
+    QTimer::singleShot(0, &tip, [&] {
+        wasModal = tip.isVisible() && tip.isModal();
+        tip.Button2()->click();
+    });
+    tray.menuAction(TrayItem::TipOfDay)->trigger();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(tip.isVisible());
+}
+
+}  // namespace
+}  // namespace halvane

@@ -1,0 +1,175 @@
+// The tip of the day: layout, the stored option at creation (with its write-back), "Next Tip",
+// closing and showing from the tray.
+#include "dialogs/tip_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/linux/registry_file.h"
+#include "settings/registry_values.h"
+
+namespace halvane {
+namespace {
+
+using platform::RegistryRoot;
+
+// A registry file that counts the values written into it.
+class CountingRegistry final : public platform::RegistryOperations {
+  public:
+    explicit CountingRegistry(const QString& path) : file_(path) {}
+    int writes = 0;
+
+    platform::RegistryKey openKey(RegistryRoot root, const QString& path,
+                                  std::uint32_t access) override {
+        return file_.openKey(root, path, access);
+    }
+    platform::RegistryKey createKey(RegistryRoot root, const QString& path,
+                                    std::uint32_t access) override {
+        return file_.createKey(root, path, access);
+    }
+    bool queryValueInfo(platform::RegistryKey key, const QString& name,
+                        platform::RegistryType& type, std::uint32_t& size) override {
+        return file_.queryValueInfo(key, name, type, size);
+    }
+    bool queryValue(platform::RegistryKey key, const QString& name, QByteArray& data) override {
+        return file_.queryValue(key, name, data);
+    }
+    bool setValue(platform::RegistryKey key, const QString& name, platform::RegistryType type,
+                  const QByteArray& data) override {
+        ++writes;
+        return file_.setValue(key, name, type, data);
+    }
+    void closeKey(platform::RegistryKey key) override { file_.closeKey(key); }
+
+  private:
+    platform::RegistryFile file_;
+};
+
+struct TipWindowTest : ::testing::Test {
+    QTemporaryDir dir;
+    CountingRegistry registry{dir.filePath(QStringLiteral("registry.reg"))};
+
+    void store(const QString& text) {
+        ASSERT_TRUE(settings::WriteStringValue(registry, RegistryRoot::LocalMachine,
+                                               settings::ProOptionsKey, QStringLiteral("tip"),
+                                               text));
+        registry.writes = 0;
+    }
+    std::optional<QString> stored() {
+        return settings::ReadStringValue(registry, RegistryRoot::LocalMachine,
+                                         settings::ProOptionsKey, QStringLiteral("tip"));
+    }
+};
+
+TEST_F(TipWindowTest, Layout) {
+    TipWindow window(&registry, 2);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tip of day"));
+    EXPECT_EQ(window.size(), QSize(398, 214));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.Label1()->text(), QStringLiteral("Did you now?"));
+    EXPECT_EQ(window.Label1()->font().pixelSize(), 24);
+    EXPECT_EQ(window.CheckBox1()->text(), QStringLiteral("Show tips at startup"));
+    EXPECT_EQ(window.CheckBox1()->pos(), QPoint(16, 184));
+    EXPECT_EQ(window.Button1()->text(), QStringLiteral("Next Tip"));
+    EXPECT_EQ(window.Button1()->geometry(), QRect(232, 185, 75, 21));
+    EXPECT_EQ(window.Button2()->text(), QStringLiteral("Close"));
+    EXPECT_EQ(window.Button2()->geometry(), QRect(312, 185, 75, 21));
+    EXPECT_TRUE(window.Label3()->wordWrap());
+    EXPECT_EQ(window.Label3()->pos(), QPoint(64, 63));
+    EXPECT_EQ(window.Label3()->text(), tipDisplayText(2));
+    EXPECT_EQ(window.cycle().NextTipIndex(), 0);
+    auto* rule = window.findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_NE(rule, nullptr);
+    EXPECT_FALSE(rule->isEnabled());
+    // The longest tip fits its label.
+    window.Label3()->setText(tipDisplayText(0));
+    EXPECT_LE(window.Label3()->heightForWidth(window.Label3()->width()), window.Label3()->height());
+}
+
+TEST_F(TipWindowTest, StoredOptionAtCreation) {
+    const struct {
+        std::optional<const char*> stored;
+        bool ticked;
+        std::optional<const char*> afterwards;
+        int writes;
+    } cases[] = {
+        {"-1", true, "-1", 1},  // written again
+        {"True", true, "-1", 1},  {"0", false, "0", 0}, {"False", false, "False", 0},
+        {"yes", false, "yes", 0}, {"", false, "", 0},   {std::nullopt, false, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir caseDir;
+        CountingRegistry fresh(caseDir.filePath(QStringLiteral("registry.reg")));
+        if (c.stored) {
+            ASSERT_TRUE(settings::WriteStringValue(fresh, RegistryRoot::LocalMachine,
+                                                   settings::ProOptionsKey, QStringLiteral("tip"),
+                                                   QString::fromLatin1(*c.stored)));
+            fresh.writes = 0;
+        }
+        const char* name = c.stored.value_or("(missing)");
+        TipWindow window(&fresh);
+        EXPECT_EQ(window.CheckBox1()->isChecked(), c.ticked) << name;
+        EXPECT_EQ(window.isVisible(), c.ticked) << name;
+        EXPECT_EQ(fresh.writes, c.writes) << name;
+        const auto now = settings::ReadStringValue(fresh, RegistryRoot::LocalMachine,
+                                                   settings::ProOptionsKey, QStringLiteral("tip"));
+        EXPECT_EQ(now, c.afterwards ? std::optional<QString>(QString::fromLatin1(*c.afterwards))
+                                    : std::nullopt)
+            << name;
+        window.hide();
+    }
+}
+
+TEST_F(TipWindowTest, TheBoxStoresEveryChange) {
+    TipWindow window(&registry);
+    window.CheckBox1()->click();
+    EXPECT_EQ(stored(), QStringLiteral("-1"));
+    window.CheckBox1()->click();
+    EXPECT_EQ(stored(), QStringLiteral("0"));
+    TipWindow withoutRegistry(nullptr);  // nothing to store into: nothing breaks
+    withoutRegistry.CheckBox1()->click();
+    EXPECT_TRUE(withoutRegistry.CheckBox1()->isChecked());
+}
+
+TEST_F(TipWindowTest, NextTipCyclesAndClosingKeepsTheTip) {
+    TipWindow window(&registry, 1);
+    EXPECT_EQ(window.Label3()->text(), tipDisplayText(1));
+    window.Button1()->click();
+    EXPECT_EQ(window.Label3()->text(), tipDisplayText(2));
+    window.Button1()->click();
+    EXPECT_EQ(window.Label3()->text(), tipDisplayText(0));
+    window.Button1()->click();
+    EXPECT_EQ(window.Label3()->text(), tipDisplayText(1)) << "three presses: the first again";
+    window.Button1()->click();
+
+    // From the tray: modal; it shows the tip shown before closing.
+    QString shown;
+    QTimer::singleShot(0, &window, [&] {
+        EXPECT_TRUE(window.isModal());
+        shown = window.Label3()->text();
+        window.Button2()->click();
+    });
+    window.showModal();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(shown, tipDisplayText(2));
+    window.Button1()->click();
+    EXPECT_EQ(window.Label3()->text(), tipDisplayText(0)) << "the cycle goes on from there";
+}
+
+TEST_F(TipWindowTest, AskingFromTheTrayWhileShownAtStartBringsItToTheFront) {
+    store(QStringLiteral("-1"));
+    TipWindow window(&registry);
+    ASSERT_TRUE(window.isVisible());
+    window.showModal();  // returns at once, no error box
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isModal());
+    window.hide();
+}
+
+}  // namespace
+}  // namespace halvane
