@@ -45,11 +45,7 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     tray.applySettings = [this] { mainWindow_->controls().BitBtn2->click(); };
     tray.endTriggers = [this] { mainWindow_->endTriggers(); };
     tray.mainWindowVisible = [this] { return mainWindow_->isVisible(); };
-    tray.showMainWindow = [this] {
-        mainWindow_->show();
-        mainWindow_->raise();
-        mainWindow_->activateWindow();
-    };
+    tray.showMainWindow = [this] { bringMainWindowToFront(); };
     // "Reference", "Check updates" and "Send email to support" open the help page and the web
     // pages; they stay without effect until those targets exist.
     trayHost_->setPeers(std::move(tray));
@@ -73,5 +69,11 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
 }
 
 Application::~Application() = default;
+
+void Application::bringMainWindowToFront() {
+    mainWindow_->show();
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
+}
 
 }  // namespace halvane

@@ -29,6 +29,9 @@ class Application {
     AlarmWindow& alarmWindow() { return *alarm_; }
     ActionExecutor& executor() { return executor_; }
 
+    // Shows the main window in front and active (the tray icon, a second start).
+    void bringMainWindowToFront();
+
   private:
     platform::Platform& platform_;
     ActionExecutor executor_;

@@ -4,6 +4,8 @@
 
 #include "platform/autorun_operations.h"
 #include "platform/close_requests.h"
+#include "platform/instance_channel.h"
+#include "platform/launch_feedback.h"
 #include "platform/message_box.h"
 #include "platform/power_operations.h"
 #include "platform/registry_operations.h"
@@ -21,5 +23,10 @@ struct Platform {
 
 // The implementation for the system the program was built for.
 std::unique_ptr<Platform> createPlatform();
+
+// The one-instance lock and the desktop's launch feedback: apart from the rest, because a start
+// that finds the program running ends before it creates anything that touches the settings.
+std::unique_ptr<InstanceChannel> createInstanceChannel();
+std::unique_ptr<LaunchFeedback> createLaunchFeedback();
 
 }  // namespace halvane::platform

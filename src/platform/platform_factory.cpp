@@ -6,6 +6,8 @@
 #if defined(Q_OS_WIN)
 #include "platform/windows/win_autorun.h"
 #include "platform/windows/win_close_requests.h"
+#include "platform/windows/win_instance_channel.h"
+#include "platform/windows/win_launch_feedback.h"
 #include "platform/windows/win_message_box.h"
 #include "platform/windows/win_power.h"
 #include "platform/windows/win_registry.h"
@@ -14,7 +16,9 @@
 #include "platform/linux/logind_power.h"
 #include "platform/linux/qt_message_box.h"
 #include "platform/linux/registry_file.h"
+#include "platform/linux/session_instance_channel.h"
 #include "platform/linux/signal_close_requests.h"
+#include "platform/linux/x11_launch_feedback.h"
 #endif
 
 namespace halvane::platform {
@@ -35,6 +39,22 @@ std::unique_ptr<Platform> createPlatform() {
     platform->closeRequests = std::make_unique<SignalCloseRequests>();
 #endif
     return platform;
+}
+
+std::unique_ptr<InstanceChannel> createInstanceChannel() {
+#if defined(Q_OS_WIN)
+    return std::make_unique<WinInstanceChannel>();
+#else
+    return std::make_unique<SessionInstanceChannel>();
+#endif
+}
+
+std::unique_ptr<LaunchFeedback> createLaunchFeedback() {
+#if defined(Q_OS_WIN)
+    return std::make_unique<WinLaunchFeedback>();
+#else
+    return std::make_unique<X11LaunchFeedback>();
+#endif
 }
 
 }  // namespace halvane::platform
