@@ -43,7 +43,7 @@ def test_installed_program_starts(args):
         desktop.wait_until(lambda: os.path.exists(entry), 10, "the autorun entry")
         with open(entry, encoding="utf-8") as text:
             lines = text.read().splitlines()
-        assert f'Exec="{desk.binary}"' in lines, lines
+        assert f'Exec="{os.path.realpath(desk.binary)}"' in lines, lines
 
         second = desk.start_program()
         assert desk.wait_exit(10, process=second) == 0, desk.program_output()
