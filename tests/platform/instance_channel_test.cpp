@@ -127,6 +127,28 @@ TEST(SocketInstanceChannel, OnlyAPrivateFolderOfTheUserHoldsTheLock) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+TEST(SocketInstanceChannel, TheRuntimeFolderServesWhenItIsPrivate) {
+    QTemporaryDir dir;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    const QString fallback =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("halvane-%1").arg(::geteuid()));
+    const struct {
+        const char* name;
+        QString runtime;
+        QString expected;
+    } cases[] = {
+        {"private runtime folder", makePrivateFolder(dir, "run"), dir.filePath("run")},
+        {"runtime folder open to others", makePrivateFolder(dir, "open", 0777), fallback},
+        {"relative path", QStringLiteral("run"), fallback},
+        {"not set", QString(), fallback},
+    };
+    for (const auto& c : cases) {
+        qputenv("XDG_RUNTIME_DIR", c.runtime.toUtf8());
+        EXPECT_EQ(SocketInstanceChannel::defaultFolder(), c.expected) << c.name;
+    }
+    qputenv("XDG_RUNTIME_DIR", saved);
+}
+
 // A dbus-daemon of its own, reached by a connection of its own (the process's session bus
 // stays untouched).
 class PrivateBus {

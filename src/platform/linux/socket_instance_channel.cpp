@@ -53,7 +53,7 @@ SocketInstanceChannel::~SocketInstanceChannel() {
 
 QString SocketInstanceChannel::defaultFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime)) {
         return QDir::cleanPath(runtime);
     }
     return QDir(QDir::tempPath()).filePath(QStringLiteral("halvane-%1").arg(::geteuid()));

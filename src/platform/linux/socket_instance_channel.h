@@ -21,8 +21,8 @@ class SocketInstanceChannel final : public InstanceChannel {
     explicit SocketInstanceChannel(QString folder, int answerTimeoutMs = 5000);
     ~SocketInstanceChannel() override;
 
-    // $XDG_RUNTIME_DIR when it is set to an absolute path, else "halvane-<uid>" in the
-    // temporary folder (created on the first claim).
+    // $XDG_RUNTIME_DIR when it names a folder of the user's that is closed to others, else
+    // "halvane-<uid>" in the temporary folder (made on the first claim).
     static QString defaultFolder();
 
     Claim claim() override;
