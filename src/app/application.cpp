@@ -67,11 +67,7 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     tray.applySettings = [this] { mainWindow_->controls().BitBtn2->click(); };
     tray.endTriggers = [this] { mainWindow_->endTriggers(); };
     tray.mainWindowVisible = [this] { return mainWindow_->isVisible(); };
-    tray.showMainWindow = [this] {
-        mainWindow_->show();
-        mainWindow_->raise();
-        mainWindow_->activateWindow();
-    };
+    tray.showMainWindow = [this] { bringMainWindowToFront(); };
     trayHost_->setPeers(std::move(tray));
 
     MainWindowPeers peers;
@@ -95,5 +91,11 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
 }
 
 Application::~Application() = default;
+
+void Application::bringMainWindowToFront() {
+    mainWindow_->show();
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
+}
 
 }  // namespace halvane

@@ -40,6 +40,9 @@ class Application {
     CpuUsageSampler* cpuSampler() { return cpuSampler_.get(); }
     Hotkeys& hotkeys() { return hotkeys_; }
 
+    // Shows the main window in front and active (the tray icon, a second start).
+    void bringMainWindowToFront();
+
   private:
     platform::Platform& platform_;
     ActionExecutor executor_;

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "app/app_icon.h"
 #include "app/main_window_tabs.h"
 
 namespace halvane {
@@ -50,7 +51,7 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeyS
       hotkeySteps_(hotkeySteps) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Halvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
+    setWindowIcon(appIcon());
     setFixedSize(kWidth, kHeight);
     // A compact face, so the captions fit the window's fixed size and the panels' widths.
     QFont compact = font();

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "app/app_icon.h"
+
 namespace halvane {
 
 TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
@@ -27,7 +29,7 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
         actions_[item] = action;
     }
 
-    icon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/halvane.png")), this);
+    icon_ = new QSystemTrayIcon(appIcon(), this);
     icon_->setToolTip(QStringLiteral("Halvane"));
     // The icon pops the menu up itself, at the pointer, on a right click (and hosts that show
     // menus of their own get it through the same call).

@@ -6,6 +6,8 @@
 #include "platform/cd_drive_operations.h"
 #include "platform/close_requests.h"
 #include "platform/hotkey_operations.h"
+#include "platform/instance_channel.h"
+#include "platform/launch_feedback.h"
 #include "platform/message_box.h"
 #include "platform/performance_data.h"
 #include "platform/power_operations.h"
@@ -33,5 +35,10 @@ struct Platform {
 
 // The implementation for the system the program was built for.
 std::unique_ptr<Platform> createPlatform();
+
+// The one-instance lock and the desktop's launch feedback: apart from the rest, because a start
+// that finds the program running ends before it creates anything that touches the settings.
+std::unique_ptr<InstanceChannel> createInstanceChannel();
+std::unique_ptr<LaunchFeedback> createLaunchFeedback();
 
 }  // namespace halvane::platform

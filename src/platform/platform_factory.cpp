@@ -8,6 +8,8 @@
 #include "platform/windows/win_cd_drives.h"
 #include "platform/windows/win_close_requests.h"
 #include "platform/windows/win_hotkeys.h"
+#include "platform/windows/win_instance_channel.h"
+#include "platform/windows/win_launch_feedback.h"
 #include "platform/windows/win_message_box.h"
 #include "platform/windows/win_performance_data.h"
 #include "platform/windows/win_power.h"
@@ -24,8 +26,10 @@
 #include "platform/linux/proc_stat_performance.h"
 #include "platform/linux/qt_message_box.h"
 #include "platform/linux/registry_file.h"
+#include "platform/linux/session_instance_channel.h"
 #include "platform/linux/signal_close_requests.h"
 #include "platform/linux/window_manager_stacking.h"
+#include "platform/linux/x11_launch_feedback.h"
 #include "platform/linux/xcb_hotkeys.h"
 #endif
 
@@ -59,6 +63,22 @@ std::unique_ptr<Platform> createPlatform() {
     platform->shell = std::make_unique<DesktopShell>();
 #endif
     return platform;
+}
+
+std::unique_ptr<InstanceChannel> createInstanceChannel() {
+#if defined(Q_OS_WIN)
+    return std::make_unique<WinInstanceChannel>();
+#else
+    return std::make_unique<SessionInstanceChannel>();
+#endif
+}
+
+std::unique_ptr<LaunchFeedback> createLaunchFeedback() {
+#if defined(Q_OS_WIN)
+    return std::make_unique<WinLaunchFeedback>();
+#else
+    return std::make_unique<X11LaunchFeedback>();
+#endif
 }
 
 }  // namespace halvane::platform

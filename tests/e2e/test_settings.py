@@ -169,10 +169,10 @@ def test_first_start_shows_the_window_and_stores_the_defaults(args):
             others = {n: v for n, v in keys[key.lower()].items() if v[0] != "s"}
             assert not others, others
 
-        # Autorun is on by default: the entry starts this program.
+        # Autorun is on by default: the entry starts this program, the build's own.
         with open(desk.path("config", "autostart", "halvane.desktop"), encoding="utf-8") as e:
             entry = e.read()
-        assert os.path.basename(desk.binary) in entry, entry
+        assert f'Exec="{os.path.realpath(desk.binary)}"' in entry.splitlines(), entry
         assert "Hidden=true" not in entry, entry
 
         # The real close stores the active tab and the time-left window's position.

@@ -1,0 +1,93 @@
+#include "platform/linux/dbus_instance_channel.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QVariantMap>
+
+namespace halvane::platform {
+
+namespace {
+
+// The platform data key under which launchers pass the launch-feedback id.
+const QString kStartupIdKey = QStringLiteral("desktop-startup-id");
+
+// The exported object: the Activate method of org.freedesktop.Application.
+class ApplicationAdaptor final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+  public:
+    std::function<void(const ActivationRequest&)> handler;
+
+  public slots:
+    void Activate(const QVariantMap& platformData) {
+        if (handler) {
+            handler(ActivationRequest{platformData.value(kStartupIdKey).toString().toUtf8()});
+        }
+    }
+};
+
+}  // namespace
+
+DBusInstanceChannel::DBusInstanceChannel(QDBusConnection bus, int answerTimeoutMs)
+    : bus_(std::move(bus)),
+      answerTimeoutMs_(answerTimeoutMs),
+      adaptor_(std::make_unique<ApplicationAdaptor>()) {}
+
+DBusInstanceChannel::~DBusInstanceChannel() {
+    if (exported_) {
+        bus_.unregisterObject(QString::fromLatin1(kObjectPath));
+    }
+}
+
+InstanceChannel::Claim DBusInstanceChannel::claim() {
+    if (!bus_.isConnected() || bus_.interface() == nullptr) {
+        return Claim::Unavailable;
+    }
+    // Exported before the name is taken, so that a start right after finds the object.
+    if (!exported_) {
+        exported_ = bus_.registerObject(QString::fromLatin1(kObjectPath), adaptor_.get(),
+                                        QDBusConnection::ExportAllSlots);
+    }
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus_.interface()->registerService(QString::fromLatin1(kServiceName),
+                                          QDBusConnectionInterface::DontQueueService,
+                                          QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid()) {
+        return Claim::Unavailable;
+    }
+    return reply.value() == QDBusConnectionInterface::ServiceRegistered ? Claim::Owned
+                                                                        : Claim::Taken;
+}
+
+InstanceChannel::Activation DBusInstanceChannel::activateOwner(const ActivationRequest& request) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromLatin1(kServiceName), QString::fromLatin1(kObjectPath),
+        QString::fromLatin1(kInterface), QStringLiteral("Activate"));
+    call.setAutoStartService(false);
+    QVariantMap platformData;
+    if (!request.startupId.isEmpty()) {
+        platformData.insert(kStartupIdKey, QString::fromUtf8(request.startupId));
+    }
+    call << platformData;
+    const QDBusMessage reply = bus_.call(call, QDBus::Block, answerTimeoutMs_);
+    if (reply.type() == QDBusMessage::ReplyMessage) {
+        return Activation::Done;
+    }
+    const QString error = reply.errorName();
+    if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+        error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+        return Activation::NoOwner;
+    }
+    return Activation::NoAnswer;
+}
+
+void DBusInstanceChannel::setActivationHandler(
+    std::function<void(const ActivationRequest&)> handler) {
+    static_cast<ApplicationAdaptor*>(adaptor_.get())->handler = std::move(handler);
+}
+
+}  // namespace halvane::platform
+
+#include "dbus_instance_channel.moc"

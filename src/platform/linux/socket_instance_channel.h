@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "platform/instance_channel.h"
+
+class QLocalServer;
+
+namespace halvane::platform {
+
+// One instance per user where there is no session bus. The lock is an flock() on
+// "halvane.lock" in a folder only the user can enter (the kernel drops the lock when the process
+// ends, however it ends); the running instance listens on the local socket "halvane.socket"
+// beside it, where a later start writes "activate [startup id]" and reads "ok" once the main
+// window is in front.
+class SocketInstanceChannel final : public InstanceChannel {
+  public:
+    // `folder` holds the lock and the socket; it must be the user's own and closed to others.
+    explicit SocketInstanceChannel(QString folder, int answerTimeoutMs = 5000);
+    ~SocketInstanceChannel() override;
+
+    // $XDG_RUNTIME_DIR when it names a folder of the user's that is closed to others, else
+    // "halvane-<uid>" in the temporary folder (made on the first claim).
+    static QString defaultFolder();
+
+    Claim claim() override;
+    Activation activateOwner(const ActivationRequest& request) override;
+    void setActivationHandler(std::function<void(const ActivationRequest&)> handler) override;
+
+  private:
+    QString lockPath() const;
+    QString socketPath() const;
+    // Whether some process holds the lock (tested without keeping it).
+    bool lockHeld() const;
+
+    QString folder_;
+    int answerTimeoutMs_;
+    int lockFd_ = -1;
+    std::unique_ptr<QLocalServer> server_;
+    std::function<void(const ActivationRequest&)> handler_;
+};
+
+}  // namespace halvane::platform

@@ -1,0 +1,96 @@
+// A later start of the program, as the running instance's windows see it; and the icon they
+// all wear.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QSystemTrayIcon>
+
+#include "app/app_icon.h"
+#include "app/application.h"
+#include "app/form_settings.h"
+#include "app/main_window.h"
+#include "app/single_instance.h"
+#include "app/tray_host.h"
+#include "support/fake_instance_channel.h"
+#include "support/fake_power.h"
+
+namespace halvane {
+namespace {
+
+// Settings that start the program in the tray and record every save.
+class RecordingSettings final : public FormSettings {
+  public:
+    explicit RecordingSettings(QStringList& calls) : calls_(calls) {}
+    void loadBeforeDriveLists(MainWindow& w) override { w.controls().CheckBox2->setChecked(true); }
+    void loadAfterDriveLists(MainWindow&) override {}
+    void ApplySettings(MainWindow&) override { calls_ << "apply"; }
+    void SaveOnTimerStart(MainWindow&) override { calls_ << "saveOnTimerStart"; }
+    void ReloadSettings(MainWindow&) override { calls_ << "reload"; }
+    void SaveWindowState(MainWindow&) override { calls_ << "saveWindowState"; }
+
+  private:
+    QStringList& calls_;
+};
+
+struct RunningInstance : ::testing::Test {
+    platform::Platform platform = [] {
+        platform::Platform p;
+        p.power = std::make_unique<testing::FakePower>();
+        p.messageBox = std::make_unique<testing::FakeMessageBox>();
+        return p;
+    }();
+    QStringList saves;
+    Application app{platform, std::make_unique<RecordingSettings>(saves)};
+    MainWindow& main = app.mainWindow();
+    testing::FakeInstanceChannel channel;
+    testing::FakeLaunchFeedback feedback;
+    SingleInstance instance{channel, feedback};
+
+    void SetUp() override {
+        ASSERT_EQ(instance.start(platform::ActivationRequest{}), SingleInstance::Start::Run);
+        instance.setBringToFront([this] { app.bringMainWindowToFront(); });
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->hide();
+        }
+    }
+};
+
+TEST_F(RunningInstance, LaterStartShowsTheHiddenMainWindowActiveWithoutSaving) {
+    main.hide();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+
+    channel.handler(platform::ActivationRequest{"later"});
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    EXPECT_TRUE(saves.isEmpty()) << saves.join(u',').toStdString();
+    EXPECT_EQ(feedback.finished, QStringList{"later"});
+
+    // Already in front: it stays so.
+    channel.handler(platform::ActivationRequest{});
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(saves.isEmpty());
+}
+
+TEST_F(RunningInstance, WindowAndTrayWearTheIconAtEveryRenderedSize) {
+    const QList<QSize> sizes = appIcon().availableSizes();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    }
+    EXPECT_EQ(main.windowIcon().availableSizes(), sizes);
+    EXPECT_EQ(app.trayHost().trayIcon()->icon().availableSizes(), sizes);
+    // The picture inside the windows is the same drawing as the 64-pixel icon.
+    EXPECT_EQ(
+        QImage(QStringLiteral(":/halvane.png"))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        appIcon().pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+}  // namespace
+}  // namespace halvane
