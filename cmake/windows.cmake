@@ -1,6 +1,11 @@
 # Settings for Windows builds, native or cross-built with MinGW-w64.
 
-if(MINGW)
+get_target_property(qt_core_type Qt6::Core TYPE)
+if(qt_core_type STREQUAL "STATIC_LIBRARY")
+  set(HALVANE_QT_IS_STATIC ON)
+endif()
+
+if(MINGW AND HALVANE_QT_IS_STATIC)
   # One self-contained halvane.exe: without -static it needs the MinGW runtime DLLs beside it
   # (and exits silently with code 53 where they are missing).
   add_link_options(-static)
