@@ -14,7 +14,7 @@ endif()
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(HALVANE_WINE NAMES wine)
   if(HALVANE_WINE)
-    # ctest runs the Windows test programs through Wine.
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${HALVANE_WINE})
+    # ctest runs the Windows test programs through Wine (with the tests' QT_* settings).
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/cmake/wine-run)
   endif()
 endif()

@@ -14,6 +14,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 import traceback
 
@@ -45,13 +46,18 @@ class Wine:
         os.makedirs(desk.path("wine"), mode=0o700)
 
     def run(self, *argv, timeout=60, check=True):
-        result = subprocess.run(["wine", *argv], env=self.desk.env, stdin=subprocess.DEVNULL,
-                                capture_output=True, text=True, timeout=timeout,
-                                cwd=self.desk.path("home"))
-        if check and result.returncode != 0:
-            raise desktop.HarnessError(f"wine {' '.join(argv)} failed ({result.returncode}): "
-                                       f"{result.stdout}{result.stderr}")
-        return result
+        """(exit code, output) of a Windows program."""
+        # The output goes through a file, not a pipe: Wine's background processes (wineserver,
+        # services, explorer) inherit it and would hold a pipe open long after the program ends.
+        with tempfile.TemporaryFile(dir=self.desk.path("runtime")) as output:
+            code = subprocess.run(["wine", *argv], env=self.desk.env, stdin=subprocess.DEVNULL,
+                                  stdout=output, stderr=subprocess.STDOUT, timeout=timeout,
+                                  cwd=self.desk.path("home")).returncode
+            output.seek(0)
+            text = output.read().decode("utf-8", errors="replace")
+        if check and code != 0:
+            raise desktop.HarnessError(f"wine {' '.join(argv)} failed ({code}): {text}")
+        return code, text
 
     def start(self):
         started = time.monotonic()
@@ -65,16 +71,15 @@ class Wine:
         subprocess.run(["wineserver", "-k"], env=self.desk.env, check=False)
 
     def windows_path(self, unix_path):
-        return subprocess.run(["winepath", "-w", unix_path], env=self.desk.env, check=True,
-                              capture_output=True, text=True).stdout.strip()
+        return self.run("winepath", "-w", unix_path)[1].strip()
 
     def reg_values(self, key):
         """{name: (type, data)} of the values under a key; {} when the key is missing."""
-        result = self.run("reg", "query", key, check=False)
-        if result.returncode != 0:
+        code, output = self.run("reg", "query", key, check=False)
+        if code != 0:
             return {}
         values = {}
-        for line in result.stdout.splitlines():
+        for line in output.splitlines():
             match = REG_LINE.match(line)
             if match:
                 values[match.group(1)] = (match.group(2), match.group(3) or "")

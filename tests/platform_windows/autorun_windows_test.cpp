@@ -48,7 +48,7 @@ TEST_F(WindowsAutorun, OnStoresTheProgramPathWithBackslashesAndNoQuotes) {
     const auto value = runValue();
     ASSERT_TRUE(value.has_value()) << "the Run key and its value are created";
     EXPECT_EQ(value->first, static_cast<DWORD>(REG_SZ));
-    EXPECT_EQ(value->second, QByteArray("C:\\Program Files\\Halvane\\halvane.exe\0", 38));
+    EXPECT_EQ(value->second, QByteArray("C:\\Program Files\\Halvane\\halvane.exe") + '\0');
 }
 
 TEST_F(WindowsAutorun, OffKeepsTheValueEmptyAndOnFillsItAgain) {
@@ -62,7 +62,7 @@ TEST_F(WindowsAutorun, OffKeepsTheValueEmptyAndOnFillsItAgain) {
     ASSERT_TRUE(autorun_.writeEntry(QStringLiteral("D:\\Tools\\halvane.exe")));
     value = runValue();
     ASSERT_TRUE(value.has_value());
-    EXPECT_EQ(value->second, QByteArray("D:\\Tools\\halvane.exe\0", 21));
+    EXPECT_EQ(value->second, QByteArray("D:\\Tools\\halvane.exe") + '\0');
 }
 
 TEST_F(WindowsAutorun, OtherProgramsEntriesStay) {

@@ -97,7 +97,7 @@ TEST_F(WindowsRegistryValues, TextsAreStoredAsRegSzWithTheirTerminatingZero) {
         {QStringLiteral("-1"), QByteArray("-1\0", 3)},
         {QString(), QByteArray("\0", 1)},
         {QStringLiteral("C:\\Program Files\\Halvane\\halvane.exe"),
-         QByteArray("C:\\Program Files\\Halvane\\halvane.exe\0", 38)},
+         QByteArray("C:\\Program Files\\Halvane\\halvane.exe") + '\0'},
     };
     for (const auto& row : rows) {
         ASSERT_TRUE(settings::WriteStringValue(registry_, kRoot, QString(OptionsKey),

@@ -155,7 +155,9 @@ TEST_F(RegistryValuesTest, TheLastByteOfTheDataIsTheTerminator) {
         QString text;
     } rows[] = {
         {QByteArray("abc\0", 4), QStringLiteral("abc")},
-        {QByteArray("abc", 3), QStringLiteral("ab")},
+        // Raw data with no zero after it: Windows would count a zero that follows the given
+        // bytes in, as if the caller had forgotten it.
+        {QByteArray::fromRawData("abcX", 3), QStringLiteral("ab")},
         {QByteArray("\0", 1), QString()},
         {QByteArray(), QString()},
         {QByteArray("a\0b\0", 4), QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
