@@ -99,6 +99,21 @@ def tray_icons(desk):
     return icons
 
 
+def save_window_picture(desk, window, output):
+    """A PNG of the window with the window manager's frame around it."""
+    # The frame is the window's ancestor right below the root window.
+    frame = window
+    while True:
+        tree = desk._run(["xwininfo", "-tree", "-id", str(frame)]).stdout
+        root = re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1)
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1)
+        if parent == root:
+            break
+        frame = int(parent, 16)
+    desk.screenshot(output, frame)
+    print(f"screenshot: {output}", flush=True)
+
+
 def test_halvane_exe_under_wine(args):
     with desktop.Desktop(args.binary, logind=False, keep=args.keep) as desk:
         wine = Wine(desk)
@@ -139,8 +154,7 @@ def test_halvane_exe_under_wine(args):
 
             if args.screenshot:
                 time.sleep(1.0)  # let the first paint and the status bar's first tick land
-                desk.screenshot(os.path.abspath(args.screenshot))
-                print(f"screenshot: {os.path.abspath(args.screenshot)}", flush=True)
+                save_window_picture(desk, window, os.path.abspath(args.screenshot))
 
             # A user's close through the window manager only hides the window.
             desk.close_window_via_wm(TITLE)
