@@ -93,7 +93,10 @@ def tray_icons(desk):
     result = desk._run(["xdotool", "search", "--onlyvisible", "--class", "explorer.exe"],
                        check=False)
     for window in result.stdout.split():
-        x, y, width, height = desk.window_geometry(window)
+        try:
+            _, y, width, height = desk.window_geometry(window)
+        except desktop.HarnessError:
+            continue  # gone meanwhile
         if width <= 64 and height <= 64 and y >= screen_height - 64:
             icons.append(int(window))
     return icons
