@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/linux/file_time.h"
+#include "schedulers/file_time.h"
 
 namespace halvane::testing {
 

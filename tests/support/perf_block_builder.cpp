@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/linux/file_time.h"
+#include "schedulers/file_time.h"
 
 namespace halvane::testing {
 

@@ -46,7 +46,11 @@ TEST(OpenTarget, AtSignRuleAndHelpPathsReachTheShell) {
     for (const auto& c : cases) {
         shell.opened.clear();
         opener.OpenTarget(QString::fromLatin1(c.target));
-        EXPECT_EQ(shell.opened, QStringList{QString::fromLatin1(c.opened)}) << c.target;
+        // Windows takes its own separators in paths; compare with the usual ones.
+        ASSERT_EQ(shell.opened.size(), 1) << c.target;
+        EXPECT_EQ(QDir::fromNativeSeparators(shell.opened[0]),
+                  QDir::fromNativeSeparators(QString::fromLatin1(c.opened)))
+            << c.target;
     }
 }
 

@@ -4,21 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <QTemporaryDir>
 
-#include "platform/linux/registry_file.h"
+#include "support/scratch_registry.h"
 
 namespace halvane::settings {
 namespace {
 
-using platform::RegistryFile;
 using platform::RegistryKey;
 using platform::RegistryRoot;
 using platform::RegistryType;
 
 constexpr auto kRoot = RegistryRoot::LocalMachine;
 
-// Passes every call on to the real registry file and writes it down.
+// Passes every call on to the real registry back end and writes it down.
 class RecordingRegistry final : public platform::RegistryOperations {
   public:
     explicit RecordingRegistry(platform::RegistryOperations& inner) : inner_(inner) {}
@@ -67,24 +65,22 @@ class RecordingRegistry final : public platform::RegistryOperations {
 
 class RegistryValuesTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
     // Stores a value of any type and data, as a hand edit or another program might.
     void putRaw(const QString& name, RegistryType type, const QByteArray& data) {
         const RegistryKey key =
-            file_.createKey(kRoot, QString(OptionsKey), platform::kKeyAllAccess);
+            registry_.createKey(kRoot, QString(OptionsKey), platform::kKeyAllAccess);
         ASSERT_NE(key, 0u);
-        ASSERT_TRUE(file_.setValue(key, name, type, data));
-        file_.closeKey(key);
+        ASSERT_TRUE(registry_.setValue(key, name, type, data));
+        registry_.closeKey(key);
     }
 
     std::optional<QString> read(const QString& name) {
         return ReadStringValue(recording_, kRoot, QString(OptionsKey), name);
     }
 
-    QTemporaryDir dir_;
-    RegistryFile file_{dir_.filePath(QStringLiteral("halvane/registry.reg"))};
-    RecordingRegistry recording_{file_};
+    halvane::testing::ScratchRegistry scratch_;
+    platform::RegistryOperations& registry_ = scratch_.registry();
+    RecordingRegistry recording_{registry_};
 };
 
 TEST_F(RegistryValuesTest, TextsReadBackAsWritten) {
@@ -100,7 +96,10 @@ TEST_F(RegistryValuesTest, TextsReadBackAsWritten) {
     for (const QString& text : texts) {
         ASSERT_TRUE(
             WriteStringValue(recording_, kRoot, QString(OptionsKey), QStringLiteral("v"), text));
-        EXPECT_EQ(read(QStringLiteral("v")), text) << text.left(40).toStdString();
+        // Whatever the 8-bit encoding holds: all of it on Linux (UTF-8); on Windows the ANSI
+        // registry calls change what the code page lacks, as they do for every program.
+        const QString storable = QString::fromLocal8Bit(text.toLocal8Bit());
+        EXPECT_EQ(read(QStringLiteral("v")), storable) << text.left(40).toStdString();
     }
     EXPECT_EQ(recording_.openKeys, 0) << "every key is closed again";
 }
@@ -142,9 +141,9 @@ TEST_F(RegistryValuesTest, ADwordCountsAsMissingAndIsReplacedByTheNextWrite) {
     EXPECT_EQ(read(QStringLiteral("CheckBox1")), QStringLiteral("-1"));
     RegistryType type{};
     std::uint32_t size = 0;
-    const RegistryKey key = file_.openKey(kRoot, QString(OptionsKey), platform::kKeyQueryValue);
-    ASSERT_TRUE(file_.queryValueInfo(key, QStringLiteral("CheckBox1"), type, size));
-    file_.closeKey(key);
+    const RegistryKey key = registry_.openKey(kRoot, QString(OptionsKey), platform::kKeyQueryValue);
+    ASSERT_TRUE(registry_.queryValueInfo(key, QStringLiteral("CheckBox1"), type, size));
+    registry_.closeKey(key);
     EXPECT_EQ(type, RegistryType::String);
     EXPECT_EQ(size, 3u);
 }
@@ -156,7 +155,9 @@ TEST_F(RegistryValuesTest, TheLastByteOfTheDataIsTheTerminator) {
         QString text;
     } rows[] = {
         {QByteArray("abc\0", 4), QStringLiteral("abc")},
-        {QByteArray("abc", 3), QStringLiteral("ab")},
+        // Raw data with no zero after it: Windows would count a zero that follows the given
+        // bytes in, as if the caller had forgotten it.
+        {QByteArray::fromRawData("abcX", 3), QStringLiteral("ab")},
         {QByteArray("\0", 1), QString()},
         {QByteArray(), QString()},
         {QByteArray("a\0b\0", 4), QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
@@ -178,11 +179,8 @@ TEST_F(RegistryValuesTest, AbsurdlyLongTextsAreUnreadable) {
 }
 
 TEST_F(RegistryValuesTest, AFailedCreateIsAFailedWrite) {
-    QFile blocker(dir_.filePath(QStringLiteral("blocked")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    RegistryFile unwritable(dir_.filePath(QStringLiteral("blocked/halvane/registry.reg")));
-    RecordingRegistry recording(unwritable);
+    const auto unwritable = scratch_.unwritable();
+    RecordingRegistry recording(*unwritable);
     EXPECT_FALSE(WriteStringValue(recording, kRoot, QString(OptionsKey), QStringLiteral("v"),
                                   QStringLiteral("x")));
     EXPECT_EQ(recording.calls, QStringList{QStringLiteral("create(%1,0xf003f)").arg(OptionsKey)});

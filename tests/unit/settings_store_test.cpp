@@ -1,6 +1,7 @@
-// The settings store against a real registry file in a temporary folder and a real main window
-// (offscreen). A recording decorator in front of the registry file captures what is read and
-// written, and in which order.
+// The settings store against a scratch registry of the real back end (a registry file in a
+// temporary folder on Linux, the registry itself on Windows) and a real main window (offscreen).
+// A recording decorator in front of the registry captures what is read and written, and in which
+// order.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,15 +9,14 @@
 #include <stdexcept>
 
 #include <QDate>
-#include <QTemporaryDir>
 #include <QTime>
 
 #include "actions/action_executor.h"
 #include "app/main_window.h"
-#include "platform/linux/registry_file.h"
 #include "settings/registry_values.h"
 #include "settings/settings_store.h"
 #include "support/fake_power.h"
+#include "support/scratch_registry.h"
 
 namespace halvane {
 namespace {
@@ -149,10 +149,10 @@ class RecordingHotkeySteps final : public HotkeySteps {
 };
 
 struct SettingsStoreTest : ::testing::Test {
-    QTemporaryDir dir;
-    platform::RegistryFile file{dir.filePath(QStringLiteral("halvane/registry.reg"))};
+    halvane::testing::ScratchRegistry scratch;
+    platform::RegistryOperations& stored = scratch.registry();
     QStringList events;
-    RecordingRegistry registry{file, events};
+    RecordingRegistry registry{stored, events};
     RecordingAutorun autorun{events};
     SettingsStore store{registry, autorun, kProgram};
     QStringList drives{QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1"),
@@ -163,8 +163,6 @@ struct SettingsStoreTest : ::testing::Test {
     halvane::testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
     std::unique_ptr<MainWindow> window;
-
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     // Creates the main window (which loads the settings) after forgetting earlier records.
     MainWindow& start() {
@@ -181,9 +179,10 @@ struct SettingsStoreTest : ::testing::Test {
         autorun.entries.clear();
     }
 
-    // Writes straight into the file, past the recorder.
+    // Writes straight into the registry, past the recorder.
     void put(const QString& key, const QString& name, const QString& text) {
-        ASSERT_TRUE(settings::WriteStringValue(file, RegistryRoot::LocalMachine, key, name, text));
+        ASSERT_TRUE(
+            settings::WriteStringValue(stored, RegistryRoot::LocalMachine, key, name, text));
     }
     void putOption(const char* name, const QString& text) {
         put(QString(OptionsKey), QLatin1String(name), text);
@@ -193,17 +192,17 @@ struct SettingsStoreTest : ::testing::Test {
     }
     void putDword(const QString& key, const char* name, std::uint32_t value) {
         const RegistryKey k =
-            file.createKey(RegistryRoot::LocalMachine, key, platform::kKeyAllAccess);
+            stored.createKey(RegistryRoot::LocalMachine, key, platform::kKeyAllAccess);
         ASSERT_NE(k, 0u);
         QByteArray data(4, '\0');
         for (int i = 0; i < 4; ++i) {
             data[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
         }
-        ASSERT_TRUE(file.setValue(k, QLatin1String(name), RegistryType::Dword, data));
-        file.closeKey(k);
+        ASSERT_TRUE(stored.setValue(k, QLatin1String(name), RegistryType::Dword, data));
+        stored.closeKey(k);
     }
     std::optional<QString> get(const QString& key, const QString& name) {
-        return settings::ReadStringValue(file, RegistryRoot::LocalMachine, key, name);
+        return settings::ReadStringValue(stored, RegistryRoot::LocalMachine, key, name);
     }
     std::optional<QString> option(const char* name) {
         return get(QString(OptionsKey), QLatin1String(name));
@@ -213,12 +212,12 @@ struct SettingsStoreTest : ::testing::Test {
     }
     RegistryType typeOf(const QString& key, const char* name) {
         const RegistryKey k =
-            file.openKey(RegistryRoot::LocalMachine, key, platform::kKeyQueryValue);
+            stored.openKey(RegistryRoot::LocalMachine, key, platform::kKeyQueryValue);
         RegistryType type = RegistryType::None;
         std::uint32_t size = 0;
         if (k != 0) {
-            file.queryValueInfo(k, QLatin1String(name), type, size);
-            file.closeKey(k);
+            stored.queryValueInfo(k, QLatin1String(name), type, size);
+            stored.closeKey(k);
         }
         return type;
     }
@@ -774,8 +773,8 @@ TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
         {nullptr, QStringLiteral("123"), true, false},
     };
     for (const Case& c : cases) {
-        QTemporaryDir fresh;
-        platform::RegistryFile other(fresh.filePath(QStringLiteral("registry.reg")));
+        halvane::testing::ScratchRegistry fresh;
+        platform::RegistryOperations& other = fresh.registry();
         RecordingRegistry recorder(other, events);
         SettingsStore otherStore(recorder, autorun, kProgram);
         if (c.trayOnly != nullptr) {

@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include "platform/linux/registry_file.h"
 #include "settings/registry_values.h"
+#include "support/scratch_registry.h"
 
 namespace halvane {
 namespace {
@@ -55,9 +53,8 @@ TEST(TipOfDay, FirstTipCanBeAnyOfTheThree) {
 }
 
 TEST(TipOfDay, OptionReadingAndWriting) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    platform::RegistryFile registry(dir.filePath(QStringLiteral("registry.reg")));
+    testing::ScratchRegistry scratch;
+    platform::RegistryOperations& registry = scratch.registry();
     EXPECT_EQ(readTipOption(registry), std::nullopt) << "no value";
 
     const struct {

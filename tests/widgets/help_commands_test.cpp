@@ -7,7 +7,6 @@
 #include <QEnterEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/application.h"
@@ -17,9 +16,9 @@
 #include "dialogs/help_pages.h"
 #include "dialogs/tip_window.h"
 #include "dialogs/wrapped_link.h"
-#include "platform/linux/registry_file.h"
 #include "support/fake_power.h"
 #include "support/recording_shell.h"
+#include "support/scratch_registry.h"
 
 namespace halvane {
 namespace {
@@ -178,13 +177,12 @@ TEST_F(MainWindowHelpTest, WithoutPeersNothingHappens) {
 
 // The whole program's windows with a recording shell and a registry file.
 struct ApplicationHelpTest : ::testing::Test {
-    QTemporaryDir dir;
+    testing::ScratchRegistry scratch;
     platform::Platform platform = [this] {
         platform::Platform p;
         p.power = std::make_unique<FakePower>();
         p.messageBox = std::make_unique<FakeMessageBox>();
-        p.registry =
-            std::make_unique<platform::RegistryFile>(dir.filePath(QStringLiteral("registry.reg")));
+        p.registry = scratch.handle();
         p.shell = std::make_unique<RecordingShell>();
         return p;
     }();

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -217,6 +218,17 @@ TEST_F(MainWindowFixture, AccessibleToggleOnStartAndStopClicksThem) {
     EXPECT_TRUE(ui.CountDownTimer->isActive());
 }
 
+// Moves the pointer onto `widget` at `pos`: the enter and move events a desktop would send.
+void pointAt(QWidget* widget, QPoint pos) {
+    const QPointF local(pos);
+    const QPointF global(widget->mapToGlobal(pos));
+    QEnterEvent enter(local, local, global);
+    QApplication::sendEvent(widget, &enter);
+    QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 // How many pixels of a grab of `widget` have exactly `color`.
 int pixelsOf(QWidget* widget, const QColor& color) {
     const QImage image = widget->grab().toImage();
@@ -238,7 +250,7 @@ TEST_F(MainWindowFixture, LinksLightenAndUnderlineUnderThePointer) {
     EXPECT_EQ(pixelsOf(link, LinkButton::hoverColor()), 0);
     const int plainUnderline = pixelsOf(link, LinkButton::plainColor());
 
-    QTest::mouseMove(link, QPoint(4, link->height() / 2));
+    pointAt(link, QPoint(4, link->height() / 2));
     EXPECT_TRUE(link->isHovered());
     EXPECT_GE(pixelsOf(link, LinkButton::hoverColor()), textWidth - 4);
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
@@ -250,7 +262,7 @@ TEST_F(MainWindowFixture, LinksLightenAndUnderlineUnderThePointer) {
     EXPECT_EQ(pixelsOf(link, LinkButton::plainColor()), plainUnderline);
 
     // A header lightens without an underline: no row of the hover colour as wide as its text.
-    QTest::mouseMove(ui.Label8, QPoint(20, ui.Label8->height() / 2));
+    pointAt(ui.Label8, QPoint(20, ui.Label8->height() / 2));
     EXPECT_TRUE(ui.Label8->isHovered());
     const QImage header = ui.Label8->grab().toImage();
     const int headerText = ui.Label8->fontMetrics().horizontalAdvance(ui.Label8->text().trimmed());
@@ -270,7 +282,7 @@ TEST_F(MainWindowFixture, PresetLinksReactOnTheirTextOnly) {
     LinkButton* link = ui.LA[5];  // "in 4 hours"
     const int textEnd = link->fontMetrics().horizontalAdvance(link->text()) + 2;
     ASSERT_LT(textEnd + 30, link->width());
-    QTest::mouseMove(link, QPoint(textEnd + 30, link->height() / 2));
+    pointAt(link, QPoint(textEnd + 30, link->height() / 2));
     EXPECT_FALSE(link->isHovered());
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(textEnd + 30, link->height() / 2));
     EXPECT_FALSE(ui.CountDownTimer->isActive());

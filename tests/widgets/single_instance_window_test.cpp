@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QSystemTrayIcon>
 
@@ -68,7 +69,10 @@ TEST_F(RunningInstance, LaterStartShowsTheHiddenMainWindowActiveWithoutSaving) {
     channel.handler(platform::ActivationRequest{"later"});
     QApplication::processEvents();
     EXPECT_TRUE(main.isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), &main);
+    // The minimal platform (the window tests under Wine) has no window activation.
+    if (QGuiApplication::platformName() != QLatin1String("minimal")) {
+        EXPECT_EQ(QApplication::activeWindow(), &main);
+    }
     EXPECT_TRUE(saves.isEmpty()) << saves.join(u',').toStdString();
     EXPECT_EQ(feedback.finished, QStringList{"later"});
 

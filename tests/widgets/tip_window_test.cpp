@@ -7,21 +7,20 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include "platform/linux/registry_file.h"
 #include "settings/registry_values.h"
+#include "support/scratch_registry.h"
 
 namespace halvane {
 namespace {
 
 using platform::RegistryRoot;
 
-// A registry file that counts the values written into it.
+// A registry that counts the values written into it.
 class CountingRegistry final : public platform::RegistryOperations {
   public:
-    explicit CountingRegistry(const QString& path) : file_(path) {}
+    explicit CountingRegistry(platform::RegistryOperations& file) : file_(file) {}
     int writes = 0;
 
     platform::RegistryKey openKey(RegistryRoot root, const QString& path,
@@ -47,12 +46,12 @@ class CountingRegistry final : public platform::RegistryOperations {
     void closeKey(platform::RegistryKey key) override { file_.closeKey(key); }
 
   private:
-    platform::RegistryFile file_;
+    platform::RegistryOperations& file_;
 };
 
 struct TipWindowTest : ::testing::Test {
-    QTemporaryDir dir;
-    CountingRegistry registry{dir.filePath(QStringLiteral("registry.reg"))};
+    testing::ScratchRegistry scratch;
+    CountingRegistry registry{scratch.registry()};
 
     void store(const QString& text) {
         ASSERT_TRUE(settings::WriteStringValue(registry, RegistryRoot::LocalMachine,
@@ -103,8 +102,8 @@ TEST_F(TipWindowTest, StoredOptionAtCreation) {
         {"yes", false, "yes", 0}, {"", false, "", 0},   {std::nullopt, false, std::nullopt, 0},
     };
     for (const auto& c : cases) {
-        QTemporaryDir caseDir;
-        CountingRegistry fresh(caseDir.filePath(QStringLiteral("registry.reg")));
+        testing::ScratchRegistry caseScratch;
+        CountingRegistry fresh(caseScratch.registry());
         if (c.stored) {
             ASSERT_TRUE(settings::WriteStringValue(fresh, RegistryRoot::LocalMachine,
                                                    settings::ProOptionsKey, QStringLiteral("tip"),

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/linux/file_time.h"
+#include "schedulers/file_time.h"
 
 namespace halvane::platform {
 

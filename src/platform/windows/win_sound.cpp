@@ -6,8 +6,10 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <mmsystem.h>
 #include <windows.h>
+
+// Needs the types of windows.h, so it comes after it.
+#include <mmsystem.h>
 
 #include <QDir>
 #include <QFile>

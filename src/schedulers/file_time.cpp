@@ -1,4 +1,4 @@
-#include "platform/linux/file_time.h"
+#include "schedulers/file_time.h"
 
 namespace halvane::platform {
 

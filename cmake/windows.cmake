@@ -1,0 +1,20 @@
+# Settings for Windows builds, native or cross-built with MinGW-w64.
+
+get_target_property(qt_core_type Qt6::Core TYPE)
+if(qt_core_type STREQUAL "STATIC_LIBRARY")
+  set(HALVANE_QT_IS_STATIC ON)
+endif()
+
+if(MINGW AND HALVANE_QT_IS_STATIC)
+  # One self-contained halvane.exe: without -static it needs the MinGW runtime DLLs beside it
+  # (and exits silently with code 53 where they are missing).
+  add_link_options(-static)
+endif()
+
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  find_program(HALVANE_WINE NAMES wine)
+  if(HALVANE_WINE)
+    # ctest runs the Windows test programs through Wine (with the tests' QT_* settings).
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/cmake/wine-run)
+  endif()
+endif()

@@ -1,0 +1,191 @@
+"""halvane.exe under Wine on a virtual desktop (Xvfb, openbox, trayer), in a Wine prefix of its
+own: it starts and shows the main window "Halvane", writes its first-run settings into Wine's
+registry under HKEY_LOCAL_MACHINE (read back with `wine reg query`), its Run-key value names the
+program, its tray icon appears, and a close through the window manager hides the main window
+while the process goes on.
+
+    test_wine_smoke.py --binary build-windows/bin/halvane.exe [--keep] [--screenshot out.png]
+
+The program's power calls are never reached: nothing here triggers an action.
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "e2e"))
+
+import desktop  # noqa: E402
+
+TITLE = "Halvane"
+PRODUCT_KEY = r"HKLM\Software\Corvessa\Halvane_Zuri"
+OPTIONS_KEY = PRODUCT_KEY + r"\options"
+RUN_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run"
+# A value line of `reg query`: four spaces, the name, four spaces, the type, four spaces, the data.
+REG_LINE = re.compile(r"^ {4}(.+?) {4}(REG_[A-Z_]+)(?: {4}(.*))?$")
+
+
+class Wine:
+    """Runs Wine commands in the desktop's environment with a prefix inside its folder."""
+
+    def __init__(self, desk):
+        self.desk = desk
+        desk.env.update({
+            "WINEPREFIX": desk.path("wine"),
+            "WINEARCH": "win64",
+            "WINEDEBUG": "-all",
+            # No Mono or Gecko installers while the prefix is made.
+            "WINEDLLOVERRIDES": "mscoree,mshtml=",
+        })
+        os.makedirs(desk.path("wine"), mode=0o700)
+
+    def run(self, *argv, timeout=60, check=True):
+        """(exit code, output) of a Windows program."""
+        # The output goes through a file, not a pipe: Wine's background processes (wineserver,
+        # services, explorer) inherit it and would hold a pipe open long after the program ends.
+        with tempfile.TemporaryFile(dir=self.desk.path("runtime")) as output:
+            code = subprocess.run(["wine", *argv], env=self.desk.env, stdin=subprocess.DEVNULL,
+                                  stdout=output, stderr=subprocess.STDOUT, timeout=timeout,
+                                  cwd=self.desk.path("home")).returncode
+            output.seek(0)
+            text = output.read().decode("utf-8", errors="replace")
+        if check and code != 0:
+            raise desktop.HarnessError(f"wine {' '.join(argv)} failed ({code}): {text}")
+        return code, text
+
+    def start(self):
+        started = time.monotonic()
+        # A persistent wineserver for this prefix, so the reg queries below start quickly.
+        subprocess.run(["wineserver", "-p"], env=self.desk.env, check=True)
+        self.run("cmd", "/c", "exit", timeout=180)
+        return time.monotonic() - started
+
+    def stop(self):
+        # Ends every Wine process of this prefix (and only those).
+        subprocess.run(["wineserver", "-k"], env=self.desk.env, check=False)
+
+    def windows_path(self, unix_path):
+        return self.run("winepath", "-w", unix_path)[1].strip()
+
+    def reg_values(self, key):
+        """{name: (type, data)} of the values under a key; {} when the key is missing."""
+        code, output = self.run("reg", "query", key, check=False)
+        if code != 0:
+            return {}
+        values = {}
+        for line in output.splitlines():
+            match = REG_LINE.match(line)
+            if match:
+                values[match.group(1)] = (match.group(2), match.group(3) or "")
+        return values
+
+
+def tray_icons(desk):
+    """Visible windows docked in trayer's panel at the bottom of the screen by Wine's explorer."""
+    _, screen_height = (int(v) for v in desk.screen.split("x")[:2])
+    icons = []
+    result = desk._run(["xdotool", "search", "--onlyvisible", "--class", "explorer.exe"],
+                       check=False)
+    for window in result.stdout.split():
+        try:
+            _, y, width, height = desk.window_geometry(window)
+        except desktop.HarnessError:
+            continue  # gone meanwhile
+        if width <= 64 and height <= 64 and y >= screen_height - 64:
+            icons.append(int(window))
+    return icons
+
+
+def save_window_picture(desk, window, output):
+    """A PNG of the window with the window manager's frame around it."""
+    # The frame is the window's ancestor right below the root window.
+    frame = window
+    while True:
+        tree = desk._run(["xwininfo", "-tree", "-id", str(frame)]).stdout
+        root = re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1)
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1)
+        if parent == root:
+            break
+        frame = int(parent, 16)
+    desk.screenshot(output, frame)
+    print(f"screenshot: {output}", flush=True)
+
+
+def test_halvane_exe_under_wine(args):
+    with desktop.Desktop(args.binary, logind=False, keep=args.keep) as desk:
+        wine = Wine(desk)
+        try:
+            print(f"Wine prefix made in {wine.start():.1f} s", flush=True)
+            assert wine.reg_values(PRODUCT_KEY) == {}, "a fresh prefix holds no settings"
+            icons_before = set(tray_icons(desk))
+
+            started = time.monotonic()
+            desk.program = desk.start_client("program", ["wine", desk.binary])
+            window = desk.wait_for_window(TITLE, timeout=60)
+            print(f"main window shown {time.monotonic() - started:.1f} s after the start",
+                  flush=True)
+            _, _, width, height = desk.window_geometry(window)
+            assert width > 600 and height > 400, (width, height)
+
+            # The first run: the marker at once, every option when "Apply" runs by itself.
+            product = desktop.wait_until(
+                lambda: wine.reg_values(PRODUCT_KEY).get("fistrun"), 30, "the first-run marker")
+            assert product == ("REG_SZ", "123"), product
+            options = desktop.wait_until(
+                lambda: (lambda v: v if "CheckBox1" in v else None)(wine.reg_values(OPTIONS_KEY)),
+                30, "the options written by Apply")
+            for name, data in (("CheckBox1", "-1"), ("CheckBox5", "-1"), ("RBC1", "-1"),
+                               ("RBC2", "0"), ("Hk1", "24656"), ("page", "3")):
+                assert options.get(name) == ("REG_SZ", data), (name, options.get(name))
+
+            # Autorun is on by default: the Run key names this very program.
+            run_value = wine.reg_values(RUN_KEY).get("Halvane Zuri")
+            expected = wine.windows_path(desk.binary)
+            assert run_value is not None, wine.reg_values(RUN_KEY)
+            assert run_value[0] == "REG_SZ", run_value
+            assert run_value[1].lower() == expected.lower(), (run_value, expected)
+
+            icons = desktop.wait_until(lambda: set(tray_icons(desk)) - icons_before, 20,
+                                       "the tray icon in trayer")
+            print(f"tray icon window(s): {sorted(icons)}", flush=True)
+
+            if args.screenshot:
+                time.sleep(1.0)  # let the first paint and the status bar's first tick land
+                save_window_picture(desk, window, os.path.abspath(args.screenshot))
+
+            # A user's close through the window manager only hides the window.
+            desk.close_window_via_wm(TITLE)
+            desk.wait_for_window_gone(TITLE, timeout=15)
+            time.sleep(1.0)
+            assert desk.program.poll() is None, "the program ended on a window close"
+            assert desk.window_ids(TITLE, visible_only=False), "the main window was destroyed"
+            assert set(tray_icons(desk)) & icons, "the tray icon went away with the window"
+        finally:
+            wine.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--binary", required=True, help="path to halvane.exe")
+    parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
+    parser.add_argument("--screenshot", help="also save a PNG of the desktop with the main window")
+    args = parser.parse_args()
+    started = time.monotonic()
+    try:
+        test_halvane_exe_under_wine(args)
+    except Exception:  # noqa: BLE001 - every failure is reported the same way
+        traceback.print_exc()
+        print(f"FAIL test_halvane_exe_under_wine ({time.monotonic() - started:.1f} s)")
+        return 1
+    print(f"PASS test_halvane_exe_under_wine ({time.monotonic() - started:.1f} s)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
