@@ -84,8 +84,10 @@ bool oneOf(const QString& error, std::initializer_list<const char*> names) {
 
 }  // namespace
 
-DBusScriptClient::DBusScriptClient(QString socketFolder, int answerTimeoutMs)
-    : socketFolder_(std::move(socketFolder)), answerTimeoutMs_(answerTimeoutMs) {}
+DBusScriptClient::DBusScriptClient(QString socketFolder, QString busAddress, int answerTimeoutMs)
+    : socketFolder_(std::move(socketFolder)),
+      busAddress_(std::move(busAddress)),
+      answerTimeoutMs_(answerTimeoutMs) {}
 
 ScriptClient::Answer DBusScriptClient::withoutSessionBus() const {
     if (!SocketInstanceChannel(socketFolder_).lockHeld()) {
@@ -99,13 +101,15 @@ ScriptClient::Answer DBusScriptClient::withoutSessionBus() const {
 
 ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
     // Connecting where there is no session bus would start one that outlives us.
-    if (!SessionInstanceChannel::sessionBusExists()) {
+    if (busAddress_.isEmpty() && !SessionInstanceChannel::sessionBusExists()) {
         return withoutSessionBus();
     }
     Answer answer;
     {
         QDBusConnection bus =
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName);
+            busAddress_.isEmpty()
+                ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName)
+                : QDBusConnection::connectToBus(busAddress_, kConnectionName);
         if (!bus.isConnected()) {
             answer = withoutSessionBus();
         } else {

@@ -13,8 +13,10 @@ namespace halvane::platform {
 // socket), it cannot be reached: the answer says so.
 class DBusScriptClient final : public ScriptClient {
   public:
-    // `socketFolder`: where an instance without a session bus holds its lock.
-    explicit DBusScriptClient(QString socketFolder, int answerTimeoutMs = 5000);
+    // `socketFolder`: where an instance without a session bus holds its lock; `busAddress`: the
+    // bus to use instead of the session bus (tests).
+    explicit DBusScriptClient(QString socketFolder, QString busAddress = QString(),
+                              int answerTimeoutMs = 5000);
 
     Answer send(const ScriptRequest& request) override;
 
@@ -23,6 +25,7 @@ class DBusScriptClient final : public ScriptClient {
     Answer withoutSessionBus() const;
 
     QString socketFolder_;
+    QString busAddress_;
     int answerTimeoutMs_;
 };
 
