@@ -24,6 +24,7 @@ void WindowScriptTarget::setAnnounceRunNow(std::function<void(ActionKind)> annou
 }
 
 void WindowScriptTarget::startCountdown(int seconds, ActionKind action) {
+    endWarning();
     MainFormControls& ui = window_.controls();
     ui.DateTimePicker2->setTime(QTime(0, 0).addSecs(seconds));
     ui.RBC[index(action)]->setChecked(true);
@@ -39,11 +40,19 @@ void WindowScriptTarget::startAt(const QDateTime& target, ActionKind action) {
 }
 
 void WindowScriptTarget::startCpuIdle(int minutes, int percent, ActionKind action) {
+    endWarning();
     MainFormControls& ui = window_.controls();
     ui.ProcessEditMinute->setValue(minutes);
     ui.ProcessEditProcMin->setValue(percent);
     ui.CpuRadioButton[index(action)]->setChecked(true);
     ui.SpeedButton3->click();
+}
+
+void WindowScriptTarget::endWarning() {
+    // A person cannot press Start while the warning is open (it is modal), a script can. This
+    // Start ends every trigger, the one warned of too: its warning goes with it. (The date tab's
+    // Start ends none, so a warning stays open for it.)
+    window_.closeWarning();
 }
 
 void WindowScriptTarget::stop() {

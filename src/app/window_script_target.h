@@ -30,6 +30,7 @@ class WindowScriptTarget final : public ScriptTarget {
     std::vector<RunningTrigger> running() const override;
 
   private:
+    void endWarning();
     void runAction(ActionKind action);
 
     MainWindow& window_;

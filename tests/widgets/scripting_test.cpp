@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/scripting.h"
 #include "schedulers/time_left_window.h"
+#include "schedulers/warning_window.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
 
@@ -163,6 +165,25 @@ TEST_F(ScriptingFixture, EachStartEndsWhatItsTabEnds) {
     EXPECT_EQ(now.trigger, QStringLiteral("date"));
     EXPECT_EQ(now.action, QStringLiteral("hibernate"));
     EXPECT_NEAR(now.secondsLeft, 600, 1);
+}
+
+TEST_F(ScriptingFixture, AStartThatEndsTheWarnedTriggerClosesTheWarning) {
+    ASSERT_TRUE(ui.CheckBox6->isChecked());  // "Show warning window before action."
+    ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 31)).done());
+    bool timedOut = false;
+    QTimer::singleShot(50, [this] {
+        ASSERT_TRUE(program.warningWindow().isVisible());
+        ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "reboot", 600)).done());
+    });
+    QTimer::singleShot(5000, [this, &timedOut] {
+        timedOut = true;
+        program.warningWindow().closeModal();
+    });
+    window.CountDownTimerTimer();  // 30 seconds left: the warning opens and runs its own loop
+    EXPECT_FALSE(timedOut) << "the warning stayed open";
+    EXPECT_FALSE(program.warningWindow().isVisible());
+    EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:10:00"));
+    EXPECT_TRUE(power.effects().isEmpty());
 }
 
 TEST_F(ScriptingFixture, ARefusedRequestChangesNothing) {
