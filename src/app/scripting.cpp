@@ -7,7 +7,7 @@
 namespace halvane {
 
 Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
-                     ScriptCommands::Clock now)
+                     ScriptCommands::Clock now, StatusPublisher::Clock monotonicMs)
     : endpoint_(endpoint),
       target_(program.mainWindow(), program.trayHost().commands(), program.executor()),
       commands_(target_, std::move(now)),
@@ -16,7 +16,8 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
                      if (endpoint_ != nullptr) {
                          endpoint_->statusChanged(status, changed);
                      }
-                 }) {
+                 },
+                 std::move(monotonicMs)) {
     MainWindow& window = program.mainWindow();
     MainFormControls& ui = window.controls();
     target_.setAnnounceRunNow([this](ActionKind kind) {

@@ -18,7 +18,8 @@ class Scripting final : public QObject, public platform::ScriptHandler {
     // `endpoint` may be null (no line on this system): the commands still serve the command
     // line's start with a trigger armed.
     Scripting(Application& program, platform::ScriptEndpoint* endpoint,
-              ScriptCommands::Clock now = &QDateTime::currentDateTime);
+              ScriptCommands::Clock now = &QDateTime::currentDateTime,
+              StatusPublisher::Clock monotonicMs = {});
 
     // Starts taking requests over the endpoint; false where there is none.
     bool publish();

@@ -1,11 +1,26 @@
 #include "app/status_publisher.h"
 
+#include <QElapsedTimer>
+
 namespace halvane {
 
-StatusPublisher::StatusPublisher(Read read, Report report)
-    : read_(std::move(read)), report_(std::move(report)) {
+namespace {
+
+qint64 monotonicMs() {
+    static QElapsedTimer clock;
+    if (!clock.isValid()) {
+        clock.start();
+    }
+    return clock.elapsed();
+}
+
+}  // namespace
+
+StatusPublisher::StatusPublisher(Read read, Report report, Clock now)
+    : read_(std::move(read)),
+      report_(std::move(report)),
+      now_(now ? std::move(now) : Clock(&monotonicMs)) {
     holdoff_.setSingleShot(true);
-    holdoff_.setInterval(1000);
     // A coarse timer may end up to 5 % early; a precise one never does.
     holdoff_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&holdoff_, &QTimer::timeout, [this] { holdoffEnded(); });
@@ -13,18 +28,22 @@ StatusPublisher::StatusPublisher(Read read, Report report)
 
 void StatusPublisher::refresh() {
     if (holdoff_.isActive()) {
-        pending_ = true;
+        return;  // the waiting report reads the status when it goes out
+    }
+    if (read_() == reported_) {
         return;
     }
-    reportChanges();
+    const qint64 since = lastReport_ ? now_() - *lastReport_ : kIntervalMs;
+    if (since >= kIntervalMs) {
+        reportChanges();
+    } else {
+        holdoff_.start(static_cast<int>(kIntervalMs - since));
+    }
 }
 
 void StatusPublisher::holdoffEnded() {
     holdoff_.stop();
-    if (pending_) {
-        pending_ = false;
-        reportChanges();
-    }
+    reportChanges();
 }
 
 void StatusPublisher::reportChanges() {
@@ -43,8 +62,8 @@ void StatusPublisher::reportChanges() {
         return;
     }
     reported_ = now;
+    lastReport_ = now_();
     report_(now, changed);
-    holdoff_.start();
 }
 
 }  // namespace halvane

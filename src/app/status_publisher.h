@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include "platform/script_line.h"
 
@@ -11,17 +12,20 @@ namespace halvane {
 
 // Tells listeners of the scripting interface what changed in the triggers' status, at most once
 // a second: a change within a second of the last report waits for the second to end. The wait
-// is a timer that runs only after a report, so nothing wakes the idle program.
+// is a timer that runs only while a change waits, so nothing wakes the program for it otherwise.
 class StatusPublisher {
   public:
     using Read = std::function<platform::ScriptStatus()>;
     using Report = std::function<void(const platform::ScriptStatus&, const QStringList& changed)>;
+    using Clock = std::function<qint64()>;  // milliseconds, never going back
 
-    StatusPublisher(Read read, Report report);
+    static constexpr int kIntervalMs = 1000;
+
+    StatusPublisher(Read read, Report report, Clock now = {});
 
     // The status may have changed: report it now, or when the second is over.
     void refresh();
-    // The end of the second after a report (the holdoff timer's timeout).
+    // The end of the second after a report, with a change waiting (the holdoff's timeout).
     void holdoffEnded();
 
     const platform::ScriptStatus& reported() const { return reported_; }
@@ -32,9 +36,10 @@ class StatusPublisher {
 
     Read read_;
     Report report_;
+    Clock now_;
     QTimer holdoff_;
     platform::ScriptStatus reported_;
-    bool pending_ = false;
+    std::optional<qint64> lastReport_;
 };
 
 }  // namespace halvane

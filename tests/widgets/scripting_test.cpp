@@ -82,7 +82,9 @@ struct ScriptingFixture : ::testing::Test {
     MainWindow& window = program.mainWindow();
     MainFormControls& ui = window.controls();
     RecordingEndpoint endpoint{power};
-    Scripting scripting{program, &endpoint};
+    qint64 clockMs = 0;
+    Scripting scripting{program, &endpoint, &QDateTime::currentDateTime,
+                        [this] { return clockMs; }};
 
     ScriptingFixture() {
         ui.Timer4->stop();
@@ -108,8 +110,13 @@ struct ScriptingFixture : ::testing::Test {
     QString status() const { return statusLine(scripting.status()); }
     // Runs what was queued: queued reports, a RunNow after its answer.
     static void settle() { QTest::qWait(0); }
-    // The holdoff after a report is over.
-    void nextSecond() { scripting.publisher().holdoffEnded(); }
+    // A second passes: a report held back goes out.
+    void nextSecond() {
+        clockMs += 1000;
+        if (scripting.publisher().holdoff().isActive()) {
+            scripting.publisher().holdoffEnded();
+        }
+    }
 };
 
 TEST_F(ScriptingFixture, StartCountdownSetsTheTabAndPressesItsStart) {
