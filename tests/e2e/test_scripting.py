@@ -70,6 +70,17 @@ def start_and_settle(desk, *args, env=None):
     desk.start_program(*args, extra_env=extra)
     desk.wait_for_window(TITLE)
     desktop.wait_until(lambda: b'"Hours"' in registry(desk), 10, "the Apply after the start")
+    # The Apply writes value after value: the file is settled once it stays the same a while.
+    seen = [registry(desk)]
+
+    def unchanged():
+        time.sleep(0.5)
+        now = registry(desk)
+        settled = now == seen[0]
+        seen[0] = now
+        return settled
+
+    desktop.wait_until(unchanged, 10, "the settings file to settle", interval=0)
 
 
 def end_program(desk):

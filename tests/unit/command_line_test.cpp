@@ -97,9 +97,13 @@ TEST(ParseLocalDateTime, AMomentTheClocksSkipDoesNotExist) {
     const bool hadZone = qEnvironmentVariableIsSet("TZ");
     qputenv("TZ", "Europe/Berlin");
     ::tzset();
-    // On 2030-03-31 the clocks in Berlin go from 02:00 straight to 03:00.
-    EXPECT_EQ(parseLocalDateTime(QStringLiteral("2030-03-31 02:30")).problem, Problem::NotLocal);
-    EXPECT_EQ(parseLocalDateTime(QStringLiteral("2030-03-31 03:30")).problem, Problem::None);
+    // Only where the C library knows the zone by that name (Wine's does not).
+    if (QDateTime(QDate(2030, 7, 1), QTime(12, 0)).offsetFromUtc() == 7200) {
+        // On 2030-03-31 the clocks in Berlin go from 02:00 straight to 03:00.
+        EXPECT_EQ(parseLocalDateTime(QStringLiteral("2030-03-31 02:30")).problem,
+                  Problem::NotLocal);
+        EXPECT_EQ(parseLocalDateTime(QStringLiteral("2030-03-31 03:30")).problem, Problem::None);
+    }
     if (hadZone) {
         qputenv("TZ", zone);
     } else {
