@@ -193,6 +193,21 @@ TEST_F(ScriptingFixture, AStartThatEndsTheWarnedTriggerClosesTheWarning) {
     EXPECT_TRUE(power.effects().isEmpty());
 }
 
+TEST_F(ScriptingFixture, EveryTabTakesEveryActionTheHiddenAlarmClockToo) {
+    const QDateTime soon = QDateTime::currentDateTime().addSecs(3600);
+    const std::pair<Method, qint64> starts[] = {{Method::StartCountdown, 600},
+                                                {Method::StartAt, soon.toSecsSinceEpoch()},
+                                                {Method::StartCpuIdle, 10}};
+    for (const auto& [method, first] : starts) {
+        for (ActionKind kind : kAllActions) {
+            const QByteArray name = scriptActionName(kind).toLatin1();
+            ASSERT_TRUE(scripting.handle(request(method, name.constData(), first, 50)).done());
+            EXPECT_EQ(scripting.status().action, scriptActionName(kind)) << int(method);
+            ASSERT_TRUE(scripting.handle(request(Method::Stop)).done());
+        }
+    }
+}
+
 TEST_F(ScriptingFixture, ARefusedRequestChangesNothing) {
     const ScriptRequest bad[] = {
         request(Method::StartCountdown, "poweroff", 86400),
