@@ -20,6 +20,10 @@ class StatusPublisher {
     using Clock = std::function<qint64()>;  // milliseconds, never going back
 
     static constexpr int kIntervalMs = 1000;
+    // The triggers tick once a second, each tick a few milliseconds off the last: a change that
+    // comes this little short of a second after the last report goes out at once, so that the
+    // reports keep the ticks' pace instead of each waiting a few milliseconds on a timer.
+    static constexpr int kTickSlackMs = 50;
 
     StatusPublisher(Read read, Report report, Clock now = {});
 

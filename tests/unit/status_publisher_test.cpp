@@ -39,9 +39,16 @@ TEST_F(PublisherFixture, OnlyChangedPropertiesAreReported) {
     publisher.refresh();
     EXPECT_EQ(reports.last(), QStringLiteral("SecondsLeft=countdown poweroff 89"));
 
+    // The next tick, a little early.
+    clock += 960;
+    set("countdown", "poweroff", 88);
+    publisher.refresh();
+    EXPECT_EQ(reports.last(), QStringLiteral("SecondsLeft=countdown poweroff 88"));
+    EXPECT_FALSE(publisher.holdoff().isActive());
+
     clock += 1000;
     publisher.refresh();
-    EXPECT_EQ(reports.size(), 2) << "nothing changed";
+    EXPECT_EQ(reports.size(), 3) << "nothing changed";
 
     set("none", "", 0);
     publisher.refresh();
