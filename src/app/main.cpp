@@ -1,17 +1,63 @@
 #include <QApplication>
+#include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 #include "app/app_icon.h"
 #include "app/application.h"
+#include "app/command_line.h"
+#include "app/command_line_client.h"
+#include "app/scripting.h"
 #include "app/single_instance.h"
 #include "platform/platform.h"
 #include "schedulers/cpu_usage_sampler.h"
 #include "settings/settings_store.h"
 
+namespace {
+
+QStringList programArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The toolkit takes the launch-feedback id out of the environment while it starts.
     const halvane::platform::ActivationRequest thisStart{qgetenv("DESKTOP_STARTUP_ID")};
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    // A request of the command line goes to the running instance first, without a display: the
+    // window toolkit is started only when this process becomes the running instance.
+    const halvane::CommandLine command =
+        halvane::parseCommandLine(programArguments(argc, argv), QDateTime::currentDateTime());
+    std::optional<halvane::platform::ScriptRequest> armed;
+    switch (command.mode) {
+        case halvane::CommandLine::Mode::Run:
+            break;
+        case halvane::CommandLine::Mode::Help:
+        case halvane::CommandLine::Mode::Version:
+            out << command.text;
+            return halvane::kExitDone;
+        case halvane::CommandLine::Mode::Invalid:
+            err << "halvane: " << command.text << "\nTry 'halvane --help' for more information.\n";
+            return halvane::kExitBadArguments;
+        case halvane::CommandLine::Mode::Request: {
+            QCoreApplication core(argc, argv);
+            auto client = halvane::platform::createScriptClient();
+            if (auto code = halvane::sendToRunningInstance(command, client.get(), out, err)) {
+                return *code;
+            }
+            armed = command.request;  // none runs: this start becomes it, with the trigger armed
+            break;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvane"));
     QApplication::setApplicationVersion(QStringLiteral(HALVANE_VERSION));
@@ -28,6 +74,15 @@ int main(int argc, char** argv) {
     halvane::SingleInstance instance(*channel, *feedback);
     switch (instance.start(thisStart)) {
         case halvane::SingleInstance::Start::AlreadyRunning:
+            if (armed) {
+                // Another start became the running instance meanwhile: the request goes to it.
+                auto client = halvane::platform::createScriptClient();
+                if (auto code = halvane::sendToRunningInstance(command, client.get(), out, err)) {
+                    return *code;
+                }
+                err << "halvane: Halvane is running, but the command line cannot reach it.\n";
+                return halvane::kExitRefused;
+            }
             return 0;
         case halvane::SingleInstance::Start::NotAnswering:
             std::fputs("Halvane is already running but does not answer.\n", stderr);
@@ -48,6 +103,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     instance.setBringToFront([&program] { program->bringMainWindowToFront(); });
+
+    // Scripts reach the running program over the session bus, where there is one.
+    auto scriptEndpoint = halvane::platform::createScriptEndpoint();
+    halvane::Scripting scripting(*program, scriptEndpoint.get());
+    if (armed) {
+        const halvane::platform::ScriptResult result = scripting.handle(*armed);
+        if (!result.done()) {
+            err << "halvane: " << result.message << '\n';
+            return halvane::kExitRefused;
+        }
+    }
+    scripting.publish();
     instance.launchDone();
     return QApplication::exec();
 }

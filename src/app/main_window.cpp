@@ -368,7 +368,10 @@ void MainWindow::CountDownTimerTimer() {
 }
 
 void MainWindow::CountButtonStopClick() {
+    const bool wasRunning =
+        ui_.CountDownTimer->isActive() || ui_.DateBasedTimer->isActive() || ui_.Timer1->isActive();
     StopAllTriggers(*this, *timers_);
+    emit triggersStopped(wasRunning);
 }
 
 void MainWindow::SpeedButton1Click() {
@@ -548,6 +551,7 @@ void MainWindow::closeWarning() {
 }
 
 void MainWindow::executeAction(ActionKind kind, bool force) {
+    emit triggerFired(kind);
     executor_.ExecuteAction(kind, force);
 }
 

@@ -120,6 +120,12 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void closeWarning() override;
     void executeAction(ActionKind kind, bool force) override;
 
+  signals:
+    // A trigger hands its action to the executor (sent just before).
+    void triggerFired(halvane::ActionKind kind);
+    // The shared Stop ran; `wasRunning`: some trigger counted until then.
+    void triggersStopped(bool wasRunning);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

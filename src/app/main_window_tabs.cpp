@@ -11,6 +11,7 @@
 
 #include "actions/action_kind.h"
 #include "app/latch_button.h"
+#include "schedulers/trigger_limits.h"
 
 namespace halvane {
 
@@ -131,10 +132,10 @@ QWidget* buildDateTab(MainFormControls& ui) {
 QWidget* buildCpuTab(MainFormControls& ui) {
     auto* group = new QGroupBox(QStringLiteral("CPU timer"));
     ui.ProcessEditMinute = named(new QSpinBox, "ProcessEditMinute");
-    ui.ProcessEditMinute->setRange(1, 100);
+    ui.ProcessEditMinute->setRange(kMinCpuMinutes, kMaxCpuMinutes);
     ui.ProcessEditMinute->setValue(1);
     ui.ProcessEditProcMin = named(new QSpinBox, "ProcessEditProcMin");
-    ui.ProcessEditProcMin->setRange(1, 100);
+    ui.ProcessEditProcMin->setRange(kMinCpuPercent, kMaxCpuPercent);
     ui.ProcessEditProcMin->setValue(10);
     auto* minutesLabel = new QLabel(QStringLiteral("Time of minimal CPU using (minutes)"));
     minutesLabel->setBuddy(ui.ProcessEditMinute);

@@ -12,6 +12,7 @@
 #include "platform/performance_data.h"
 #include "platform/power_operations.h"
 #include "platform/registry_operations.h"
+#include "platform/script_line.h"
 #include "platform/shell_operations.h"
 #include "platform/sound_operations.h"
 #include "platform/window_stacking.h"
@@ -40,5 +41,10 @@ std::unique_ptr<Platform> createPlatform();
 // that finds the program running ends before it creates anything that touches the settings.
 std::unique_ptr<InstanceChannel> createInstanceChannel();
 std::unique_ptr<LaunchFeedback> createLaunchFeedback();
+
+// The scripting interface: the running instance's end, and the command line's end that talks to
+// it. Null where the system offers no such line.
+std::unique_ptr<ScriptEndpoint> createScriptEndpoint();
+std::unique_ptr<ScriptClient> createScriptClient();
 
 }  // namespace halvane::platform

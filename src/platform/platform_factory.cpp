@@ -19,6 +19,9 @@
 #include "platform/windows/win_window_stacking.h"
 #else
 #include "platform/linux/cdrom_drives.h"
+#include "platform/linux/dbus_instance_channel.h"
+#include "platform/linux/dbus_script_client.h"
+#include "platform/linux/dbus_script_endpoint.h"
 #include "platform/linux/desktop_autorun.h"
 #include "platform/linux/desktop_shell.h"
 #include "platform/linux/logind_power.h"
@@ -28,6 +31,7 @@
 #include "platform/linux/registry_file.h"
 #include "platform/linux/session_instance_channel.h"
 #include "platform/linux/signal_close_requests.h"
+#include "platform/linux/socket_instance_channel.h"
 #include "platform/linux/window_manager_stacking.h"
 #include "platform/linux/x11_launch_feedback.h"
 #include "platform/linux/xcb_hotkeys.h"
@@ -78,6 +82,27 @@ std::unique_ptr<LaunchFeedback> createLaunchFeedback() {
     return std::make_unique<WinLaunchFeedback>();
 #else
     return std::make_unique<X11LaunchFeedback>();
+#endif
+}
+
+std::unique_ptr<ScriptEndpoint> createScriptEndpoint() {
+#if defined(Q_OS_WIN)
+    return nullptr;  // no D-Bus; the command line can only start the program armed
+#else
+    // On the connection that holds the one-instance name, where the session bus is there.
+    if (!SessionInstanceChannel::sessionBusExists()) {
+        return nullptr;
+    }
+    return std::make_unique<DBusScriptEndpoint>(
+        QDBusConnection::sessionBus(), QString::fromLatin1(DBusInstanceChannel::kServiceName));
+#endif
+}
+
+std::unique_ptr<ScriptClient> createScriptClient() {
+#if defined(Q_OS_WIN)
+    return nullptr;
+#else
+    return std::make_unique<DBusScriptClient>(SocketInstanceChannel::defaultFolder());
 #endif
 }
 

@@ -40,6 +40,7 @@ def expected_files():
         f"usr/share/applications/{APP_ID}.desktop",
         f"usr/share/metainfo/{APP_ID}.metainfo.xml",
         "usr/share/man/man1/halvane.1.gz",
+        "usr/share/dbus-1/interfaces/org.halvane.Halvane1.xml",
         f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
     }
     for rendering in glob.glob(os.path.join(SOURCE, "resources", "icons", "halvane-*.png")):

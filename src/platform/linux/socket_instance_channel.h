@@ -29,11 +29,12 @@ class SocketInstanceChannel final : public InstanceChannel {
     Activation activateOwner(const ActivationRequest& request) override;
     void setActivationHandler(std::function<void(const ActivationRequest&)> handler) override;
 
+    // Whether some process holds the lock (tested without keeping it).
+    bool lockHeld() const;
+
   private:
     QString lockPath() const;
     QString socketPath() const;
-    // Whether some process holds the lock (tested without keeping it).
-    bool lockHeld() const;
 
     QString folder_;
     int answerTimeoutMs_;

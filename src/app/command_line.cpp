@@ -1,0 +1,311 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <array>
+
+#include "app/script_commands.h"
+#include "schedulers/time_left_text.h"
+#include "schedulers/trigger_limits.h"
+
+namespace halvane {
+
+using platform::ScriptRequest;
+
+namespace {
+
+// The toolkit's own options, which QApplication takes out of the arguments itself.
+constexpr std::array<const char*, 16> kToolkitValueOptions = {"platform",
+                                                              "platformpluginpath",
+                                                              "platformtheme",
+                                                              "plugin",
+                                                              "qwindowgeometry",
+                                                              "geometry",
+                                                              "qwindowicon",
+                                                              "icon",
+                                                              "qwindowtitle",
+                                                              "title",
+                                                              "session",
+                                                              "display",
+                                                              "name",
+                                                              "style",
+                                                              "stylesheet",
+                                                              "qmljsdebugger"};
+constexpr std::array<const char*, 6> kToolkitFlags = {"reverse", "nograb",      "dograb",
+                                                      "sync",    "widgetcount", "testability"};
+
+const QString kDurationExamples = QStringLiteral("90, 90s, 45m, 1h30m, 1h30m15s or 01:30:00");
+
+CommandLine invalid(const QString& reason) {
+    CommandLine line;
+    line.mode = CommandLine::Mode::Invalid;
+    line.text = reason;
+    return line;
+}
+
+// A whole number of a few digits, or nothing.
+std::optional<qint64> wholeNumber(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+    if (!digits.match(text.trimmed()).hasMatch()) {
+        return std::nullopt;
+    }
+    return text.trimmed().toLongLong();
+}
+
+QString quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+}  // namespace
+
+bool CommandLine::startsTrigger() const {
+    return mode == Mode::Request && (request.method == ScriptRequest::Method::StartCountdown ||
+                                     request.method == ScriptRequest::Method::StartAt ||
+                                     request.method == ScriptRequest::Method::StartCpuIdle);
+}
+
+std::optional<qint64> parseDuration(const QString& input) {
+    const QString text = input.trimmed();
+    static const QRegularExpression seconds(QStringLiteral("^(\\d{1,9})s?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression units(
+        QStringLiteral("^(?:(\\d{1,9})h)?(?:(\\d{1,9})m)?(?:(\\d{1,9})s)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression clock(QStringLiteral("^(\\d{1,2}):([0-5]\\d):([0-5]\\d)$"));
+    if (const auto match = seconds.match(text); match.hasMatch()) {
+        return match.captured(1).toLongLong();
+    }
+    if (const auto match = clock.match(text); match.hasMatch()) {
+        return match.captured(1).toLongLong() * 3600 + match.captured(2).toLongLong() * 60 +
+               match.captured(3).toLongLong();
+    }
+    if (const auto match = units.match(text); match.hasMatch() && !text.isEmpty()) {
+        return match.captured(1).toLongLong() * 3600 + match.captured(2).toLongLong() * 60 +
+               match.captured(3).toLongLong();
+    }
+    return std::nullopt;
+}
+
+ParsedDateTime parseLocalDateTime(const QString& input) {
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})[ T](\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
+    const auto match = form.match(input.trimmed());
+    if (!match.hasMatch()) {
+        return {ParsedDateTime::Problem::Malformed, {}};
+    }
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(),
+                     match.captured(3).toInt());
+    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(),
+                     match.captured(6).isEmpty() ? 0 : match.captured(6).toInt());
+    if (!date.isValid() || !time.isValid()) {
+        return {ParsedDateTime::Problem::NoSuchDate, {}};
+    }
+    const QDateTime value(date, time);
+    if (!value.isValid()) {
+        return {ParsedDateTime::Problem::NotLocal, {}};  // skipped by a daylight-saving change
+    }
+    return {ParsedDateTime::Problem::None, value};
+}
+
+CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now) {
+    QCommandLineParser parser;
+    // "-platform xcb" and "--platform xcb" alike, as the toolkit reads them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption in(QStringLiteral("in"), QString(), QStringLiteral("DURATION"));
+    const QCommandLineOption at(QStringLiteral("at"), QString(), QStringLiteral("DATE TIME"));
+    const QCommandLineOption whenIdle(QStringLiteral("when-idle"), QString(),
+                                      QStringLiteral("MINUTES"));
+    const QCommandLineOption below(QStringLiteral("below"), QString(), QStringLiteral("PERCENT"));
+    const QCommandLineOption action(QStringLiteral("action"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption status(QStringLiteral("status"));
+    const QCommandLineOption stop(QStringLiteral("stop"));
+    const QCommandLineOption help(
+        QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOptions({in, at, whenIdle, below, action, status, stop, help, version});
+    for (const char* name : kToolkitValueOptions) {
+        parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("v")));
+    }
+    for (const char* name : kToolkitFlags) {
+        parser.addOption(QCommandLineOption(QLatin1String(name)));
+    }
+
+    if (!parser.parse(arguments)) {
+        return invalid(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        CommandLine line;
+        line.mode = CommandLine::Mode::Help;
+        line.text = commandLineHelp();
+        return line;
+    }
+    if (parser.isSet(version)) {
+        CommandLine line;
+        line.mode = CommandLine::Mode::Version;
+        line.text = QStringLiteral("halvane %1\n").arg(QLatin1String(HALVANE_VERSION));
+        return line;
+    }
+
+    const QStringList commandNames = {QStringLiteral("--in"), QStringLiteral("--at"),
+                                      QStringLiteral("--when-idle"), QStringLiteral("--status"),
+                                      QStringLiteral("--stop")};
+    const std::array<const QCommandLineOption*, 5> commands = {&in, &at, &whenIdle, &status, &stop};
+    QStringList given;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (parser.isSet(*commands[i])) {
+            given << commandNames[static_cast<int>(i)];
+        }
+    }
+    for (const QCommandLineOption* valued : {&in, &at, &whenIdle, &below, &action}) {
+        if (parser.values(*valued).size() > 1) {
+            return invalid(
+                QStringLiteral("--%1 is given more than once.").arg(valued->names().constFirst()));
+        }
+    }
+    if (given.size() > 1) {
+        return invalid(QStringLiteral("%1 and %2 cannot be combined.").arg(given[0], given[1]));
+    }
+    const QStringList extra = parser.positionalArguments();
+    if (!extra.isEmpty()) {
+        QString reason = QStringLiteral("Unexpected argument %1.").arg(quoted(extra.constFirst()));
+        if (parser.isSet(at)) {
+            reason += QStringLiteral(" Quote the date and time of --at, as in --at \"%1 %2\".")
+                          .arg(parser.value(at), extra.constFirst());
+        }
+        return invalid(reason);
+    }
+    const bool startsTrigger = parser.isSet(in) || parser.isSet(at) || parser.isSet(whenIdle);
+    if (parser.isSet(below) && !parser.isSet(whenIdle)) {
+        return invalid(QStringLiteral("--below goes with --when-idle."));
+    }
+    if (parser.isSet(action) && !startsTrigger) {
+        return invalid(QStringLiteral("--action goes with --in, --at or --when-idle."));
+    }
+    if (given.isEmpty()) {
+        return {};  // the program as it always starts
+    }
+
+    CommandLine line;
+    line.mode = CommandLine::Mode::Request;
+    ScriptRequest& request = line.request;
+    if (parser.isSet(status)) {
+        request.method = ScriptRequest::Method::Status;
+        return line;
+    }
+    if (parser.isSet(stop)) {
+        request.method = ScriptRequest::Method::Stop;
+        return line;
+    }
+
+    request.action = parser.isSet(action) ? parser.value(action) : QStringLiteral("poweroff");
+    if (!scriptAction(request.action)) {
+        return invalid(QStringLiteral("--action: ") + unknownActionMessage(request.action));
+    }
+    if (parser.isSet(in)) {
+        const QString text = parser.value(in);
+        const auto seconds = parseDuration(text);
+        if (!seconds) {
+            return invalid(QStringLiteral("--in: %1 is not a duration; write for example %2.")
+                               .arg(quoted(text), kDurationExamples));
+        }
+        if (*seconds > kMaxCountdownSeconds) {
+            return invalid(QStringLiteral("--in: %1 is longer than a countdown's %2; use --at "
+                                          "for a later moment.")
+                               .arg(quoted(text), FormatTimeLeft(kMaxCountdownSeconds)));
+        }
+        request.method = ScriptRequest::Method::StartCountdown;
+        request.seconds = *seconds;
+        return line;
+    }
+    if (parser.isSet(at)) {
+        const QString text = parser.value(at);
+        const ParsedDateTime parsed = parseLocalDateTime(text);
+        switch (parsed.problem) {
+            case ParsedDateTime::Problem::None:
+                break;
+            case ParsedDateTime::Problem::Malformed:
+                return invalid(QStringLiteral("--at: %1 is not a date and time of the form "
+                                              "\"YYYY-MM-DD HH:MM[:SS]\".")
+                                   .arg(quoted(text)));
+            case ParsedDateTime::Problem::NoSuchDate:
+                return invalid(QStringLiteral("--at: %1 is no date and time of the calendar.")
+                                   .arg(quoted(text)));
+            case ParsedDateTime::Problem::NotLocal:
+                return invalid(QStringLiteral("--at: %1 does not exist in the local time zone "
+                                              "(the clocks skip it).")
+                                   .arg(quoted(text)));
+        }
+        const qint64 target = parsed.value.toSecsSinceEpoch();
+        switch (checkTarget(target, now)) {
+            case TargetCheck::Fine:
+                break;
+            case TargetCheck::Passed:
+                return invalid(QStringLiteral("--at: %1 has already passed.").arg(quoted(text)));
+            case TargetCheck::TooClose:
+                return invalid(
+                    QStringLiteral("--at: %1 is less than two seconds ahead.").arg(quoted(text)));
+            case TargetCheck::TooFar:
+                return invalid(QStringLiteral("--at: %1 lies too far ahead.").arg(quoted(text)));
+        }
+        request.method = ScriptRequest::Method::StartAt;
+        request.unixSeconds = target;
+        return line;
+    }
+    // --when-idle
+    if (!parser.isSet(below)) {
+        return invalid(QStringLiteral("--when-idle needs --below PERCENT."));
+    }
+    const auto minutes = wholeNumber(parser.value(whenIdle));
+    if (!minutes || *minutes < kMinCpuMinutes || *minutes > kMaxCpuMinutes) {
+        return invalid(QStringLiteral("--when-idle: %1 is not a number of minutes from %2 to %3.")
+                           .arg(quoted(parser.value(whenIdle)))
+                           .arg(kMinCpuMinutes)
+                           .arg(kMaxCpuMinutes));
+    }
+    const auto percent = wholeNumber(parser.value(below));
+    if (!percent || *percent < kMinCpuPercent || *percent > kMaxCpuPercent) {
+        return invalid(QStringLiteral("--below: %1 is not a percentage from %2 to %3.")
+                           .arg(quoted(parser.value(below)))
+                           .arg(kMinCpuPercent)
+                           .arg(kMaxCpuPercent));
+    }
+    request.method = ScriptRequest::Method::StartCpuIdle;
+    request.minutes = *minutes;
+    request.percent = *percent;
+    return line;
+}
+
+QString commandLineHelp() {
+    return QStringLiteral(
+        "Usage: halvane [--in DURATION | --at \"YYYY-MM-DD HH:MM[:SS]\" |\n"
+        "                --when-idle MINUTES --below PERCENT] [--action NAME]\n"
+        "       halvane --status | --stop | --help | --version\n"
+        "\n"
+        "Without options, Halvane starts in the notification area, or brings the running\n"
+        "Halvane's window to the front. With a trigger, the running Halvane starts it as the\n"
+        "tab's Start button does; when none runs, Halvane starts with the trigger armed.\n"
+        "\n"
+        "Triggers:\n"
+        "  --in DURATION         count down DURATION, at most 23:59:59: 90 or 90s (seconds),\n"
+        "                        45m, 1h30m, 1h30m15s or 01:30:00\n"
+        "  --at \"YYYY-MM-DD HH:MM[:SS]\"\n"
+        "                        run the action at this local date and time\n"
+        "  --when-idle MINUTES --below PERCENT\n"
+        "                        run the action once the CPU load has stayed at or below\n"
+        "                        PERCENT (1 to 100) for MINUTES minutes (1 to 100)\n"
+        "  --action NAME         poweroff (the default), reboot, logoff, suspend, hibernate,\n"
+        "                        monitor-off or alarm-clock\n"
+        "\n"
+        "Commands:\n"
+        "  --status              print the running trigger, its action and the time left, as\n"
+        "                        \"countdown poweroff 00:12:31\", or \"none\"\n"
+        "  --stop                stop every trigger, as the tabs' Stop button does\n"
+        "  -h, --help            print this help\n"
+        "  -v, --version         print the version\n"
+        "\n"
+        "Exit status: 0 done, 1 the running Halvane refused the request or could not be\n"
+        "reached, 2 bad arguments.\n");
+}
+
+}  // namespace halvane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "platform/script_line.h"
+
+namespace halvane {
+
+// What the program's command line asks for.
+struct CommandLine {
+    enum class Mode {
+        Run,      // no option of ours: the program starts as it always did
+        Request,  // a request for the running instance (a Start arms a new one when none runs)
+        Help,     // print `text` and end
+        Version,  // print `text` and end
+        Invalid,  // bad arguments: `text` says why
+    };
+
+    Mode mode = Mode::Run;
+    platform::ScriptRequest request;
+    QString text;
+
+    // Whether the request starts a trigger.
+    bool startsTrigger() const;
+};
+
+// Parses the program's arguments (the program's own name first). `now` tells whether an --at
+// moment lies ahead. The toolkit's own options (-platform, -display, -style, ...) pass through
+// for QApplication.
+CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now);
+
+// The seconds of a DURATION: "90" or "90s", "45m", "1h30m", "1h30m15s", "01:30:00". Nothing
+// when the text is none of these; any length (the caller checks the range).
+std::optional<qint64> parseDuration(const QString& text);
+
+// A local date and time "YYYY-MM-DD HH:MM[:SS]" (a "T" may stand for the blank).
+struct ParsedDateTime {
+    enum class Problem { None, Malformed, NoSuchDate, NotLocal };
+    Problem problem = Problem::None;
+    QDateTime value;  // local time, when there is no problem
+};
+ParsedDateTime parseLocalDateTime(const QString& text);
+
+// The text of --help.
+QString commandLineHelp();
+
+}  // namespace halvane

@@ -1,0 +1,42 @@
+#include "app/command_line_client.h"
+
+#include "app/script_commands.h"
+
+namespace halvane {
+
+using Outcome = platform::ScriptClient::Answer::Outcome;
+using Method = platform::ScriptRequest::Method;
+
+std::optional<int> sendToRunningInstance(const CommandLine& line, platform::ScriptClient* client,
+                                         QTextStream& out, QTextStream& err) {
+    if (client == nullptr) {
+        if (line.startsTrigger()) {
+            return std::nullopt;  // a running instance is found by the one-instance lock
+        }
+        err << "halvane: on this system the command line cannot reach a running Halvane.\n";
+        return kExitRefused;
+    }
+    const platform::ScriptClient::Answer answer = client->send(line.request);
+    switch (answer.outcome) {
+        case Outcome::Done:
+            if (line.request.method == Method::Status) {
+                out << statusLine(answer.status) << '\n';
+            }
+            return kExitDone;
+        case Outcome::NoInstance:
+            if (line.startsTrigger()) {
+                return std::nullopt;
+            }
+            if (line.request.method == Method::Status) {
+                out << statusLine(platform::ScriptStatus{}) << '\n';  // nothing runs, nothing armed
+            }
+            return kExitDone;
+        case Outcome::Refused:
+        case Outcome::Unreachable:
+            break;
+    }
+    err << "halvane: " << answer.message << '\n';
+    return kExitRefused;
+}
+
+}  // namespace halvane

@@ -1,0 +1,214 @@
+#include "app/script_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "schedulers/time_left_text.h"
+#include "schedulers/trigger_limits.h"
+
+namespace halvane {
+
+using platform::ScriptRequest;
+using platform::ScriptResult;
+using platform::ScriptStatus;
+
+namespace {
+
+// In the order of ActionKind.
+constexpr std::array<const char*, 7> kActionNames = {
+    "poweroff", "reboot", "logoff", "suspend", "hibernate", "monitor-off", "alarm-clock"};
+
+// The date timer's count is a signed 32-bit number of seconds.
+constexpr qint64 kMaxTargetSeconds = std::numeric_limits<int>::max();
+
+ScriptResult refused(const QString& name, const QString& message) {
+    return ScriptResult{name, message};
+}
+
+// Checks the action name; on success `kind` holds the action.
+std::optional<ScriptResult> checkAction(const QString& name, ActionKind& kind) {
+    const auto action = scriptAction(name);
+    if (!action) {
+        return refused(ScriptCommands::kUnknownAction, unknownActionMessage(name));
+    }
+    kind = *action;
+    return std::nullopt;
+}
+
+bool within(qint64 value, int low, int high) {
+    return value >= low && value <= high;
+}
+
+}  // namespace
+
+const QString ScriptCommands::kUnknownAction =
+    QStringLiteral("org.halvane.Halvane1.Error.UnknownAction");
+const QString ScriptCommands::kOutOfRange = QStringLiteral("org.halvane.Halvane1.Error.OutOfRange");
+const QString ScriptCommands::kPastDate = QStringLiteral("org.halvane.Halvane1.Error.PastDate");
+
+QString scriptActionName(ActionKind kind) {
+    return QLatin1String(kActionNames[static_cast<std::size_t>(kind)]);
+}
+
+std::optional<ActionKind> scriptAction(const QString& name) {
+    for (ActionKind kind : kAllActions) {
+        if (name == scriptActionName(kind)) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+QString unknownActionMessage(const QString& name) {
+    return QStringLiteral(
+               "Unknown action \"%1\": the actions are poweroff, reboot, logoff, suspend, "
+               "hibernate, monitor-off and alarm-clock.")
+        .arg(name);
+}
+
+QString triggerName(TriggerKind kind) {
+    switch (kind) {
+        case TriggerKind::None:
+            break;
+        case TriggerKind::Countdown:
+            return QStringLiteral("countdown");
+        case TriggerKind::Date:
+            return QStringLiteral("date");
+        case TriggerKind::CpuIdle:
+            return QStringLiteral("cpu-idle");
+    }
+    return QStringLiteral("none");
+}
+
+QString statusLine(const ScriptStatus& status) {
+    if (status.trigger == triggerName(TriggerKind::None)) {
+        return status.trigger;
+    }
+    const int seconds = static_cast<int>(std::min<quint32>(status.secondsLeft, kMaxTargetSeconds));
+    return QStringLiteral("%1 %2 %3").arg(status.trigger, status.action, FormatTimeLeft(seconds));
+}
+
+TargetCheck checkTarget(qint64 unixSeconds, const QDateTime& now) {
+    const qint64 present = now.toSecsSinceEpoch();
+    if (unixSeconds <= present) {
+        return TargetCheck::Passed;
+    }
+    if (unixSeconds < present + 2) {
+        return TargetCheck::TooClose;
+    }
+    if (unixSeconds - present > kMaxTargetSeconds) {
+        return TargetCheck::TooFar;
+    }
+    return TargetCheck::Fine;
+}
+
+QString targetText(qint64 unixSeconds) {
+    return QDateTime::fromSecsSinceEpoch(unixSeconds)
+        .toLocalTime()
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+ScriptCommands::ScriptCommands(ScriptTarget& target, Clock now)
+    : target_(target), now_(std::move(now)) {}
+
+ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
+    ActionKind kind = ActionKind::PowerOff;
+    switch (request.method) {
+        case ScriptRequest::Method::StartCountdown:
+            if (auto bad = checkAction(request.action, kind)) {
+                return *bad;
+            }
+            if (!within(request.seconds, 0, kMaxCountdownSeconds)) {
+                return refused(kOutOfRange,
+                               QStringLiteral("A countdown runs for at most 23:59:59 (%1 seconds); "
+                                              "%2 seconds is longer: use StartAt for a later "
+                                              "moment.")
+                                   .arg(kMaxCountdownSeconds)
+                                   .arg(request.seconds));
+            }
+            target_.startCountdown(static_cast<int>(request.seconds), kind);
+            return {};
+        case ScriptRequest::Method::StartAt: {
+            if (auto bad = checkAction(request.action, kind)) {
+                return *bad;
+            }
+            const QString when = targetText(request.unixSeconds);
+            switch (checkTarget(request.unixSeconds, now_())) {
+                case TargetCheck::Fine:
+                    break;
+                case TargetCheck::Passed:
+                    return refused(
+                        kPastDate,
+                        QStringLiteral("The date and time %1 have already passed.").arg(when));
+                case TargetCheck::TooClose:
+                    return refused(kPastDate,
+                                   QStringLiteral("The date and time %1 are less than two seconds "
+                                                  "ahead: give a later moment.")
+                                       .arg(when));
+                case TargetCheck::TooFar:
+                    return refused(kOutOfRange,
+                                   QStringLiteral("The date and time %1 lie too far ahead: the "
+                                                  "timer counts at most %2 seconds.")
+                                       .arg(when)
+                                       .arg(kMaxTargetSeconds));
+            }
+            target_.startAt(QDateTime::fromSecsSinceEpoch(request.unixSeconds).toLocalTime(), kind);
+            return {};
+        }
+        case ScriptRequest::Method::StartCpuIdle:
+            if (auto bad = checkAction(request.action, kind)) {
+                return *bad;
+            }
+            if (!within(request.minutes, kMinCpuMinutes, kMaxCpuMinutes)) {
+                return refused(kOutOfRange,
+                               QStringLiteral("The CPU timer waits %1 to %2 minutes; %3 is out of "
+                                              "range.")
+                                   .arg(kMinCpuMinutes)
+                                   .arg(kMaxCpuMinutes)
+                                   .arg(request.minutes));
+            }
+            if (!within(request.percent, kMinCpuPercent, kMaxCpuPercent)) {
+                return refused(kOutOfRange,
+                               QStringLiteral("The CPU load limit goes from %1 to %2 percent; %3 "
+                                              "is out of range.")
+                                   .arg(kMinCpuPercent)
+                                   .arg(kMaxCpuPercent)
+                                   .arg(request.percent));
+            }
+            target_.startCpuIdle(static_cast<int>(request.minutes),
+                                 static_cast<int>(request.percent), kind);
+            return {};
+        case ScriptRequest::Method::Stop:
+            target_.stop();
+            return {};
+        case ScriptRequest::Method::RunNow:
+            if (auto bad = checkAction(request.action, kind)) {
+                return *bad;
+            }
+            target_.runNow(kind);
+            return {};
+        case ScriptRequest::Method::Status:
+            return {};
+    }
+    return {};
+}
+
+ScriptStatus ScriptCommands::status() const {
+    const std::vector<RunningTrigger> running = target_.running();
+    // Ties go to the tab that comes first, as the list is in tab order.
+    const auto first = std::min_element(running.begin(), running.end(),
+                                        [](const RunningTrigger& a, const RunningTrigger& b) {
+                                            return a.secondsLeft < b.secondsLeft;
+                                        });
+    if (first == running.end()) {
+        return {};
+    }
+    ScriptStatus status;
+    status.trigger = triggerName(first->kind);
+    status.action = first->action ? scriptActionName(*first->action) : QString();
+    status.secondsLeft = static_cast<quint32>(std::max(0, first->secondsLeft));
+    return status;
+}
+
+}  // namespace halvane

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "actions/action_kind.h"
+#include "platform/script_line.h"
+
+namespace halvane {
+
+// The actions as scripts name them: "poweroff", "reboot", "logoff", "suspend", "hibernate",
+// "monitor-off", "alarm-clock".
+QString scriptActionName(ActionKind kind);
+std::optional<ActionKind> scriptAction(const QString& name);
+// The message for a name that is none of them.
+QString unknownActionMessage(const QString& name);
+
+enum class TriggerKind { None, Countdown, Date, CpuIdle };
+// "none", "countdown", "date", "cpu-idle".
+QString triggerName(TriggerKind kind);
+
+// One line a script can read: "countdown poweroff 00:12:31", or "none".
+QString statusLine(const platform::ScriptStatus& status);
+
+// Whether a target date can be armed: the date timer counts whole seconds from its Start and
+// refuses a target that is not ahead, so a target must lie at least two seconds ahead; the count
+// is a 32-bit number of seconds, which ends about 68 years ahead.
+enum class TargetCheck { Fine, Passed, TooClose, TooFar };
+TargetCheck checkTarget(qint64 unixSeconds, const QDateTime& now);
+// The target as the local date and time that the date tab's pickers show.
+QString targetText(qint64 unixSeconds);
+
+// A trigger that counts: its tab, the action selected there and the seconds left.
+struct RunningTrigger {
+    TriggerKind kind = TriggerKind::None;
+    std::optional<ActionKind> action;
+    int secondsLeft = 0;
+};
+
+// What the scripting commands drive: the trigger tabs' Start with the tab set as asked, the
+// shared Stop, the tray's instant actions. The arguments are checked before they come here.
+class ScriptTarget {
+  public:
+    virtual ~ScriptTarget() = default;
+    virtual void startCountdown(int seconds, ActionKind action) = 0;
+    virtual void startAt(const QDateTime& target, ActionKind action) = 0;
+    virtual void startCpuIdle(int minutes, int percent, ActionKind action) = 0;
+    virtual void stop() = 0;
+    virtual void runNow(ActionKind action) = 0;
+    // The triggers that count now (a date timer may count beside another trigger).
+    virtual std::vector<RunningTrigger> running() const = 0;
+};
+
+// The scripting interface's commands: a request is checked as the tab's controls check their
+// values, and carried out only when all of it is good; otherwise nothing changes and the
+// answer says why.
+class ScriptCommands final : public platform::ScriptHandler {
+  public:
+    using Clock = std::function<QDateTime()>;
+
+    explicit ScriptCommands(ScriptTarget& target, Clock now = &QDateTime::currentDateTime);
+
+    platform::ScriptResult handle(const platform::ScriptRequest& request) override;
+    // The trigger that fires first when more than one counts.
+    platform::ScriptStatus status() const override;
+
+    // The interface's error names.
+    static const QString kUnknownAction;
+    static const QString kOutOfRange;
+    static const QString kPastDate;
+
+  private:
+    ScriptTarget& target_;
+    Clock now_;
+};
+
+}  // namespace halvane

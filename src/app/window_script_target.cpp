@@ -1,0 +1,112 @@
+#include "app/window_script_target.h"
+
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/tray_commands.h"
+
+namespace halvane {
+
+namespace {
+
+std::size_t index(ActionKind kind) {
+    return static_cast<std::size_t>(kind);
+}
+
+}  // namespace
+
+WindowScriptTarget::WindowScriptTarget(MainWindow& window, TrayCommands& tray,
+                                       ActionExecutor& executor)
+    : window_(window), tray_(tray), executor_(executor) {}
+
+void WindowScriptTarget::setAnnounceRunNow(std::function<void(ActionKind)> announce) {
+    announce_ = std::move(announce);
+}
+
+void WindowScriptTarget::startCountdown(int seconds, ActionKind action) {
+    endWarning();
+    MainFormControls& ui = window_.controls();
+    ui.DateTimePicker2->setTime(QTime(0, 0).addSecs(seconds));
+    ui.RBC[index(action)]->setChecked(true);
+    ui.CountButtonStart->click();
+}
+
+void WindowScriptTarget::startAt(const QDateTime& target, ActionKind action) {
+    MainFormControls& ui = window_.controls();
+    ui.DateTimePicker1->setDate(target.date());
+    ui.DateTimePicker3->setTime(target.time());
+    ui.RadioButton[index(action)]->setChecked(true);
+    ui.SpeedButton1->click();
+}
+
+void WindowScriptTarget::startCpuIdle(int minutes, int percent, ActionKind action) {
+    endWarning();
+    MainFormControls& ui = window_.controls();
+    ui.ProcessEditMinute->setValue(minutes);
+    ui.ProcessEditProcMin->setValue(percent);
+    ui.CpuRadioButton[index(action)]->setChecked(true);
+    ui.SpeedButton3->click();
+}
+
+void WindowScriptTarget::endWarning() {
+    // A person cannot press Start while the warning is open (it is modal), a script can. This
+    // Start ends every trigger, the one warned of too: its warning goes with it. (The date tab's
+    // Start ends none, so a warning stays open for it.)
+    window_.closeWarning();
+}
+
+void WindowScriptTarget::stop() {
+    tray_.run(TrayItem::StopTimer);
+}
+
+void WindowScriptTarget::runNow(ActionKind action) {
+    QTimer::singleShot(0, &window_, [this, action] { runAction(action); });
+}
+
+void WindowScriptTarget::runAction(ActionKind action) {
+    if (announce_) {
+        announce_(action);
+    }
+    switch (action) {
+        case ActionKind::PowerOff:
+            tray_.run(TrayItem::PowerOff);
+            break;
+        case ActionKind::Reboot:
+            tray_.run(TrayItem::Reboot);
+            break;
+        case ActionKind::LogOff:
+            tray_.run(TrayItem::LogOff);
+            break;
+        case ActionKind::Suspend:
+            tray_.run(TrayItem::Suspend);
+            break;
+        case ActionKind::Hibernate:
+            tray_.run(TrayItem::Hibernate);
+            break;
+        case ActionKind::MonitorOff:
+        case ActionKind::AlarmClock:
+            // Not in the tray menu; the executor takes no force flag for these.
+            executor_.ExecuteAction(action, false);
+            break;
+    }
+}
+
+std::vector<RunningTrigger> WindowScriptTarget::running() const {
+    const MainFormControls& ui = window_.controls();
+    std::vector<RunningTrigger> triggers;
+    if (ui.CountDownTimer->isActive()) {
+        triggers.push_back(
+            {TriggerKind::Countdown, window_.countdownAction(), window_.countdown().secondsLeft()});
+    }
+    if (ui.DateBasedTimer->isActive()) {
+        triggers.push_back(
+            {TriggerKind::Date, window_.dateAction(), window_.dateTimer().secondsLeft()});
+    }
+    if (ui.Timer1->isActive()) {
+        triggers.push_back(
+            {TriggerKind::CpuIdle, window_.cpuAction(), window_.cpuIdleTimer().secondsLeft()});
+    }
+    return triggers;
+}
+
+}  // namespace halvane

@@ -1,0 +1,170 @@
+#include "platform/linux/dbus_script_client.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QVariantMap>
+
+#include "platform/linux/dbus_instance_channel.h"
+#include "platform/linux/dbus_script_endpoint.h"
+#include "platform/linux/session_instance_channel.h"
+#include "platform/linux/socket_instance_channel.h"
+
+namespace halvane::platform {
+
+namespace {
+
+using Outcome = ScriptClient::Answer::Outcome;
+
+const QString kConnectionName = QStringLiteral("halvane-script-client");
+
+QDBusMessage requestMessage(const ScriptRequest& request) {
+    const QString service = QString::fromLatin1(DBusInstanceChannel::kServiceName);
+    const QString path = QString::fromLatin1(DBusScriptEndpoint::kObjectPath);
+    const QString interface = QString::fromLatin1(DBusScriptEndpoint::kInterface);
+    if (request.method == ScriptRequest::Method::Status) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("GetAll"));
+        call << interface;
+        return call;
+    }
+    auto call = [&](const char* method, const QVariantList& arguments) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(service, path, interface, QLatin1String(method));
+        message.setArguments(arguments);
+        return message;
+    };
+    // The command line checks its values before they come here: they fit the interface's types.
+    switch (request.method) {
+        case ScriptRequest::Method::StartCountdown:
+            return call("StartCountdown",
+                        {QVariant::fromValue(static_cast<uint>(request.seconds)), request.action});
+        case ScriptRequest::Method::StartAt:
+            return call(
+                "StartAt",
+                {QVariant::fromValue(static_cast<qlonglong>(request.unixSeconds)), request.action});
+        case ScriptRequest::Method::StartCpuIdle:
+            return call("StartCpuIdle",
+                        {QVariant::fromValue(static_cast<uint>(request.minutes)),
+                         QVariant::fromValue(static_cast<uint>(request.percent)), request.action});
+        case ScriptRequest::Method::Stop:
+            return call("Stop", {});
+        case ScriptRequest::Method::RunNow:
+            return call("RunNow", {request.action});
+        case ScriptRequest::Method::Status:
+            break;
+    }
+    return {};
+}
+
+ScriptStatus statusOf(const QDBusMessage& reply) {
+    ScriptStatus status;
+    if (reply.arguments().isEmpty()) {
+        return status;
+    }
+    const QVariantMap values =
+        qdbus_cast<QVariantMap>(reply.arguments().constFirst().value<QDBusArgument>());
+    status.trigger = values.value(QStringLiteral("Trigger"), status.trigger).toString();
+    status.action = values.value(QStringLiteral("Action")).toString();
+    status.secondsLeft = values.value(QStringLiteral("SecondsLeft")).toUInt();
+    return status;
+}
+
+bool oneOf(const QString& error, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (error == QLatin1String(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+DBusScriptClient::DBusScriptClient(QString socketFolder, QString busAddress, int answerTimeoutMs)
+    : socketFolder_(std::move(socketFolder)),
+      busAddress_(std::move(busAddress)),
+      answerTimeoutMs_(answerTimeoutMs) {}
+
+ScriptClient::Answer DBusScriptClient::withoutSessionBus() const {
+    if (!SocketInstanceChannel(socketFolder_).lockHeld()) {
+        return {Outcome::NoInstance, {}, {}};
+    }
+    return {Outcome::Unreachable,
+            QStringLiteral("Halvane runs without a D-Bus session bus, and the command line "
+                           "reaches it only over the session bus."),
+            {}};
+}
+
+ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
+    // Connecting where there is no session bus would start one that outlives us.
+    if (busAddress_.isEmpty() && !SessionInstanceChannel::sessionBusExists()) {
+        return withoutSessionBus();
+    }
+    Answer answer;
+    {
+        QDBusConnection bus =
+            busAddress_.isEmpty()
+                ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName)
+                : QDBusConnection::connectToBus(busAddress_, kConnectionName);
+        if (!bus.isConnected()) {
+            answer = withoutSessionBus();
+        } else {
+            QDBusMessage message = requestMessage(request);
+            message.setAutoStartService(false);
+            const QDeadlineTimer deadline(answerTimeoutMs_);
+            for (;;) {
+                const QDBusMessage reply =
+                    bus.call(message, QDBus::Block, qMax(1, int(deadline.remainingTime())));
+                if (reply.type() == QDBusMessage::ReplyMessage) {
+                    answer = {Outcome::Done, {}, statusOf(reply)};
+                    break;
+                }
+                const QString error = reply.errorName();
+                if (oneOf(error, {"org.freedesktop.DBus.Error.ServiceUnknown",
+                                  "org.freedesktop.DBus.Error.NameHasNoOwner"})) {
+                    answer = withoutSessionBus();  // none here; one may hold the socket lock
+                    break;
+                }
+                if (oneOf(error, {"org.freedesktop.DBus.Error.UnknownObject",
+                                  "org.freedesktop.DBus.Error.UnknownInterface",
+                                  "org.freedesktop.DBus.Error.UnknownMethod"})) {
+                    // The instance has its name but has not exported the interface yet.
+                    if (!deadline.hasExpired()) {
+                        QThread::msleep(50);
+                        continue;
+                    }
+                    answer = {Outcome::Unreachable,
+                              QStringLiteral("The running Halvane does not offer the scripting "
+                                             "interface %1.")
+                                  .arg(QLatin1String(DBusScriptEndpoint::kInterface)),
+                              {}};
+                    break;
+                }
+                if (oneOf(error, {"org.freedesktop.DBus.Error.NoReply",
+                                  "org.freedesktop.DBus.Error.Timeout",
+                                  "org.freedesktop.DBus.Error.TimedOut"})) {
+                    answer = {Outcome::Unreachable,
+                              QStringLiteral("The running Halvane did not answer within %1 "
+                                             "seconds.")
+                                  .arg(answerTimeoutMs_ / 1000),
+                              {}};
+                    break;
+                }
+                if (error.startsWith(QLatin1String(DBusScriptEndpoint::kInterface))) {
+                    answer = {Outcome::Refused, reply.errorMessage(), {}};
+                } else {
+                    answer = {Outcome::Unreachable, reply.errorMessage(), {}};
+                }
+                break;
+            }
+        }
+    }
+    QDBusConnection::disconnectFromBus(kConnectionName);
+    return answer;
+}
+
+}  // namespace halvane::platform

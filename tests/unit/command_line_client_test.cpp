@@ -1,0 +1,97 @@
+// The command line's side: the running instance's answer turned into output and exit status.
+#include <gtest/gtest.h>
+
+#include "app/command_line_client.h"
+
+namespace halvane {
+namespace {
+
+using platform::ScriptClient;
+using platform::ScriptRequest;
+using Outcome = ScriptClient::Answer::Outcome;
+using Method = ScriptRequest::Method;
+
+class FixedClient final : public ScriptClient {
+  public:
+    Answer answer;
+    QList<Method> sent;
+    Answer send(const ScriptRequest& request) override {
+        sent << request.method;
+        return answer;
+    }
+};
+
+CommandLine requestLine(Method method) {
+    CommandLine line;
+    line.mode = CommandLine::Mode::Request;
+    line.request.method = method;
+    line.request.action = QStringLiteral("poweroff");
+    return line;
+}
+
+struct Result {
+    std::optional<int> code;
+    QString out, err;
+};
+
+Result send(Method method, ScriptClient* client) {
+    Result result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.code = sendToRunningInstance(requestLine(method), client, out, err);
+    out.flush();
+    err.flush();
+    return result;
+}
+
+TEST(SendToRunningInstance, AnswersBecomeOutputAndExitStatus) {
+    const platform::ScriptStatus counting{QStringLiteral("countdown"), QStringLiteral("poweroff"),
+                                          751};
+    struct Case {
+        Method method;
+        Outcome outcome;
+        std::optional<int> code;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {Method::Status, Outcome::Done, 0, "countdown poweroff 00:12:31\n", ""},
+        {Method::Stop, Outcome::Done, 0, "", ""},
+        {Method::StartCountdown, Outcome::Done, 0, "", ""},
+        {Method::StartAt, Outcome::Refused, 1, "", "halvane: the reason\n"},
+        {Method::Stop, Outcome::Unreachable, 1, "", "halvane: the reason\n"},
+        {Method::StartCpuIdle, Outcome::Unreachable, 1, "", "halvane: the reason\n"},
+        // Nothing runs: nothing is armed, nothing to stop; a Start starts the program armed.
+        {Method::Status, Outcome::NoInstance, 0, "none\n", ""},
+        {Method::Stop, Outcome::NoInstance, 0, "", ""},
+        {Method::StartCountdown, Outcome::NoInstance, std::nullopt, "", ""},
+        {Method::StartAt, Outcome::NoInstance, std::nullopt, "", ""},
+        {Method::StartCpuIdle, Outcome::NoInstance, std::nullopt, "", ""},
+    };
+    for (const Case& c : cases) {
+        FixedClient client;
+        client.answer = {c.outcome, QStringLiteral("the reason"), counting};
+        const Result result = send(c.method, &client);
+        EXPECT_EQ(result.code, c.code) << int(c.method) << " " << int(c.outcome);
+        EXPECT_EQ(result.out, QLatin1String(c.out)) << int(c.method) << " " << int(c.outcome);
+        EXPECT_EQ(result.err, QLatin1String(c.err)) << int(c.method) << " " << int(c.outcome);
+        EXPECT_EQ(client.sent, QList<Method>{c.method});
+    }
+}
+
+TEST(SendToRunningInstance, WithoutALineOnlyAStartCanGoOn) {
+    for (Method method : {Method::StartCountdown, Method::StartAt, Method::StartCpuIdle}) {
+        const Result result = send(method, nullptr);
+        EXPECT_EQ(result.code, std::nullopt);
+        EXPECT_TRUE(result.err.isEmpty());
+    }
+    for (Method method : {Method::Status, Method::Stop}) {
+        const Result result = send(method, nullptr);
+        EXPECT_EQ(result.code, 1);
+        EXPECT_EQ(result.err, QStringLiteral("halvane: on this system the command line cannot "
+                                             "reach a running Halvane.\n"));
+    }
+}
+
+}  // namespace
+}  // namespace halvane

@@ -1,0 +1,201 @@
+// The scripting interface's commands: what they check, what they drive, what they report.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "app/script_commands.h"
+
+namespace halvane {
+namespace {
+
+using platform::ScriptRequest;
+using platform::ScriptResult;
+using platform::ScriptStatus;
+using Method = ScriptRequest::Method;
+
+// Records every command as one line of text; `triggers` is what running() answers.
+class RecordingTarget final : public ScriptTarget {
+  public:
+    QStringList calls;
+    std::vector<RunningTrigger> triggers;
+
+    void startCountdown(int seconds, ActionKind action) override {
+        calls << QStringLiteral("countdown %1 %2").arg(seconds).arg(int(action));
+    }
+    void startAt(const QDateTime& target, ActionKind action) override {
+        calls << QStringLiteral("at %1 %2")
+                     .arg(target.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                     .arg(int(action));
+    }
+    void startCpuIdle(int minutes, int percent, ActionKind action) override {
+        calls << QStringLiteral("cpu %1 %2 %3").arg(minutes).arg(percent).arg(int(action));
+    }
+    void stop() override { calls << QStringLiteral("stop"); }
+    void runNow(ActionKind action) override { calls << QStringLiteral("run %1").arg(int(action)); }
+    std::vector<RunningTrigger> running() const override { return triggers; }
+};
+
+const QDateTime kNow(QDate(2030, 1, 1), QTime(12, 0));
+
+ScriptRequest request(Method method, const char* action = "", qint64 first = 0, qint64 second = 0) {
+    ScriptRequest r;
+    r.method = method;
+    r.action = QLatin1String(action);
+    r.seconds = first;
+    r.unixSeconds = first;
+    r.minutes = first;
+    r.percent = second;
+    return r;
+}
+
+qint64 at(int hour, int minute, int second = 0) {
+    return QDateTime(kNow.date(), QTime(hour, minute, second)).toSecsSinceEpoch();
+}
+
+TEST(ScriptActionNames, EveryActionHasItsNameAndNothingElseIsOne) {
+    const char* names[] = {"poweroff",  "reboot",      "logoff",     "suspend",
+                           "hibernate", "monitor-off", "alarm-clock"};
+    for (ActionKind kind : kAllActions) {
+        const QString name = QLatin1String(names[int(kind)]);
+        EXPECT_EQ(scriptActionName(kind), name);
+        EXPECT_EQ(scriptAction(name), kind);
+    }
+    for (const char* other : {"", "PowerOff", "power-off", "shutdown", "poweroff ", "restart"}) {
+        EXPECT_EQ(scriptAction(QLatin1String(other)), std::nullopt) << other;
+    }
+}
+
+TEST(ScriptCommands, GoodRequestsDriveTheTabs) {
+    const std::pair<ScriptRequest, const char*> cases[] = {
+        {request(Method::StartCountdown, "poweroff", 0), "countdown 0 0"},
+        {request(Method::StartCountdown, "reboot", 90), "countdown 90 1"},
+        {request(Method::StartCountdown, "alarm-clock", 86399), "countdown 86399 6"},
+        {request(Method::StartAt, "logoff", at(12, 0, 2)), "at 2030-01-01 12:00:02 2"},
+        {request(Method::StartAt, "suspend", at(23, 30)), "at 2030-01-01 23:30:00 3"},
+        {request(Method::StartCpuIdle, "hibernate", 1, 1), "cpu 1 1 4"},
+        {request(Method::StartCpuIdle, "monitor-off", 100, 100), "cpu 100 100 5"},
+        {request(Method::Stop), "stop"},
+        {request(Method::RunNow, "poweroff"), "run 0"},
+        {request(Method::RunNow, "alarm-clock"), "run 6"},
+    };
+    for (const auto& [req, call] : cases) {
+        RecordingTarget target;
+        ScriptCommands commands(target, [] { return kNow; });
+        const ScriptResult result = commands.handle(req);
+        EXPECT_TRUE(result.done()) << call << ": " << result.message.toStdString();
+        EXPECT_EQ(target.calls, QStringList{QLatin1String(call)});
+    }
+}
+
+TEST(ScriptCommands, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
+    struct Case {
+        ScriptRequest request;
+        QString error;
+        const char* message;
+    };
+    const QString unknown = ScriptCommands::kUnknownAction;
+    const QString range = ScriptCommands::kOutOfRange;
+    const QString past = ScriptCommands::kPastDate;
+    const Case cases[] = {
+        {request(Method::StartCountdown, "shutdown", 90), unknown,
+         "Unknown action \"shutdown\": the actions are poweroff, reboot, logoff, suspend, "
+         "hibernate, monitor-off and alarm-clock."},
+        {request(Method::StartCountdown, "", 90), unknown, "Unknown action \"\""},
+        {request(Method::StartCountdown, "poweroff", 86400), range,
+         "A countdown runs for at most 23:59:59 (86399 seconds); 86400 seconds is longer: use "
+         "StartAt for a later moment."},
+        {request(Method::StartCountdown, "poweroff", 4294967295), range, "4294967295 seconds"},
+        // The action is checked first.
+        {request(Method::StartCountdown, "nope", 86400), unknown, "Unknown action \"nope\""},
+        {request(Method::StartAt, "poweroff", at(11, 0)), past,
+         "The date and time 2030-01-01 11:00:00 have already passed."},
+        {request(Method::StartAt, "poweroff", at(12, 0)), past, "have already passed"},
+        {request(Method::StartAt, "poweroff", at(12, 0, 1)), past,
+         "are less than two seconds ahead"},
+        {request(Method::StartAt, "poweroff", 0), past, "have already passed"},
+        {request(Method::StartAt, "poweroff", at(12, 0) + 2147483648LL), range,
+         "lie too far ahead"},
+        {request(Method::StartAt, "poweroff", std::numeric_limits<qint64>::max()), range,
+         "lie too far ahead"},
+        {request(Method::StartAt, "poweroff", std::numeric_limits<qint64>::min()), past,
+         "have already passed"},
+        {request(Method::StartAt, "Hibernate", at(13, 0)), unknown, "Unknown action"},
+        {request(Method::StartCpuIdle, "poweroff", 0, 10), range,
+         "The CPU timer waits 1 to 100 minutes; 0 is out of range."},
+        {request(Method::StartCpuIdle, "poweroff", 101, 10), range, "101 is out of range"},
+        {request(Method::StartCpuIdle, "poweroff", 5, 0), range,
+         "The CPU load limit goes from 1 to 100 percent; 0 is out of range."},
+        {request(Method::StartCpuIdle, "poweroff", 5, 4294967295), range, "4294967295"},
+        {request(Method::StartCpuIdle, "idle", 5, 10), unknown, "Unknown action \"idle\""},
+        {request(Method::RunNow, "reboot now"), unknown, "Unknown action \"reboot now\""},
+    };
+    for (const Case& c : cases) {
+        RecordingTarget target;
+        ScriptCommands commands(target, [] { return kNow; });
+        const ScriptResult result = commands.handle(c.request);
+        EXPECT_EQ(result.errorName, c.error) << c.message;
+        EXPECT_TRUE(result.message.contains(QLatin1String(c.message)))
+            << result.message.toStdString();
+        EXPECT_TRUE(target.calls.isEmpty()) << c.message;
+    }
+}
+
+TEST(ScriptCommands, TheStatusIsTheTriggerThatFiresFirst) {
+    struct Case {
+        std::vector<RunningTrigger> running;
+        ScriptStatus status;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{}, {}, "none"},
+        {{{TriggerKind::Countdown, ActionKind::PowerOff, 751}},
+         {QStringLiteral("countdown"), QStringLiteral("poweroff"), 751},
+         "countdown poweroff 00:12:31"},
+        {{{TriggerKind::CpuIdle, ActionKind::Suspend, 301}},
+         {QStringLiteral("cpu-idle"), QStringLiteral("suspend"), 301},
+         "cpu-idle suspend 00:05:01"},
+        // A date timer beside a countdown: whichever comes first; a tie goes to the first tab.
+        {{{TriggerKind::Countdown, ActionKind::Reboot, 600},
+          {TriggerKind::Date, ActionKind::Hibernate, 300}},
+         {QStringLiteral("date"), QStringLiteral("hibernate"), 300},
+         "date hibernate 00:05:00"},
+        {{{TriggerKind::Countdown, ActionKind::Reboot, 300},
+          {TriggerKind::Date, ActionKind::Hibernate, 300}},
+         {QStringLiteral("countdown"), QStringLiteral("reboot"), 300},
+         "countdown reboot 00:05:00"},
+        // Hours beyond a day, as the date timer counts them; a count that went below zero.
+        {{{TriggerKind::Date, ActionKind::AlarmClock, 450000}},
+         {QStringLiteral("date"), QStringLiteral("alarm-clock"), 450000},
+         "date alarm-clock 125:00:00"},
+        {{{TriggerKind::Countdown, ActionKind::MonitorOff, -1}},
+         {QStringLiteral("countdown"), QStringLiteral("monitor-off"), 0},
+         "countdown monitor-off 00:00:00"},
+    };
+    for (const Case& c : cases) {
+        RecordingTarget target;
+        target.triggers = c.running;
+        ScriptCommands commands(target, [] { return kNow; });
+        EXPECT_EQ(commands.status(), c.status) << c.line;
+        EXPECT_EQ(statusLine(commands.status()), QLatin1String(c.line));
+    }
+}
+
+TEST(ScriptCommands, ATargetMustLieTwoSecondsToSixtyEightYearsAhead) {
+    const qint64 now = kNow.toSecsSinceEpoch();
+    const std::pair<qint64, TargetCheck> cases[] = {
+        {now - 86400, TargetCheck::Passed},
+        {now, TargetCheck::Passed},
+        {now + 1, TargetCheck::TooClose},
+        {now + 2, TargetCheck::Fine},
+        {now + 2147483647LL, TargetCheck::Fine},
+        {now + 2147483648LL, TargetCheck::TooFar},
+        {std::numeric_limits<qint64>::min(), TargetCheck::Passed},
+        {std::numeric_limits<qint64>::max(), TargetCheck::TooFar},
+    };
+    for (const auto& [target, check] : cases) {
+        EXPECT_EQ(checkTarget(target, kNow), check) << target - now;
+    }
+}
+
+}  // namespace
+}  // namespace halvane

@@ -1,0 +1,319 @@
+// The scripting interface on the program's own windows: a request sets the tab as a person
+// would and presses its Start; the window shows the trigger; what happens to the triggers,
+// whoever caused it, reaches the listeners.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/scripting.h"
+#include "schedulers/time_left_window.h"
+#include "schedulers/warning_window.h"
+#include "support/fake_devices.h"
+#include "support/fake_power.h"
+
+namespace halvane {
+namespace {
+
+using platform::ScriptRequest;
+using platform::ScriptStatus;
+using testing::FakeMessageBox;
+using testing::FakePower;
+using testing::FakeSound;
+using Method = ScriptRequest::Method;
+
+// Counts the settings saves of the triggers' Start.
+class CountingSettings final : public FormSettings {
+  public:
+    int savesOnStart = 0;
+    void loadBeforeDriveLists(MainWindow&) override {}
+    void loadAfterDriveLists(MainWindow&) override {}
+    void ApplySettings(MainWindow&) override {}
+    void SaveOnTimerStart(MainWindow&) override { ++savesOnStart; }
+    void ReloadSettings(MainWindow&) override {}
+    void SaveWindowState(MainWindow&) override {}
+};
+
+// Records what the interface would send, each with the power calls made before it.
+class RecordingEndpoint final : public platform::ScriptEndpoint {
+  public:
+    explicit RecordingEndpoint(const FakePower& power) : power_(power) {}
+    platform::ScriptHandler* handler = nullptr;
+    QStringList sent;
+    bool publish(platform::ScriptHandler& h) override {
+        handler = &h;
+        return true;
+    }
+    void statusChanged(const ScriptStatus& s, const QStringList& changed) override {
+        sent << QStringLiteral("changed %1: %2 %3 %4")
+                    .arg(changed.join(QLatin1Char(',')), s.trigger, s.action)
+                    .arg(s.secondsLeft);
+    }
+    void fired(const QString& action) override {
+        sent << QStringLiteral("fired %1 after %2 power effects")
+                    .arg(action)
+                    .arg(power_.effects().size());
+    }
+    void stopped() override { sent << QStringLiteral("stopped"); }
+
+  private:
+    const FakePower& power_;
+};
+
+ScriptRequest request(Method method, const char* action = "", qint64 first = 0, qint64 second = 0) {
+    ScriptRequest r;
+    r.method = method;
+    r.action = QLatin1String(action);
+    r.seconds = first;
+    r.unixSeconds = first;
+    r.minutes = first;
+    r.percent = second;
+    return r;
+}
+
+struct ScriptingFixture : ::testing::Test {
+    platform::Platform platform = makePlatform();
+    FakePower& power = static_cast<FakePower&>(*platform.power);
+    FakeMessageBox& messages = static_cast<FakeMessageBox&>(*platform.messageBox);
+    CountingSettings* settings = new CountingSettings;
+    Application program{platform, std::unique_ptr<FormSettings>(settings)};
+    MainWindow& window = program.mainWindow();
+    MainFormControls& ui = window.controls();
+    RecordingEndpoint endpoint{power};
+    qint64 clockMs = 0;
+    Scripting scripting{program, &endpoint, &QDateTime::currentDateTime,
+                        [this] { return clockMs; }};
+
+    ScriptingFixture() {
+        ui.Timer4->stop();
+        ui.Timer5->stop();
+        EXPECT_TRUE(scripting.publish());
+        EXPECT_EQ(endpoint.handler, &scripting);
+    }
+    ~ScriptingFixture() override {
+        program.mainWindow().endTriggers();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->hide();
+        }
+    }
+
+    static platform::Platform makePlatform() {
+        platform::Platform p;
+        p.power = std::make_unique<FakePower>();
+        p.messageBox = std::make_unique<FakeMessageBox>();
+        p.sound = std::make_unique<FakeSound>();
+        return p;
+    }
+
+    QString status() const { return statusLine(scripting.status()); }
+    // Runs what was queued: queued reports, a RunNow after its answer.
+    static void settle() { QTest::qWait(0); }
+    // A second passes: a report held back goes out.
+    void nextSecond() {
+        clockMs += 1000;
+        if (scripting.publisher().holdoff().isActive()) {
+            scripting.publisher().holdoffEnded();
+        }
+    }
+};
+
+TEST_F(ScriptingFixture, StartCountdownSetsTheTabAndPressesItsStart) {
+    ui.CheckBox3->setChecked(true);  // "Display the left time."
+    ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "reboot", 90)).done());
+
+    EXPECT_EQ(ui.DateTimePicker2->time(), QTime(0, 1, 30));
+    EXPECT_TRUE(ui.RBC[1]->isChecked());
+    EXPECT_TRUE(ui.CountButtonStart->isChecked());
+    EXPECT_FALSE(ui.CountButtonStop->isChecked());
+    EXPECT_TRUE(ui.CountDownTimer->isActive());
+    EXPECT_EQ(settings->savesOnStart, 1);
+    EXPECT_TRUE(program.timeLeftWindow().isVisible());
+    EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:01:30"));
+    EXPECT_EQ(endpoint.sent,
+              QStringList{"changed Trigger,Action,SecondsLeft: countdown reboot 90"});
+
+    window.CountDownTimerTimer();
+    EXPECT_EQ(ui.StatusPanel[6]->text(), QStringLiteral("Reboot in"));
+    EXPECT_EQ(ui.StatusPanel[7]->text(), QStringLiteral("00:01:29"));
+    EXPECT_EQ(program.timeLeftWindow().drawnText(), QStringLiteral("00:01:29"));
+    EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:01:29"));
+}
+
+TEST_F(ScriptingFixture, EachStartEndsWhatItsTabEnds) {
+    ASSERT_TRUE(scripting.handle(request(Method::StartCpuIdle, "suspend", 7, 15)).done());
+    EXPECT_EQ(ui.ProcessEditMinute->value(), 7);
+    EXPECT_EQ(ui.ProcessEditProcMin->value(), 15);
+    EXPECT_TRUE(ui.CpuRadioButton[3]->isChecked());
+    EXPECT_TRUE(ui.SpeedButton3->isChecked());
+    EXPECT_TRUE(ui.Timer1->isActive());
+    EXPECT_EQ(settings->savesOnStart, 1);
+    EXPECT_EQ(status(), QStringLiteral("cpu-idle suspend 00:07:00"));
+
+    // The countdown ends the CPU timer; the date timer runs beside the countdown.
+    ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 3600)).done());
+    EXPECT_FALSE(ui.Timer1->isActive());
+    EXPECT_TRUE(ui.CountDownTimer->isActive());
+    const QDateTime target = QDateTime::currentDateTime().addSecs(600);
+    const qint64 targetSeconds = target.toSecsSinceEpoch();
+    ASSERT_TRUE(scripting.handle(request(Method::StartAt, "hibernate", targetSeconds)).done());
+    const QDateTime whole = QDateTime::fromSecsSinceEpoch(targetSeconds);
+    EXPECT_EQ(ui.DateTimePicker1->date(), whole.date());
+    EXPECT_EQ(ui.DateTimePicker3->time(), whole.time());
+    EXPECT_TRUE(ui.RadioButton[4]->isChecked());
+    EXPECT_TRUE(ui.SpeedButton1->isChecked());
+    EXPECT_TRUE(ui.DateBasedTimer->isActive());
+    EXPECT_TRUE(ui.CountDownTimer->isActive());
+    EXPECT_EQ(settings->savesOnStart, 2) << "the date tab's Start saves nothing";
+    EXPECT_TRUE(messages.shown.isEmpty());
+    // The date comes first.
+    const ScriptStatus now = scripting.status();
+    EXPECT_EQ(now.trigger, QStringLiteral("date"));
+    EXPECT_EQ(now.action, QStringLiteral("hibernate"));
+    EXPECT_NEAR(now.secondsLeft, 600, 1);
+}
+
+TEST_F(ScriptingFixture, AStartThatEndsTheWarnedTriggerClosesTheWarning) {
+    ASSERT_TRUE(ui.CheckBox6->isChecked());  // "Show warning window before action."
+    ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 31)).done());
+    bool timedOut = false;
+    QTimer::singleShot(50, [this] {
+        ASSERT_TRUE(program.warningWindow().isVisible());
+        ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "reboot", 600)).done());
+    });
+    QTimer::singleShot(5000, [this, &timedOut] {
+        timedOut = true;
+        program.warningWindow().closeModal();
+    });
+    window.CountDownTimerTimer();  // 30 seconds left: the warning opens and runs its own loop
+    EXPECT_FALSE(timedOut) << "the warning stayed open";
+    EXPECT_FALSE(program.warningWindow().isVisible());
+    EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:10:00"));
+    EXPECT_TRUE(power.effects().isEmpty());
+}
+
+TEST_F(ScriptingFixture, EveryTabTakesEveryActionTheHiddenAlarmClockToo) {
+    const QDateTime soon = QDateTime::currentDateTime().addSecs(3600);
+    const std::pair<Method, qint64> starts[] = {{Method::StartCountdown, 600},
+                                                {Method::StartAt, soon.toSecsSinceEpoch()},
+                                                {Method::StartCpuIdle, 10}};
+    for (const auto& [method, first] : starts) {
+        for (ActionKind kind : kAllActions) {
+            const QByteArray name = scriptActionName(kind).toLatin1();
+            ASSERT_TRUE(scripting.handle(request(method, name.constData(), first, 50)).done());
+            EXPECT_EQ(scripting.status().action, scriptActionName(kind)) << int(method);
+            ASSERT_TRUE(scripting.handle(request(Method::Stop)).done());
+        }
+    }
+}
+
+TEST_F(ScriptingFixture, ARefusedRequestChangesNothing) {
+    const ScriptRequest bad[] = {
+        request(Method::StartCountdown, "poweroff", 86400),
+        request(Method::StartCountdown, "shutdown", 60),
+        request(Method::StartAt, "poweroff", QDateTime::currentSecsSinceEpoch() - 60),
+        request(Method::StartCpuIdle, "poweroff", 0, 10),
+        request(Method::StartCpuIdle, "poweroff", 10, 101),
+        request(Method::RunNow, "halt"),
+    };
+    for (const ScriptRequest& r : bad) {
+        EXPECT_FALSE(scripting.handle(r).done());
+    }
+    settle();
+    EXPECT_EQ(ui.DateTimePicker2->time(), QTime(1, 0));
+    EXPECT_TRUE(ui.RBC[0]->isChecked());
+    EXPECT_EQ(ui.ProcessEditMinute->value(), 1);
+    EXPECT_EQ(ui.ProcessEditProcMin->value(), 10);
+    for (QPushButton* stop : {ui.CountButtonStop, ui.SpeedButton2, ui.SpeedButton4}) {
+        EXPECT_TRUE(stop->isChecked());
+    }
+    EXPECT_FALSE(ui.CountDownTimer->isActive() || ui.DateBasedTimer->isActive() ||
+                 ui.Timer1->isActive());
+    EXPECT_EQ(settings->savesOnStart, 0);
+    EXPECT_TRUE(power.effects().isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(endpoint.sent.isEmpty());
+}
+
+TEST_F(ScriptingFixture, StopIsTheSharedStopAndIsToldOnlyWhenATriggerRan) {
+    ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 60)).done());
+    nextSecond();
+    endpoint.sent.clear();
+
+    ASSERT_TRUE(scripting.handle(request(Method::Stop)).done());
+    EXPECT_FALSE(ui.CountDownTimer->isActive());
+    for (QPushButton* stop : {ui.CountButtonStop, ui.SpeedButton2, ui.SpeedButton4}) {
+        EXPECT_TRUE(stop->isChecked());
+    }
+    EXPECT_TRUE(ui.Timer6->isActive()) << "the time-left window closes 1.5 s later";
+    EXPECT_EQ(endpoint.sent,
+              (QStringList{"stopped", "changed Trigger,Action,SecondsLeft: none  0"}));
+
+    // A Stop with nothing running tells nobody.
+    nextSecond();
+    endpoint.sent.clear();
+    ASSERT_TRUE(scripting.handle(request(Method::Stop)).done());
+    ui.SpeedButton4->click();
+    EXPECT_TRUE(endpoint.sent.isEmpty());
+
+    // The window's own Stop of a trigger that a script started is told too.
+    ASSERT_TRUE(scripting.handle(request(Method::StartCpuIdle, "poweroff", 5, 50)).done());
+    nextSecond();
+    endpoint.sent.clear();
+    ui.SpeedButton2->click();
+    EXPECT_FALSE(ui.Timer1->isActive());
+    EXPECT_EQ(endpoint.sent.value(0), QStringLiteral("stopped"));
+}
+
+TEST_F(ScriptingFixture, AFiringTriggerIsToldJustBeforeTheAction) {
+    ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 0)).done());
+    nextSecond();
+    endpoint.sent.clear();
+    window.CountDownTimerTimer();
+    EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(12,0)"});  // forced, by default
+    EXPECT_EQ(endpoint.sent.value(0), QStringLiteral("fired poweroff after 0 power effects"));
+    settle();
+    EXPECT_EQ(endpoint.sent.value(1), QStringLiteral("changed Trigger,Action: none  0"));
+    EXPECT_EQ(status(), QStringLiteral("none"));
+}
+
+TEST_F(ScriptingFixture, RunNowIsTheTrayItemAndRunsAfterTheAnswer) {
+    ui.CheckBox5->setChecked(false);  // the tray's power off and reboot read it
+    ASSERT_TRUE(scripting.handle(request(Method::RunNow, "reboot")).done());
+    EXPECT_TRUE(power.effects().isEmpty()) << "the answer goes out first";
+    settle();
+    EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(2,0)"});
+    EXPECT_EQ(endpoint.sent, QStringList{"fired reboot after 0 power effects"});
+
+    ASSERT_TRUE(scripting.handle(request(Method::RunNow, "monitor-off")).done());
+    settle();
+    EXPECT_EQ(power.effects().size(), 2);
+    EXPECT_TRUE(power.effects().last().startsWith(QLatin1String("MonitorPower")));
+    EXPECT_EQ(status(), QStringLiteral("none")) << "no trigger was started";
+}
+
+TEST_F(ScriptingFixture, WhatThePersonStartsInTheWindowIsReportedToo) {
+    ui.RBC[4]->setChecked(true);
+    ui.CountButtonStart->click();
+    settle();
+    EXPECT_EQ(endpoint.sent,
+              QStringList{"changed Trigger,Action,SecondsLeft: countdown hibernate 3600"});
+
+    // Every tick counts; within a second of the last report it waits for the second's end.
+    QMetaObject::invokeMethod(ui.CountDownTimer, "timeout");
+    settle();
+    EXPECT_EQ(endpoint.sent.size(), 1);
+    nextSecond();
+    EXPECT_EQ(endpoint.sent.last(),
+              QStringLiteral("changed SecondsLeft: countdown hibernate 3599"));
+
+    // A quick-start preset.
+    nextSecond();
+    ui.LA[0]->click();
+    settle();
+    EXPECT_EQ(endpoint.sent.last(), QStringLiteral("changed SecondsLeft: countdown hibernate 900"));
+}
+
+}  // namespace
+}  // namespace halvane
