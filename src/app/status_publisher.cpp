@@ -34,7 +34,9 @@ void StatusPublisher::refresh() {
         return;
     }
     const qint64 since = lastReport_ ? now_() - *lastReport_ : kIntervalMs;
-    if (since >= kIntervalMs) {
+    // The ticks that change the count come a second apart, give or take a little: one a few
+    // milliseconds early still goes out at once instead of waiting for a timer of its own.
+    if (since >= kIntervalMs - kTickSlackMs) {
         reportChanges();
     } else {
         holdoff_.start(static_cast<int>(kIntervalMs - since));
