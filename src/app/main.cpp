@@ -5,6 +5,7 @@
 #include "app/app_icon.h"
 #include "app/application.h"
 #include "app/single_instance.h"
+#include "app/toolkit_defaults.h"
 #include "platform/platform.h"
 #include "schedulers/cpu_usage_sampler.h"
 #include "settings/settings_store.h"
@@ -12,7 +13,9 @@
 int main(int argc, char** argv) {
     // The toolkit takes the launch-feedback id out of the environment while it starts.
     const halvane::platform::ActivationRequest thisStart{qgetenv("DESKTOP_STARTUP_ID")};
+    halvane::ToolkitDefaults toolkitDefaults;
     QApplication app(argc, argv);
+    toolkitDefaults.forgetForChildren();
     QApplication::setApplicationName(QStringLiteral("Halvane"));
     QApplication::setApplicationVersion(QStringLiteral(HALVANE_VERSION));
     QApplication::setWindowIcon(halvane::appIcon());
