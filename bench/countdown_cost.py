@@ -1,64 +1,62 @@
-"""What a running countdown costs: the program's CPU time per minute on a virtual desktop, with
-the main window shown and hidden, and when idle. Prints `name: value unit` lines (medians).
+"""What the program costs while it waits: CPU time, wake-ups and memory on a virtual desktop, idle
+(the status bar ticking, nothing armed) and with a countdown running, the main window shown and
+hidden. The accessibility bus stays off (a screen reader's user pays for it on top).
 
-    /usr/bin/python3 bench/countdown_cost.py --binary build/bin/halvane [--seconds 20] [--runs 3]
+    /usr/bin/python3 bench/countdown_cost.py --binary build-bench/bin/halvane [--seconds 20] [--runs 3]
+
+Prints (medians of the runs):
+  idle_cpu_ms_per_min_shown, idle_cpu_ms_per_min_hidden      CPU time per minute, nothing armed
+  idle_wakeups_per_min_shown, idle_wakeups_per_min_hidden    voluntary context switches per minute
+  cpu_ms_per_min_shown, cpu_ms_per_min_hidden                CPU time per minute, counting down
+  wakeups_per_min_shown, wakeups_per_min_hidden              the same, counting down
+  peak_rss_mb                     the most memory resident so far, window shown, counting down
+  opengl_libraries                OpenGL, EGL or GLX libraries mapped (none is the aim)
 
 CPU time is read from /proc/<pid>/task/*/schedstat (nanoseconds on the CPU, every thread), so
 short windows still give exact figures. Nothing here is a test: it passes or fails nothing.
 """
 
 import argparse
-import glob
-import os
-import statistics
-import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-
-import desktop  # noqa: E402
-
-# Places inside the main window's client area, from its fixed 741 x 463 layout.
-COUNTDOWN_TAB = (246, 32)
-COUNTDOWN_START = (230, 389)
+import bench_desktop as bench
+import desktop
 
 
-def cpu_ns(pid):
-    total = 0
-    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
-        try:
-            with open(path, encoding="ascii") as stat:
-                total += int(stat.read().split()[0])
-        except (OSError, ValueError, IndexError):
-            pass  # a thread that ended meanwhile
-    return total
-
-
-def ms_per_minute(pid, seconds):
-    start_cpu, start = cpu_ns(pid), time.monotonic()
-    time.sleep(seconds)
-    used, elapsed = cpu_ns(pid) - start_cpu, time.monotonic() - start
-    return used / 1e6 * 60.0 / elapsed
-
-
-def one_run(binary, seconds, accessibility):
+def one_run(binary, places, seconds):
     figures = {}
+
+    def measure(pid, state):
+        figures[f"cpu_ms_per_min_{state}"] = bench.per_minute(bench.cpu_ns, pid, seconds) / 1e6
+        figures[f"wakeups_per_min_{state}"] = bench.per_minute(bench.voluntary_switches, pid,
+                                                               seconds)
+
     with desktop.Desktop(binary) as desk:
-        desk.start_program(extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"} if accessibility
-                           else None)
-        main = desk.wait_for_window("Halvane")
+        window = bench.start_program(desk, {"page": bench.COUNTDOWN_PAGE})
         pid = desk.program.pid
-        time.sleep(3)  # past the apply two seconds after start
-        figures["idle_cpu_ms_per_min_shown"] = ms_per_minute(pid, seconds)
-        desk.click(main, *COUNTDOWN_TAB)
-        desk.click(main, *COUNTDOWN_START)
+        time.sleep(3)  # past the Apply two seconds after the start
+        measure(pid, "idle_shown")
+        bench.click(desk, window, places["countdown_start"])  # an hour, as a fresh start has it
         time.sleep(2)
-        figures["cpu_ms_per_min_shown"] = ms_per_minute(pid, seconds)
+        measure(pid, "shown")
+        figures["peak_rss_mb"] = bench.status_kb(pid, "VmHWM") / 1024.0
+        figures["gl_paths"] = bench.opengl_libraries(pid)
         desk.close_window_via_wm("Halvane")  # hides it; the countdown goes on
-        time.sleep(2)
-        figures["cpu_ms_per_min_hidden"] = ms_per_minute(pid, seconds)
-        if desk.logind_calls():
+        desk.wait_for_window_gone("Halvane")
+        time.sleep(1)
+        measure(pid, "hidden")
+        if bench.power_off_stamps(desk) or desk.logind_calls("PowerOff"):
             raise desktop.HarnessError("the countdown fired during the benchmark")
+
+    # Idle in the tray, as a start at login with "Always start in system tray only." leaves it.
+    with desktop.Desktop(binary) as desk:
+        bench.store_settings(desk, {"CheckBox2": "-1"})
+        desk.start_program()
+        desktop.wait_until(lambda: desk.xdotool("search", "--classname", "halvane", check=False),
+                           20, "the tray icon")
+        time.sleep(3)
+        measure(desk.program.pid, "idle_hidden")
+    figures["opengl_libraries"] = float(len(figures["gl_paths"]))
     return figures
 
 
@@ -67,12 +65,25 @@ def main():
     parser.add_argument("--binary", required=True)
     parser.add_argument("--seconds", type=float, default=20.0, help="length of each measurement")
     parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--accessibility", action="store_true",
-                        help="with the accessibility bus on, as for a screen reader's user")
     args = parser.parse_args()
-    runs = [one_run(args.binary, args.seconds, args.accessibility) for _ in range(args.runs)]
-    for name in runs[0]:
-        print(f"{name}: {statistics.median(r[name] for r in runs):.1f} ms")
+    places = bench.probe_layout(args.binary)
+    runs = [one_run(args.binary, places, args.seconds) for _ in range(args.runs)]
+
+    def show(name, key, unit):
+        bench.figure(name, bench.median(r[key] for r in runs), unit)
+
+    show("idle_cpu_ms_per_min_shown", "cpu_ms_per_min_idle_shown", "ms")
+    show("idle_cpu_ms_per_min_hidden", "cpu_ms_per_min_idle_hidden", "ms")
+    show("idle_wakeups_per_min_shown", "wakeups_per_min_idle_shown", "wakeups")
+    show("idle_wakeups_per_min_hidden", "wakeups_per_min_idle_hidden", "wakeups")
+    show("cpu_ms_per_min_shown", "cpu_ms_per_min_shown", "ms")
+    show("cpu_ms_per_min_hidden", "cpu_ms_per_min_hidden", "ms")
+    show("wakeups_per_min_shown", "wakeups_per_min_shown", "wakeups")
+    show("wakeups_per_min_hidden", "wakeups_per_min_hidden", "wakeups")
+    show("peak_rss_mb", "peak_rss_mb", "MB")
+    show("opengl_libraries", "opengl_libraries", "libraries")
+    for path in sorted({p for r in runs for p in r["gl_paths"]}):
+        bench.note(f"mapped: {path}")
 
 
 if __name__ == "__main__":

@@ -1,60 +1,75 @@
-"""How exactly a countdown fires: from the click on "Start" to the power call reaching the mock
-logind, minus the countdown's length. Prints `countdown_error_ms: value ms` (median) and the
-earliest and latest run. Positive is late; a countdown must never fire early.
+"""How exactly the triggers fire: the moment the PowerOff call reaches the mock logind against the
+moment it was due, both on the monotonic clock. Positive is late; a trigger must never fire early.
 
-    /usr/bin/python3 bench/fire_timing.py --binary build/bin/halvane [--seconds 10] [--runs 3]
+    /usr/bin/python3 bench/fire_timing.py --binary build-bench/bin/halvane [--runs 5]
 
-The click and the mock's log are both stamped with the wall clock of this machine.
+Prints (medians of the runs):
+  countdown_error_ms          a 10 s countdown, from the release of "Start" to the call, minus 10 s
+  countdown_error_busy_ms     the same while every core is kept busy
+  countdown_drift_ms_per_min  how much later a 70 s countdown fires than a 10 s one, per minute
+  date_timer_error_ms         a date timer set to a whole second about 12 s ahead
 """
 
 import argparse
-import os
-import statistics
-import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import bench_desktop as bench
+import desktop
 
-import desktop  # noqa: E402
-
-# Places inside the main window's client area, from its fixed 741 x 463 layout.
-COUNTDOWN_TAB = (246, 32)
-COUNTDOWN_TIME_HOURS = (252, 94)
-COUNTDOWN_START = (230, 389)
+SHORT = 10
+LONG = 70
 
 
-def one_run(binary, seconds):
+def countdown_error(binary, places, seconds):
     with desktop.Desktop(binary) as desk:
-        desk.start_program()
-        main = desk.wait_for_window("Halvane")
-        time.sleep(3)  # past the apply two seconds after start
-        desk.click(main, *COUNTDOWN_TAB)
-        desk.click(main, *COUNTDOWN_TIME_HOURS)
-        desk.key("Home")  # the hours: 01 -> 00
-        desk.key("Down")
-        desk.key("End")  # the seconds
-        desk.key("BackSpace")
-        desk.key("BackSpace")
-        desk.type_text(f"{seconds:02d}")
-        desk.xdotool("mousemove", "--window", main, *COUNTDOWN_START)
-        desk.xdotool("mousedown", 1)
-        desk.xdotool("mouseup", 1)  # a button acts on its release
-        clicked = time.time()
-        calls = desktop.wait_until(lambda: desk.logind_calls("PowerOff"), seconds + 45,
-                                   "the PowerOff call")
-        return (calls[0].time - clicked - seconds) * 1000.0
+        bench.stamp_power_offs(desk)
+        window = bench.start_program(desk, {"page": bench.COUNTDOWN_PAGE})
+        time.sleep(3)  # past the Apply two seconds after the start
+        bench.type_time(desk, window, places["countdown_time"],
+                        time.strftime("%H:%M:%S", time.gmtime(seconds)))
+        released = bench.click(desk, window, places["countdown_start"])
+        stamps = desktop.wait_until(lambda: bench.power_off_stamps(desk), seconds + 30,
+                                    "the PowerOff call")
+        return (stamps[0] - released - seconds) * 1000.0
+
+
+def date_timer_error(binary, places):
+    with desktop.Desktop(binary) as desk:
+        bench.stamp_power_offs(desk)
+        window = bench.start_program(desk, {"page": bench.DATE_PAGE})
+        time.sleep(3)
+        wall, mono = time.time(), time.monotonic()
+        target = bench.ceil_second(wall + 12)
+        if time.localtime(target).tm_yday != time.localtime(wall).tm_yday:
+            raise desktop.HarnessError("the target would fall on tomorrow: run again later")
+        bench.type_time(desk, window, places["date_time"],
+                        time.strftime("%H:%M:%S", time.localtime(target)))
+        bench.click(desk, window, places["date_start"])
+        stamps = desktop.wait_until(lambda: bench.power_off_stamps(desk), 40, "the PowerOff call")
+        return (stamps[0] - (mono + target - wall)) * 1000.0
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", required=True)
-    parser.add_argument("--seconds", type=int, default=10, help="countdown length, below 31 s")
-    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
-    errors = [one_run(args.binary, args.seconds) for _ in range(args.runs)]
-    print(f"countdown_error_ms: {statistics.median(errors):.1f} ms")
-    print(f"countdown_error_min_ms: {min(errors):.1f} ms")
-    print(f"countdown_error_max_ms: {max(errors):.1f} ms")
+    places = bench.probe_layout(args.binary)
+
+    short = [countdown_error(args.binary, places, SHORT) for _ in range(args.runs)]
+    bench.figure("countdown_error_ms", bench.median(short), "ms")
+    bench.note(f"countdown errors: {', '.join(f'{e:.1f}' for e in short)} ms")
+    with bench.BusyCores():
+        busy = [countdown_error(args.binary, places, SHORT) for _ in range(args.runs)]
+    bench.figure("countdown_error_busy_ms", bench.median(busy), "ms")
+    bench.note(f"countdown errors, cores busy: {', '.join(f'{e:.1f}' for e in busy)} ms")
+    long = [countdown_error(args.binary, places, LONG) for _ in range(max(1, args.runs // 2))]
+    bench.figure("countdown_drift_ms_per_min",
+                 (bench.median(long) - bench.median(short)) * 60.0 / (LONG - SHORT), "ms")
+    bench.note(f"{LONG} s countdown errors: {', '.join(f'{e:.1f}' for e in long)} ms")
+    dates = [date_timer_error(args.binary, places) for _ in range(args.runs)]
+    bench.figure("date_timer_error_ms", bench.median(dates), "ms")
+    bench.note(f"date timer errors: {', '.join(f'{e:.1f}' for e in dates)} ms")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "app/command_line_client.h"
 #include "app/scripting.h"
 #include "app/single_instance.h"
+#include "app/toolkit_defaults.h"
 #include "platform/platform.h"
 #include "schedulers/cpu_usage_sampler.h"
 #include "settings/settings_store.h"
@@ -58,7 +59,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    halvane::ToolkitDefaults toolkitDefaults;
     QApplication app(argc, argv);
+    toolkitDefaults.forgetForChildren();
     QApplication::setApplicationName(QStringLiteral("Halvane"));
     QApplication::setApplicationVersion(QStringLiteral(HALVANE_VERSION));
     QApplication::setWindowIcon(halvane::appIcon());

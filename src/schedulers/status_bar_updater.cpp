@@ -12,7 +12,7 @@ StatusBarUpdater::StatusBarUpdater(CpuUsageSampler* sampler, PanelWriter writePa
     : sampler_(sampler),
       writePanel_(std::move(writePanel)),
       now_(std::move(now)),
-      locale_(std::move(locale)),
+      locale_(locale),
       timeFormat_(LongTimeFormat(locale_)) {}
 
 void StatusBarUpdater::tick() {

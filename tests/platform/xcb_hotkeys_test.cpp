@@ -156,8 +156,10 @@ TEST_F(XcbHotkeysTest, RegisteringAnIdAgainGivesBackItsOldCombination) {
     EXPECT_EQ(pressedIds(keys), std::vector<int>{1});
     // The old combination is free for another client.
     xcb_connection_t* other = xcb_connect(display.name().constData(), nullptr);
-    XcbHotkeys otherKeys(other);
-    EXPECT_TRUE(otherKeys.registerHotkey(9, kCtrl | kShift, 'P'));
+    {
+        XcbHotkeys otherKeys(other);  // gives its grabs back before its connection ends
+        EXPECT_TRUE(otherKeys.registerHotkey(9, kCtrl | kShift, 'P'));
+    }
     xcb_disconnect(other);
 }
 

@@ -203,13 +203,23 @@ void LogindPower::requestFromLogind(const QString& method, const QVariantList& a
         QDBusMessage::createMethodCall(kLogindService, kLogindPath, kManagerInterface, method);
     call.setArguments(arguments);
     call.setInteractiveAuthorizationAllowed(interactive);
-    auto* watcher = new QDBusPendingCallWatcher(m_systemBus.asyncCall(call, kActionTimeoutMs));
+    const QDBusPendingCall pending = m_systemBus.asyncCall(call, kActionTimeoutMs);
+    const auto report = [method](const QDBusPendingCall& done) {
+        if (done.isError()) {
+            qWarning("halvane: logind %s failed: %s", qPrintable(method),
+                     qPrintable(done.error().message()));
+        }
+    };
+    // A call that could not be sent (no bus) is answered at once: nothing is left waiting for
+    // an event loop that may never run again.
+    if (pending.isFinished()) {
+        report(pending);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(pending);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [method](QDBusPendingCallWatcher* finished) {
-                         if (finished->isError()) {
-                             qWarning("halvane: logind %s failed: %s", qPrintable(method),
-                                      qPrintable(finished->error().message()));
-                         }
+                     [report](QDBusPendingCallWatcher* finished) {
+                         report(*finished);
                          finished->deleteLater();
                      });
 }

@@ -1,5 +1,7 @@
 #include "platform/linux/registry_tree.h"
 
+#include <stdexcept>
+
 namespace halvane::platform::registry {
 
 Value* Key::find(const QString& foldedName) {
@@ -50,6 +52,9 @@ Key& ensureKey(KeyMap& keys, const QStringList& path) {
         }
         spelling = it->second.path;
         leaf = &it->second;
+    }
+    if (leaf == nullptr) {
+        throw std::invalid_argument("a registry key's path starts with its root's name");
     }
     return *leaf;
 }

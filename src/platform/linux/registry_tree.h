@@ -39,6 +39,7 @@ using KeyMap = std::map<QStringList, Key>;
 QStringList folded(const QStringList& path);
 
 // The key, created with every missing key above it (but not the bare root, which always exists).
+// `path` starts with the root's name: an empty one throws std::invalid_argument.
 // Keys that exist keep their spelling; new ones below them take the caller's.
 Key& ensureKey(KeyMap& keys, const QStringList& path);
 

@@ -1,0 +1,162 @@
+// What one Apply costs when it changes every stored value: the real main window (offscreen) and
+// settings store over the real registry file and autostart entry, every control switched between
+// two complete sets of values before each Apply. The same program, looping, stands in for the
+// program being killed in the middle of an Apply (tests/platform).
+//
+//   apply_bench [ROUNDS]
+//       prints `apply_ms: <median> ms` over ROUNDS Applies (default 40) in a temporary folder
+//   apply_bench --loop CONFIG_FOLDER
+//       applies without end into CONFIG_FOLDER/halvane/registry.reg (the autostart entry into
+//       CONFIG_FOLDER/autostart) and prints the number of every finished Apply on a line
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTime>
+
+#include "actions/action_executor.h"
+#include "app/main_window.h"
+#include "platform/linux/desktop_autorun.h"
+#include "platform/linux/registry_file.h"
+#include "platform/message_box.h"
+#include "platform/power_operations.h"
+#include "settings/settings_store.h"
+
+namespace {
+
+using namespace halvane;
+
+// Nothing here runs an action; the executor only needs something to hold.
+class NoPower final : public platform::PowerOperations {
+  public:
+    std::optional<std::uint32_t> versionPlatformId() override { return std::nullopt; }
+    platform::TokenHandle openProcessToken(std::uint32_t) override { return {}; }
+    std::optional<platform::Luid> lookupPrivilegeValue(const QString&) override {
+        return std::nullopt;
+    }
+    bool adjustTokenPrivileges(platform::TokenHandle, const platform::Luid&, std::uint32_t,
+                               platform::PreviousState) override {
+        return false;
+    }
+    std::uint32_t lastError() override { return 1; }
+    void closeToken(platform::TokenHandle) override {}
+    void exitWindowsEx(std::uint32_t, std::uint32_t) override {}
+    void setSystemPowerState(bool, bool) override {}
+    void sendMonitorPower(int) override {}
+};
+
+class NoMessages final : public platform::MessageBoxOperations {
+  public:
+    void show(const QString&, const QString&, platform::MessageKind) override {}
+};
+
+// Every stored control set to one of two complete sets of values: from one set to the other,
+// every value an Apply writes changes.
+void setEveryControl(MainWindow& window, int variant) {
+    MainFormControls& ui = window.controls();
+    const bool on = variant % 2 == 1;
+    const auto pick = [on](auto& buttons) { buttons[on ? 0 : 1]->setChecked(true); };
+    for (QComboBox* drives : {ui.ComboBox1, ui.ComboBox2}) {
+        if (drives->count() < 2) {
+            drives->clear();
+            drives->addItems({QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1")});
+        }
+        drives->setCurrentIndex(on ? 1 : 0);
+    }
+    window.setHelpExpanded(on);
+    window.setQuickStartExpanded(on);
+    ui.DateTimePicker2->setTime(on ? QTime(1, 2, 3) : QTime(4, 5, 6));
+    pick(ui.RBC);
+    ui.CountButtonStart->setChecked(on);
+    ui.CountButtonStop->setChecked(!on);
+    ui.DateTimePicker1->setDate(QDate(2030, 1, on ? 1 : 2));
+    pick(ui.RadioButton);
+    for (QCheckBox* box : {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3, ui.CheckBox5, ui.CheckBox6}) {
+        box->setChecked(on);
+    }
+    for (std::size_t i = 0; i < ui.CB.size(); ++i) {
+        ui.CB[i]->setChecked(on);
+        const auto key = static_cast<HotkeyWord>('A' + i);
+        ui.HK[i]->setValue(static_cast<HotkeyWord>((on ? kHotkeyCtrl : kHotkeyAlt) | key));
+    }
+    ui.PageControl1->setCurrentIndex(on ? 1 : 2);
+}
+
+struct Program {
+    NoPower power;
+    NoMessages messages;
+    ActionExecutor executor{power, messages};
+    platform::RegistryFile registry;
+    platform::DesktopAutorun autorun;
+    settings::SettingsStore store;
+    MainWindow window;
+
+    explicit Program(const QString& configFolder)
+        : registry(configFolder + QStringLiteral("/halvane/registry.reg")),
+          autorun(configFolder + QStringLiteral("/autostart")),
+          store(registry, autorun, QCoreApplication::applicationFilePath()),
+          window(executor, &store, nullptr) {
+        window.controls().Timer5->stop();  // Applies come from here only
+        window.controls().Timer4->stop();
+    }
+};
+
+double medianOf(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+int measure(int rounds) {
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fputs("apply_bench: cannot make a temporary folder\n", stderr);
+        return 1;
+    }
+    Program program(folder.path());
+    std::vector<double> samples;
+    for (int round = 0; round <= rounds; ++round) {
+        setEveryControl(program.window, round);
+        const auto start = std::chrono::steady_clock::now();
+        program.window.BitBtn2Click();
+        const auto end = std::chrono::steady_clock::now();
+        if (round > 0) {  // the first creates the file and the keys
+            samples.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        }
+    }
+    std::printf("apply_ms: %.2f ms\n", medianOf(samples));
+    return 0;
+}
+
+[[noreturn]] void loop(const QString& configFolder) {
+    Program program(configFolder);
+    for (long round = 1;; ++round) {
+        setEveryControl(program.window, static_cast<int>(round));
+        program.window.BitBtn2Click();
+        std::printf("%ld\n", round);
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--loop") == 0) {
+        loop(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc > 2) {
+        std::fputs("usage: apply_bench [ROUNDS] | apply_bench --loop CONFIG_FOLDER\n", stderr);
+        return 2;
+    }
+    return measure(argc > 1 ? std::max(1, std::atoi(argv[1])) : 40);
+}

@@ -1,0 +1,51 @@
+// The toolkit choices made before the application object: set only where the user made none,
+// and taken back so that programs started later see the user's environment.
+#include "app/toolkit_defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+namespace halvane {
+namespace {
+
+constexpr char kVariable[] = "QT_XCB_NO_MITSHM";
+
+// Keeps the test process's own value of the variable across a test.
+struct ToolkitDefaultsTest : ::testing::Test {
+    void SetUp() override {
+        hadValue_ = qEnvironmentVariableIsSet(kVariable);
+        value_ = qgetenv(kVariable);
+        qunsetenv(kVariable);
+    }
+    void TearDown() override {
+        if (hadValue_) {
+            qputenv(kVariable, value_);
+        } else {
+            qunsetenv(kVariable);
+        }
+    }
+    bool hadValue_ = false;
+    QByteArray value_;
+};
+
+TEST_F(ToolkitDefaultsTest, SetWhileTheToolkitStartsThenTakenBack) {
+    ToolkitDefaults defaults;
+    EXPECT_EQ(qgetenv(kVariable), "1");
+    defaults.forgetForChildren();
+    EXPECT_FALSE(qEnvironmentVariableIsSet(kVariable));
+}
+
+TEST_F(ToolkitDefaultsTest, TheUsersOwnChoiceStaysAsItIs) {
+    for (const QByteArray& users : {QByteArray("0"), QByteArray()}) {
+        qputenv(kVariable, users);
+        ToolkitDefaults defaults;
+        EXPECT_EQ(qgetenv(kVariable), users);
+        defaults.forgetForChildren();
+        EXPECT_TRUE(qEnvironmentVariableIsSet(kVariable));
+        EXPECT_EQ(qgetenv(kVariable), users);
+    }
+}
+
+}  // namespace
+}  // namespace halvane
