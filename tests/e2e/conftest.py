@@ -1,5 +1,6 @@
-"""The end-to-end suite's fixtures: every test gets a fresh virtual desktop (desktop.py) and, through
-`halvane`, the program on it with the accessibility bus and a stand-in xdg-open (program.py).
+"""The end-to-end suite's fixtures: every test gets a fresh virtual desktop (desktop.py) and,
+through `halvane`, the program on it with the accessibility bus and a stand-in xdg-open
+(program.py).
 
     /usr/bin/python3 -m pytest tests/e2e --binary build/bin/halvane [--screenshots DIR] [--keep]
 

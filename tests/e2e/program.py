@@ -24,8 +24,8 @@ TABS = ("CountDown Timer", "Timer of system time", "CPU Timer", "Options")
 TRAY_ITEMS = ("Power off", "Reboot", "Log off", "Suspend", "Hibernate", "Reference", "Tip of Day",
               "Check updates", "Send email to support", "About...", "Stop timer", "Exit")
 # Every logind method that would end the session or power the machine down.
-POWER_METHODS = ("PowerOff", "Reboot", "Suspend", "Hibernate", "HybridSleep", "SuspendThenHibernate",
-                 "TerminateSession", "TerminateUser", "KillSession")
+POWER_METHODS = ("PowerOff", "Reboot", "Suspend", "Hibernate", "HybridSleep",
+                 "SuspendThenHibernate", "TerminateSession", "TerminateUser", "KillSession")
 # The session the program belongs to, as pam_systemd would announce it; the mock logind takes
 # any id.
 SESSION_ID = "c2"

@@ -2,7 +2,8 @@
 twelve items, each power item reaches the mock logind once (forced or not, as "Force open
 programs to close." says), the help items reach the desktop's default handler (a stand-in
 xdg-open), the tip and About windows open and close, "Stop timer" stops a running countdown (and
-releases its "Start") and closes the time-left window, and "Exit" ends the program and takes the icon away."""
+releases its "Start") and closes the time-left window, and "Exit" ends the program and takes the
+icon away."""
 
 import os
 import re
