@@ -110,15 +110,19 @@ class Program:
         desktop.wait_until(lambda: not self.shown_windows(title), timeout,
                            f"no shown window titled {title!r}")
 
+    def frame_extents(self, window):
+        """(left, right, top, bottom): the widths of the window manager's frame."""
+        extents = self.desk._run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"],
+                                 check=False).stdout
+        values = list(map(int, re.findall(r"\d+", extents.partition("=")[2])))
+        return tuple(values) if len(values) == 4 else (0, 0, 0, 0)
+
     def frame_position(self, window):
         """The screen position of a window's frame (its title bar's top-left corner)."""
         info = self.desk._run(["xwininfo", "-id", str(window)]).stdout
         x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
         y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-        extents = self.desk._run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"],
-                                 check=False).stdout
-        left, _, top, _ = (list(map(int, re.findall(r"\d+", extents.partition("=")[2])))
-                           or [0, 0, 0, 0])
+        left, _, top, _ = self.frame_extents(window)
         return x - left, y - top
 
     def main_window(self, timeout=20):
@@ -148,13 +152,18 @@ class Program:
         """The texts of the main window's eight status-bar panels."""
         return [panel["name"] for panel in self.bus.children("status bar", "", window=TITLE)]
 
-    def screenshot(self, name, window="root"):
-        """Saves a PNG of a window (its id or title) or of the screen into the screenshots
-        folder; returns its path."""
-        os.makedirs(self.screenshots, exist_ok=True)
-        if isinstance(window, str) and window != "root":
+    def screenshot(self, name, window=None):
+        """Saves a PNG of a window with its frame (its id or title), or of the whole screen,
+        into the screenshots folder; returns its path."""
+        if window is None:
+            os.makedirs(self.screenshots, exist_ok=True)
+            return self.desk.screenshot(os.path.join(self.screenshots, name))
+        if isinstance(window, str):
             window = self.wait_for_window(window)
-        return self.desk.screenshot(os.path.join(self.screenshots, name), window)
+        x, y = self.frame_position(window)
+        _, _, width, height = self.desk.window_geometry(window)
+        left, right, top, bottom = self.frame_extents(window)
+        return self.screenshot_area(name, x, y, x + left + width + right, y + top + height + bottom)
 
     def screenshot_area(self, name, left, top, right, bottom):
         """Saves a PNG of a part of the screen (screen coordinates, clipped to the screen)."""
