@@ -4,7 +4,8 @@ the main window shown and hidden, and when idle. Prints `name: value unit` lines
     /usr/bin/python3 bench/countdown_cost.py --binary build/bin/halvane [--seconds 20] [--runs 3]
 
 CPU time is read from /proc/<pid>/task/*/schedstat (nanoseconds on the CPU, every thread), so
-short windows still give exact figures. Nothing here is a test: it passes or fails nothing.
+short windows still give exact figures. The controls are found on the accessibility bus in a run
+of their own (accessibility.locate). Nothing here is a test: it passes or fails nothing.
 """
 
 import argparse
@@ -16,11 +17,11 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
+import accessibility  # noqa: E402
 import desktop  # noqa: E402
 
-# Places inside the main window's client area, from its fixed 741 x 463 layout.
-COUNTDOWN_TAB = (246, 32)
-COUNTDOWN_START = (230, 389)
+TAB = ("page tab", "CountDown Timer")
+START = ("push button", "Start")
 
 
 def cpu_ns(pid):
@@ -41,17 +42,18 @@ def ms_per_minute(pid, seconds):
     return used / 1e6 * 60.0 / elapsed
 
 
-def one_run(binary, seconds, accessibility):
+def one_run(binary, seconds, with_bus):
     figures = {}
     with desktop.Desktop(binary) as desk:
-        desk.start_program(extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"} if accessibility
-                           else None)
+        places = accessibility.locate(desk, TAB[1], [TAB, START])
+        desk.start_program(extra_env=accessibility.PROGRAM_ENV if with_bus else None)
         main = desk.wait_for_window("Halvane")
         pid = desk.program.pid
         time.sleep(3)  # past the apply two seconds after start
         figures["idle_cpu_ms_per_min_shown"] = ms_per_minute(pid, seconds)
-        desk.click(main, *COUNTDOWN_TAB)
-        desk.click(main, *COUNTDOWN_START)
+        for control in (TAB, START):
+            x, y, width, height = places[control]
+            desk.click(main, x + width // 2, y + height // 2)
         time.sleep(2)
         figures["cpu_ms_per_min_shown"] = ms_per_minute(pid, seconds)
         desk.close_window_via_wm("Halvane")  # hides it; the countdown goes on

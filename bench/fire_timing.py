@@ -4,7 +4,9 @@ earliest and latest run. Positive is late; a countdown must never fire early.
 
     /usr/bin/python3 bench/fire_timing.py --binary build/bin/halvane [--seconds 10] [--runs 3]
 
-The click and the mock's log are both stamped with the wall clock of this machine.
+The click and the mock's log are both stamped with the wall clock of this machine. The controls
+are found on the accessibility bus in a run of their own (accessibility.locate); the measured run
+goes without the bus, as most users' do.
 """
 
 import argparse
@@ -15,28 +17,35 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
+import accessibility  # noqa: E402
 import desktop  # noqa: E402
 
-# Places inside the main window's client area, from its fixed 741 x 463 layout.
-COUNTDOWN_TAB = (246, 32)
-COUNTDOWN_TIME_HOURS = (252, 94)
-COUNTDOWN_START = (230, 389)
+TAB = ("page tab", "CountDown Timer")
+TIME = ("spin button", "Time")
+START = ("push button", "Start")
+
+
+def middle(place):
+    x, y, width, height = place
+    return x + width // 2, y + height // 2
 
 
 def one_run(binary, seconds):
     with desktop.Desktop(binary) as desk:
+        places = accessibility.locate(desk, TAB[1], [TAB, TIME, START])
         desk.start_program()
         main = desk.wait_for_window("Halvane")
         time.sleep(3)  # past the apply two seconds after start
-        desk.click(main, *COUNTDOWN_TAB)
-        desk.click(main, *COUNTDOWN_TIME_HOURS)
+        desk.click(main, *middle(places[TAB]))
+        x, y, _, height = places[TIME]
+        desk.click(main, x + 8, y + height // 2)  # on the hours digits
         desk.key("Home")  # the hours: 01 -> 00
         desk.key("Down")
         desk.key("End")  # the seconds
         desk.key("BackSpace")
         desk.key("BackSpace")
         desk.type_text(f"{seconds:02d}")
-        desk.xdotool("mousemove", "--window", main, *COUNTDOWN_START)
+        desk.xdotool("mousemove", "--window", main, *middle(places[START]))
         desk.xdotool("mousedown", 1)
         desk.xdotool("mouseup", 1)  # a button acts on its release
         clicked = time.time()

@@ -24,6 +24,8 @@ import json
 import os
 import re
 import select
+import shutil
+import signal
 import subprocess
 import time
 
@@ -40,6 +42,35 @@ def start_bus(desk):
     desk.start_client("at-spi-bus-launcher", [LAUNCHER, "--launch-immediately"])
     desktop.wait_until(lambda: desk.name_has_owner("org.a11y.Bus", bus="session"), 15,
                        "the accessibility bus launcher")
+
+
+def locate(desk, tab, controls, title="Halvane"):
+    """Where controls of the main window are, read off the accessibility bus in a run of the
+    program of its own, for measurements that must run without the bus (it costs the program
+    time on every change of a label): starts the program with the bus, brings `tab` to the front
+    and returns {(role, name): (x, y, width, height)}, relative to the window's top-left client
+    corner (as `desk.click(window, x, y)` takes them). The run is ended by SIGTERM and the
+    configuration it wrote removed, so that the next start is a first start again."""
+    start_bus(desk)
+    desk.start_program(extra_env=PROGRAM_ENV)
+    desk.wait_for_window(title)
+    bus = Agent(desk)
+    try:
+        bus.press("page tab", tab)
+        desktop.wait_until(lambda: bus.describe("page tab list", None)["name"] == tab, 5,
+                           f"the tab {tab!r} in front")
+        origin = bus.window(title)["extents"][:2]
+        found = {}
+        for role, name in controls:
+            x, y, width, height = bus.describe(role, name)["extents"]
+            found[(role, name)] = (x - origin[0], y - origin[1], width, height)
+    finally:
+        bus.close()
+    desk.send_signal(signal.SIGTERM)
+    desk.wait_exit(15)
+    shutil.rmtree(desk.path("config"))
+    os.makedirs(desk.path("config"), mode=0o700)
+    return found
 
 
 class Agent:
