@@ -86,10 +86,12 @@ def test_a_countdown_warns_thirty_seconds_ahead_and_fires_at_zero(halvane):
     assert 1 <= warned <= 5, f"the warning came {warned:.1f} s after Start, not about 2 s"
     assert bus.labels(window=WARNING) == ["Action will be executed in 30 seconds"]
     assert halvane.power_calls() == [], "the action ran before the countdown was over"
-    # The countdown goes on while the warning is open, in all three places.
+    # The countdown goes on while the warning is open, in all three places (the warning counts
+    # on a timer of its own, up to a second apart).
     bus.wait_labels(r"Action will be executed in 2\d seconds", window=WARNING, timeout=5)
-    assert re.fullmatch(r"00:00:[12]\d", time_left(halvane)), time_left(halvane)
-    assert re.fullmatch(r"00:00:[12]\d", halvane.status_panels()[7]), halvane.status_panels()
+    desktop.wait_until(lambda: re.fullmatch(r"00:00:[12]\d", time_left(halvane)) and
+                       re.fullmatch(r"00:00:[12]\d", halvane.status_panels()[7]), 5,
+                       "the time left below 30 s in the time-left window and the status bar")
 
     desktop.wait_until(lambda: halvane.power_calls(), 40, "the countdown's power call",
                        interval=0.05)
