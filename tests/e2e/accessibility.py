@@ -9,8 +9,9 @@ role and their text, as a screen reader does; never by a place on the screen.
     bus.press("push button", "Start")
     bus.checked("radio button", "Power off")              # True
     bus.labels()                                          # the texts of the showing labels
+    count = bus.popup_count()                             # then right-click the tray icon
     menu = bus.wait_popup(after=count)                    # a pop-up menu, caught as it shows
-    bus.press_popup_item(menu, "Exit")
+    bus.click_popup_item(menu, "Exit")
 
 Roles are AT-SPI's role names ("push button", "check box", "radio button", "page tab", "spin
 button", "label", "text", "menu item", "dialog"). Qt's actions: "Press" on buttons, tabs and menu
@@ -113,11 +114,10 @@ class Agent:
 
     # ------------------------------------------------------------------ finding
 
-    def describe(self, role, name, window=None, showing=True, index=None):
-        """{"role", "name", "description", "states", "actions", "extents", "text"} of a
-        control."""
-        return self.request("describe", role=role, name=name, window=window, showing=showing,
-                            index=index)
+    def describe(self, role, name, window=None, showing=True):
+        """{"role", "name", "description", "states", "actions", "extents", "text"} of the
+        first control of that role and name (None: any name) in the tree's order."""
+        return self.request("describe", role=role, name=name, window=window, showing=showing)
 
     def find_all(self, role, name=None, window=None, showing=True):
         return self.request("describe-all", role=role, name=name, window=window, showing=showing)
@@ -128,14 +128,6 @@ class Agent:
 
     def exists(self, role, name, window=None, showing=True):
         return bool(self.find_all(role, name, window=window, showing=showing))
-
-    def wait_for(self, role, name, timeout=10, window=None):
-        """Waits until a showing control of that role and name exists; returns its
-        description."""
-        return desktop.wait_until(
-            lambda: next(iter(self.find_all(role, name, window=window)), None), timeout,
-            f"a showing {role} named {name!r}" + (f" in {window!r}" if window else ""),
-            interval=0.1)
 
     def children(self, role, name, window=None, showing=True):
         """The descriptions of a control's children, in order."""

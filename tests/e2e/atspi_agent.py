@@ -105,7 +105,7 @@ def find(request):
         where = f" in {request['window']!r}" if request.get("window") else ""
         state = "showing " if request.get("showing", True) else ""
         raise LookupError(f"no {state}{request['role']} named {request.get('name')!r}{where}")
-    return found[request.get("index", 0)]
+    return found[0]
 
 
 def actions(accessible):

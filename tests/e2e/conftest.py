@@ -67,5 +67,4 @@ def halvane(request, desk):
     driven = program.Program(desk, screenshots=os.path.abspath(screenshots) if screenshots
                              else None)
     yield driven
-    if driven.bus is not None:
-        driven.bus.close()
+    driven.bus.close()

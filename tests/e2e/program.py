@@ -47,8 +47,10 @@ class Program:
     def __init__(self, desk, screenshots=None):
         self.desk = desk
         self.screenshots = screenshots or desk.path("screenshots")
-        self.bus = None
         accessibility.start_bus(desk)
+        # Before the program starts: it reads at its start which events the bus's clients
+        # listen to, and may miss a listener that registers while it starts.
+        self.bus = accessibility.Agent(desk)
         # The desktop's default handler: a stand-in first on the PATH.
         folder = desk.path("stand-in")
         os.makedirs(folder, exist_ok=True)
@@ -69,8 +71,6 @@ class Program:
             import settings_file
             settings_file.write(self.desk, settings)
         self.desk.start_program(extra_env={**self.env, **(extra_env or {})})
-        if self.bus is None:
-            self.bus = accessibility.Agent(self.desk)
         return self.main_window() if window else None
 
     def end(self, signum=signal.SIGTERM):
@@ -208,20 +208,34 @@ class Program:
         self.desk.xdotool("mousemove", x + width // 2, y + height // 2)
         self.desk.xdotool("click", "--repeat", repeat, "--delay", 80, button)
 
+    def menu_mapped(self):
+        """Whether a pop-up menu of the program is on the screen: a window of its own that the
+        window manager leaves alone (override-redirect), neither the tray icon nor a tooltip.
+        (The accessibility bus announces the menu a moment later.)"""
+        icon = self.tray_icon()
+        for window in self.desk.xdotool("search", "--onlyvisible", "--class", "halvane",
+                                        check=False).split():
+            if int(window) == icon:
+                continue
+            info = self.desk._run(["xwininfo", "-id", window], check=False).stdout
+            kind = self.desk._run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"],
+                                  check=False).stdout
+            if "Override Redirect State: yes" in info and "TOOLTIP" not in kind:
+                return True
+        return False
+
     def open_tray_menu(self):
         """Right-clicks the icon; returns the menu once it shows (see Agent.wait_popup). Once
         the menu has closed without a click (Escape, or an item run through the accessibility
-        bus), Qt swallows the next press on the icon: a second right click then opens it, as a
-        person would try again."""
+        bus), Qt swallows the next press on the icon: when no menu comes up, a second right
+        click opens it, as a person would try again."""
         seen = self.bus.popup_count()
-        for attempt in range(2):
+        self.click_tray(3)
+        try:
+            desktop.wait_until(self.menu_mapped, 5, "the tray menu on the screen")
+        except desktop.HarnessError:
             self.click_tray(3)
-            try:
-                return self.bus.wait_popup(seen, timeout=3 if attempt == 0 else 10)
-            except desktop.HarnessError:
-                if attempt:
-                    raise
-        raise AssertionError("unreachable")
+        return self.bus.wait_popup(seen, timeout=15)
 
     def tray_menu(self, item):
         """Runs a tray menu item as a person does: a right click on the icon, a click on the

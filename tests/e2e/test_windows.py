@@ -81,7 +81,8 @@ def test_every_window_as_it_shows(halvane, desk):
     mx, my, mwidth, mheight = menu["extents"]
     halvane.screenshot_area("tray-menu.png", min(mx, ix) - 40, min(my, iy) - 20,
                             max(mx + mwidth, ix + iwidth), max(my + mheight, iy + iheight))
-    desk.key("Escape")
+    # Closed by a click elsewhere (on a label of the main window, where a click does nothing).
+    bus.click("label", "Date", window=program.TITLE)
     desktop.wait_until(lambda: not bus.popup_showing(menu), 5, "the menu to close")
 
     halvane.tray_menu("Tip of Day")
