@@ -25,7 +25,12 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
         const TrayItem item = *row.item;
         QAction* action = menu_->addAction(QString::fromLatin1(row.caption));
         action->setObjectName(QStringLiteral("TrayItem%1").arg(static_cast<int>(item)));
-        connect(action, &QAction::triggered, this, [this, item] { commands_.run(item); });
+        // The menu closes before its item runs, as it does for a click, also when the item is
+        // run through the accessibility bus (which leaves a menu open by itself).
+        connect(action, &QAction::triggered, this, [this, item] {
+            menu_->hide();
+            commands_.run(item);
+        });
         actions_[item] = action;
     }
 

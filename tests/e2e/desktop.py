@@ -167,13 +167,13 @@ class Desktop:
         })
         self.env = env
 
-    def _spawn(self, name, argv, env=None, stdout=None):
+    def _spawn(self, name, argv, env=None, stdout=None, stdin=subprocess.DEVNULL):
         log_path = self.path(f"{name}.log")
         log = open(log_path, "ab")
         self._logs[name] = log_path
         try:
             process = subprocess.Popen(
-                argv, env=env or self.env, cwd=self.path("home"), stdin=subprocess.DEVNULL,
+                argv, env=env or self.env, cwd=self.path("home"), stdin=stdin,
                 stdout=stdout if stdout is not None else log, stderr=log,
                 preexec_fn=_die_with_parent)
         except FileNotFoundError as error:
@@ -188,12 +188,18 @@ class Desktop:
             raise HarnessError(f"{name} exited with {process.returncode}; see "
                                f"{self._logs.get(name)}:\n{self._tail(name)}")
 
-    def _start_x(self):
+    def _display_answers(self):
+        return self._run(["xdotool", "getdisplaygeometry"], check=False).returncode == 0
+
+    def _start_xvfb(self):
+        """Starts Xvfb on a display it picks; sets self.display; returns its Popen."""
         read_end, write_end = os.pipe()
         try:
             xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0",
-                 self.screen], env=self.env, cwd=self.path("home"), stdin=subprocess.DEVNULL,
+                # -noreset: the server must not restart when its first client leaves.
+                ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
+                 "-screen", "0", self.screen],
+                env=self.env, cwd=self.path("home"), stdin=subprocess.DEVNULL,
                 stdout=open(self.path("xvfb.log"), "ab"), stderr=subprocess.STDOUT,
                 pass_fds=(write_end,), preexec_fn=_die_with_parent)
         except FileNotFoundError as error:
@@ -217,11 +223,33 @@ class Desktop:
             raise HarnessError("Xvfb did not report a display")
         self.display = ":" + number.decode().strip()
         self.env["DISPLAY"] = self.display
+        return xvfb
 
-        openbox = self._spawn("openbox", ["openbox", "--sm-disable"])
-        wait_until(lambda: self._check_alive("openbox", openbox) or
-                   "Openbox" in self._run(["wmctrl", "-m"], check=False).stdout,
-                   10, "openbox to manage the screen")
+    def _start_x(self):
+        # Another test suite on the same machine may start an X server at the same moment and
+        # take the display Xvfb chose: a display where the window manager cannot start is given
+        # up for another.
+        for attempt in range(3):
+            xvfb = self._start_xvfb()
+            openbox = None
+            try:
+                wait_until(lambda: self._check_alive("xvfb", xvfb) or self._display_answers(),
+                           10, "the X server to take clients")
+                openbox = self._spawn("openbox", ["openbox", "--sm-disable"])
+                wait_until(lambda: self._check_alive("openbox", openbox) or
+                           "Openbox" in self._run(["wmctrl", "-m"], check=False).stdout,
+                           10, "openbox to manage the screen")
+                break
+            except HarnessError as error:
+                if attempt == 2:
+                    raise
+                print(f"[desktop] display {self.display} failed ({error}); another one",
+                      file=sys.stderr)
+                for process in (openbox, xvfb):
+                    if process is not None:
+                        _end(process)
+                self._children = [(n, p) for n, p in self._children if p not in (openbox, xvfb)]
+
         trayer = self._spawn("trayer", ["trayer", "--edge", "bottom", "--align", "right",
                                         "--SetDockType", "true"])
         wait_until(lambda: self._check_alive("trayer", trayer) or
@@ -305,8 +333,11 @@ class Desktop:
         self.program = self._spawn("program", [self.binary, *args], env=env)
         return self.program
 
-    def start_client(self, name, argv):
-        """Starts some other X client on this desktop (for example xmessage); returns its Popen."""
+    def start_client(self, name, argv, pipes=False):
+        """Starts some other client on this desktop (for example xmessage); returns its Popen.
+        With pipes, its stdin and stdout are pipes to this process (stderr goes to its log)."""
+        if pipes:
+            return self._spawn(name, argv, stdout=subprocess.PIPE, stdin=subprocess.PIPE)
         return self._spawn(name, argv)
 
     def send_signal(self, signum, process=None):

@@ -5,17 +5,17 @@ the mock logind's calls can be read back, and nothing is left running afterwards
 import os
 import signal
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pytest
 
-import desktop  # noqa: E402
+import desktop
 
 TITLE = "Harness smoke test"
 
 
-def test_desktop_comes_up_and_cleans_up(args):
-    with desktop.Desktop(args.binary, keep=args.keep) as desk:
+def test_desktop_comes_up_and_cleans_up(binary, request):
+    keep = request.config.getoption("--keep")
+    with desktop.Desktop(binary, keep=keep) as desk:
         print(f"desktop up in {desk.startup_seconds:.2f} s on {desk.display}", flush=True)
         assert desk.name_has_owner(desktop.LOGIND), "mock logind is not on the private bus"
         children = [process for _, process in desk._children]
@@ -44,41 +44,36 @@ def test_desktop_comes_up_and_cleans_up(args):
         assert desk.wait_exit(process=second) == -signal.SIGTERM
 
     assert all(process.poll() is not None for process in children), "a process outlived cleanup"
-    assert not os.path.exists(root) or args.keep, "temporary folder left behind"
+    assert not os.path.exists(root) or keep, "temporary folder left behind"
 
 
-def test_logind_calls_are_read_back(args):
-    with desktop.Desktop(args.binary, keep=args.keep) as desk:
-        desk.verify_private_buses()
-        assert desk.logind_calls("PowerOff") == []
-        # A call straight to the mock on the private system bus, as the program would make it.
-        subprocess.run(["dbus-send", "--bus=" + desk.env["DBUS_SYSTEM_BUS_ADDRESS"],
-                        "--print-reply", "--dest=org.freedesktop.login1",
-                        "/org/freedesktop/login1", "org.freedesktop.login1.Manager.PowerOff",
-                        "boolean:false"], check=True, capture_output=True, env=desk.env)
-        subprocess.run(["dbus-send", "--bus=" + desk.env["DBUS_SYSTEM_BUS_ADDRESS"],
-                        "--print-reply", "--dest=org.freedesktop.login1",
-                        "/org/freedesktop/login1",
-                        "org.freedesktop.login1.Manager.TerminateSession", "string:c2"],
-                       check=True, capture_output=True, env=desk.env)
-        calls = desktop.wait_until(
-            lambda: desk.logind_calls("PowerOff"), 5, "the PowerOff call in the mock's log")
-        assert [(c.method, c.args) for c in calls] == [("PowerOff", "False")], calls
-        assert [c.args for c in desk.logind_calls("TerminateSession")] == ['"c2"']
+def test_logind_calls_are_read_back(desk):
+    desk.verify_private_buses()
+    assert desk.logind_calls("PowerOff") == []
+    # A call straight to the mock on the private system bus, as the program would make it.
+    subprocess.run(["dbus-send", "--bus=" + desk.env["DBUS_SYSTEM_BUS_ADDRESS"],
+                    "--print-reply", "--dest=org.freedesktop.login1",
+                    "/org/freedesktop/login1", "org.freedesktop.login1.Manager.PowerOff",
+                    "boolean:false"], check=True, capture_output=True, env=desk.env)
+    subprocess.run(["dbus-send", "--bus=" + desk.env["DBUS_SYSTEM_BUS_ADDRESS"],
+                    "--print-reply", "--dest=org.freedesktop.login1",
+                    "/org/freedesktop/login1",
+                    "org.freedesktop.login1.Manager.TerminateSession", "string:c2"],
+                   check=True, capture_output=True, env=desk.env)
+    calls = desktop.wait_until(
+        lambda: desk.logind_calls("PowerOff"), 5, "the PowerOff call in the mock's log")
+    assert [(c.method, c.args) for c in calls] == [("PowerOff", "False")], calls
+    assert [c.args for c in desk.logind_calls("TerminateSession")] == ['"c2"']
 
 
-def test_program_is_refused_on_a_bus_outside_the_folder(args):
-    with desktop.Desktop(args.binary, logind=False, keep=args.keep) as desk:
-        desk.env["DBUS_SYSTEM_BUS_ADDRESS"] = "unix:path=/run/dbus/system_bus_socket"
-        try:
-            desk.start_program()
-        except desktop.HarnessError as error:
-            assert "refusing" in str(error), error
-        else:
-            raise AssertionError("the program was started on the machine's system bus")
-        assert desk.program is None
+@pytest.mark.desktop(logind=False)
+def test_program_is_refused_on_a_bus_outside_the_folder(desk):
+    desk.env["DBUS_SYSTEM_BUS_ADDRESS"] = "unix:path=/run/dbus/system_bus_socket"
+    try:
+        desk.start_program()
+    except desktop.HarnessError as error:
+        assert "refusing" in str(error), error
+    else:
+        raise AssertionError("the program was started on the machine's system bus")
+    assert desk.program is None
 
-
-if __name__ == "__main__":
-    desktop.run_tests(test_desktop_comes_up_and_cleans_up, test_logind_calls_are_read_back,
-                      test_program_is_refused_on_a_bus_outside_the_folder)

@@ -7,11 +7,10 @@ import os
 import select
 import signal
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pytest
 
-import desktop  # noqa: E402
+import desktop
 
 TITLE = "Halvane"
 BUS_NAME = "org.halvane.Halvane"
@@ -151,27 +150,13 @@ def check_killed_instance(desk, env):
     assert desk.wait_exit(10) == 0, desk.program_output()
 
 
-def test_second_start_on_the_session_bus(args):
-    with desktop.Desktop(args.binary, logind=False, keep=args.keep) as desk:
-        check_second_start(desk, {})
+@pytest.mark.desktop(logind=False)
+@pytest.mark.parametrize("bus", ["session bus", "local socket"])
+def test_a_second_start_hands_over_to_the_first(desk, bus):
+    check_second_start(desk, {} if bus == "session bus" else no_session_bus(desk))
 
 
-def test_second_start_on_the_local_socket(args):
-    with desktop.Desktop(args.binary, logind=False, keep=args.keep) as desk:
-        check_second_start(desk, no_session_bus(desk))
-
-
-def test_killed_instance_on_the_session_bus(args):
-    with desktop.Desktop(args.binary, logind=False, keep=args.keep) as desk:
-        check_killed_instance(desk, {})
-
-
-def test_killed_instance_on_the_local_socket(args):
-    with desktop.Desktop(args.binary, logind=False, keep=args.keep) as desk:
-        check_killed_instance(desk, no_session_bus(desk))
-
-
-if __name__ == "__main__":
-    desktop.run_tests(test_second_start_on_the_session_bus, test_second_start_on_the_local_socket,
-                      test_killed_instance_on_the_session_bus,
-                      test_killed_instance_on_the_local_socket)
+@pytest.mark.desktop(logind=False)
+@pytest.mark.parametrize("bus", ["session bus", "local socket"])
+def test_a_killed_instance_never_blocks_the_next_start(desk, bus):
+    check_killed_instance(desk, {} if bus == "session bus" else no_session_bus(desk))

@@ -71,6 +71,20 @@ TEST(TrayHost, EveryMenuItemReachesItsCommand) {
                                 "end"}));
 }
 
+TEST(TrayHost, TheMenuClosesBeforeItsItemRuns) {
+    TrayHost host;
+    bool menuShownDuringTheItem = true;
+    TrayPeers peers;
+    peers.openReference = [&] { menuShownDuringTheItem = host.trayMenu()->isVisible(); };
+    host.setPeers(peers);
+    host.trayMenu()->popup(QPoint(10, 10));
+    ASSERT_TRUE(host.trayMenu()->isVisible());
+    // An item run without a click (a screen reader's "Press"), with the menu open.
+    host.menuAction(TrayItem::Reference)->trigger();
+    EXPECT_FALSE(menuShownDuringTheItem);
+    EXPECT_FALSE(host.trayMenu()->isVisible());
+}
+
 TEST(TrayHost, IconKeptEverySecondUntilTheProgramEnds) {
     TrayHost host;
     int ended = 0;
