@@ -8,6 +8,7 @@ A test's desktop folder (logs, screenshots, the settings file) is kept when the 
 `@pytest.mark.desktop(logind=False)` passes arguments on to desktop.Desktop.
 """
 
+import argparse
 import os
 import sys
 
@@ -68,3 +69,9 @@ def halvane(request, desk):
                              else None)
     yield driven
     driven.bus.close()
+
+
+@pytest.fixture
+def args(request, binary):
+    """The command line of the tests that set up their own desktop: `binary` and `keep`."""
+    return argparse.Namespace(binary=binary, keep=request.config.getoption("--keep"))

@@ -162,6 +162,7 @@ def check_metainfo(root, args):
         assert os.path.isfile(os.path.join(SOURCE, "docs", "screenshots", name)), name
     present = {os.path.basename(p) for p in glob.glob(os.path.join(SOURCE, "docs", "screenshots",
                                                                    "*.png"))}
+    present.discard("windows-wine.png")  # the Windows build under Wine: not this package's look
     assert present <= set(files), f"screenshots left out: {present - set(files)}"
 
 
