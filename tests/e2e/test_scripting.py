@@ -83,6 +83,15 @@ def start_and_settle(desk, *args, env=None):
     desktop.wait_until(unchanged, 10, "the settings file to settle", interval=0)
 
 
+def window_counts(desk, *patterns):
+    """Waits until the window's labels show what the patterns say (raises after 5 s)."""
+    agent = accessibility.Agent(desk)
+    try:
+        agent.wait_labels(*patterns, timeout=5)
+    finally:
+        agent.close()
+
+
 def end_program(desk):
     desk.send_signal(signal.SIGTERM)
     assert desk.wait_exit(15) == 0, desk.program_output()
@@ -120,8 +129,7 @@ def test_command_line_drives_the_running_instance(args):
         assert result.returncode == 0, (result.returncode, result.stderr)
         assert time.monotonic() - started < 2.0, "the command did not return at once"
         assert re.fullmatch(r"countdown poweroff 00:00:0[0-3]", status(desk)), status(desk)
-        shown = accessibility.run(desk, "wait-labels", 5, "Power off in", r"00:00:0[12]")
-        assert shown["found_at"] is not None, f"the window did not count: {shown['labels']}"
+        window_counts(desk, "Power off in", r"00:00:0[12]")
         desk.screenshot(desk.path("scripted-countdown.png"), desk.wait_for_window(TITLE))
         desktop.wait_until(lambda: desk.logind_calls("PowerOff"), 10, "the PowerOff call")
         fired_after = time.monotonic() - started
@@ -160,8 +168,7 @@ def test_a_first_start_with_a_trigger_starts_armed(args):
         accessibility.start_bus(desk)
         start_and_settle(desk, "--in", "1h")
         assert re.fullmatch(r"countdown poweroff (01:00:00|00:59:5\d)", status(desk)), status(desk)
-        shown = accessibility.run(desk, "wait-labels", 5, "Power off in", r"00:59:5\d")
-        assert shown["found_at"] is not None, f"the window did not count: {shown['labels']}"
+        window_counts(desk, "Power off in", r"00:59:5\d")
         desk.screenshot(desk.path("armed-at-start.png"), desk.wait_for_window(TITLE))
         # The countdown's Start saved its duration as the tab's Start does.
         assert b'"Hours"="01:00:00"' in registry(desk), registry(desk)
