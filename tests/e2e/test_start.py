@@ -2,7 +2,8 @@
 first start on a fresh configuration, the close box that only hides, the tray icon that brings the
 window back, every setting changed in the window, applied, cancelled, kept by Exit and found again
 after a tray-only restart, the real close by signal that keeps the time-left window's place, and a
-damaged settings file at start."""
+damaged settings file at start (kept aside; the defaults are used and "File" / "Exit" writes a
+new file)."""
 
 import datetime
 import glob
@@ -269,4 +270,8 @@ def test_a_damaged_settings_file_is_kept_aside_and_the_defaults_used(halvane, de
     with open(kept[0], encoding="utf-8", newline="") as old:
         assert old.read() == damaged, "the damaged file was not kept as it was"
     assert "settings file" in desk.program_output(), desk.program_output()
-    halvane.end()
+    # "File" / "Exit" applies into the new file and ends the program.
+    halvane.bus.press("menu item", "Exit", showing=False)
+    assert desk.wait_exit(10) == 0, desk.program_output()
+    assert not settings_file.missing_apply_values(desk)
+    assert settings_file.stored(desk, "fistrun", PRODUCT) == "123"
