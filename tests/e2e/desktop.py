@@ -24,6 +24,7 @@ import argparse
 import collections
 import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -372,15 +373,25 @@ class Desktop:
     def xdotool(self, *args, check=True):
         return self._run(["xdotool", *map(str, args)], check=check).stdout
 
+    def managed_windows(self):
+        """The ids of the windows the window manager manages (a tray icon is not one)."""
+        listed = self._run(["xprop", "-root", "_NET_CLIENT_LIST"], check=False).stdout
+        return {int(w, 16) for w in re.findall(r"0x[0-9a-f]+", listed)}
+
     def window_ids(self, title, visible_only=True):
-        """Ids of the windows whose title is exactly `title`."""
+        """Ids of the windows whose title is exactly `title`; visible ones: those shown on the
+        screen as windows of their own (not, say, a tray icon bearing the program's name)."""
         argv = ["xdotool", "search"]
         if visible_only:
             argv.append("--onlyvisible")
         pattern = "^" + "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in title) + "$"
         argv += ["--name", pattern]
         result = self._run(argv, check=False)
-        return [int(line) for line in result.stdout.split()]
+        found = [int(line) for line in result.stdout.split()]
+        if visible_only:
+            managed = self.managed_windows()
+            found = [w for w in found if w in managed]
+        return found
 
     def wait_for_window(self, title, timeout=20):
         """Waits until a visible window titled `title` exists; returns its id."""

@@ -85,31 +85,6 @@ class Program:
 
     # ------------------------------------------------------------------ windows
 
-    def managed_windows(self):
-        """The ids of the windows the window manager manages (the tray icon is not one)."""
-        listed = self.desk._run(["xprop", "-root", "_NET_CLIENT_LIST"], check=False).stdout
-        return {int(w, 16) for w in re.findall(r"0x[0-9a-f]+", listed)}
-
-    def shown_windows(self, title):
-        """The ids of the shown, managed windows titled exactly `title`."""
-        managed = self.managed_windows()
-        return [w for w in self.desk.window_ids(title) if w in managed]
-
-    def wait_for_window(self, title, timeout=20):
-        try:
-            return desktop.wait_until(lambda: next(iter(self.shown_windows(title)), None),
-                                      timeout, f"a shown window titled {title!r}")
-        except desktop.HarnessError:
-            if not self.running():
-                raise desktop.HarnessError(
-                    f"the program exited ({self.desk.program.returncode}) before showing "
-                    f"{title!r}:\n{self.desk.program_output()}") from None
-            raise
-
-    def wait_for_window_gone(self, title, timeout=10):
-        desktop.wait_until(lambda: not self.shown_windows(title), timeout,
-                           f"no shown window titled {title!r}")
-
     def frame_extents(self, window):
         """(left, right, top, bottom): the widths of the window manager's frame."""
         extents = self.desk._run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"],
@@ -127,13 +102,13 @@ class Program:
 
     def main_window(self, timeout=20):
         """The main window's id, once it is shown."""
-        return self.wait_for_window(TITLE, timeout=timeout)
+        return self.desk.wait_for_window(TITLE, timeout=timeout)
 
     def main_window_shown(self):
-        return bool(self.shown_windows(TITLE))
+        return bool(self.desk.window_ids(TITLE))
 
     def activate(self, title=TITLE):
-        window = self.wait_for_window(title)
+        window = self.desk.wait_for_window(title)
         self.desk.activate(window)
         desktop.wait_until(lambda: self.desk.xdotool("getactivewindow", check=False).strip()
                            == str(window), 5, f"{title!r} to be the active window")
@@ -159,7 +134,7 @@ class Program:
             os.makedirs(self.screenshots, exist_ok=True)
             return self.desk.screenshot(os.path.join(self.screenshots, name))
         if isinstance(window, str):
-            window = self.wait_for_window(window)
+            window = self.desk.wait_for_window(window)
         x, y = self.frame_position(window)
         _, _, width, height = self.desk.window_geometry(window)
         left, right, top, bottom = self.frame_extents(window)

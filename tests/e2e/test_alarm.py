@@ -36,7 +36,7 @@ def ring_and_check(halvane, desk, with_sound_server):
     halvane.bus.press("push button", "Start")
     started = time.monotonic()
 
-    alarm = halvane.wait_for_window(ALARM_TITLE, timeout=15)
+    alarm = desk.wait_for_window(ALARM_TITLE, timeout=15)
     rang = time.monotonic() - started
     assert 3 <= rang <= 9, f"the alarm came {rang:.1f} s after Start, not about 5 s"
     assert "Turn off Alarm clock." in halvane.bus.labels(window=ALARM_TITLE)
@@ -58,9 +58,9 @@ def ring_and_check(halvane, desk, with_sound_server):
         desktop.wait_until(our_stream, 8, "the alarm's sound on the sound server")
 
     halvane.bus.click("push button", "Turn off", window=ALARM_TITLE)
-    halvane.wait_for_window_gone(ALARM_TITLE)
+    desk.wait_for_window_gone(ALARM_TITLE)
     time.sleep(2)  # a repeat of the sound or the window would come within this
-    assert not halvane.shown_windows(ALARM_TITLE), "the alarm window came back"
+    assert not desk.window_ids(ALARM_TITLE), "the alarm window came back"
     assert halvane.power_calls() == [], halvane.power_calls()
     assert halvane.running(), desk.program_output()
     halvane.end()

@@ -53,10 +53,10 @@ def test_f1_the_tabs_help_the_help_menu_and_the_side_panel_open_their_pages(halv
     assert halvane.wait_opened(count + 2, "the Help menu's pages")[count:] == [
         site["HALVANE_HOME_URL"], site["HALVANE_CONTACT_URL"]], halvane.opened()
     halvane.bus.press("menu item", "About...", showing=False)
-    halvane.wait_for_window("About...")
+    desk.wait_for_window("About...")
     halvane.tab("Options")  # the main window still answers
     halvane.bus.press("push button", "OK", window="About...")
-    halvane.wait_for_window_gone("About...")
+    desk.wait_for_window_gone("About...")
 
     # The side panel's links add "?ID=L".
     count = len(halvane.opened())
@@ -71,7 +71,7 @@ def test_f1_the_tabs_help_the_help_menu_and_the_side_panel_open_their_pages(halv
 def test_the_tip_shows_at_start_when_stored_and_next_tip_changes_it(halvane, desk):
     settings_file.write(desk, {PRO_OPTIONS: {"tip": "True"}}, first_run_done=False)
     halvane.start(window=False)
-    halvane.wait_for_window("Tip of day")
+    desk.wait_for_window("Tip of day")
     before = halvane.bus.wait_labels(r"Did you now\?", window="Tip of day")
     # The option as read is written back in the program's own form.
     desktop.wait_until(lambda: settings_file.stored(desk, "tip", PRO_OPTIONS) == "-1", 10,
@@ -82,6 +82,6 @@ def test_the_tip_shows_at_start_when_stored_and_next_tip_changes_it(halvane, des
     desktop.wait_until(lambda: halvane.bus.labels(window="Tip of day") != before, 10,
                        "another tip after Next Tip")
     halvane.bus.press("push button", "Close", window="Tip of day")
-    halvane.wait_for_window_gone("Tip of day")
+    desk.wait_for_window_gone("Tip of day")
     assert halvane.running(), "closing the tip window ended the program"
     halvane.end()

@@ -2,7 +2,8 @@
 first start on a fresh configuration, the close box that only hides, the tray icon that brings the
 window back, every setting changed in the window, applied, cancelled, kept by Exit and found again
 after a tray-only restart, the real close by signal that keeps the time-left window's place, and a
-damaged settings file at start."""
+damaged settings file at start (kept aside; the defaults are used and "File" / "Exit" writes a
+new file)."""
 
 import datetime
 import glob
@@ -79,7 +80,7 @@ def test_first_start_shows_the_window_stores_the_defaults_and_a_close_only_hides
     # The close box only hides the window; the icon brings it back, and keeps it.
     icon = halvane.tray_icon()
     desk.close_window_via_wm("Halvane")
-    halvane.wait_for_window_gone("Halvane")
+    desk.wait_for_window_gone("Halvane")
     time.sleep(1.0)
     assert halvane.running(), f"closing the window ended the program:\n{desk.program_output()}"
     assert halvane.tray_icon() == icon, "the icon changed while the window was hidden"
@@ -170,7 +171,7 @@ def test_every_setting_survives_apply_cancel_exit_and_a_tray_only_restart(halvan
     halvane.tab("CountDown Timer")
     bus.press("radio button", "Restart")
     bus.press("push button", "Cancel")
-    halvane.wait_for_window_gone("Halvane")
+    desk.wait_for_window_gone("Halvane")
     halvane.click_tray(1)
     halvane.main_window()
     assert halvane.current_tab() == "CPU Timer"  # the stored page, reloaded too
@@ -239,7 +240,7 @@ def test_the_real_close_keeps_the_time_left_windows_place(halvane, desk):
             halvane.start()
         halvane.tab("CountDown Timer")
         halvane.bus.press("push button", "Start")
-        window = halvane.wait_for_window("Time left")
+        window = desk.wait_for_window("Time left")
         desktop.wait_until(
             lambda: re.fullmatch(r"00:59:5\d", halvane.bus.window("Time left")["description"]),
             5, "the time left in the time-left window")
@@ -269,4 +270,8 @@ def test_a_damaged_settings_file_is_kept_aside_and_the_defaults_used(halvane, de
     with open(kept[0], encoding="utf-8", newline="") as old:
         assert old.read() == damaged, "the damaged file was not kept as it was"
     assert "settings file" in desk.program_output(), desk.program_output()
-    halvane.end()
+    # "File" / "Exit" applies into the new file and ends the program.
+    halvane.bus.press("menu item", "Exit", showing=False)
+    assert desk.wait_exit(10) == 0, desk.program_output()
+    assert not settings_file.missing_apply_values(desk)
+    assert settings_file.stored(desk, "fistrun", PRODUCT) == "123"

@@ -35,7 +35,7 @@ def press_stop_and_check(halvane):
     assert not halvane.bus.checked("push button", "Start")
 
 
-def test_each_tab_starts_and_stops(halvane):
+def test_each_tab_starts_and_stops(halvane, desk):
     halvane.start()
     bus = halvane.bus
     halvane.tab("CountDown Timer")
@@ -71,7 +71,7 @@ def test_each_tab_starts_and_stops(halvane):
     halvane.end()
 
 
-def test_a_countdown_warns_thirty_seconds_ahead_and_fires_at_zero(halvane):
+def test_a_countdown_warns_thirty_seconds_ahead_and_fires_at_zero(halvane, desk):
     halvane.start()
     bus = halvane.bus
     bus.press("check box", "Display the left time.")
@@ -79,9 +79,9 @@ def test_a_countdown_warns_thirty_seconds_ahead_and_fires_at_zero(halvane):
     bus.set_time("Time", "00:00:32")
     bus.press("push button", "Start")
     started = time.monotonic()
-    halvane.wait_for_window("Time left")
+    desk.wait_for_window("Time left")
 
-    halvane.wait_for_window(WARNING, timeout=10)
+    desk.wait_for_window(WARNING, timeout=10)
     warned = time.monotonic() - started
     assert 1 <= warned <= 5, f"the warning came {warned:.1f} s after Start, not about 2 s"
     assert bus.labels(window=WARNING) == ["Action will be executed in 30 seconds"]
@@ -97,7 +97,7 @@ def test_a_countdown_warns_thirty_seconds_ahead_and_fires_at_zero(halvane):
                        interval=0.05)
     fired = time.monotonic() - started
     assert 31 <= fired <= 35, f"the action ran {fired:.1f} s after Start, not about 32 s"
-    halvane.wait_for_window_gone(WARNING, timeout=5)
+    desk.wait_for_window_gone(WARNING, timeout=5)
     # Forced by default; one call and no more.
     assert halvane.wait_power_calls(1) == [("PowerOff", "False")], halvane.power_calls()
     assert halvane.status_panels()[6:] == ["", ""], halvane.status_panels()
@@ -105,7 +105,7 @@ def test_a_countdown_warns_thirty_seconds_ahead_and_fires_at_zero(halvane):
     halvane.end()
 
 
-def test_the_warnings_stop_action_and_run_now(halvane):
+def test_the_warnings_stop_action_and_run_now(halvane, desk):
     halvane.start()
     bus = halvane.bus
     halvane.tab("CountDown Timer")
@@ -113,26 +113,26 @@ def test_the_warnings_stop_action_and_run_now(halvane):
     bus.set_time("Time", "00:00:31")
 
     bus.press("push button", "Start")
-    halvane.wait_for_window(WARNING, timeout=10)
+    desk.wait_for_window(WARNING, timeout=10)
     bus.press("push button", "Stop action", window=WARNING)
-    halvane.wait_for_window_gone(WARNING, timeout=5)
+    desk.wait_for_window_gone(WARNING, timeout=5)
     assert bus.checked("push button", "Stop")
     assert halvane.status_panels()[6:] == ["", ""], halvane.status_panels()
 
     bus.press("push button", "Start")
-    halvane.wait_for_window(WARNING, timeout=10)
+    desk.wait_for_window(WARNING, timeout=10)
     asked = time.monotonic()
     bus.press("push button", "Run now", window=WARNING)
     desktop.wait_until(lambda: halvane.power_calls(), 5, "the action after Run now",
                        interval=0.05)
     after = time.monotonic() - asked
     assert after <= 2.0, f"Run now took {after:.1f} s"  # with the next tick
-    halvane.wait_for_window_gone(WARNING, timeout=5)
+    desk.wait_for_window_gone(WARNING, timeout=5)
     assert halvane.wait_power_calls(1) == [("Reboot", "False")], halvane.power_calls()
     halvane.end()
 
 
-def test_a_date_target_a_few_seconds_ahead_fires_at_that_second(halvane):
+def test_a_date_target_a_few_seconds_ahead_fires_at_that_second(halvane, desk):
     halvane.start()
     bus = halvane.bus
     halvane.tab("Timer of system time")
@@ -145,11 +145,11 @@ def test_a_date_target_a_few_seconds_ahead_fires_at_that_second(halvane):
     bus.press("push button", "Start")
     wait_status(halvane, "Suspend in", r"00:00:0\d")
 
-    calls = desktop.wait_until(lambda: halvane.desk.logind_calls("Suspend"), 15,
+    calls = desktop.wait_until(lambda: desk.logind_calls("Suspend"), 15,
                                "the date timer's Suspend call", interval=0.05)
     late = calls[0].time - target.timestamp()
     assert 0 <= late <= 1.0, f"the action ran {late:+.2f} s after the chosen second"
-    assert not halvane.shown_windows(WARNING), "a warning for a target less than 30 s ahead"
+    assert not desk.window_ids(WARNING), "a warning for a target less than 30 s ahead"
     assert halvane.wait_power_calls(1) == [("Suspend", "False")], halvane.power_calls()
     halvane.end()
 
@@ -170,7 +170,7 @@ def test_the_cpu_idle_timer_fires_after_a_minute_at_or_below_the_threshold(halva
     wait_status(halvane, "Hibernate in", r"00:00:5\d")
 
     def fired():
-        assert not halvane.shown_windows(WARNING), "the CPU-idle timer opened a warning"
+        assert not desk.window_ids(WARNING), "the CPU-idle timer opened a warning"
         return halvane.power_calls()
     desktop.wait_until(fired, 80, "the CPU-idle timer's power call", interval=0.2)
     after = time.monotonic() - started

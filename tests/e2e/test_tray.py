@@ -80,9 +80,9 @@ def test_every_tray_menu_item(halvane, desk):
     for item, title, button in (("Tip of Day", "Tip of day", "Close"),
                                 ("About...", "About...", "OK")):
         halvane.tray_menu(item)
-        halvane.wait_for_window(title)
+        desk.wait_for_window(title)
         halvane.bus.press("push button", button, window=title)
-        halvane.wait_for_window_gone(title)
+        desk.wait_for_window_gone(title)
     assert halvane.running()
 
     # "Stop timer" stops the countdown where it is and closes the time-left window.
@@ -90,12 +90,12 @@ def test_every_tray_menu_item(halvane, desk):
     halvane.bus.press("check box", "Display the left time.")
     halvane.tab("CountDown Timer")
     halvane.bus.press("push button", "Start")
-    halvane.wait_for_window("Time left")
+    desk.wait_for_window("Time left")
     desktop.wait_until(lambda: re.fullmatch(r"00:59:5\d", halvane.status_panels()[7]), 5,
                        "the countdown in the status bar")
     halvane.tray_menu("Stop timer")
     stopped = time.monotonic()
-    halvane.wait_for_window_gone("Time left", timeout=5)
+    desk.wait_for_window_gone("Time left", timeout=5)
     closed_after = time.monotonic() - stopped
     assert 1.0 <= closed_after <= 3.5, f"the time-left window closed {closed_after:.1f} s later"
     # Nothing counts any more: the status bar is cleared and stays so, "Stop" is pressed.

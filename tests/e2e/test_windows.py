@@ -54,7 +54,7 @@ def test_every_window_as_it_shows(halvane, desk):
     bus.press("check box", "Display the left time.")
     check_tab(halvane, "CountDown Timer")
     bus.press("push button", "Start")
-    halvane.wait_for_window("Time left")
+    desk.wait_for_window("Time left")
     desktop.wait_until(lambda: halvane.status_panels()[6:7] == ["Power off in"] and
                        re.fullmatch(r"00:59:5\d", halvane.status_panels()[7]), 5,
                        "the countdown in the status bar")
@@ -65,12 +65,12 @@ def test_every_window_as_it_shows(halvane, desk):
     # The warning, thirty seconds ahead.
     bus.set_time("Time", "00:00:32")
     bus.press("push button", "Start")
-    halvane.wait_for_window("Warning!", timeout=10)
+    desk.wait_for_window("Warning!", timeout=10)
     assert bus.labels(window="Warning!") == ["Action will be executed in 30 seconds"]
     assert bus.names("push button", window="Warning!") == ["Run now", "Stop action"]
     halvane.screenshot("warning.png", "Warning!")
     bus.press("push button", "Stop action", window="Warning!")
-    halvane.wait_for_window_gone("Warning!")
+    desk.wait_for_window_gone("Warning!")
 
     # The tray menu, next to its icon.
     menu = halvane.open_tray_menu()
@@ -86,21 +86,21 @@ def test_every_window_as_it_shows(halvane, desk):
     desktop.wait_until(lambda: not bus.popup_showing(menu), 5, "the menu to close")
 
     halvane.tray_menu("Tip of Day")
-    halvane.wait_for_window("Tip of day")
+    desk.wait_for_window("Tip of day")
     assert "Did you now?" in bus.labels(window="Tip of day")
     halvane.screenshot("tip.png", "Tip of day")
     bus.press("push button", "Close", window="Tip of day")
-    halvane.wait_for_window_gone("Tip of day")
+    desk.wait_for_window_gone("Tip of day")
 
     halvane.tray_menu("About...")
-    halvane.wait_for_window("About...")
+    desk.wait_for_window("About...")
     credits = bus.describe("filler", "Credits", window="About...")["description"]
     assert "Accessibility crew" in credits, credits
     # The credits rise in from the bottom, a pixel every 60 ms: give the picture a few lines.
     time.sleep(6)
     halvane.screenshot("about.png", "About...")
     bus.press("push button", "OK", window="About...")
-    halvane.wait_for_window_gone("About...")
+    desk.wait_for_window_gone("About...")
     halvane.end()
     assert halvane.power_calls() == []
 
@@ -109,10 +109,10 @@ def test_every_window_as_it_shows(halvane, desk):
     halvane.tab("CountDown Timer")
     bus.set_time("Time", "00:00:02")
     bus.press("push button", "Start")
-    halvane.wait_for_window("Halvane Alarm clock", timeout=10)
+    desk.wait_for_window("Halvane Alarm clock", timeout=10)
     assert "Turn off Alarm clock." in bus.labels(window="Halvane Alarm clock")
     halvane.screenshot("alarm.png", "Halvane Alarm clock")
     bus.click("push button", "Turn off", window="Halvane Alarm clock")
-    halvane.wait_for_window_gone("Halvane Alarm clock")
+    desk.wait_for_window_gone("Halvane Alarm clock")
     halvane.end()
     assert halvane.power_calls() == []
