@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QtGlobal>
 
 namespace halvane {
@@ -37,7 +38,11 @@ TEST_F(ToolkitDefaultsTest, SetWhileTheToolkitStartsThenTakenBack) {
 }
 
 TEST_F(ToolkitDefaultsTest, TheUsersOwnChoiceStaysAsItIs) {
-    for (const QByteArray& users : {QByteArray("0"), QByteArray()}) {
+    QList<QByteArray> choices{QByteArray("0")};
+#ifndef Q_OS_WIN
+    choices << QByteArray();  // set but empty: Windows removes a variable set to nothing
+#endif
+    for (const QByteArray& users : choices) {
         qputenv(kVariable, users);
         ToolkitDefaults defaults;
         EXPECT_EQ(qgetenv(kVariable), users);
