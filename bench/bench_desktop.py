@@ -157,30 +157,27 @@ class BusyCores:
 
 # ---------------------------------------------------------------------------------------- /proc
 
-def cpu_ns(pid):
-    """CPU time of every thread of the process so far, in nanoseconds (exact, from schedstat)."""
-    total = 0
-    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+def _per_thread(pid, file_name, read):
+    """{thread id: value} over the threads of the process that can be read now."""
+    values = {}
+    for path in glob.glob(f"/proc/{pid}/task/*/{file_name}"):
         try:
-            with open(path, encoding="ascii") as stat:
-                total += int(stat.read().split()[0])
-        except (OSError, ValueError, IndexError):
+            with open(path, encoding="ascii") as source:
+                values[path.split("/")[-2]] = read(source)
+        except (OSError, ValueError, IndexError, StopIteration):
             pass  # a thread that ended meanwhile
-    return total
+    return values
+
+
+def cpu_ns(pid):
+    """{thread: CPU time so far in nanoseconds} (exact, from schedstat)."""
+    return _per_thread(pid, "schedstat", lambda f: int(f.read().split()[0]))
 
 
 def voluntary_switches(pid):
-    """Times the threads of the process went to sleep of their own accord: its wake-ups."""
-    total = 0
-    for path in glob.glob(f"/proc/{pid}/task/*/status"):
-        try:
-            with open(path, encoding="ascii") as status:
-                for line in status:
-                    if line.startswith("voluntary_ctxt_switches:"):
-                        total += int(line.split()[1])
-        except (OSError, ValueError, IndexError):
-            pass
-    return total
+    """{thread: times it went to sleep of its own accord so far}: the process's wake-ups."""
+    return _per_thread(pid, "status", lambda f: int(next(
+        line.split()[1] for line in f if line.startswith("voluntary_ctxt_switches:"))))
 
 
 def status_kb(pid, field):
@@ -191,26 +188,52 @@ def status_kb(pid, field):
     raise desktop.HarnessError(f"no {field} in /proc/{pid}/status")
 
 
+def resident_split_kb(pid):
+    """(anonymous, file-backed) resident kilobytes: the program's own memory, and the pages of
+    libraries and fonts it maps (shared with every other program that maps them)."""
+    values = {}
+    with open(f"/proc/{pid}/smaps_rollup", encoding="ascii") as rollup:
+        for line in rollup:
+            key, _, rest = line.partition(":")
+            if rest.strip().endswith("kB"):
+                values[key] = int(rest.split()[0])
+    anonymous = values.get("Anonymous", 0)
+    return anonymous, values.get("Rss", 0) - anonymous
+
+
+# glvnd's dispatch libraries, which Debian's Qt GUI library links: mapped in every Qt program,
+# they load no OpenGL implementation by themselves.
+GL_DISPATCH = ("libGLdispatch.so", "libGLX.so", "libEGL.so", "libOpenGL.so")
+
+
 def opengl_libraries(pid):
-    """The OpenGL, EGL and GLX libraries and Mesa drivers the process has mapped."""
-    found = set()
+    """The OpenGL stack the process has mapped, as (implementation, dispatch): the first lists an
+    implementation (libGLX_mesa, libEGL_mesa, Mesa's drivers, Qt's X11 OpenGL integration, ...),
+    the second glvnd's dispatch libraries."""
+    implementation, dispatch = set(), set()
     with open(f"/proc/{pid}/maps", encoding="utf-8", errors="replace") as maps:
         for line in maps:
-            path = line.split()[-1] if len(line.split()) >= 6 else ""
+            fields = line.split()
+            path = fields[5] if len(fields) >= 6 else ""
             name = os.path.basename(path)
-            if (name.startswith(("libGL", "libEGL", "libOpenGL", "libgbm", "libglapi")) or
-                    "/dri/" in path or "glx-integration" in name or "egl-integration" in name):
-                found.add(path)
-    return sorted(found)
+            if name.startswith(GL_DISPATCH):
+                dispatch.add(path)
+            elif (name.startswith(("libGL", "libEGL", "libOpenGL", "libgbm", "libglapi",
+                                   "libgallium", "libLLVM", "libvulkan")) or "/dri/" in path or
+                  "xcbglintegrations" in path or "_dri.so" in name):
+                implementation.add(path)
+    return sorted(implementation), sorted(dispatch)
 
 
 def per_minute(amount_reader, pid, seconds):
-    """How much of a growing amount (CPU ns, switches) the process adds per minute, measured over
-    `seconds`."""
+    """How much a per-thread amount (CPU ns, switches) grows per minute, measured over `seconds`:
+    threads started meanwhile count from zero; a thread that ended meanwhile is left out (Qt's
+    pool threads end after a while of doing nothing)."""
     before, start = amount_reader(pid), time.monotonic()
     time.sleep(seconds)
     after, elapsed = amount_reader(pid), time.monotonic() - start
-    return (after - before) * 60.0 / elapsed
+    grown = sum(value - before.get(thread, 0) for thread, value in after.items())
+    return grown * 60.0 / elapsed
 
 
 def ceil_second(value):

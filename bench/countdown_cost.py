@@ -10,13 +10,16 @@ Prints (medians of the runs):
   cpu_ms_per_min_shown, cpu_ms_per_min_hidden                CPU time per minute, counting down
   wakeups_per_min_shown, wakeups_per_min_hidden              the same, counting down
   peak_rss_mb                     the most memory resident so far, window shown, counting down
-  opengl_libraries                OpenGL, EGL or GLX libraries mapped (none is the aim)
+  opengl_libraries                OpenGL implementation libraries mapped: Mesa's, a driver, Qt's
+                                  OpenGL integration for X11 (none is the aim; glvnd's dispatch
+                                  libraries, which Qt's GUI library links, are listed apart)
 
 CPU time is read from /proc/<pid>/task/*/schedstat (nanoseconds on the CPU, every thread), so
 short windows still give exact figures. Nothing here is a test: it passes or fails nothing.
 """
 
 import argparse
+import os
 import time
 
 import bench_desktop as bench
@@ -40,7 +43,9 @@ def one_run(binary, places, seconds):
         time.sleep(2)
         measure(pid, "shown")
         figures["peak_rss_mb"] = bench.status_kb(pid, "VmHWM") / 1024.0
-        figures["gl_paths"] = bench.opengl_libraries(pid)
+        figures["anonymous_mb"], figures["file_backed_mb"] = (
+            kb / 1024.0 for kb in bench.resident_split_kb(pid))
+        figures["gl_paths"], figures["gl_dispatch"] = bench.opengl_libraries(pid)
         desk.close_window_via_wm("Halvane")  # hides it; the countdown goes on
         desk.wait_for_window_gone("Halvane")
         time.sleep(1)
@@ -57,6 +62,7 @@ def one_run(binary, places, seconds):
         time.sleep(3)
         measure(desk.program.pid, "idle_hidden")
     figures["opengl_libraries"] = float(len(figures["gl_paths"]))
+
     return figures
 
 
@@ -82,8 +88,13 @@ def main():
     show("wakeups_per_min_hidden", "wakeups_per_min_hidden", "wakeups")
     show("peak_rss_mb", "peak_rss_mb", "MB")
     show("opengl_libraries", "opengl_libraries", "libraries")
+    bench.note(f"resident now: {bench.median(r['anonymous_mb'] for r in runs):.1f} MB anonymous "
+               f"(the program's own), {bench.median(r['file_backed_mb'] for r in runs):.1f} MB "
+               "mapped from files (libraries, fonts)")
     for path in sorted({p for r in runs for p in r["gl_paths"]}):
-        bench.note(f"mapped: {path}")
+        bench.note(f"OpenGL implementation mapped: {path}")
+    dispatch = sorted({os.path.basename(p) for r in runs for p in r["gl_dispatch"]})
+    bench.note(f"glvnd dispatch libraries mapped (linked by Qt GUI): {', '.join(dispatch) or 'none'}")
 
 
 if __name__ == "__main__":
