@@ -72,34 +72,17 @@ def run(desk, argv):
     return result.stdout
 
 
-def window_origin(desk, window):
-    """The top-left corner of a window's inside on the screen (xwininfo's absolute corner, the
-    same origin as the accessibility bus's screen coordinates)."""
-    values = {}
-    for line in run(desk, ["xwininfo", "-id", str(window)]).splitlines():
-        key, _, value = line.strip().partition(":")
-        values[key] = value.strip()
-    return int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
-
-
 def probe_layout(binary):
-    """Where the controls the benchmarks click lie inside the main window: a start with the
-    accessibility bus on, asked for each control by role and name. Returns a dict of (x, y)."""
+    """Where the controls the benchmarks click lie inside the main window, found by role and name
+    on the accessibility bus in runs of their own. Returns a dict of (x, y) centres."""
+    time_field, start = ("spin button", "Time"), ("push button", "Start")
     places = {}
-    with desktop.Desktop(binary) as desk:
-        accessibility.start_bus(desk)
-        window = start_program(desk, {"page": COUNTDOWN_PAGE}, accessibility.PROGRAM_ENV)
-        left, top = window_origin(desk, window)
-
-        def inside(role, name):
-            x, y = accessibility.run(desk, "centre", role, name)
-            return x - left, y - top
-
-        places["countdown_time"] = inside("spin button", "Time")
-        places["countdown_start"] = inside("push button", "Start")
-        accessibility.run(desk, "press", "page tab", "Timer of system time")
-        places["date_time"] = inside("spin button", "Time")
-        places["date_start"] = inside("push button", "Start")
+    for tab, prefix in (("CountDown Timer", "countdown"), ("Timer of system time", "date")):
+        with desktop.Desktop(binary) as desk:
+            found = accessibility.locate(desk, tab, [time_field, start])
+            for control, key in ((time_field, "time"), (start, "start")):
+                x, y, width, height = found[control]
+                places[f"{prefix}_{key}"] = (x + width // 2, y + height // 2)
     return places
 
 
@@ -229,11 +212,43 @@ def per_minute(amount_reader, pid, seconds):
     """How much a per-thread amount (CPU ns, switches) grows per minute, measured over `seconds`:
     threads started meanwhile count from zero; a thread that ended meanwhile is left out (Qt's
     pool threads end after a while of doing nothing)."""
-    before, start = amount_reader(pid), time.monotonic()
+    return costs_per_minute([pid], seconds, (amount_reader,))[0][0]
+
+
+def costs_per_minute(pids, seconds, readers=None):
+    """[(CPU ms per minute, wake-ups per minute)] of each process, all measured over the same
+    `seconds`, so that processes running side by side meet the same machine."""
+    readers = readers or (cpu_ns, voluntary_switches)
+    before, start = [[read(pid) for read in readers] for pid in pids], time.monotonic()
     time.sleep(seconds)
-    after, elapsed = amount_reader(pid), time.monotonic() - start
-    grown = sum(value - before.get(thread, 0) for thread, value in after.items())
-    return grown * 60.0 / elapsed
+    after, elapsed = [[read(pid) for read in readers] for pid in pids], time.monotonic() - start
+    results = []
+    for old, new in zip(before, after):
+        grown = [sum(value - was.get(thread, 0) for thread, value in now.items())
+                 for was, now in zip(old, new)]
+        results.append(tuple(amount * 60.0 / elapsed for amount in grown))
+    if readers == (cpu_ns, voluntary_switches):
+        results = [(cpu / 1e6, wakeups) for cpu, wakeups in results]
+    return results
+
+
+class TickReference:
+    """A Qt program that does nothing but wake once a second (bench/tick_reference), run beside
+    the program being measured: on a virtual machine a wake-up's cost swings with what the host
+    does, and this says what it was during the same seconds."""
+
+    def __init__(self, binary):
+        self.path = os.path.join(os.path.dirname(binary), "tick_reference")
+
+    def __enter__(self):
+        self.process = subprocess.Popen([self.path], stdin=subprocess.DEVNULL,
+                                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        return self
+
+    def __exit__(self, *exc):
+        self.process.kill()
+        self.process.wait()
+        return False
 
 
 def ceil_second(value):

@@ -4,12 +4,17 @@ hidden. The accessibility bus stays off (a screen reader's user pays for it on t
 
     /usr/bin/python3 bench/countdown_cost.py --binary build-bench/bin/halvane [--seconds 20] [--runs 3]
 
-Prints (medians of the runs):
-  idle_cpu_ms_per_min_shown, idle_cpu_ms_per_min_hidden      CPU time per minute, nothing armed
-  idle_wakeups_per_min_shown, idle_wakeups_per_min_hidden    voluntary context switches per minute
-  cpu_ms_per_min_shown, cpu_ms_per_min_hidden                CPU time per minute, counting down
-  wakeups_per_min_shown, wakeups_per_min_hidden              the same, counting down
+Prints (medians of the runs; without a suffix the main window is shown, "_hidden": it is not):
+  idle_cpu_ms_per_min, idle_cpu_ms_per_min_hidden      CPU time per minute, nothing armed
+  idle_wakeups_per_min, idle_wakeups_per_min_hidden    voluntary context switches per minute
+  cpu_ms_per_min, cpu_ms_per_min_hidden                CPU time per minute, counting down
+  wakeups_per_min, wakeups_per_min_hidden              the same, counting down
+  reference_cpu_ms_per_min, reference_wakeups_per_min  a Qt program that only wakes once a second
+                                  (bench/tick_reference), measured beside the program during the
+                                  same seconds: what a wake-up costs on this machine just then
   peak_rss_mb                     the most memory resident so far, window shown, counting down
+  anonymous_mb, file_backed_mb    of the memory resident then, the program's own, and the pages
+                                  of libraries and fonts it maps (shared with other programs)
   opengl_libraries                OpenGL implementation libraries mapped: Mesa's, a driver, Qt's
                                   OpenGL integration for X11 (none is the aim; glvnd's dispatch
                                   libraries, which Qt's GUI library links, are listed apart)
@@ -30,9 +35,13 @@ def one_run(binary, places, seconds):
     figures = {}
 
     def measure(pid, state):
-        figures[f"cpu_ms_per_min_{state}"] = bench.per_minute(bench.cpu_ns, pid, seconds) / 1e6
-        figures[f"wakeups_per_min_{state}"] = bench.per_minute(bench.voluntary_switches, pid,
-                                                               seconds)
+        with bench.TickReference(binary) as reference:
+            time.sleep(1)
+            (cpu, wakeups), (ref_cpu, ref_wakeups) = bench.costs_per_minute(
+                [pid, reference.process.pid], seconds)
+        figures[f"cpu_{state}"], figures[f"wakeups_{state}"] = cpu, wakeups
+        figures[f"reference_cpu_{state}"], figures[f"reference_wakeups_{state}"] = (ref_cpu,
+                                                                                    ref_wakeups)
 
     with desktop.Desktop(binary) as desk:
         window = bench.start_program(desk, {"page": bench.COUNTDOWN_PAGE})
@@ -62,35 +71,47 @@ def one_run(binary, places, seconds):
         time.sleep(3)
         measure(desk.program.pid, "idle_hidden")
     figures["opengl_libraries"] = float(len(figures["gl_paths"]))
-
     return figures
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", required=True)
-    parser.add_argument("--seconds", type=float, default=20.0, help="length of each measurement")
+    parser.add_argument("--seconds", type=float, default=30.0, help="length of each measurement")
     parser.add_argument("--runs", type=int, default=3)
     args = parser.parse_args()
     places = bench.probe_layout(args.binary)
     runs = [one_run(args.binary, places, args.seconds) for _ in range(args.runs)]
 
-    def show(name, key, unit):
-        bench.figure(name, bench.median(r[key] for r in runs), unit)
+    def value(key):
+        return bench.median(r[key] for r in runs)
 
-    show("idle_cpu_ms_per_min_shown", "cpu_ms_per_min_idle_shown", "ms")
-    show("idle_cpu_ms_per_min_hidden", "cpu_ms_per_min_idle_hidden", "ms")
-    show("idle_wakeups_per_min_shown", "wakeups_per_min_idle_shown", "wakeups")
-    show("idle_wakeups_per_min_hidden", "wakeups_per_min_idle_hidden", "wakeups")
-    show("cpu_ms_per_min_shown", "cpu_ms_per_min_shown", "ms")
-    show("cpu_ms_per_min_hidden", "cpu_ms_per_min_hidden", "ms")
-    show("wakeups_per_min_shown", "wakeups_per_min_shown", "wakeups")
-    show("wakeups_per_min_hidden", "wakeups_per_min_hidden", "wakeups")
+    def show(name, key, unit):
+        bench.figure(name, value(key), unit)
+
+    states = ("idle_shown", "idle_hidden", "shown", "hidden")
+    show("idle_cpu_ms_per_min", "cpu_idle_shown", "ms")
+    show("idle_cpu_ms_per_min_hidden", "cpu_idle_hidden", "ms")
+    show("idle_wakeups_per_min", "wakeups_idle_shown", "wakeups")
+    show("idle_wakeups_per_min_hidden", "wakeups_idle_hidden", "wakeups")
+    show("cpu_ms_per_min", "cpu_shown", "ms")
+    show("cpu_ms_per_min_hidden", "cpu_hidden", "ms")
+    show("wakeups_per_min", "wakeups_shown", "wakeups")
+    show("wakeups_per_min_hidden", "wakeups_hidden", "wakeups")
+    bench.figure("reference_cpu_ms_per_min",
+                 bench.median(r[f"reference_cpu_{state}"] for r in runs for state in states), "ms")
+    bench.figure("reference_wakeups_per_min",
+                 bench.median(r[f"reference_wakeups_{state}"] for r in runs for state in states),
+                 "wakeups")
+    for state in states:
+        bench.note(f"{state}: program " +
+                   ", ".join(f"{r[f'cpu_{state}']:.1f}" for r in runs) + " ms; beside it the "
+                   "one-second reference " +
+                   ", ".join(f"{r[f'reference_cpu_{state}']:.1f}" for r in runs) + " ms per minute")
     show("peak_rss_mb", "peak_rss_mb", "MB")
+    show("anonymous_mb", "anonymous_mb", "MB")
+    show("file_backed_mb", "file_backed_mb", "MB")
     show("opengl_libraries", "opengl_libraries", "libraries")
-    bench.note(f"resident now: {bench.median(r['anonymous_mb'] for r in runs):.1f} MB anonymous "
-               f"(the program's own), {bench.median(r['file_backed_mb'] for r in runs):.1f} MB "
-               "mapped from files (libraries, fonts)")
     for path in sorted({p for r in runs for p in r["gl_paths"]}):
         bench.note(f"OpenGL implementation mapped: {path}")
     dispatch = sorted({os.path.basename(p) for r in runs for p in r["gl_dispatch"]})

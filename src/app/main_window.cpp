@@ -89,6 +89,7 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeyS
         std::make_unique<StatusBarUpdater>(cpuSampler, [this](int panel, const QString& text) {
             ui_.StatusPanel[static_cast<std::size_t>(panel)]->setText(text);
         });
+    statusBarUpdater_->setPanelsShown([this] { return isVisible(); });
     cpuIdleTimer_ = std::make_unique<CpuIdleTimer>(
         *this, *timers_, [this] { return cpuAction(); },
         [this] {
@@ -496,6 +497,10 @@ void MainWindow::showEvent(QShowEvent* event) {
             const QRect area = s->availableGeometry();
             move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
         }
+    }
+    // Hidden, the status bar was left as it was: bring it up to date before it is seen.
+    if (statusBarUpdater_) {
+        statusBarUpdater_->catchUp();
     }
     QMainWindow::showEvent(event);
 }

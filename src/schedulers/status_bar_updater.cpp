@@ -15,15 +15,45 @@ StatusBarUpdater::StatusBarUpdater(CpuUsageSampler* sampler, PanelWriter writePa
       locale_(locale),
       timeFormat_(LongTimeFormat(locale_)) {}
 
+void StatusBarUpdater::setPanelsShown(std::function<bool()> panelsShown) {
+    panelsShown_ = std::move(panelsShown);
+}
+
 void StatusBarUpdater::tick() {
-    const QDateTime now = now_();
-    writePanel_(kDatePanel, now.date().toString(QStringLiteral("dd.MM.yyyy")));
-    writePanel_(kTimePanel, locale_.toString(now.time(), timeFormat_));
+    const bool shown = !panelsShown_ || panelsShown_();
+    behind_ = !shown;
+    if (shown) {
+        writeDateAndTime();
+    }
     try {
         measureLoad();
+        if (shown) {
+            writeLoad();
+        }
     } catch (const std::exception&) {
         // The sampler failed: the panel keeps its last text, and the load is unknown.
         load_.reset();
+    }
+}
+
+void StatusBarUpdater::catchUp() {
+    if (!behind_) {
+        return;
+    }
+    behind_ = false;
+    writeDateAndTime();
+    writeLoad();
+}
+
+void StatusBarUpdater::writeDateAndTime() {
+    const QDateTime now = now_();
+    writePanel_(kDatePanel, now.date().toString(QStringLiteral("dd.MM.yyyy")));
+    writePanel_(kTimePanel, locale_.toString(now.time(), timeFormat_));
+}
+
+void StatusBarUpdater::writeLoad() {
+    if (load_) {
+        writePanel_(kLoadPanel, QString::number(*load_) + QLatin1Char('%'));
     }
 }
 
@@ -41,12 +71,7 @@ void StatusBarUpdater::measureLoad() {
     for (int i = 0; i < count; ++i) {
         processorLine_ = ProcessorLine(i, sampler_->GetCpuUsage(i));
     }
-    const std::optional<int> load = LoadFromProcessorLine(processorLine_);
-    if (!load) {
-        return;
-    }
-    load_ = load;
-    writePanel_(kLoadPanel, QString::number(*load) + QLatin1Char('%'));
+    load_ = LoadFromProcessorLine(processorLine_);
 }
 
 QString ProcessorLine(int index, double usage) {

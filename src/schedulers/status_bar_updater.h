@@ -27,8 +27,16 @@ class StatusBarUpdater {
     StatusBarUpdater(CpuUsageSampler* sampler, PanelWriter writePanel,
                      Clock now = &QDateTime::currentDateTime, QLocale locale = QLocale::system());
 
+    // While this says the panels cannot be seen (the main window is hidden), a tick measures the
+    // load and writes nothing: texts nobody sees cost a hidden program most of its idle time.
+    // Unset, the panels count as seen.
+    void setPanelsShown(std::function<bool()> panelsShown);
+
     // One tick of Timer4. A failure ends the update quietly; what was written stays.
     void tick();
+    // When ticks went by unwritten, writes the date, the time and the latest load at once (the
+    // panels come into view), without taking a sample.
+    void catchUp();
 
     // CurrentCpuLoad: the load in whole percent, 0..100, that the latest update measured.
     // Nothing before the first measurement, and after an update that could not measure it: a
@@ -38,15 +46,19 @@ class StatusBarUpdater {
     const QString& processorLine() const { return processorLine_; }
 
   private:
+    void writeDateAndTime();
+    void writeLoad();
     void measureLoad();
 
     CpuUsageSampler* sampler_;
     PanelWriter writePanel_;
+    std::function<bool()> panelsShown_;
     Clock now_;
     QLocale locale_;
     QString timeFormat_;
     QString processorLine_;
     std::optional<int> load_;
+    bool behind_ = false;  // a tick wrote nothing since the panels were last written
 };
 
 // "CPU #%d - %5.2f%%" with the instance and its usage (1.0 meaning fully busy) in percent.

@@ -89,6 +89,30 @@ TEST_F(StatusBarFixture, AFailureKeepsThePanelButTheLoadIsNoLongerKnown) {
     EXPECT_EQ(updater.CurrentCpuLoad(), std::nullopt);
 }
 
+TEST_F(StatusBarFixture, HiddenPanelsAreLeftAloneButTheLoadIsStillMeasured) {
+    data.blocks = {BuildPerfBlock({ProcessorObject({0})}, kSampleTime).bytes,
+                   BuildPerfBlock({ProcessorObject({kSecond / 4})}, secondsLater(1)).bytes};
+    bool shown = false;
+    updater.setPanelsShown([&shown] { return shown; });
+    updater.tick();
+    updater.tick();
+    EXPECT_EQ(writes, 0);
+    // The CPU-idle timer goes on reading the load of the last second.
+    EXPECT_EQ(updater.CurrentCpuLoad(), 75);
+
+    // Coming into view, the panels catch up at once, without a sample of their own.
+    shown = true;
+    now = now.addSecs(5);
+    updater.catchUp();
+    EXPECT_EQ(panels[1], QStringLiteral("06.12.2026"));
+    EXPECT_EQ(panels[3], QStringLiteral("09:05:12"));
+    EXPECT_EQ(panels[5], QStringLiteral("75%"));
+    EXPECT_EQ(data.calls.filter(QStringLiteral("query(")).count(), 2);
+    writes = 0;
+    updater.catchUp();  // nothing more to catch up on
+    EXPECT_EQ(writes, 0);
+}
+
 TEST(StatusBarUpdater, WithoutASamplerTheLoadIsNeverKnown) {
     std::map<int, QString> panels;
     StatusBarUpdater updater(nullptr,

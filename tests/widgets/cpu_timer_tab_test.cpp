@@ -89,6 +89,9 @@ TEST_F(CpuTabFixture, TheStatusBarRunsFromCreationAlsoWhileHidden) {
     window.hide();
     loadOf(0.25);
     EXPECT_TRUE(ui.Timer4->isActive());
+    // Hidden, the load is measured for the CPU-idle timer; the panels catch up when shown.
+    EXPECT_EQ(window.statusBarUpdater().CurrentCpuLoad(), 25);
+    window.show();
     EXPECT_EQ(ui.StatusPanel[1]->text(), QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_FALSE(ui.StatusPanel[3]->text().isEmpty());
     EXPECT_EQ(ui.StatusPanel[5]->text(), QStringLiteral("25%"));
