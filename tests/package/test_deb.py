@@ -25,7 +25,7 @@ APP_ID = "org.halvane.Halvane"
 # Dependencies the program cannot start without: the libraries it links (found by
 # dpkg-shlibdeps) and the X11 platform plugin it loads.
 REQUIRED_DEPENDS = {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                    "libqt6dbus6", "libqt6network6", "libx11-6", "qt6-qpa-plugins"}
+                    "libqt6dbus6", "libx11-6", "qt6-qpa-plugins"}
 
 
 def run(argv, **kwargs):

@@ -19,6 +19,7 @@
 #include "platform/linux/dbus_instance_channel.h"
 #include "platform/linux/session_instance_channel.h"
 #include "platform/linux/socket_instance_channel.h"
+#include "platform/linux/unix_line_socket.h"
 #include "platform/linux/x11_launch_feedback.h"
 
 namespace halvane::platform {
@@ -99,6 +100,34 @@ TEST(SocketInstanceChannel, LaterStartsReachTheOwnerAndAKilledOwnerLeavesNothing
     EXPECT_EQ(later.claim(), Claim::Owned);
     // The new owner answers on the socket it made anew.
     EXPECT_EQ(Holder({QStringLiteral("socket"), folder}).nextLine(), QStringLiteral("taken"));
+}
+
+TEST(SocketInstanceChannel, StrangersOnTheSocketGetNothingAndTheOwnerStillAnswers) {
+    QTemporaryDir dir;
+    const QString folder = makePrivateFolder(dir, "run");
+    Holder holder({QStringLiteral("socket"), folder});
+    ASSERT_EQ(holder.nextLine(), QStringLiteral("owned"));
+    const QString socket = QDir(folder).filePath(QStringLiteral("halvane.socket"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(socket).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    const struct {
+        const char* name;
+        QByteArray sent;
+    } cases[] = {
+        {"another request", "shutdown\n"},
+        {"a line longer than a request may be", QByteArray(4000, 'a') + '\n'},
+        {"no line end and then silence", "activate"},
+    };
+    for (const auto& c : cases) {
+        const int fd = connectUnixLineSocket(socket);
+        ASSERT_GE(fd, 0) << c.name;
+        EXPECT_EQ(exchangeLine(fd, c.sent, QDeadlineTimer(300), 16), QByteArray()) << c.name;
+    }
+    SocketInstanceChannel later(folder, 3000);
+    EXPECT_EQ(later.activateOwner(ActivationRequest{"after-strangers"}), Activation::Done);
+    EXPECT_EQ(holder.nextLine(), QStringLiteral("activated after-strangers"));
 }
 
 TEST(SocketInstanceChannel, OnlyAPrivateFolderOfTheUserHoldsTheLock) {

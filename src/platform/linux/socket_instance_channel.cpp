@@ -8,8 +8,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QThread>
 
 #include <cerrno>
@@ -43,9 +41,7 @@ SocketInstanceChannel::SocketInstanceChannel(QString folder, int answerTimeoutMs
     : folder_(std::move(folder)), answerTimeoutMs_(answerTimeoutMs) {}
 
 SocketInstanceChannel::~SocketInstanceChannel() {
-    if (server_) {
-        server_->close();
-    }
+    server_.reset();
     if (lockFd_ >= 0) {
         ::close(lockFd_);  // drops the lock
     }
@@ -96,33 +92,18 @@ InstanceChannel::Claim SocketInstanceChannel::claim() {
     }
     lockFd_ = fd;
     // A socket file left by a killed instance is ours to replace: we hold the lock.
-    QLocalServer::removeServer(socketPath());
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-        while (QLocalSocket* peer = server_->nextPendingConnection()) {
-            QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] {
-                if (!peer->canReadLine()) {
-                    if (peer->bytesAvailable() > kMaxRequestBytes) {
-                        peer->abort();
-                    }
-                    return;
-                }
-                const QByteArray line = peer->readLine(kMaxRequestBytes).trimmed();
-                if (line != kRequest && !line.startsWith(kRequest + ' ')) {
-                    peer->abort();
-                    return;
-                }
-                if (handler_) {
-                    handler_(ActivationRequest{line.mid(kRequest.size()).trimmed()});
-                }
-                peer->write(kAnswer);
-                peer->flush();
-                peer->disconnectFromServer();
-            });
-        }
-    });
+    server_ = std::make_unique<UnixLineServer>(
+        [this](const QByteArray& received) -> std::optional<QByteArray> {
+            const QByteArray line = received.trimmed();
+            if (line != kRequest && !line.startsWith(kRequest + ' ')) {
+                return std::nullopt;
+            }
+            if (handler_) {
+                handler_(ActivationRequest{line.mid(kRequest.size()).trimmed()});
+            }
+            return kAnswer;
+        },
+        kMaxRequestBytes);
     // Without the socket later starts cannot reach us, but the lock still keeps them from
     // running a second instance: they report that the running one does not answer.
     server_->listen(socketPath());
@@ -139,14 +120,9 @@ InstanceChannel::Activation SocketInstanceChannel::activateOwner(const Activatio
     line += '\n';
 
     const QDeadlineTimer deadline(answerTimeoutMs_);
-    QLocalSocket socket;
     // The owner may have taken the lock a moment ago and not be listening yet.
-    for (;;) {
-        socket.connectToServer(socketPath());
-        if (socket.waitForConnected(qMax(1, qMin<int>(250, deadline.remainingTime())))) {
-            break;
-        }
-        socket.abort();
+    int fd = connectUnixLineSocket(socketPath());
+    while (fd < 0) {
         if (!lockHeld()) {
             return Activation::NoOwner;
         }
@@ -154,20 +130,9 @@ InstanceChannel::Activation SocketInstanceChannel::activateOwner(const Activatio
             return Activation::NoAnswer;
         }
         QThread::msleep(50);
+        fd = connectUnixLineSocket(socketPath());
     }
-    socket.write(line);
-    socket.flush();
-    QByteArray answer;
-    while (!answer.endsWith('\n') && !deadline.hasExpired()) {
-        if (!socket.bytesAvailable() &&
-            !socket.waitForReadyRead(qMax(1, int(deadline.remainingTime())))) {
-            break;
-        }
-        answer += socket.read(kAnswer.size() - answer.size());
-        if (answer.size() >= kAnswer.size()) {
-            break;
-        }
-    }
+    const QByteArray answer = exchangeLine(fd, line, deadline, kAnswer.size());
     if (answer == kAnswer) {
         return Activation::Done;
     }

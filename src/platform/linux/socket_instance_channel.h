@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "platform/instance_channel.h"
-
-class QLocalServer;
+#include "platform/linux/unix_line_socket.h"
 
 namespace halvane::platform {
 
@@ -39,7 +38,7 @@ class SocketInstanceChannel final : public InstanceChannel {
     QString folder_;
     int answerTimeoutMs_;
     int lockFd_ = -1;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<UnixLineServer> server_;
     std::function<void(const ActivationRequest&)> handler_;
 };
 

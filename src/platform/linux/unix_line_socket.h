@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QSocketNotifier;
+
+namespace halvane::platform {
+
+// A local stream socket where each peer writes one line and reads one answer. Plain POSIX
+// sockets watched by the event loop: the one-instance lock needs nothing more, and a network
+// library would cost every running program its pages.
+class UnixLineServer {
+  public:
+    // Gets a line without its end and gives the answer to write back, or nothing to hang up.
+    using Handler = std::function<std::optional<QByteArray>(const QByteArray& line)>;
+
+    UnixLineServer(Handler handler, qsizetype maxLineBytes);
+    ~UnixLineServer();
+    UnixLineServer(const UnixLineServer&) = delete;
+    UnixLineServer& operator=(const UnixLineServer&) = delete;
+
+    // Listens at `path`, replacing whatever file is there; only the user may connect.
+    bool listen(const QString& path);
+    void close();
+
+  private:
+    struct Peer;
+    void acceptPending();
+    void readFrom(int fd);
+    void hangUp(int fd);
+
+    Handler handler_;
+    qsizetype maxLineBytes_;
+    int fd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::map<int, std::unique_ptr<Peer>> peers_;
+};
+
+// A connection to a UnixLineServer, or -1 when nobody listens at `path` just now.
+int connectUnixLineSocket(const QString& path);
+
+// Writes `line` (ending in a newline) on a connection from connectUnixLineSocket and reads the
+// answer's first line, newline included, waiting until `deadline` at most. Closes `fd`.
+QByteArray exchangeLine(int fd, const QByteArray& line, const QDeadlineTimer& deadline,
+                        qsizetype maxAnswerBytes);
+
+}  // namespace halvane::platform
