@@ -69,6 +69,8 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     tray.mainWindowVisible = [this] { return mainWindow_->isVisible(); };
     tray.showMainWindow = [this] { bringMainWindowToFront(); };
     trayHost_->setPeers(std::move(tray));
+    mainWindow_->tickCompanions().add(*trayHost_->iconTimer(),
+                                      [this] { trayHost_->commands().keepIcon(); });
 
     MainWindowPeers peers;
     peers.timeLeft = timeLeft_.get();

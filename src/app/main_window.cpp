@@ -187,6 +187,12 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::connectHandlers() {
+    // First on each trigger tick: the status bar's update goes with it, so the CPU-idle timer's
+    // tick reads a load measured just now.
+    tickCompanions_.add(*ui_.Timer4, [this] { Timer4Timer(); });
+    for (QTimer* trigger : {ui_.CountDownTimer, ui_.DateBasedTimer, ui_.Timer1}) {
+        tickCompanions_.ride(*trigger);
+    }
     connect(ui_.CountButtonStart, &QPushButton::clicked, this, &MainWindow::CountButtonStartClick);
     for (QPushButton* stop : {ui_.CountButtonStop, ui_.SpeedButton2, ui_.SpeedButton4}) {
         connect(stop, &QPushButton::clicked, this, &MainWindow::CountButtonStopClick);

@@ -15,6 +15,7 @@
 #include "schedulers/cpu_idle_timer.h"
 #include "schedulers/date_timer.h"
 #include "schedulers/status_bar_updater.h"
+#include "schedulers/tick_companions.h"
 #include "schedulers/warning_operations.h"
 
 namespace halvane {
@@ -74,6 +75,8 @@ class MainWindow : public QMainWindow, public TriggerHost {
     CpuIdleTimer& cpuIdleTimer() { return *cpuIdleTimer_; }
     StatusBarUpdater& statusBarUpdater() { return *statusBarUpdater_; }
     SchedulerTimers& schedulerTimers() { return *timers_; }
+    // The once-a-second timers that go along with the trigger timers' ticks while they run.
+    TickCompanions& tickCompanions() { return tickCompanions_; }
 
     // Handlers, named after the control and the event.
     void CountButtonStartClick();
@@ -148,6 +151,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     MainWindowPeers peers_;
     RunNowRequest* warningRequester_ = nullptr;  // set while the warning window is open
     std::unique_ptr<SchedulerTimers> timers_;
+    TickCompanions tickCompanions_;
     std::unique_ptr<Countdown> countdown_;
     std::unique_ptr<DateTimer> dateTimer_;
     std::unique_ptr<CpuIdleTimer> cpuIdleTimer_;
