@@ -235,14 +235,20 @@ def costs_per_minute(pids, seconds, readers=None):
 class TickReference:
     """A Qt program that does nothing but wake once a second (bench/tick_reference), run beside
     the program being measured: on a virtual machine a wake-up's cost swings with what the host
-    does, and this says what it was during the same seconds."""
+    does, and this says what it was during the same seconds. With `desk`, the reference is a
+    window on that desktop whose status-bar label shows the time each second (`--clock`)."""
 
-    def __init__(self, binary):
+    def __init__(self, binary, desk=None):
         self.path = os.path.join(os.path.dirname(binary), "tick_reference")
+        self.desk = desk
 
     def __enter__(self):
-        self.process = subprocess.Popen([self.path], stdin=subprocess.DEVNULL,
-                                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        if self.desk is None:
+            argv, env = [self.path], dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        else:
+            argv, env = [self.path, "--clock"], dict(self.desk.env)
+            env.pop("QT_QPA_PLATFORM", None)
+        self.process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, env=env)
         return self
 
     def __exit__(self, *exc):

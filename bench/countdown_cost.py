@@ -12,6 +12,9 @@ Prints (medians of the runs; without a suffix the main window is shown, "_hidden
   reference_cpu_ms_per_min, reference_wakeups_per_min  a Qt program that only wakes once a second
                                   (bench/tick_reference), measured beside the program during the
                                   same seconds: what a wake-up costs on this machine just then
+  reference_clock_cpu_ms_per_min  with the main window shown, beside it a Qt window whose one
+                                  status-bar label shows the time each second (tick_reference
+                                  --clock): what a widget program's clock costs to repaint here
   peak_rss_mb                     the most memory resident so far, window shown, counting down
   anonymous_mb, file_backed_mb    of the memory resident then, the program's own, and the pages
                                   of libraries and fonts it maps (shared with other programs)
@@ -34,23 +37,34 @@ import desktop
 def one_run(binary, places, seconds):
     figures = {}
 
-    def measure(pid, state):
+    def measure(pid, state, desk=None):
         with bench.TickReference(binary) as reference:
-            time.sleep(1)
-            (cpu, wakeups), (ref_cpu, ref_wakeups) = bench.costs_per_minute(
-                [pid, reference.process.pid], seconds)
+            pids = [pid, reference.process.pid]
+            clock = bench.TickReference(binary, desk) if desk else None
+            if clock:
+                clock.__enter__()
+                pids.append(clock.process.pid)
+            try:
+                time.sleep(1)
+                costs = bench.costs_per_minute(pids, seconds)
+            finally:
+                if clock:
+                    clock.__exit__(None, None, None)
+        (cpu, wakeups), (ref_cpu, ref_wakeups) = costs[0], costs[1]
         figures[f"cpu_{state}"], figures[f"wakeups_{state}"] = cpu, wakeups
         figures[f"reference_cpu_{state}"], figures[f"reference_wakeups_{state}"] = (ref_cpu,
                                                                                     ref_wakeups)
+        if clock:
+            figures[f"reference_clock_cpu_{state}"] = costs[2][0]
 
     with desktop.Desktop(binary) as desk:
         window = bench.start_program(desk, {"page": bench.COUNTDOWN_PAGE})
         pid = desk.program.pid
         time.sleep(3)  # past the Apply two seconds after the start
-        measure(pid, "idle_shown")
+        measure(pid, "idle_shown", desk)
         bench.click(desk, window, places["countdown_start"])  # an hour, as a fresh start has it
         time.sleep(2)
-        measure(pid, "shown")
+        measure(pid, "shown", desk)
         figures["peak_rss_mb"] = bench.status_kb(pid, "VmHWM") / 1024.0
         figures["anonymous_mb"], figures["file_backed_mb"] = (
             kb / 1024.0 for kb in bench.resident_split_kb(pid))
@@ -103,6 +117,9 @@ def main():
     bench.figure("reference_wakeups_per_min",
                  bench.median(r[f"reference_wakeups_{state}"] for r in runs for state in states),
                  "wakeups")
+    bench.figure("reference_clock_cpu_ms_per_min",
+                 bench.median(r[f"reference_clock_cpu_{state}"] for r in runs
+                              for state in ("idle_shown", "shown")), "ms")
     for state in states:
         bench.note(f"{state}: program " +
                    ", ".join(f"{r[f'cpu_{state}']:.1f}" for r in runs) + " ms; beside it the "

@@ -82,10 +82,14 @@ TEST_F(RunningInstance, LaterStartShowsTheHiddenMainWindowActiveWithoutSaving) {
     EXPECT_TRUE(saves.isEmpty());
 }
 
-TEST_F(RunningInstance, WindowAndTrayWearTheIconAtEveryRenderedSize) {
+TEST_F(RunningInstance, WindowAndTrayWearTheIconAtEverySizeTheyAreDrawn) {
     const QList<QSize> sizes = appIcon().availableSizes();
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    }
+    // Launchers take the installed icon at larger sizes; the window system is not handed them.
+    for (const QSize& size : sizes) {
+        EXPECT_LE(size.width(), 64) << size.width();
     }
     EXPECT_EQ(main.windowIcon().availableSizes(), sizes);
     EXPECT_EQ(app.trayHost().trayIcon()->icon().availableSizes(), sizes);
