@@ -16,6 +16,7 @@ Prints (medians of the runs; without a suffix the main window is shown, "_hidden
                                   status-bar label shows the time each second (tick_reference
                                   --clock): what a widget program's clock costs to repaint here
   peak_rss_mb                     the most memory resident so far, window shown, counting down
+  reference_clock_rss_mb          the same for the clock reference window: what Qt's widgets take
   anonymous_mb, file_backed_mb    of the memory resident then, the program's own, and the pages
                                   of libraries and fonts it maps (shared with other programs)
   opengl_libraries                OpenGL implementation libraries mapped: Mesa's, a driver, Qt's
@@ -47,6 +48,9 @@ def one_run(binary, places, seconds):
             try:
                 time.sleep(1)
                 costs = bench.costs_per_minute(pids, seconds)
+                if clock:
+                    figures["reference_clock_rss_mb"] = bench.status_kb(clock.process.pid,
+                                                                        "VmHWM") / 1024.0
             finally:
                 if clock:
                     clock.__exit__(None, None, None)
@@ -126,6 +130,7 @@ def main():
                    "one-second reference " +
                    ", ".join(f"{r[f'reference_cpu_{state}']:.1f}" for r in runs) + " ms per minute")
     show("peak_rss_mb", "peak_rss_mb", "MB")
+    show("reference_clock_rss_mb", "reference_clock_rss_mb", "MB")
     show("anonymous_mb", "anonymous_mb", "MB")
     show("file_backed_mb", "file_backed_mb", "MB")
     show("opengl_libraries", "opengl_libraries", "libraries")
