@@ -31,9 +31,10 @@ def test_installed_program_starts(args):
         window = desk.wait_for_window(TITLE)
         desktop.wait_until(lambda: desk.xdotool("search", "--class", "halvane", check=False),
                            10, "the tray icon's window")
+        # Every size a title bar, task bar or window switcher draws; launchers take the
+        # installed icon for larger ones.
         sizes = icon_sizes(desk, window)
-        assert {(16, 16), (22, 22), (24, 24), (32, 32), (48, 48), (64, 64), (128, 128),
-                (256, 256)} <= sizes, sizes
+        assert sizes == {(16, 16), (22, 22), (24, 24), (32, 32), (48, 48), (64, 64)}, sizes
         # The desktop entry's StartupWMClass matches the window's class.
         assert '"Halvane"' in desk._run(["xprop", "-id", str(window), "WM_CLASS"]).stdout
         desk.screenshot(desk.path("installed.png"))
