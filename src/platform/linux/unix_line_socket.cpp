@@ -28,11 +28,6 @@ std::optional<sockaddr_un> addressOf(const QString& path) {
     return address;
 }
 
-void closeQuietly(int fd) {
-    while (::close(fd) != 0 && errno == EINTR) {
-    }
-}
-
 }  // namespace
 
 struct UnixLineServer::Peer {
@@ -62,7 +57,7 @@ bool UnixLineServer::listen(const QString& path) {
     // Closed to others before anyone can connect: a socket only listens after listen().
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0 ||
         ::chmod(address->sun_path, 0600) != 0 || ::listen(fd, 16) != 0) {
-        closeQuietly(fd);
+        ::close(fd);
         return false;
     }
     fd_ = fd;
@@ -74,12 +69,12 @@ bool UnixLineServer::listen(const QString& path) {
 
 void UnixLineServer::close() {
     for (auto& [fd, peer] : peers_) {
-        closeQuietly(fd);
+        ::close(fd);
     }
     peers_.clear();
     notifier_.reset();
     if (fd_ >= 0) {
-        closeQuietly(fd_);
+        ::close(fd_);
         fd_ = -1;
     }
 }
@@ -146,7 +141,7 @@ void UnixLineServer::hangUp(int fd) {
     notifier->setEnabled(false);
     notifier->deleteLater();
     peers_.erase(found);
-    closeQuietly(fd);
+    ::close(fd);
 }
 
 int connectUnixLineSocket(const QString& path) {
@@ -160,7 +155,7 @@ int connectUnixLineSocket(const QString& path) {
     }
     // A local connect ends at once: accepted into the backlog, refused, or the backlog is full.
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0) {
-        closeQuietly(fd);
+        ::close(fd);
         return -1;
     }
     return fd;
@@ -170,7 +165,7 @@ QByteArray exchangeLine(int fd, const QByteArray& line, const QDeadlineTimer& de
                         qsizetype maxAnswerBytes) {
     QByteArray answer;
     if (::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) != line.size()) {
-        closeQuietly(fd);
+        ::close(fd);
         return answer;
     }
     while (!answer.endsWith('\n') && answer.size() < maxAnswerBytes) {
@@ -194,7 +189,7 @@ QByteArray exchangeLine(int fd, const QByteArray& line, const QDeadlineTimer& de
         }
         answer.append(chunk, count);
     }
-    closeQuietly(fd);
+    ::close(fd);
     return answer;
 }
 
