@@ -69,8 +69,6 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     tray.mainWindowVisible = [this] { return mainWindow_->isVisible(); };
     tray.showMainWindow = [this] { bringMainWindowToFront(); };
     trayHost_->setPeers(std::move(tray));
-    mainWindow_->tickCompanions().add(*trayHost_->iconTimer(),
-                                      [this] { trayHost_->commands().keepIcon(); });
 
     MainWindowPeers peers;
     peers.timeLeft = timeLeft_.get();
@@ -87,6 +85,12 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     peers.timeLeftPosition = [this] { return timeLeft_->pos(); };
     mainWindow_->setPeers(std::move(peers));
 
+    // After a wake-up the triggers look at the clocks at once, not at their next tick.
+    if (!platform_.resume ||
+        !platform_.resume->watch([this] { mainWindow_->triggerBoard().checkNow(); })) {
+        qInfo("halvane: wake-ups from sleep are not reported here; a trigger whose moment passed "
+              "meanwhile acts at its next tick");
+    }
     if (platform_.closeRequests) {
         platform_.closeRequests->watch([this] { mainWindow_->FormClose(); });
     }

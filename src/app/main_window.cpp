@@ -12,6 +12,7 @@
 
 #include "app/app_icon.h"
 #include "app/main_window_tabs.h"
+#include "platform/platform.h"
 
 namespace halvane {
 
@@ -67,15 +68,17 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeyS
     ui_.Timer6 = makeTimer(this, "Timer6", 1500, true);
     timers_ = std::make_unique<SchedulerTimers>(
         SchedulerTimers{*ui_.CountDownTimer, *ui_.DateBasedTimer, *ui_.Timer1, *ui_.Timer6});
+    board_ = std::make_unique<TriggerBoard>(platform::systemWallClock(),
+                                            platform::systemBootClock());
     countdown_ = std::make_unique<Countdown>(
-        *this, *timers_, [this] { return countdownAction(); },
+        *this, *timers_, *board_, [this] { return countdownAction(); },
         [this] {
             if (settings_ != nullptr) {
                 settings_->SaveOnTimerStart(*this);
             }
         });
     dateTimer_ = std::make_unique<DateTimer>(
-        *this, *timers_, [this] { return dateAction(); },
+        *this, *timers_, *board_, [this] { return dateAction(); },
         [this](const QString& text) {
             if (peers_.messageBox != nullptr) {
                 peers_.messageBox->show(text, QStringLiteral("Halvane"),
@@ -90,7 +93,7 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeyS
         });
     statusBarUpdater_->setPanelsShown([this] { return isVisible(); });
     cpuIdleTimer_ = std::make_unique<CpuIdleTimer>(
-        *this, *timers_, [this] { return cpuAction(); },
+        *this, *timers_, *board_, [this] { return cpuAction(); },
         [this] {
             if (settings_ != nullptr) {
                 settings_->SaveOnTimerStart(*this);
@@ -98,7 +101,15 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeyS
         },
         CpuIdleTimer::Inputs{[this] { return ui_.ProcessEditMinute->value(); },
                              [this] { return ui_.ProcessEditProcMin->value(); },
-                             [this] { return statusBarUpdater_->CurrentCpuLoad(); }});
+                             [this] {
+                                 // Hidden, the status bar's timer rests: the CPU-idle timer
+                                 // measures for itself.
+                                 if (!ui_.Timer4->isActive()) {
+                                     statusBarUpdater_->tick();
+                                 }
+                                 return statusBarUpdater_->CurrentCpuLoad();
+                             }});
+    board_->onChange([this] { syncStartButtons(); });
     connectHandlers();
     FormCreate();
 }
@@ -260,7 +271,9 @@ void MainWindow::FormCreate() {
     setQuickStartExpanded(quickStartExpanded());
     registerHotkeys();
     LayOutSideBar();
-    ui_.Timer4->start();  // runs until the program ends, also while the window is hidden
+    if (isVisible()) {
+        ui_.Timer4->start();  // runs while the window shows; hidden, nothing wakes the program
+    }
     ui_.Timer5->start();
 }
 
@@ -294,7 +307,7 @@ void MainWindow::CountDownTimerTimer() {
 void MainWindow::CountButtonStopClick() {
     const bool wasRunning =
         ui_.CountDownTimer->isActive() || ui_.DateBasedTimer->isActive() || ui_.Timer1->isActive();
-    StopAllTriggers(*this, *timers_);
+    StopAllTriggers(*this, *timers_, *board_);
     emit triggersStopped(wasRunning);
 }
 
@@ -322,6 +335,19 @@ void MainWindow::Timer1Timer() {
 
 void MainWindow::Timer4Timer() {
     statusBarUpdater_->tick();
+}
+
+void MainWindow::syncStartButtons() {
+    // A tab's Start shows pressed only while its own trigger counts: another tab's Start, a
+    // script or the firing may have ended it.
+    const std::pair<QTimer*, QPushButton*> tabs[] = {{ui_.CountDownTimer, ui_.CountButtonStop},
+                                                     {ui_.DateBasedTimer, ui_.SpeedButton2},
+                                                     {ui_.Timer1, ui_.SpeedButton4}};
+    for (const auto& [timer, stop] : tabs) {
+        if (!timer->isActive()) {
+            stop->setChecked(true);
+        }
+    }
 }
 
 void MainWindow::stopEveryTrigger() {
@@ -421,11 +447,17 @@ void MainWindow::showEvent(QShowEvent* event) {
             move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
         }
     }
-    // Hidden, the status bar was left as it was: bring it up to date before it is seen.
-    if (statusBarUpdater_) {
-        statusBarUpdater_->catchUp();
+    // Hidden, the status bar's timer rested: measure and write at once, then once a second.
+    if (statusBarUpdater_ && !ui_.Timer4->isActive()) {
+        statusBarUpdater_->tick();
+        ui_.Timer4->start();
     }
     QMainWindow::showEvent(event);
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    ui_.Timer4->stop();
+    QMainWindow::hideEvent(event);
 }
 
 // --- TriggerHost --------------------------------------------------------------------------------

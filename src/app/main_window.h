@@ -16,6 +16,7 @@
 #include "schedulers/date_timer.h"
 #include "schedulers/status_bar_updater.h"
 #include "schedulers/tick_companions.h"
+#include "schedulers/trigger_board.h"
 #include "schedulers/warning_operations.h"
 
 namespace halvane {
@@ -75,6 +76,8 @@ class MainWindow : public QMainWindow, public TriggerHost {
     CpuIdleTimer& cpuIdleTimer() { return *cpuIdleTimer_; }
     StatusBarUpdater& statusBarUpdater() { return *statusBarUpdater_; }
     SchedulerTimers& schedulerTimers() { return *timers_; }
+    // The clocks the triggers read and the news of their starts, stops, firings and moves.
+    TriggerBoard& triggerBoard() { return *board_; }
     // The once-a-second timers that go along with the trigger timers' ticks while they run.
     TickCompanions& tickCompanions() { return tickCompanions_; }
 
@@ -133,6 +136,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -143,6 +147,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void connectHelpCommands();
     void openTarget(const QString& target);
     void FormCreate();
+    void syncStartButtons();
 
     ActionExecutor& executor_;
     FormSettings* settings_;
@@ -151,6 +156,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     MainWindowPeers peers_;
     RunNowRequest* warningRequester_ = nullptr;  // set while the warning window is open
     std::unique_ptr<SchedulerTimers> timers_;
+    std::unique_ptr<TriggerBoard> board_;
     TickCompanions tickCompanions_;
     std::unique_ptr<Countdown> countdown_;
     std::unique_ptr<DateTimer> dateTimer_;

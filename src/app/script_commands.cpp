@@ -153,7 +153,7 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                                        .arg(when)
                                        .arg(kMaxTargetSeconds));
             }
-            target_.startAt(QDateTime::fromSecsSinceEpoch(request.unixSeconds).toLocalTime(), kind);
+            target_.startAt(request.unixSeconds, kind);
             return {};
         }
         case ScriptRequest::Method::StartCpuIdle:
@@ -196,10 +196,14 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
 
 ScriptStatus ScriptCommands::status() const {
     const std::vector<RunningTrigger> running = target_.running();
-    // Ties go to the tab that comes first, as the list is in tab order.
+    // The one due first, as the status bar shows it; ties go to the tab that comes first, as
+    // the list is in tab order.
     const auto first = std::min_element(running.begin(), running.end(),
                                         [](const RunningTrigger& a, const RunningTrigger& b) {
-                                            return a.secondsLeft < b.secondsLeft;
+                                            if (a.secondsLeft != b.secondsLeft) {
+                                                return a.secondsLeft < b.secondsLeft;
+                                            }
+                                            return a.deadlineMs < b.deadlineMs;
                                         });
     if (first == running.end()) {
         return {};
@@ -208,6 +212,7 @@ ScriptStatus ScriptCommands::status() const {
     status.trigger = triggerName(first->kind);
     status.action = first->action ? scriptActionName(*first->action) : QString();
     status.secondsLeft = static_cast<quint32>(std::max(0, first->secondsLeft));
+    status.deadline = first->deadlineMs * 1000;
     return status;
 }
 

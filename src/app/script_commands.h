@@ -39,6 +39,7 @@ struct RunningTrigger {
     TriggerKind kind = TriggerKind::None;
     std::optional<ActionKind> action;
     int secondsLeft = 0;
+    qint64 deadlineMs = 0;  // the moment of firing on the wall clock, since 1970 UTC
 };
 
 // What the scripting commands drive: the trigger tabs' Start with the tab set as asked, the
@@ -47,7 +48,8 @@ class ScriptTarget {
   public:
     virtual ~ScriptTarget() = default;
     virtual void startCountdown(int seconds, ActionKind action) = 0;
-    virtual void startAt(const QDateTime& target, ActionKind action) = 0;
+    // `unixSeconds`: a moment already, whatever the local clocks say of it.
+    virtual void startAt(qint64 unixSeconds, ActionKind action) = 0;
     virtual void startCpuIdle(int minutes, int percent, ActionKind action) = 0;
     virtual void stop() = 0;
     virtual void runNow(ActionKind action) = 0;

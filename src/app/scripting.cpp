@@ -37,10 +37,15 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
         }
         statusMayHaveChanged();
     });
-    // Each tick counts down; queued, so the status is read after the tick's own handler.
-    for (QTimer* tick : {ui.CountDownTimer, ui.DateBasedTimer, ui.Timer1}) {
-        connect(tick, &QTimer::timeout, this, &Scripting::statusMayHaveChanged,
-                Qt::QueuedConnection);
+    // A start, a stop, a firing or a move of a trigger; the ticks in between change nothing that
+    // is reported (the seconds left are computed when read).
+    window.triggerBoard().onChange([this] { statusMayHaveChanged(); });
+    // The action of a running trigger is read at its tab whenever it is asked for.
+    for (const auto* buttons : {&ui.RBC, &ui.RadioButton, &ui.CpuRadioButton}) {
+        for (QRadioButton* button : *buttons) {
+            connect(button, &QRadioButton::toggled, this, &Scripting::statusMayHaveChanged,
+                    Qt::QueuedConnection);
+        }
     }
     for (QPushButton* start : {ui.CountButtonStart, ui.SpeedButton1, ui.SpeedButton3}) {
         connect(start, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,

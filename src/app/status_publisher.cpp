@@ -30,7 +30,7 @@ void StatusPublisher::refresh() {
     if (holdoff_.isActive()) {
         return;  // the waiting report reads the status when it goes out
     }
-    if (read_() == reported_) {
+    if (read_().sameStory(reported_)) {
         return;
     }
     const qint64 since = lastReport_ ? now_() - *lastReport_ : kIntervalMs;
@@ -57,8 +57,9 @@ void StatusPublisher::reportChanges() {
     if (now.action != reported_.action) {
         changed << QStringLiteral("Action");
     }
-    if (now.secondsLeft != reported_.secondsLeft) {
-        changed << QStringLiteral("SecondsLeft");
+    if (now.deadline != reported_.deadline) {
+        // The seconds left follow the moment: their value as of now goes with it.
+        changed << QStringLiteral("Deadline") << QStringLiteral("SecondsLeft");
     }
     if (changed.isEmpty()) {
         return;

@@ -10,9 +10,10 @@
 
 namespace halvane {
 
-// Tells listeners of the scripting interface what changed in the triggers' status, at most once
-// a second: a change within a second of the last report waits for the second to end. The wait
-// is a timer that runs only while a change waits, so nothing wakes the program for it otherwise.
+// Tells listeners of the scripting interface what changed in the triggers' status: a trigger, its
+// action or its moment of firing, never the seconds that pass. At most once a second: a change
+// within a second of the last report waits for the second to end. The wait is a timer that runs
+// only while a change waits, so nothing wakes the program for it otherwise.
 class StatusPublisher {
   public:
     using Read = std::function<platform::ScriptStatus()>;

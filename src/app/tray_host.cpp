@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
-#include <QTimer>
 
 #include "app/app_icon.h"
 
@@ -41,12 +40,8 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
     icon_->setContextMenu(menu_);
     connect(icon_, &QSystemTrayIcon::activated, this, &TrayHost::iconActivated);
     addIcon();
-
-    iconTimer_ = new QTimer(this);
-    iconTimer_->setObjectName(QStringLiteral("IconTimer"));
-    iconTimer_->setInterval(1000);
-    connect(iconTimer_, &QTimer::timeout, this, [this] { commands_.keepIcon(); });
-    iconTimer_->start();
+    // No timer keeps the icon: Qt puts it back by itself when the notification area comes back
+    // (on X11 it watches the tray's selection owner, on Windows the taskbar's restart message).
 }
 
 void TrayHost::setEndProgram(std::function<void()> endProgram) {
@@ -70,7 +65,6 @@ void TrayHost::deleteIcon() {
 
 void TrayHost::endProgram() {
     ending_ = true;
-    iconTimer_->stop();
     menu_->hide();
     if (endProgram_) {
         endProgram_();

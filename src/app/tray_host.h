@@ -10,7 +10,6 @@
 
 class QAction;
 class QMenu;
-class QTimer;
 
 namespace halvane {
 
@@ -36,7 +35,6 @@ class TrayHost : public QWidget, public TrayIconOperations {
     QSystemTrayIcon* trayIcon() const { return icon_; }
     QMenu* trayMenu() const { return menu_; }
     QAction* menuAction(TrayItem item) const;
-    QTimer* iconTimer() const { return iconTimer_; }
 
     // TrayIconOperations
     void addIcon() override;
@@ -53,7 +51,6 @@ class TrayHost : public QWidget, public TrayIconOperations {
     TrayCommands commands_{*this};
     QSystemTrayIcon* icon_ = nullptr;
     QMenu* menu_ = nullptr;
-    QTimer* iconTimer_ = nullptr;
     std::map<TrayItem, QAction*> actions_;
     std::function<void()> endProgram_;
     bool ending_ = false;

@@ -31,12 +31,19 @@ void WindowScriptTarget::startCountdown(int seconds, ActionKind action) {
     ui.CountButtonStart->click();
 }
 
-void WindowScriptTarget::startAt(const QDateTime& target, ActionKind action) {
+void WindowScriptTarget::startAt(qint64 unixSeconds, ActionKind action) {
+    endWarning();
     MainFormControls& ui = window_.controls();
-    ui.DateTimePicker1->setDate(target.date());
-    ui.DateTimePicker3->setTime(target.time());
+    // The pickers show the moment; the timer is armed with the moment itself, which a local
+    // reading repeated by a daylight-saving change could not tell apart.
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(unixSeconds).toLocalTime();
+    ui.DateTimePicker1->setDate(local.date());
+    ui.DateTimePicker3->setTime(local.time());
     ui.RadioButton[index(action)]->setChecked(true);
-    ui.SpeedButton1->click();
+    ui.SpeedButton1->setChecked(true);
+    if (!window_.dateTimer().startAt(unixSeconds * 1000) && !ui.DateBasedTimer->isActive()) {
+        ui.SpeedButton2->setChecked(true);
+    }
 }
 
 void WindowScriptTarget::startCpuIdle(int minutes, int percent, ActionKind action) {
@@ -49,9 +56,10 @@ void WindowScriptTarget::startCpuIdle(int minutes, int percent, ActionKind actio
 }
 
 void WindowScriptTarget::endWarning() {
-    // A person cannot press Start while the warning is open (it is modal), a script can. This
-    // Start ends every trigger, the one warned of too: its warning goes with it. (The date tab's
-    // Start ends none, so a warning stays open for it.)
+    // A person cannot press Start while the warning is open (it is modal), a script can: the
+    // warning closes first, as before any Start a person can reach. The trigger it warned of
+    // ends with the countdown's and the CPU tab's Start, and fires without a second warning
+    // beside the date tab's.
     window_.closeWarning();
 }
 
@@ -95,16 +103,19 @@ std::vector<RunningTrigger> WindowScriptTarget::running() const {
     const MainFormControls& ui = window_.controls();
     std::vector<RunningTrigger> triggers;
     if (ui.CountDownTimer->isActive()) {
-        triggers.push_back(
-            {TriggerKind::Countdown, window_.countdownAction(), window_.countdown().secondsLeft()});
+        const TriggerCount& count = window_.countdown().count();
+        triggers.push_back({TriggerKind::Countdown, window_.countdownAction(),
+                            count.secondsLeft(), count.wallDeadlineMs()});
     }
     if (ui.DateBasedTimer->isActive()) {
-        triggers.push_back(
-            {TriggerKind::Date, window_.dateAction(), window_.dateTimer().secondsLeft()});
+        const TriggerCount& count = window_.dateTimer().count();
+        triggers.push_back({TriggerKind::Date, window_.dateAction(), count.secondsLeft(),
+                            count.wallDeadlineMs()});
     }
     if (ui.Timer1->isActive()) {
+        const CpuIdleTimer& cpu = window_.cpuIdleTimer();
         triggers.push_back(
-            {TriggerKind::CpuIdle, window_.cpuAction(), window_.cpuIdleTimer().secondsLeft()});
+            {TriggerKind::CpuIdle, window_.cpuAction(), cpu.secondsLeft(), cpu.wallDeadlineMs()});
     }
     return triggers;
 }

@@ -21,7 +21,7 @@ class WindowScriptTarget final : public ScriptTarget {
     void setAnnounceRunNow(std::function<void(ActionKind)> announce);
 
     void startCountdown(int seconds, ActionKind action) override;
-    void startAt(const QDateTime& target, ActionKind action) override;
+    void startAt(qint64 unixSeconds, ActionKind action) override;
     void startCpuIdle(int minutes, int percent, ActionKind action) override;
     void stop() override;
     // Runs once the request has been answered: an action that fails shows a message box,

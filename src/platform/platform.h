@@ -4,6 +4,7 @@
 
 #include "platform/autorun_operations.h"
 #include "platform/cd_drive_operations.h"
+#include "platform/clocks.h"
 #include "platform/close_requests.h"
 #include "platform/hotkey_operations.h"
 #include "platform/instance_channel.h"
@@ -12,6 +13,7 @@
 #include "platform/performance_data.h"
 #include "platform/power_operations.h"
 #include "platform/registry_operations.h"
+#include "platform/resume_notifier.h"
 #include "platform/script_line.h"
 #include "platform/shell_operations.h"
 #include "platform/sound_operations.h"
@@ -32,10 +34,15 @@ struct Platform {
     std::unique_ptr<SoundOperations> sound;
     std::unique_ptr<WindowStacking> windowStacking;
     std::unique_ptr<ShellOperations> shell;
+    std::unique_ptr<ResumeNotifier> resume;
 };
 
 // The implementation for the system the program was built for.
 std::unique_ptr<Platform> createPlatform();
+
+// The wall clock and the clock that counts through sleep, for the whole run.
+const WallClock& systemWallClock();
+const BootClock& systemBootClock();
 
 // The one-instance lock and the desktop's launch feedback: apart from the rest, because a start
 // that finds the program running ends before it creates anything that touches the settings.

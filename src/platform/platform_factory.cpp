@@ -6,6 +6,7 @@
 #if defined(Q_OS_WIN)
 #include "platform/windows/win_autorun.h"
 #include "platform/windows/win_cd_drives.h"
+#include "platform/windows/win_clocks.h"
 #include "platform/windows/win_close_requests.h"
 #include "platform/windows/win_hotkeys.h"
 #include "platform/windows/win_instance_channel.h"
@@ -14,6 +15,7 @@
 #include "platform/windows/win_performance_data.h"
 #include "platform/windows/win_power.h"
 #include "platform/windows/win_registry.h"
+#include "platform/windows/win_resume.h"
 #include "platform/windows/win_shell.h"
 #include "platform/windows/win_sound.h"
 #include "platform/windows/win_window_stacking.h"
@@ -25,7 +27,9 @@
 #include "platform/linux/desktop_autorun.h"
 #include "platform/linux/desktop_shell.h"
 #include "platform/linux/logind_power.h"
+#include "platform/linux/logind_resume.h"
 #include "platform/linux/module_sound.h"
+#include "platform/linux/posix_clocks.h"
 #include "platform/linux/proc_stat_performance.h"
 #include "platform/linux/qt_message_box.h"
 #include "platform/linux/registry_file.h"
@@ -53,6 +57,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->sound = std::make_unique<WinSound>();
     platform->windowStacking = std::make_unique<WinWindowStacking>();
     platform->shell = std::make_unique<WinShell>();
+    platform->resume = std::make_unique<WinResume>();
 #else
     platform->power = std::make_unique<LogindPower>();
     platform->messageBox = std::make_unique<QtMessageBox>();
@@ -65,8 +70,27 @@ std::unique_ptr<Platform> createPlatform() {
     platform->sound = std::make_unique<ModuleSound>(ModuleSound::defaultModulePath());
     platform->windowStacking = std::make_unique<WindowManagerStacking>();
     platform->shell = std::make_unique<DesktopShell>();
+    platform->resume = std::make_unique<LogindResume>();
 #endif
     return platform;
+}
+
+const WallClock& systemWallClock() {
+#if defined(Q_OS_WIN)
+    static const WinWallClock clock;
+#else
+    static const PosixWallClock clock;
+#endif
+    return clock;
+}
+
+const BootClock& systemBootClock() {
+#if defined(Q_OS_WIN)
+    static const WinBootClock clock;
+#else
+    static const PosixBootClock clock;
+#endif
+    return clock;
 }
 
 std::unique_ptr<InstanceChannel> createInstanceChannel() {

@@ -21,9 +21,15 @@ struct ScriptRequest {
 struct ScriptStatus {
     QString trigger = QStringLiteral("none");  // "none", "countdown", "date", "cpu-idle"
     QString action;                            // an action name; empty with no trigger
-    quint32 secondsLeft = 0;
+    quint32 secondsLeft = 0;                   // computed when read
+    qint64 deadline = 0;  // the moment of firing, microseconds since 1970 UTC; 0 with no trigger
 
     bool operator==(const ScriptStatus&) const = default;
+    // The same trigger, action and moment: what listeners are told of. The seconds left follow
+    // from the moment.
+    bool sameStory(const ScriptStatus& other) const {
+        return trigger == other.trigger && action == other.action && deadline == other.deadline;
+    }
 };
 
 // The running instance's answer to a request: done, or refused with an error.

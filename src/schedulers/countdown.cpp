@@ -4,14 +4,12 @@
 
 namespace halvane {
 
-namespace {
-constexpr int kWarningSeconds = 30;
-}
-
-Countdown::Countdown(TriggerHost& host, SchedulerTimers& timers, ActionSelection selectedAction,
-                     SaveSettings saveOnTimerStart)
+Countdown::Countdown(TriggerHost& host, SchedulerTimers& timers, TriggerBoard& board,
+                     ActionSelection selectedAction, SaveSettings saveOnTimerStart)
     : host_(host),
       timers_(timers),
+      board_(board),
+      count_(board, timers.countdown, TriggerCount::Clock::Boot),
       selectedAction_(std::move(selectedAction)),
       saveOnTimerStart_(std::move(saveOnTimerStart)) {}
 
@@ -22,54 +20,58 @@ void Countdown::start(QTime duration) {
     timers_.stopTriggers();
     timers_.cancelPendingClose();
     runNow_.requested = false;
-    secondsLeft_ = duration.isValid()
-                       ? duration.hour() * 3600 + duration.minute() * 60 + duration.second()
-                       : 0;
-    timers_.countdown.start();
+    const int seconds = duration.isValid()
+                            ? duration.hour() * 3600 + duration.minute() * 60 + duration.second()
+                            : 0;
+    count_.startIn(static_cast<qint64>(seconds) * 1000);
     if (host_.displayTimeLeft()) {
         host_.showTimeLeftWindow();
     }
 }
 
 void Countdown::tick() {
-    secondsLeft_ -= 1;
-    RunTriggerTick(host_, timers_.countdown, runNow_, selectedAction_(), secondsLeft_,
-                   QString(45, QLatin1Char(' ')));
+    RunTriggerTick(host_, board_, count_, runNow_, selectedAction_(),
+                   [](const QString&) { return QString(45, QLatin1Char(' ')); });
 }
 
-void StopAllTriggers(TriggerHost& host, SchedulerTimers& timers) {
+void StopAllTriggers(TriggerHost& host, SchedulerTimers& timers, TriggerBoard& board) {
     timers.stopTriggers();
     host.setTriggerStatus(QString(), QString());
     timers.closeTimeLeft.start();
+    board.changed();
 }
 
-bool RunTriggerTick(TriggerHost& host, QTimer& timer, RunNowRequest& runNow,
-                    const std::optional<ActionKind>& selected, int count,
-                    const QString& timeLeftEraser) {
-    const QString text = FormatTimeLeft(count);
-    host.drawTimeLeft(timeLeftEraser);
-    host.drawTimeLeft(text);
-    host.setTriggerStatus(selected ? statusName(*selected) + QStringLiteral(" in") : QString(),
-                          text);
-
-    if (host.warningEnabled() && count == kWarningSeconds) {
-        // Nested ticks run while the window is open; the one that reaches zero fires. This tick
-        // ends when the window closes, whatever the count has become meanwhile.
-        host.openWarning(kWarningSeconds, runNow);
-        return false;
+bool RunTriggerTick(TriggerHost& host, TriggerBoard& board, TriggerCount& count,
+                    RunNowRequest& runNow, const std::optional<ActionKind>& selected,
+                    const std::function<QString(const QString& text)>& timeLeftEraser) {
+    const TickStep step = count.step(host.warningEnabled(), runNow);
+    // Two triggers may run at once: the status bar and the time-left window tell of the one
+    // that fires first, whichever ticks.
+    if (count.dueFirst()) {
+        const QString text = FormatTimeLeft(step.secondsLeft);
+        host.drawTimeLeft(timeLeftEraser(text));
+        host.drawTimeLeft(text);
+        host.setTriggerStatus(selected ? statusName(*selected) + QStringLiteral(" in") : QString(),
+                              text);
     }
-    if (count > 0) {
-        if (!runNow.requested) {
+    switch (step.kind) {
+        case TickStep::Kind::Wait:
             return false;
-        }
-        runNow.requested = false;
+        case TickStep::Kind::Warn:
+            // Nested ticks run while the window is open; the one that reaches the moment fires.
+            // This tick ends when the window closes, whatever the time left has become meanwhile.
+            host.openWarning(step.secondsLeft, runNow);
+            return false;
+        case TickStep::Kind::Fire:
+            break;
     }
     host.closeWarning();
-    timer.stop();
+    count.stop();
     if (selected) {
         host.executeAction(*selected, host.forceClose());
     }
     host.setTriggerStatus(QString(), QString());
+    board.changed();
     return true;
 }
 

@@ -11,14 +11,19 @@ namespace {
 constexpr int kMaxMinutes = 35'000'000;
 }  // namespace
 
-CpuIdleTimer::CpuIdleTimer(TriggerHost& host, SchedulerTimers& timers,
+CpuIdleTimer::CpuIdleTimer(TriggerHost& host, SchedulerTimers& timers, TriggerBoard& board,
                            ActionSelection selectedAction, SaveSettings saveOnTimerStart,
                            Inputs inputs)
     : host_(host),
       timers_(timers),
+      board_(board),
       selectedAction_(std::move(selectedAction)),
       saveOnTimerStart_(std::move(saveOnTimerStart)),
-      inputs_(std::move(inputs)) {}
+      inputs_(std::move(inputs)) {
+    // It counts ticks of low load, not time: a wake-up has nothing to check at once.
+    place_ = board_.enter([this] { return timers_.cpu.isActive(); },
+                          [this] { return static_cast<qint64>(shown_) * 1000; }, nullptr);
+}
 
 int CpuIdleTimer::resetCount() const {
     return std::clamp(inputs_.minutes(), -kMaxMinutes, kMaxMinutes) * 60;
@@ -31,26 +36,38 @@ void CpuIdleTimer::start() {
     timers_.stopTriggers();
     timers_.cancelPendingClose();
     secondsLeft_ = resetCount();
+    shown_ = secondsLeft_;
+    wallDeadline_ = board_.wallNowMs() + static_cast<qint64>(secondsLeft_) * 1000;
     timers_.cpu.start();
     if (host_.displayTimeLeft()) {
         host_.showTimeLeftWindow();
     }
+    board_.changed();
 }
 
 void CpuIdleTimer::tick() {
     secondsLeft_ -= 1;
+    shown_ = secondsLeft_;
     const std::optional<ActionKind> selected = selectedAction_();
-    const QString text = FormatTimeLeft(secondsLeft_);
-    host_.drawTimeLeft(QString(34, QLatin1Char(' ')));
-    host_.drawTimeLeft(text);
-    host_.setTriggerStatus(selected ? statusName(*selected) + QStringLiteral(" in") : QString(),
-                           text);
+    if (board_.dueFirst(place_)) {
+        const QString text = FormatTimeLeft(secondsLeft_);
+        host_.drawTimeLeft(QString(34, QLatin1Char(' ')));
+        host_.drawTimeLeft(text);
+        host_.setTriggerStatus(
+            selected ? statusName(*selected) + QStringLiteral(" in") : QString(), text);
+    }
 
     // A load above P starts the wait over; so does a load that is not known, rather than being
     // taken for an idle processor. A load equal to P counts as low.
     const std::optional<int> load = inputs_.load();
     if (!load || inputs_.percent() < *load) {
+        // Moved by more than the one second that a high load slides it by each tick.
+        const bool wasCounting = secondsLeft_ < resetCount();
         secondsLeft_ = resetCount() + 1;
+        wallDeadline_ = board_.wallNowMs() + static_cast<qint64>(secondsLeft_) * 1000;
+        if (wasCounting) {
+            board_.changed();  // the wait starts over; while the load stays high it only slides
+        }
     }
     if (secondsLeft_ > 0) {
         return;
@@ -60,6 +77,7 @@ void CpuIdleTimer::tick() {
         host_.executeAction(*selected, host_.forceClose());
     }
     host_.setTriggerStatus(QString(), QString());
+    board_.changed();
 }
 
 }  // namespace halvane

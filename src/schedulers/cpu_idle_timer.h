@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "schedulers/scheduler_timers.h"
+#include "schedulers/trigger_board.h"
 #include "schedulers/trigger_host.h"
 
 namespace halvane {
@@ -23,25 +24,32 @@ class CpuIdleTimer {
         Load load;       // CurrentCpuLoad of the status-bar updater; nothing while unknown
     };
 
-    CpuIdleTimer(TriggerHost& host, SchedulerTimers& timers, ActionSelection selectedAction,
-                 SaveSettings saveOnTimerStart, Inputs inputs);
+    CpuIdleTimer(TriggerHost& host, SchedulerTimers& timers, TriggerBoard& board,
+                 ActionSelection selectedAction, SaveSettings saveOnTimerStart, Inputs inputs);
 
     // Start: saves the settings, ends every running trigger and waits M minutes of low load.
     void start();
     // One tick of Timer1.
     void tick();
 
-    int secondsLeft() const { return secondsLeft_; }
+    // The time left that the window shows: while the load is high, the full wait.
+    int secondsLeft() const { return shown_; }
+    // When it fires if the load stays low from now on, in milliseconds since 1970 UTC.
+    qint64 wallDeadlineMs() const { return wallDeadline_; }
 
   private:
     int resetCount() const;
 
     TriggerHost& host_;
     SchedulerTimers& timers_;
+    TriggerBoard& board_;
+    int place_ = 0;
     ActionSelection selectedAction_;
     SaveSettings saveOnTimerStart_;
     Inputs inputs_;
     int secondsLeft_ = 0;
+    int shown_ = 0;
+    qint64 wallDeadline_ = 0;
 };
 
 }  // namespace halvane

@@ -4,59 +4,54 @@
 #include <optional>
 
 #include <QDate>
-#include <QDateTime>
 #include <QTime>
 
 #include "schedulers/scheduler_timers.h"
+#include "schedulers/trigger_count.h"
 #include "schedulers/trigger_host.h"
 
 namespace halvane {
 
-// A local date and time as a day count: days since 1899-12-30 00:00, the fraction being the
-// time of day (1970-01-01 00:00 is 25569).
-double DayCount(const QDate& date, const QTime& time);
-
-// Seconds since 1970-01-01 of a day count: (t - 25569) x 86400 to the nearest whole number,
-// halves to the even neighbour.
-qint64 UnixSeconds(double dayCount);
-
-// `value` to the nearest whole number, halves to the even neighbour.
-double RoundHalfEven(double value);
-
-// The date and time trigger: at Start the target is turned once into a number of seconds from
-// now, and from then on the ticks of DateBasedTimer count it down exactly like the countdown;
-// the clock is never read again.
+// The date and time trigger: at Start the chosen local date and time become one moment by the
+// time-zone rules of that date, and every tick derives the time left from that moment and the
+// wall clock, so a clock step, a daylight-saving change, a pause or a suspend is honoured.
 class DateTimer {
   public:
     using ActionSelection = std::function<std::optional<ActionKind>()>;
-    using Clock = std::function<QDateTime()>;
     using ErrorBox = std::function<void(const QString& text)>;
 
-    DateTimer(TriggerHost& host, SchedulerTimers& timers, ActionSelection selectedAction,
-              ErrorBox showError, Clock now = &QDateTime::currentDateTime);
+    DateTimer(TriggerHost& host, SchedulerTimers& timers, TriggerBoard& board,
+              ActionSelection selectedAction, ErrorBox showError);
 
     // Start for the target `date` at `time` (fractions of a second drop out). A target that is
-    // not in the future is refused with an error box and starts nothing. A countdown or CPU
-    // timer that runs goes on beside this one. Returns whether the timer was started.
+    // not in the future, or that the clocks skip, is refused with an error box and starts
+    // nothing. A countdown or CPU timer that runs goes on beside this one. Returns whether the
+    // timer was started.
     bool start(const QDate& date, const QTime& time);
+    // Start for a moment given as milliseconds since 1970 UTC, with the same checks.
+    bool startAt(qint64 unixMs);
     // One tick of DateBasedTimer.
     void tick();
 
     // DateSecondsLeft: the seconds left until the target.
-    int secondsLeft() const { return secondsLeft_; }
+    int secondsLeft() const { return count_.secondsLeft(); }
+    const TriggerCount& count() const { return count_; }
     // Set by "Run now" of a warning window that this timer opened.
     RunNowRequest& runNowRequest() { return runNow_; }
 
     static const QString kPastTargetMessage;
+    static const QString kSkippedTimeMessage;
 
   private:
+    void refuse(const QString& text);
+
     TriggerHost& host_;
     SchedulerTimers& timers_;
+    TriggerBoard& board_;
+    TriggerCount count_;
     RunNowRequest runNow_;
     ActionSelection selectedAction_;
     ErrorBox showError_;
-    Clock now_;
-    int secondsLeft_ = 0;
 };
 
 }  // namespace halvane

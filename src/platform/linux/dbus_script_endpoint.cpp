@@ -17,6 +17,7 @@ class ScriptObject final : public QObject, protected QDBusContext {
     Q_PROPERTY(QString Trigger READ trigger)
     Q_PROPERTY(QString Action READ action)
     Q_PROPERTY(uint SecondsLeft READ secondsLeft)
+    Q_PROPERTY(qlonglong Deadline READ deadline)
 
   public:
     explicit ScriptObject(ScriptHandler& handler) : handler_(handler) {}
@@ -24,6 +25,7 @@ class ScriptObject final : public QObject, protected QDBusContext {
     QString trigger() const { return handler_.status().trigger; }
     QString action() const { return handler_.status().action; }
     uint secondsLeft() const { return handler_.status().secondsLeft; }
+    qlonglong deadline() const { return handler_.status().deadline; }
 
   public slots:
     void StartCountdown(uint seconds, const QString& action) {
@@ -114,6 +116,8 @@ void DBusScriptEndpoint::statusChanged(const ScriptStatus& status, const QString
             values.insert(name, status.action);
         } else if (name == QLatin1String("SecondsLeft")) {
             values.insert(name, QVariant::fromValue(status.secondsLeft));
+        } else if (name == QLatin1String("Deadline")) {
+            values.insert(name, QVariant::fromValue(static_cast<qlonglong>(status.deadline)));
         }
     }
     QDBusMessage signal = QDBusMessage::createSignal(
