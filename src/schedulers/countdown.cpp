@@ -44,6 +44,9 @@ void StopAllTriggers(TriggerHost& host, SchedulerTimers& timers, TriggerBoard& b
 bool RunTriggerTick(TriggerHost& host, TriggerBoard& board, TriggerCount& count,
                     RunNowRequest& runNow, const std::optional<ActionKind>& selected,
                     const std::function<QString(const QString& text)>& timeLeftEraser) {
+    if (!count.running()) {
+        return false;  // a tick that was on its way when the trigger stopped or fired
+    }
     const TickStep step = count.step(host.warningEnabled(), runNow);
     // Two triggers may run at once: the status bar and the time-left window tell of the one
     // that fires first, whichever ticks.

@@ -2,11 +2,13 @@
 
 #include "schedulers/countdown.h"
 #include "schedulers/time_left_text.h"
+#include "support/fake_clocks.h"
 #include "support/recording_trigger_host.h"
 
 namespace halvane {
 namespace {
 
+using testing::FakeClocks;
 using testing::RecordingTriggerHost;
 using testing::TestTimers;
 
@@ -24,16 +26,24 @@ TEST(FormatTimeLeft, TwoDigitFieldsAndUnboundedHours) {
 struct CountdownFixture : ::testing::Test {
     RecordingTriggerHost host;
     TestTimers t;
+    FakeClocks clocks;
     std::optional<ActionKind> selected = ActionKind::PowerOff;
     int saves = 0;
-    Countdown countdown{host, t.timers, [this] { return selected; }, [this] { ++saves; }};
+    Countdown countdown{host, t.timers, clocks.board, [this] { return selected; },
+                        [this] { ++saves; }};
     RunNowRequest& runNow = countdown.runNowRequest();
+
+    // The timer's wait goes by on time, then it ticks.
+    void tick() {
+        clocks.passTimer(t.countdown);
+        countdown.tick();
+    }
 
     // Ticks until the timer stops or `limit` ticks have run; returns the ticks run.
     int tickUntilStopped(int limit) {
         int ticks = 0;
         while (t.countdown.isActive() && ticks < limit) {
-            countdown.tick();
+            tick();
             ++ticks;
         }
         return ticks;
@@ -53,7 +63,7 @@ TEST_F(CountdownFixture, ZeroDurationFiresOnTheFirstTickWithoutWarning) {
 TEST_F(CountdownFixture, OneHourShowsFiftyNineFiftyNineAfterOneTick) {
     countdown.start(QTime(1, 0, 0));
     EXPECT_EQ(saves, 1);
-    countdown.tick();
+    tick();
     EXPECT_EQ(host.panel6, QStringLiteral("Power off in"));
     EXPECT_EQ(host.panel7, QStringLiteral("00:59:59"));
     // The time-left window gets blanks first, then the time.
@@ -63,13 +73,13 @@ TEST_F(CountdownFixture, OneHourShowsFiftyNineFiftyNineAfterOneTick) {
 
 TEST_F(CountdownFixture, FiresOnTheNthTickWithTheLiveSelectionAndForce) {
     countdown.start(QTime(0, 0, 3));
-    countdown.tick();
+    tick();
     selected = ActionKind::Reboot;  // read at every tick
     host.force = false;
-    countdown.tick();
+    tick();
     EXPECT_EQ(host.panel6, QStringLiteral("Reboot in"));
     EXPECT_TRUE(host.executed.isEmpty());
-    countdown.tick();
+    tick();
     EXPECT_EQ(host.executed, QStringList{"1:0"});
     EXPECT_FALSE(t.countdown.isActive());
     EXPECT_GE(host.warningCloses, 1);  // firing closes a warning that might be open
@@ -96,11 +106,11 @@ TEST_F(CountdownFixture, NestedTicksInsideTheWarningFireOnceAndTheOpenerStops) {
     // The window stays open: the modal loop delivers the remaining 30 ticks nested.
     host.whileWarningOpen = [this] {
         for (int i = 0; i < 40 && t.countdown.isActive(); ++i) {
-            countdown.tick();
+            tick();
         }
     };
     countdown.start(QTime(0, 0, 31));
-    countdown.tick();  // n = 30: opens the window; the nested ticks run down to 0
+    tick();  // n = 30: opens the window; the nested ticks run down to 0
     EXPECT_EQ(host.warningsOpened, 1);
     EXPECT_EQ(host.executed, QStringList{"0:1"});
     EXPECT_FALSE(t.countdown.isActive());
@@ -109,11 +119,11 @@ TEST_F(CountdownFixture, NestedTicksInsideTheWarningFireOnceAndTheOpenerStops) {
 
 TEST_F(CountdownFixture, ClosingTheWarningEarlyDoesNotStopTheAction) {
     host.whileWarningOpen = [this] {
-        countdown.tick();  // 29, then the user closes the window
-        countdown.tick();  // 28
+        tick();  // 29, then the user closes the window
+        tick();  // 28
     };
     countdown.start(QTime(0, 0, 31));
-    countdown.tick();
+    tick();
     EXPECT_TRUE(host.executed.isEmpty());
     EXPECT_EQ(countdown.secondsLeft(), 28);
     EXPECT_EQ(tickUntilStopped(100), 28);
@@ -122,9 +132,9 @@ TEST_F(CountdownFixture, ClosingTheWarningEarlyDoesNotStopTheAction) {
 
 TEST_F(CountdownFixture, RunNowFiresAtTheNextTickAndIsConsumed) {
     countdown.start(QTime(0, 10, 0));
-    countdown.tick();
+    tick();
     runNow.requested = true;
-    countdown.tick();
+    tick();
     EXPECT_EQ(host.executed.size(), 1);
     EXPECT_FALSE(runNow.requested);
     EXPECT_FALSE(t.countdown.isActive());
@@ -133,13 +143,13 @@ TEST_F(CountdownFixture, RunNowFiresAtTheNextTickAndIsConsumed) {
 TEST_F(CountdownFixture, StartSoonAfterStopKeepsTheTimeLeftWindow) {
     host.timeLeftOption = true;
     countdown.start(QTime(0, 10, 0));
-    StopAllTriggers(host, t.timers);
+    StopAllTriggers(host, t.timers, clocks.board);
     ASSERT_TRUE(t.closeTimeLeft.isActive());  // would close the window 1.5 s after the Stop
     runNow.requested = true;                  // and an unused "Run now" from before the Stop
     countdown.start(QTime(0, 10, 0));
     EXPECT_FALSE(t.closeTimeLeft.isActive());
     EXPECT_EQ(host.timeLeftShown, 2);
-    countdown.tick();
+    tick();
     EXPECT_TRUE(host.executed.isEmpty());
 }
 
@@ -149,14 +159,14 @@ TEST_F(CountdownFixture, StartOverAndStopFromAnyTab) {
     countdown.start(QTime(0, 0, 10));
     EXPECT_FALSE(t.date.isActive());  // starting the countdown ends the other triggers
     EXPECT_FALSE(t.cpu.isActive());
-    countdown.tick();
-    countdown.tick();
+    tick();
+    tick();
     countdown.start(QTime(0, 0, 10));  // starts over from the picker
-    countdown.tick();
+    tick();
     EXPECT_EQ(host.panel7, QStringLiteral("00:00:09"));
 
     t.date.start();
-    StopAllTriggers(host, t.timers);
+    StopAllTriggers(host, t.timers, clocks.board);
     EXPECT_FALSE(t.countdown.isActive());
     EXPECT_FALSE(t.date.isActive());
     EXPECT_FALSE(t.cpu.isActive());
@@ -176,9 +186,97 @@ TEST_F(CountdownFixture, TimeLeftWindowIsShownAtStartOnlyWithItsOption) {
 TEST_F(CountdownFixture, NoSelectedActionFiresNothing) {
     selected = std::nullopt;
     countdown.start(QTime(0, 0, 1));
-    countdown.tick();
+    tick();
     EXPECT_TRUE(host.executed.isEmpty());
     EXPECT_FALSE(t.countdown.isActive());
+}
+
+TEST_F(CountdownFixture, LastsItsDurationOfRealTimeWhateverTheWallClockDoes) {
+    host.warning = false;
+    countdown.start(QTime(0, 1, 0));
+    tick();
+    clocks.stepWall(3'600'000);  // set an hour ahead
+    tick();
+    EXPECT_EQ(host.panel7, QStringLiteral("00:00:58"));
+    clocks.stepWall(-7'200'000);  // two hours back
+    EXPECT_EQ(tickUntilStopped(100), 58);
+    EXPECT_EQ(host.executed, QStringList{"0:1"});
+}
+
+TEST_F(CountdownFixture, APauseDoesNotLengthenIt) {
+    // The program is stopped 40 s into a minute's countdown (SIGSTOP, a suspend): the first
+    // tick after it shows the real time left and warns with it.
+    int warnedWith = -1;
+    host.whileWarningOpen = [&] { warnedWith = countdown.secondsLeft(); };
+    countdown.start(QTime(0, 1, 0));
+    for (int i = 0; i < 10; ++i) {
+        tick();
+    }
+    clocks.pass(40'000);
+    countdown.tick();
+    EXPECT_EQ(host.panel7, QStringLiteral("00:00:10"));
+    EXPECT_EQ(warnedWith, 10);
+    EXPECT_EQ(tickUntilStopped(100), 10);
+    EXPECT_EQ(host.executed, QStringList{"0:1"});
+    EXPECT_EQ(host.warningsOpened, 1);
+}
+
+TEST_F(CountdownFixture, AnOverdueMomentFiresOnceThroughTheWarningWhenItWasNotShown) {
+    const struct {
+        const char* what;
+        bool warnings;
+        int secondsBeforeSleep;  // ticks before the machine sleeps past the moment
+        int warningsOpened;
+        int ticksAfterWaking;    // until it fired
+    } cases[] = {
+        {"warnings on, not shown yet", true, 10, 1, 31},
+        {"warnings off", false, 10, 0, 1},
+        {"warning shown before", true, 35, 1, 1},
+    };
+    for (const auto& c : cases) {
+        host = RecordingTriggerHost{};
+        host.warning = c.warnings;
+        int warnedWith = -1;
+        host.whileWarningOpen = [&] { warnedWith = countdown.secondsLeft(); };
+        countdown.start(QTime(0, 1, 0));
+        for (int i = 0; i < c.secondsBeforeSleep; ++i) {
+            tick();
+        }
+        host.whileWarningOpen = [&] { warnedWith = countdown.secondsLeft(); };
+        clocks.pass(3'600'000);  // asleep for an hour
+        countdown.tick();
+        const int ticks = 1 + tickUntilStopped(100);
+        EXPECT_EQ(ticks, c.ticksAfterWaking) << c.what;
+        EXPECT_EQ(host.warningsOpened, c.warningsOpened) << c.what;
+        if (c.warnings && c.secondsBeforeSleep < 30) {
+            EXPECT_EQ(warnedWith, 30) << c.what;
+        }
+        EXPECT_EQ(host.executed, QStringList{"0:1"}) << c.what;
+        // Never twice: more looks at the clock after the firing run nothing.
+        clocks.pass(3'600'000);
+        countdown.tick();
+        EXPECT_EQ(host.executed.size(), 1) << c.what;
+    }
+}
+
+TEST_F(CountdownFixture, EachWaitEndsOnAWholeSecondBeforeTheMoment) {
+    countdown.start(QTime(0, 0, 5));
+    EXPECT_EQ(t.countdown.interval(), 1000);
+    clocks.pass(1013);  // the tick came 13 ms late
+    countdown.tick();
+    EXPECT_EQ(host.panel7, QStringLiteral("00:00:04"));
+    EXPECT_EQ(t.countdown.interval(), 987);
+    clocks.pass(2982);  // the next one much later, 5 ms after a whole second
+    countdown.tick();
+    EXPECT_EQ(host.panel7, QStringLiteral("00:00:01"));
+    EXPECT_EQ(t.countdown.interval(), 1005);  // not 5 ms: the last wait ends on the moment
+    clocks.pass(1004);
+    countdown.tick();
+    EXPECT_TRUE(host.executed.isEmpty());  // a millisecond early fires nothing
+    EXPECT_EQ(t.countdown.interval(), 1);
+    clocks.pass(1);
+    countdown.tick();
+    EXPECT_EQ(host.executed, QStringList{"0:1"});
 }
 
 }  // namespace

@@ -2,17 +2,20 @@
 
 #include "schedulers/countdown.h"
 #include "schedulers/cpu_idle_timer.h"
+#include "support/fake_clocks.h"
 #include "support/recording_trigger_host.h"
 
 namespace halvane {
 namespace {
 
+using testing::FakeClocks;
 using testing::RecordingTriggerHost;
 using testing::TestTimers;
 
 struct CpuIdleFixture : ::testing::Test {
     RecordingTriggerHost host;
     TestTimers t;
+    FakeClocks clocks;
     std::optional<ActionKind> selected = ActionKind::PowerOff;
     int saves = 0;
     int minutes = 1;
@@ -21,6 +24,7 @@ struct CpuIdleFixture : ::testing::Test {
     CpuIdleTimer timer{
         host,
         t.timers,
+        clocks.board,
         [this] { return selected; },
         [this] { ++saves; },
         {[this] { return minutes; }, [this] { return percent; }, [this] { return load; }}};
@@ -58,7 +62,7 @@ TEST_F(CpuIdleFixture, StartSavesEndsTheOtherTriggersAndCountsFromMMinutes) {
 TEST_F(CpuIdleFixture, StartSoonAfterStopKeepsTheTimeLeftWindow) {
     host.timeLeftOption = true;
     timer.start();
-    StopAllTriggers(host, t.timers);
+    StopAllTriggers(host, t.timers, clocks.board);
     ASSERT_TRUE(t.closeTimeLeft.isActive());
     timer.start();
     EXPECT_FALSE(t.closeTimeLeft.isActive());
@@ -130,8 +134,13 @@ TEST_F(CpuIdleFixture, EditsTakeEffectWhileRunning) {
     EXPECT_EQ(timer.secondsLeft(), 57);
     percent = 20;
     timer.tick();
-    EXPECT_EQ(timer.secondsLeft(), 121);
     EXPECT_EQ(host.panel7, QStringLiteral("00:00:56"));  // shown before the reset
+    EXPECT_EQ(timer.secondsLeft(), 56) << "scripts read what the window shows";
+    EXPECT_EQ(timer.wallDeadlineMs(), clocks.wall.ms + 121'000) << "the wait starts over";
+    load = 5;
+    timer.tick();
+    EXPECT_EQ(host.panel7, QStringLiteral("00:02:00"));
+    EXPECT_EQ(timer.secondsLeft(), 120);
 }
 
 TEST_F(CpuIdleFixture, TheActionAndForceAreReadAtFiring) {

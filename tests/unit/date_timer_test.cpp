@@ -1,87 +1,60 @@
 #include <gtest/gtest.h>
 
-#include <iomanip>
-
 #include "schedulers/countdown.h"
 #include "schedulers/date_timer.h"
+#include "support/fake_clocks.h"
+#include "support/scoped_time_zone.h"
 #include "support/recording_trigger_host.h"
 
 namespace halvane {
 namespace {
 
+using testing::FakeClocks;
 using testing::RecordingTriggerHost;
 using testing::TestTimers;
 
-TEST(DayCount, LocalDateAndTimeAsDaysSince1899) {
-    EXPECT_EQ(DayCount(QDate(1899, 12, 30), QTime(0, 0)), 0.0);
-    EXPECT_EQ(DayCount(QDate(1970, 1, 1), QTime(0, 0)), 25569.0);
-    EXPECT_EQ(DayCount(QDate(2024, 1, 1), QTime(12, 0)), 45292.5);
-    EXPECT_EQ(DayCount(QDate(2024, 1, 1), QTime(6, 0)), 45292.25);
-}
-
-TEST(UnixSeconds, RoundsToTheNearestSecondWithHalvesToEven) {
-    // Day counts of the form 25569 + m/256 are exact in binary and give m x 337.5 seconds,
-    // so the odd m land exactly on a half.
-    const std::pair<double, qint64> cases[] = {
-        {25569.0, 0},
-        {25568.0, -86400},
-        {45292.5, 1704110400},         // 2024-01-01 12:00
-        {25569.0 + 1.0 / 256, 338},    // 337.5 -> 338
-        {25569.0 + 3.0 / 256, 1012},   // 1012.5 -> 1012
-        {25569.0 + 5.0 / 256, 1688},   // 1687.5 -> 1688
-        {25569.0 + 7.0 / 256, 2362},   // 2362.5 -> 2362
-        {25569.0 - 1.0 / 256, -338},   // -337.5 -> -338
-        {25569.0 - 3.0 / 256, -1012},  // -1012.5 -> -1012
-        {25569.0 + 0.4 / 86400, 0},    // 0.4 s
-        {25569.0 + 0.6 / 86400, 1},    // 0.6 s
-        {25569.0 + 1.2 / 86400, 1},
-    };
-    for (const auto& [dayCount, seconds] : cases) {
-        EXPECT_EQ(UnixSeconds(dayCount), seconds) << std::setprecision(17) << dayCount;
-    }
-}
-
-TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
-    const std::pair<double, double> cases[] = {
-        {0.5, 0.0},   {1.5, 2.0},   {2.5, 2.0},       {3.5, 4.0},  {-0.5, 0.0},
-        {-1.5, -2.0}, {-2.5, -2.0}, {2.49, 2.0},      {2.51, 3.0}, {-2.51, -3.0},
-        {7.0, 7.0},   {-7.0, -7.0}, {1e9 + 0.5, 1e9},
-    };
-    for (const auto& [value, rounded] : cases) {
-        EXPECT_EQ(RoundHalfEven(value), rounded) << value;
-    }
+qint64 localMs(const QDate& date, const QTime& time) {
+    return QDateTime(date, time).toMSecsSinceEpoch();
 }
 
 struct DateTimerFixture : ::testing::Test {
     RecordingTriggerHost host;
     TestTimers t;
+    FakeClocks clocks;
     std::optional<ActionKind> selected = ActionKind::PowerOff;
     QStringList errors;
-    QDateTime now{QDate(2024, 3, 10), QTime(14, 0, 0, 250)};
-    DateTimer timer{host, t.timers, [this] { return selected; },
-                    [this](const QString& text) { errors << text; }, [this] { return now; }};
+    DateTimer timer{host, t.timers, clocks.board, [this] { return selected; },
+                    [this](const QString& text) { errors << text; }};
     RunNowRequest& runNow = timer.runNowRequest();
 
+    DateTimerFixture() { clocks.wall.ms = localMs(QDate(2024, 3, 10), QTime(14, 0, 0)); }
+
+    QDateTime now() const { return QDateTime::fromMSecsSinceEpoch(clocks.wall.ms); }
     bool startIn(int seconds) {
-        const QDateTime target = now.addSecs(seconds);
+        const QDateTime target = now().addSecs(seconds);
         return timer.start(target.date(), target.time());
+    }
+    // The timer's wait goes by on time, then it ticks.
+    void tick() {
+        clocks.passTimer(t.date);
+        timer.tick();
     }
     int tickUntilStopped(int limit) {
         int ticks = 0;
         while (t.date.isActive() && ticks < limit) {
-            timer.tick();
+            tick();
             ++ticks;
         }
         return ticks;
     }
 };
 
-TEST_F(DateTimerFixture, CountIsTheDifferenceOfTheTwoReadings) {
+TEST_F(DateTimerFixture, CountIsTheDistanceToTheTargetMoment) {
     // The target's fraction of a second drops out; now keeps its milliseconds.
     const std::tuple<QDateTime, QDateTime, int> cases[] = {
         {QDateTime(QDate(2024, 3, 10), QTime(14, 0, 0, 250)),
          QDateTime(QDate(2024, 3, 10), QTime(15, 0, 0, 999)), 3600},
-        {QDateTime(QDate(2024, 3, 10), QTime(14, 0, 0, 600)),  // now rounds up to 14:00:01
+        {QDateTime(QDate(2024, 3, 10), QTime(14, 0, 0, 600)),  // 59.4 s: shown as 59
          QDateTime(QDate(2024, 3, 10), QTime(14, 1, 0)), 59},
         {QDateTime(QDate(2024, 3, 10), QTime(23, 59, 59)),
          QDateTime(QDate(2024, 3, 13), QTime(23, 59, 59)), 259200},
@@ -89,7 +62,7 @@ TEST_F(DateTimerFixture, CountIsTheDifferenceOfTheTwoReadings) {
          7200},
     };
     for (const auto& [present, target, count] : cases) {
-        now = present;
+        clocks.wall.ms = present.toMSecsSinceEpoch();
         ASSERT_TRUE(timer.start(target.date(), target.time()));
         EXPECT_EQ(timer.secondsLeft(), count) << target.toString().toStdString();
     }
@@ -119,7 +92,7 @@ TEST_F(DateTimerFixture, TicksShowTheTimeWithItsOwnEraserAndFireOnce) {
     host.timeLeftOption = true;
     ASSERT_TRUE(startIn(3));
     EXPECT_EQ(host.timeLeftShown, 1);
-    timer.tick();
+    tick();
     EXPECT_EQ(host.panel6, QStringLiteral("Power off in"));
     EXPECT_EQ(host.panel7, QStringLiteral("00:00:02"));
     // The time followed by 45 blanks erases the previous text, then the time alone.
@@ -127,10 +100,10 @@ TEST_F(DateTimerFixture, TicksShowTheTimeWithItsOwnEraserAndFireOnce) {
 
     selected = ActionKind::Hibernate;  // the selection is read at every tick
     host.force = false;
-    timer.tick();
+    tick();
     EXPECT_EQ(host.panel6, QStringLiteral("Hibernate in"));
     EXPECT_TRUE(host.executed.isEmpty());
-    timer.tick();
+    tick();
     EXPECT_EQ(host.executed, QStringList{"4:0"});
     EXPECT_FALSE(t.date.isActive());
     EXPECT_TRUE(host.panel6.isEmpty());
@@ -140,7 +113,7 @@ TEST_F(DateTimerFixture, TicksShowTheTimeWithItsOwnEraserAndFireOnce) {
 
 TEST_F(DateTimerFixture, HoursAreNotLimited) {
     ASSERT_TRUE(startIn(3 * 86400 + 1));
-    timer.tick();
+    tick();
     EXPECT_EQ(host.panel7, QStringLiteral("72:00:00"));
 }
 
@@ -161,11 +134,11 @@ TEST_F(DateTimerFixture, FiresOnTheNthTickAndWarnsThirtySecondsBefore) {
 TEST_F(DateTimerFixture, NestedTicksInsideTheWarningFireExactlyOnce) {
     host.whileWarningOpen = [this] {
         for (int i = 0; i < 40 && t.date.isActive(); ++i) {
-            timer.tick();
+            tick();
         }
     };
     ASSERT_TRUE(startIn(31));
-    timer.tick();  // 30: opens the window; the nested ticks reach 0 and fire
+    tick();  // 30: opens the window; the nested ticks reach 0 and fire
     EXPECT_EQ(host.warningsOpened, 1);
     EXPECT_EQ(host.executed, QStringList{"0:1"});
     EXPECT_FALSE(t.date.isActive());
@@ -176,94 +149,178 @@ TEST_F(DateTimerFixture, NestedTicksInsideTheWarningFireExactlyOnce) {
 }
 
 TEST_F(DateTimerFixture, ClosingTheWarningEarlyDoesNotStopTheAction) {
-    host.whileWarningOpen = [this] { timer.tick(); };  // 29, then the user closes it
+    host.whileWarningOpen = [this] { tick(); };  // 29, then the user closes it
     ASSERT_TRUE(startIn(31));
-    timer.tick();
+    tick();
     EXPECT_TRUE(host.executed.isEmpty());
     EXPECT_EQ(timer.secondsLeft(), 29);
     EXPECT_EQ(tickUntilStopped(100), 29);
     EXPECT_EQ(host.executed, QStringList{"0:1"});
+    EXPECT_EQ(host.warningsOpened, 1);
 }
 
 TEST_F(DateTimerFixture, RunNowFiresAtTheNextTick) {
     ASSERT_TRUE(startIn(600));
-    timer.tick();
+    tick();
     runNow.requested = true;
-    timer.tick();
+    tick();
     EXPECT_EQ(host.executed, QStringList{"0:1"});
     EXPECT_FALSE(runNow.requested);
     EXPECT_FALSE(t.date.isActive());
 }
 
-TEST_F(DateTimerFixture, TicksFallOnWholeSecondsSoTheLastComesAtTheChosenSecond) {
-    // The count rounds the part of a second away; the first tick makes up for it.
+TEST_F(DateTimerFixture, TicksFallOnWholeSecondsBeforeTheTargetSoTheLastComesOnIt) {
     const struct {
         int nowMs;
         int count;
         int firstTickMs;
-    } cases[] = {{250, 10, 750}, {750, 9, 1250}, {0, 10, 1000}, {500, 10, 500}};
+    } cases[] = {{250, 10, 750}, {750, 9, 250}, {0, 10, 1000}, {500, 10, 500}, {990, 9, 1010}};
     for (const auto& c : cases) {
-        now = QDateTime(QDate(2024, 3, 10), QTime(14, 0, 0, c.nowMs));
+        clocks.wall.ms = localMs(QDate(2024, 3, 10), QTime(14, 0, 0, c.nowMs));
         ASSERT_TRUE(timer.start(QDate(2024, 3, 10), QTime(14, 0, 10))) << c.nowMs;
         EXPECT_EQ(timer.secondsLeft(), c.count) << c.nowMs;
         EXPECT_EQ(t.date.interval(), c.firstTickMs) << c.nowMs;
-        // first tick + (count - 1) seconds = the time from now to the target
-        EXPECT_EQ(c.firstTickMs + (c.count - 1) * 1000, 10000 - c.nowMs);
-        timer.tick();
+        tick();
         EXPECT_EQ(t.date.interval(), 1000) << c.nowMs;
-        EXPECT_TRUE(t.date.isActive());
+        // A tick that comes a few milliseconds late is made up for by the next wait.
+        clocks.pass(7);
+        timer.tick();
+        EXPECT_EQ(t.date.interval(), 993) << c.nowMs;
     }
 }
 
-TEST_F(DateTimerFixture, RunNowFiresOnlyTheTriggerThatOpenedTheWarning) {
-    // A countdown of ten minutes and a date target 31 s ahead; the date timer's warning opens
-    // and the user presses "Run now" in it.
-    Countdown countdown{host, t.timers, [] { return ActionKind::Hibernate; }, [] {}};
-    countdown.start(QTime(0, 10, 0));
-    ASSERT_TRUE(startIn(31));
-    host.whileWarningOpen = [&] {
-        ASSERT_EQ(host.warningRequester, &timer.runNowRequest());
-        host.warningRequester->requested = true;  // "Run now"
-        countdown.tick();                         // the countdown ticks first: it must go on
-        EXPECT_TRUE(host.executed.isEmpty());
-        timer.tick();  // the date timer fires
+TEST_F(DateTimerFixture, DaylightSavingChangesInTheZoneOfTheTarget) {
+    // Started at 12:00 local time the day before a change, the target 12:00 the day after:
+    // 47 real hours in spring, 49 in autumn. The action runs at that moment, not an hour off.
+    const struct {
+        const char* zone;
+        QDate startDay;
+        qint64 targetUtcMs;
+        int hours;
+    } cases[] = {
+        {"Europe/Berlin", QDate(2026, 3, 28), 1774864800000, 47},     // 03-30 10:00Z
+        {"Europe/Berlin", QDate(2026, 10, 24), 1793012400000, 49},    // 10-26 11:00Z
+        {"America/New_York", QDate(2026, 3, 7), 1773072000000, 47},   // 03-09 16:00Z
+        {"America/New_York", QDate(2026, 10, 31), 1793638800000, 49},  // 11-02 17:00Z
     };
-    countdown.tick();
-    timer.tick();  // 30 left: opens the warning
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
-    EXPECT_FALSE(t.date.isActive());
-    EXPECT_TRUE(t.countdown.isActive());
-    EXPECT_FALSE(countdown.runNowRequest().requested);
-    // The countdown keeps its own pace and fires only at its end.
-    host.whileWarningOpen = nullptr;
     host.warning = false;
-    int ticks = 0;
-    while (t.countdown.isActive() && ticks < 1000) {
-        countdown.tick();
-        ++ticks;
+    for (const auto& c : cases) {
+        const testing::ScopedTimeZone zone(c.zone);
+        clocks.wall.ms = localMs(c.startDay, QTime(12, 0));
+        ASSERT_TRUE(timer.start(c.startDay.addDays(2), QTime(12, 0))) << c.zone;
+        EXPECT_EQ(timer.secondsLeft(), c.hours * 3600) << c.zone << " " << c.startDay.month();
+        EXPECT_EQ(timer.count().wallDeadlineMs(), c.targetUtcMs) << c.zone;
+        clocks.wall.ms = c.targetUtcMs - 1;
+        timer.tick();
+        EXPECT_TRUE(host.executed.isEmpty()) << c.zone;
+        clocks.wall.ms = c.targetUtcMs;
+        timer.tick();
+        EXPECT_EQ(host.executed, QStringList{"0:1"}) << c.zone;
+        host.executed.clear();
     }
-    EXPECT_EQ(ticks, 600 - 2);
-    EXPECT_EQ(host.executed, (QStringList{"0:1", "4:1"}));
+}
+
+TEST_F(DateTimerFixture, TimesTheClocksSkipAreRefusedAndRepeatedTimesMeanTheFirst) {
+    const struct {
+        const char* zone;
+        QDate date;
+        QTime time;
+        qint64 utcMs;  // 0: refused
+    } cases[] = {
+        {"Europe/Berlin", QDate(2026, 3, 29), QTime(2, 30), 0},
+        {"Europe/Berlin", QDate(2026, 10, 25), QTime(2, 30), 1792888200000},  // 00:30Z (CEST)
+        {"America/New_York", QDate(2026, 3, 8), QTime(2, 30), 0},
+        {"America/New_York", QDate(2026, 11, 1), QTime(1, 30), 1793511000000},  // 05:30Z (EDT)
+    };
+    for (const auto& c : cases) {
+        const testing::ScopedTimeZone zone(c.zone);
+        clocks.wall.ms = localMs(c.date.addDays(-1), QTime(12, 0));
+        errors.clear();
+        t.date.stop();
+        const bool started = timer.start(c.date, c.time);
+        EXPECT_EQ(started, c.utcMs != 0) << c.zone;
+        if (c.utcMs == 0) {
+            EXPECT_EQ(errors, QStringList{DateTimer::kSkippedTimeMessage}) << c.zone;
+            EXPECT_FALSE(t.date.isActive());
+        } else {
+            EXPECT_EQ(timer.count().wallDeadlineMs(), c.utcMs) << c.zone;
+        }
+    }
+}
+
+TEST_F(DateTimerFixture, ClockStepsBothWaysMoveTheTimeLeftNotTheMoment) {
+    host.warning = false;
+    ASSERT_TRUE(startIn(180));
+    const qint64 target = timer.count().wallDeadlineMs();
+    tick();
+    clocks.stepWall(120'000);  // the clock is set two minutes ahead
+    tick();
+    EXPECT_EQ(host.panel7, QStringLiteral("00:00:58"));
+    clocks.stepWall(-3'600'000);  // an hour back
+    tick();
+    EXPECT_EQ(host.panel7, QStringLiteral("01:00:57"));
+    EXPECT_EQ(timer.count().wallDeadlineMs(), target);
+    EXPECT_TRUE(host.executed.isEmpty());
+    clocks.wall.ms = target;
+    timer.tick();
+    EXPECT_EQ(host.executed, QStringList{"0:1"});
+}
+
+TEST_F(DateTimerFixture, AJumpPastThirtySecondsOpensTheWarningWithTheTimeLeft) {
+    int warnedWith = -1;
+    host.whileWarningOpen = [&] { warnedWith = timer.secondsLeft(); };
+    ASSERT_TRUE(startIn(120));
+    tick();
+    clocks.pass(100'000);  // paused for 100 s
+    timer.tick();
+    EXPECT_EQ(host.warningsOpened, 1);
+    EXPECT_EQ(warnedWith, 19);
+    EXPECT_EQ(tickUntilStopped(100), 19);
+    EXPECT_EQ(host.warningsOpened, 1);
+    EXPECT_EQ(host.executed, QStringList{"0:1"});
 }
 
 TEST_F(DateTimerFixture, StartForgetsAnOldRunNowAndCancelsAPendingClose) {
     ASSERT_TRUE(startIn(100));
     runNow.requested = true;  // left over from a warning closed by Stop
-    StopAllTriggers(host, t.timers);
+    StopAllTriggers(host, t.timers, clocks.board);
     ASSERT_TRUE(t.closeTimeLeft.isActive());
     ASSERT_TRUE(startIn(100));
     EXPECT_FALSE(t.closeTimeLeft.isActive());  // the time-left window stays
-    timer.tick();
+    tick();
     EXPECT_TRUE(host.executed.isEmpty());
 }
 
-TEST_F(DateTimerFixture, RunsBesideACountdownAndEachFiresOnItsOwn) {
-    Countdown countdown{host, t.timers, [] { return ActionKind::Reboot; }, [] {}};
-    countdown.start(QTime(0, 0, 2));
-    ASSERT_TRUE(startIn(4));
-    EXPECT_TRUE(t.countdown.isActive());  // the date timer's Start ends nothing
+TEST_F(DateTimerFixture, StartAgainTakesTheNewTarget) {
+    ASSERT_TRUE(startIn(100));
+    tick();
+    ASSERT_TRUE(startIn(50));
     EXPECT_TRUE(t.date.isActive());
-    for (int i = 0; i < 4; ++i) {
+    tick();
+    EXPECT_EQ(timer.secondsLeft(), 49);
+}
+
+TEST_F(DateTimerFixture, SharedStopEndsItAndClearsThePanels) {
+    ASSERT_TRUE(startIn(100));
+    tick();
+    t.countdown.start();
+    StopAllTriggers(host, t.timers, clocks.board);
+    EXPECT_FALSE(t.date.isActive());
+    EXPECT_FALSE(t.countdown.isActive());
+    EXPECT_TRUE(host.panel6.isEmpty());
+    EXPECT_TRUE(host.panel7.isEmpty());
+    EXPECT_TRUE(t.closeTimeLeft.isActive());
+}
+
+// --- beside a countdown -------------------------------------------------------------------------
+
+struct TwoTriggersFixture : DateTimerFixture {
+    std::optional<ActionKind> countdownAction = ActionKind::Reboot;
+    Countdown countdown{host, t.timers, clocks.board, [this] { return countdownAction; }, [] {}};
+
+    // One second goes by; each running trigger ticks, the countdown first.
+    void second() {
+        clocks.pass(1000);
         if (t.countdown.isActive()) {
             countdown.tick();
         }
@@ -271,38 +328,71 @@ TEST_F(DateTimerFixture, RunsBesideACountdownAndEachFiresOnItsOwn) {
             timer.tick();
         }
     }
+};
+
+TEST_F(TwoTriggersFixture, RunsBesideACountdownAndEachFiresOnItsOwn) {
+    countdown.start(QTime(0, 0, 2));
+    ASSERT_TRUE(startIn(4));
+    EXPECT_TRUE(t.countdown.isActive());  // the date timer's Start ends nothing
+    EXPECT_TRUE(t.date.isActive());
+    for (int i = 0; i < 4; ++i) {
+        second();
+    }
     EXPECT_EQ(host.executed, (QStringList{"1:1", "0:1"}));
     EXPECT_FALSE(t.countdown.isActive());
     EXPECT_FALSE(t.date.isActive());
 }
 
-TEST_F(DateTimerFixture, CountdownStartEndsTheDateTimer) {
+TEST_F(TwoTriggersFixture, TheStatusShowsTheTriggerDueFirstWhicheverTicks) {
+    countdown.start(QTime(0, 10, 0));
+    ASSERT_TRUE(startIn(300));
+    QStringList shown;
+    for (int i = 0; i < 3; ++i) {
+        second();
+        shown << host.panel6 + QLatin1Char(' ') + host.panel7;
+    }
+    EXPECT_EQ(shown, (QStringList{"Power off in 00:04:59", "Power off in 00:04:58",
+                                  "Power off in 00:04:57"}));
+    t.date.stop();  // the date timer ends: the countdown takes the panels over
+    second();
+    EXPECT_EQ(host.panel6 + QLatin1Char(' ') + host.panel7, QStringLiteral("Reboot in 00:09:56"));
+}
+
+TEST_F(TwoTriggersFixture, RunNowFiresOnlyTheTriggerThatOpenedTheWarning) {
+    // A countdown of ten minutes and a date target 31 s ahead; the date timer's warning opens
+    // and the user presses "Run now" in it.
+    countdownAction = ActionKind::Hibernate;
+    countdown.start(QTime(0, 10, 0));
+    ASSERT_TRUE(startIn(31));
+    host.whileWarningOpen = [&] {
+        ASSERT_EQ(host.warningRequester, &timer.runNowRequest());
+        host.warningRequester->requested = true;  // "Run now"
+        clocks.pass(1000);
+        countdown.tick();  // the countdown ticks first: it must go on
+        EXPECT_TRUE(host.executed.isEmpty());
+        timer.tick();  // the date timer fires
+    };
+    second();  // 30 left: the date timer opens the warning
+    EXPECT_EQ(host.executed, QStringList{"0:1"});
+    EXPECT_FALSE(t.date.isActive());
+    EXPECT_TRUE(t.countdown.isActive());
+    EXPECT_FALSE(countdown.runNowRequest().requested);
+    // The countdown keeps its own pace and fires only at its end.
+    host.whileWarningOpen = nullptr;
+    host.warning = false;
+    int seconds = 0;
+    while (t.countdown.isActive() && seconds < 1000) {
+        second();
+        ++seconds;
+    }
+    EXPECT_EQ(seconds, 600 - 2);
+    EXPECT_EQ(host.executed, (QStringList{"0:1", "4:1"}));
+}
+
+TEST_F(TwoTriggersFixture, CountdownStartEndsTheDateTimer) {
     ASSERT_TRUE(startIn(100));
-    Countdown countdown{host, t.timers, [] { return ActionKind::Reboot; }, [] {}};
     countdown.start(QTime(0, 1, 0));
     EXPECT_FALSE(t.date.isActive());
-}
-
-TEST_F(DateTimerFixture, StartAgainTakesTheNewCount) {
-    ASSERT_TRUE(startIn(100));
-    timer.tick();
-    ASSERT_TRUE(startIn(50));
-    EXPECT_TRUE(t.date.isActive());
-    timer.tick();
-    EXPECT_EQ(timer.secondsLeft(), 49);
-}
-
-TEST_F(DateTimerFixture, SharedStopEndsItAndClearsThePanels) {
-    ASSERT_TRUE(startIn(100));
-    timer.tick();
-    t.countdown.start();
-    StopAllTriggers(host, t.timers);
-    EXPECT_FALSE(t.date.isActive());
-    EXPECT_FALSE(t.countdown.isActive());
-    EXPECT_TRUE(host.panel6.isEmpty());
-    EXPECT_TRUE(host.panel7.isEmpty());
-    EXPECT_TRUE(t.closeTimeLeft.isActive());
-    EXPECT_EQ(timer.secondsLeft(), 99);  // the count stays as it was
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ class RecordingTarget final : public ScriptTarget {
     void startCountdown(int seconds, ActionKind action) override {
         calls << QStringLiteral("countdown %1 %2").arg(seconds).arg(int(action));
     }
-    void startAt(const QDateTime& target, ActionKind action) override {
+    void startAt(qint64 unixSeconds, ActionKind action) override {
         calls << QStringLiteral("at %1 %2")
-                     .arg(target.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                     .arg(QDateTime::fromSecsSinceEpoch(unixSeconds)
+                              .toLocalTime()
+                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                      .arg(int(action));
     }
     void startCpuIdle(int minutes, int percent, ActionKind action) override {

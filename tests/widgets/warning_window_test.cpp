@@ -10,11 +10,13 @@
 
 #include "schedulers/countdown.h"
 #include "schedulers/warning_window.h"
+#include "support/fake_clocks.h"
 #include "support/recording_trigger_host.h"
 
 namespace halvane {
 namespace {
 
+using testing::FakeClocks;
 using testing::RecordingTriggerHost;
 using testing::TestTimers;
 
@@ -116,10 +118,12 @@ TEST(WarningWindow, RunNowAsksOnceAndStopActionStopsAndCloses) {
 struct NestedWarningFixture : ::testing::Test {
     struct Host : RecordingTriggerHost {
         WarningWindow* window = nullptr;
+        QTimer* trigger = nullptr;
         QStringList order;
         void openWarning(int seconds, RunNowRequest&) override {
             ++warningsOpened;
             order << "open";
+            trigger->start(5);  // the tick planned a second of real time: the test goes faster
             window->openModal(seconds);
             order << "returned";
         }
@@ -136,13 +140,14 @@ struct NestedWarningFixture : ::testing::Test {
     WarningWindow window;
     Host host;
     TestTimers t;
-    Countdown countdown{host, t.timers, [] { return ActionKind::PowerOff; }, [] {}};
+    FakeClocks clocks;
+    Countdown countdown{host, t.timers, clocks.board, [] { return ActionKind::PowerOff; }, [] {}};
     RunNowRequest& runNow = countdown.runNowRequest();
     int ticks = 0;
 
     void SetUp() override {
         host.window = &window;
-        t.countdown.setInterval(5);
+        host.trigger = &t.countdown;
         // Queued, as the main window connects its trigger timers: a timer whose own timeout is
         // still running would not fire inside the window's loop.
         QObject::connect(
@@ -150,17 +155,22 @@ struct NestedWarningFixture : ::testing::Test {
             [this] {
                 if (t.countdown.isActive()) {
                     ++ticks;
+                    clocks.pass(1000);  // each tick stands for a second
                     countdown.tick();
+                    if (t.countdown.isActive()) {
+                        t.countdown.start(5);
+                    }
                 }
             },
             Qt::QueuedConnection);
         window.setRunNow([this] { runNow.requested = true; });
-        window.setStopAction([this] { StopAllTriggers(host, t.timers); });
+        window.setStopAction([this] { StopAllTriggers(host, t.timers, clocks.board); });
     }
 
     // Starts a countdown of `seconds` and runs the event loop until it has stopped.
     void runCountdown(int seconds) {
         countdown.start(QTime(0, 0, 0).addSecs(seconds));
+        t.countdown.start(5);
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
