@@ -28,8 +28,9 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     // The order matters: the time-left window opens where the main window's loading put it,
     // and the tip window comes above the main window.
     trayHost_ = std::make_unique<TrayHost>();
-    mainWindow_ = std::make_unique<MainWindow>(executor_, settings_.get(), &hotkeyBinding_,
-                                               cpuSampler_.get());
+    mainWindow_ = std::make_unique<MainWindow>(
+        executor_, settings_.get(), &hotkeyBinding_, cpuSampler_.get(), nullptr,
+        TriggerClocks{platform.wallClock.get(), platform.bootClock.get()});
     if (!TrayHost::trayAvailable()) {
         // Without a notification area nothing could bring a window kept "in the tray" back.
         mainWindow_->show();

@@ -12,7 +12,6 @@
 
 #include "app/app_icon.h"
 #include "app/main_window_tabs.h"
-#include "platform/platform.h"
 
 namespace halvane {
 
@@ -43,7 +42,7 @@ QTimer* makeTimer(QObject* owner, const char* name, int interval, bool singleSho
 }  // namespace
 
 MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeySteps* hotkeySteps,
-                       CpuUsageSampler* cpuSampler, QWidget* parent)
+                       CpuUsageSampler* cpuSampler, QWidget* parent, TriggerClocks clocks)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       executor_(executor),
@@ -68,8 +67,7 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeyS
     ui_.Timer6 = makeTimer(this, "Timer6", 1500, true);
     timers_ = std::make_unique<SchedulerTimers>(
         SchedulerTimers{*ui_.CountDownTimer, *ui_.DateBasedTimer, *ui_.Timer1, *ui_.Timer6});
-    board_ = std::make_unique<TriggerBoard>(platform::systemWallClock(),
-                                            platform::systemBootClock());
+    board_ = std::make_unique<TriggerBoard>(clocks);
     countdown_ = std::make_unique<Countdown>(
         *this, *timers_, *board_, [this] { return countdownAction(); },
         [this] {

@@ -43,8 +43,10 @@ class MainWindow : public QMainWindow, public TriggerHost {
   public:
     // `settings` and `hotkeySteps` may be null: their steps are then skipped. `cpuSampler` may
     // be null: the status bar then shows no CPU load.
+    // `clocks`: what the triggers read (the system's by default).
     MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeySteps* hotkeySteps = nullptr,
-               CpuUsageSampler* cpuSampler = nullptr, QWidget* parent = nullptr);
+               CpuUsageSampler* cpuSampler = nullptr, QWidget* parent = nullptr,
+               TriggerClocks clocks = {});
     ~MainWindow() override;
 
     MainFormControls& controls() { return ui_; }

@@ -39,7 +39,11 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
     });
     // A start, a stop, a firing or a move of a trigger; the ticks in between change nothing that
     // is reported (the seconds left are computed when read).
-    window.triggerBoard().onChange([this] { statusMayHaveChanged(); });
+    // Queued: what the window does around the change (the Stop's own report, the preset's
+    // action) comes first, and a change and its consequences go out as one report.
+    window.triggerBoard().onChange([this] {
+        QMetaObject::invokeMethod(this, &Scripting::statusMayHaveChanged, Qt::QueuedConnection);
+    });
     // The action of a running trigger is read at its tab whenever it is asked for.
     for (const auto* buttons : {&ui.RBC, &ui.RadioButton, &ui.CpuRadioButton}) {
         for (QRadioButton* button : *buttons) {

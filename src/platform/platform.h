@@ -35,6 +35,9 @@ struct Platform {
     std::unique_ptr<WindowStacking> windowStacking;
     std::unique_ptr<ShellOperations> shell;
     std::unique_ptr<ResumeNotifier> resume;
+    // Null: the system's clocks (systemWallClock(), systemBootClock()).
+    std::unique_ptr<WallClock> wallClock;
+    std::unique_ptr<BootClock> bootClock;
 };
 
 // The implementation for the system the program was built for.

@@ -2,10 +2,16 @@
 
 #include <QTimer>
 
+#include "platform/platform.h"
+
 namespace halvane {
 
 TriggerBoard::TriggerBoard(const platform::WallClock& wall, const platform::BootClock& boot)
     : wall_(wall), boot_(boot) {}
+
+TriggerBoard::TriggerBoard(TriggerClocks clocks)
+    : TriggerBoard(clocks.wall != nullptr ? *clocks.wall : platform::systemWallClock(),
+                   clocks.boot != nullptr ? *clocks.boot : platform::systemBootClock()) {}
 
 int TriggerBoard::enter(Running running, MillisecondsLeft left, QTimer* timer) {
     entries_.push_back(Entry{std::move(running), std::move(left), timer});

@@ -11,6 +11,12 @@ class QTimer;
 
 namespace halvane {
 
+// The clocks the triggers read; a null one is the system's.
+struct TriggerClocks {
+    const platform::WallClock* wall = nullptr;
+    const platform::BootClock* boot = nullptr;
+};
+
 // What the triggers share beside their timers: the clocks they read, which of them is due
 // first (the one the status bar and the time-left window show), the news that one started,
 // stopped, fired or moved, and the request to look at the clocks at once after a wake-up.
@@ -21,6 +27,7 @@ class TriggerBoard {
     using Listener = std::function<void()>;
 
     TriggerBoard(const platform::WallClock& wall, const platform::BootClock& boot);
+    explicit TriggerBoard(TriggerClocks clocks);
 
     qint64 wallNowMs() const { return wall_.nowMs(); }
     qint64 bootNowMs() const { return boot_.nowMs(); }

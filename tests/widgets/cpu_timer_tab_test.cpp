@@ -83,18 +83,35 @@ TEST_F(CpuTabFixture, ControlsOfTheTab) {
     EXPECT_EQ(ui.Timer1->interval(), 1000);
 }
 
-TEST_F(CpuTabFixture, TheStatusBarRunsFromCreationAlsoWhileHidden) {
+TEST_F(CpuTabFixture, TheStatusBarRunsWhileShownAndTheCpuTimerMeasuresWhileHidden) {
     EXPECT_TRUE(ui.Timer4->isActive());
     EXPECT_EQ(ui.Timer4->interval(), 1000);
     window.hide();
-    loadOf(0.25);
-    EXPECT_TRUE(ui.Timer4->isActive());
-    // Hidden, the load is measured for the CPU-idle timer; the panels catch up when shown.
+    EXPECT_FALSE(ui.Timer4->isActive()) << "hidden and idle, nothing wakes the program";
+
+    // Snapshots a second apart, the total a quarter busy.
+    data.blocks.clear();
+    for (int second = 0; second < 4; ++second) {
+        data.blocks.push_back(
+            BuildPerfBlock({ProcessorObject({0, static_cast<std::int64_t>(second * 0.75 * kSecond)})},
+                           secondsLater(second))
+                .bytes);
+    }
+    ui.SpeedButton3->click();
+    window.Timer1Timer();  // hidden: the CPU-idle timer's ticks measure for themselves
+    window.Timer1Timer();
     EXPECT_EQ(window.statusBarUpdater().CurrentCpuLoad(), 25);
+    EXPECT_EQ(ui.StatusPanel[5]->text(), QString()) << "nothing is written while hidden";
+    EXPECT_FALSE(ui.Timer4->isActive());
+
+    // Shown, the status bar measures and writes at once, then once a second.
     window.show();
+    EXPECT_TRUE(ui.Timer4->isActive());
     EXPECT_EQ(ui.StatusPanel[1]->text(), QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_FALSE(ui.StatusPanel[3]->text().isEmpty());
     EXPECT_EQ(ui.StatusPanel[5]->text(), QStringLiteral("25%"));
+    ui.SpeedButton4->click();
+    ui.Timer6->stop();
 }
 
 TEST_F(CpuTabFixture, StartTicksAndFiresOnTheSixtiethLowTick) {

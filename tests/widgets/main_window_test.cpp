@@ -11,12 +11,14 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "support/fake_clocks.h"
 #include "support/fake_power.h"
 
 namespace halvane {
 namespace {
 
 using testing::FakeMessageBox;
+using testing::FakeClocks;
 using testing::FakePower;
 
 // Records the countdown selection at the moment the settings are saved.
@@ -43,8 +45,15 @@ struct MainWindowFixture : ::testing::Test {
     FakeMessageBox messages;
     ActionExecutor executor{power, messages};
     RecordingSettings settings;
-    MainWindow window{executor, &settings};
+    FakeClocks clocks;
+    MainWindow window{executor, &settings, nullptr, nullptr, nullptr, {&clocks.wall, &clocks.boot}};
     MainFormControls& ui = window.controls();
+
+    // A second goes by, then the countdown's timer ticks.
+    void countdownSecond() {
+        clocks.pass(1000);
+        window.CountDownTimerTimer();
+    }
 
     template <typename T>
     T* child(const char* name) {
@@ -140,11 +149,18 @@ TEST_F(MainWindowFixture, ControlDefaults) {
 
 TEST_F(MainWindowFixture, StatusBarPanels) {
     const int widths[8] = {30, 75, 30, 63, 60, 60, 110, 50};
-    const char* const texts[8] = {"Date", "", "Time", "", "CPU Usage", "", "", ""};
+    const char* const captions[8] = {"Date", nullptr, "Time", nullptr, "CPU Usage", nullptr, "", ""};
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(ui.StatusPanel[i]->width(), widths[i]) << i;
-        EXPECT_EQ(ui.StatusPanel[i]->text(), QString::fromLatin1(texts[i])) << i;
+        if (captions[i] != nullptr) {
+            EXPECT_EQ(ui.StatusPanel[i]->text(), QString::fromLatin1(captions[i])) << i;
+        }
     }
+    // Shown, the status bar is written at once, not a second later.
+    window.show();
+    EXPECT_EQ(ui.StatusPanel[1]->text(), QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_FALSE(ui.StatusPanel[3]->text().isEmpty());
+    window.hide();
 }
 
 TEST_F(MainWindowFixture, MenuAndShortcuts) {
@@ -344,7 +360,7 @@ TEST_F(MainWindowFixture, PresetsHibernateAndSaveThePreviousSelection) {
         EXPECT_FALSE(ui.CountButtonStop->isChecked());
         EXPECT_TRUE(ui.CountDownTimer->isActive());
     }
-    window.CountDownTimerTimer();
+    countdownSecond();
     EXPECT_EQ(ui.StatusPanel[6]->text(), QStringLiteral("Hibernate in"));
     EXPECT_EQ(ui.StatusPanel[7]->text(), QStringLiteral("03:59:59"));
 }
@@ -353,19 +369,39 @@ TEST_F(MainWindowFixture, CountdownThroughTheWindowFiresWithTheLiveForceFlag) {
     ui.DateTimePicker2->setTime(QTime(0, 0, 2));
     ui.CountButtonStart->click();
     EXPECT_TRUE(ui.CountButtonStart->isChecked());
-    window.CountDownTimerTimer();
+    countdownSecond();
     ui.CheckBox5->setChecked(false);  // no Apply needed
-    window.CountDownTimerTimer();
+    countdownSecond();
     EXPECT_EQ(power.effects(), QStringList{QStringLiteral("ExitWindowsEx(8,0)")});
     EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
     EXPECT_TRUE(ui.StatusPanel[7]->text().isEmpty());
-    EXPECT_TRUE(ui.CountButtonStart->isChecked());  // stays pressed after firing
+    // Start shows pressed only while its trigger runs.
+    EXPECT_FALSE(ui.CountButtonStart->isChecked());
+    EXPECT_TRUE(ui.CountButtonStop->isChecked());
+}
+
+TEST_F(MainWindowFixture, AStartShowsPressedOnlyWhileItsOwnTriggerRuns) {
+    ui.SpeedButton3->click();  // the CPU-idle timer
+    ASSERT_TRUE(ui.SpeedButton3->isChecked());
+    ui.CountButtonStart->click();  // ends it
+    EXPECT_FALSE(ui.SpeedButton3->isChecked());
+    EXPECT_TRUE(ui.SpeedButton4->isChecked());
+
+    ui.DateTimePicker1->setDate(QDateTime::fromMSecsSinceEpoch(clocks.wall.ms).date().addDays(1));
+    ui.SpeedButton1->click();  // the date timer runs beside the countdown
+    EXPECT_TRUE(ui.SpeedButton1->isChecked());
+    EXPECT_TRUE(ui.CountButtonStart->isChecked());
+    ui.SpeedButton3->click();  // ends both
+    EXPECT_TRUE(ui.CountButtonStop->isChecked());
+    EXPECT_TRUE(ui.SpeedButton2->isChecked());
+    ui.SpeedButton4->click();
+    ui.Timer6->stop();
 }
 
 TEST_F(MainWindowFixture, StopOnAnyTabStopsTheCountdown) {
     for (QPushButton* stop : {ui.CountButtonStop, ui.SpeedButton2, ui.SpeedButton4}) {
         ui.CountButtonStart->click();
-        window.CountDownTimerTimer();
+        countdownSecond();
         stop->click();
         EXPECT_FALSE(ui.CountDownTimer->isActive());
         EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());

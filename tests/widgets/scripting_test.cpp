@@ -11,6 +11,7 @@
 #include "app/scripting.h"
 #include "schedulers/time_left_window.h"
 #include "schedulers/warning_window.h"
+#include "support/fake_clocks.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
 
@@ -19,7 +20,9 @@ namespace {
 
 using platform::ScriptRequest;
 using platform::ScriptStatus;
+using testing::FakeBootClock;
 using testing::FakeMessageBox;
+using testing::FakeWallClock;
 using testing::FakePower;
 using testing::FakeSound;
 using Method = ScriptRequest::Method;
@@ -77,6 +80,8 @@ struct ScriptingFixture : ::testing::Test {
     platform::Platform platform = makePlatform();
     FakePower& power = static_cast<FakePower&>(*platform.power);
     FakeMessageBox& messages = static_cast<FakeMessageBox&>(*platform.messageBox);
+    FakeWallClock& wall = static_cast<FakeWallClock&>(*platform.wallClock);
+    FakeBootClock& boot = static_cast<FakeBootClock&>(*platform.bootClock);
     CountingSettings* settings = new CountingSettings;
     Application program{platform, std::unique_ptr<FormSettings>(settings)};
     MainWindow& window = program.mainWindow();
@@ -104,15 +109,21 @@ struct ScriptingFixture : ::testing::Test {
         p.power = std::make_unique<FakePower>();
         p.messageBox = std::make_unique<FakeMessageBox>();
         p.sound = std::make_unique<FakeSound>();
+        auto wall = std::make_unique<FakeWallClock>();
+        wall->ms = QDateTime::currentMSecsSinceEpoch();  // the commands check dates against it
+        p.wallClock = std::move(wall);
+        p.bootClock = std::make_unique<FakeBootClock>();
         return p;
     }
 
     QString status() const { return statusLine(scripting.status()); }
     // Runs what was queued: queued reports, a RunNow after its answer.
     static void settle() { QTest::qWait(0); }
-    // A second passes: a report held back goes out.
+    // A second passes on every clock: a report held back goes out.
     void nextSecond() {
         clockMs += 1000;
+        wall.ms += 1000;
+        boot.ms += 1000;
         if (scripting.publisher().holdoff().isActive()) {
             scripting.publisher().holdoffEnded();
         }
@@ -132,8 +143,9 @@ TEST_F(ScriptingFixture, StartCountdownSetsTheTabAndPressesItsStart) {
     EXPECT_TRUE(program.timeLeftWindow().isVisible());
     EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:01:30"));
     EXPECT_EQ(endpoint.sent,
-              QStringList{"changed Trigger,Action,SecondsLeft: countdown reboot 90"});
+              QStringList{"changed Trigger,Action,Deadline,SecondsLeft: countdown reboot 90"});
 
+    nextSecond();
     window.CountDownTimerTimer();
     EXPECT_EQ(ui.StatusPanel[6]->text(), QStringLiteral("Reboot in"));
     EXPECT_EQ(ui.StatusPanel[7]->text(), QStringLiteral("00:01:29"));
@@ -186,6 +198,7 @@ TEST_F(ScriptingFixture, AStartThatEndsTheWarnedTriggerClosesTheWarning) {
         timedOut = true;
         program.warningWindow().closeModal();
     });
+    nextSecond();
     window.CountDownTimerTimer();  // 30 seconds left: the warning opens and runs its own loop
     EXPECT_FALSE(timedOut) << "the warning stayed open";
     EXPECT_FALSE(program.warningWindow().isVisible());
@@ -248,7 +261,7 @@ TEST_F(ScriptingFixture, StopIsTheSharedStopAndIsToldOnlyWhenATriggerRan) {
     }
     EXPECT_TRUE(ui.Timer6->isActive()) << "the time-left window closes 1.5 s later";
     EXPECT_EQ(endpoint.sent,
-              (QStringList{"stopped", "changed Trigger,Action,SecondsLeft: none  0"}));
+              (QStringList{"stopped", "changed Trigger,Action,Deadline,SecondsLeft: none  0"}));
 
     // A Stop with nothing running tells nobody.
     nextSecond();
@@ -274,7 +287,8 @@ TEST_F(ScriptingFixture, AFiringTriggerIsToldJustBeforeTheAction) {
     EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(12,0)"});  // forced, by default
     EXPECT_EQ(endpoint.sent.value(0), QStringLiteral("fired poweroff after 0 power effects"));
     settle();
-    EXPECT_EQ(endpoint.sent.value(1), QStringLiteral("changed Trigger,Action: none  0"));
+    EXPECT_EQ(endpoint.sent.value(1),
+              QStringLiteral("changed Trigger,Action,Deadline,SecondsLeft: none  0"));
     EXPECT_EQ(status(), QStringLiteral("none"));
 }
 
@@ -298,21 +312,65 @@ TEST_F(ScriptingFixture, WhatThePersonStartsInTheWindowIsReportedToo) {
     ui.CountButtonStart->click();
     settle();
     EXPECT_EQ(endpoint.sent,
-              QStringList{"changed Trigger,Action,SecondsLeft: countdown hibernate 3600"});
+              QStringList{"changed Trigger,Action,Deadline,SecondsLeft: countdown hibernate 3600"});
+    const qint64 deadline = scripting.status().deadline;
+    EXPECT_EQ(deadline, (wall.ms + 3'600'000) * 1000) << "unix microseconds";
 
-    // Every tick counts; within a second of the last report it waits for the second's end.
-    QMetaObject::invokeMethod(ui.CountDownTimer, "timeout");
-    settle();
+    // The ticks tell nobody anything: the seconds left are computed when read.
+    for (int i = 0; i < 3; ++i) {
+        nextSecond();
+        window.CountDownTimerTimer();
+        settle();
+    }
     EXPECT_EQ(endpoint.sent.size(), 1);
-    nextSecond();
-    EXPECT_EQ(endpoint.sent.last(),
-              QStringLiteral("changed SecondsLeft: countdown hibernate 3599"));
+    EXPECT_EQ(scripting.status().secondsLeft, 3597u);
+    EXPECT_EQ(scripting.status().deadline, deadline);
 
-    // A quick-start preset.
+    // A change of the action is.
+    ui.RBC[1]->setChecked(true);
+    settle();
+    EXPECT_EQ(endpoint.sent.last(), QStringLiteral("changed Action: countdown reboot 3597"));
+
+    // A quick-start preset moves the moment.
     nextSecond();
     ui.LA[0]->click();
     settle();
-    EXPECT_EQ(endpoint.sent.last(), QStringLiteral("changed SecondsLeft: countdown hibernate 900"));
+    EXPECT_EQ(endpoint.sent.last(),
+              QStringLiteral("changed Action,Deadline,SecondsLeft: countdown hibernate 900"));
+}
+
+TEST_F(ScriptingFixture, TwoTriggersShowTheOneDueFirstEverywhere) {
+    ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "reboot", 600)).done());
+    const qint64 target = wall.ms / 1000 + 300;
+    ASSERT_TRUE(scripting.handle(request(Method::StartAt, "hibernate", target)).done());
+    for (int i = 0; i < 3; ++i) {
+        nextSecond();
+        window.CountDownTimerTimer();
+        window.DateBasedTimerTimer();
+        EXPECT_EQ(ui.StatusPanel[6]->text(), QStringLiteral("Hibernate in")) << i;
+        EXPECT_EQ(status().left(14), QStringLiteral("date hibernate"));
+    }
+    EXPECT_EQ(program.timeLeftWindow().drawnText(), ui.StatusPanel[7]->text());
+    EXPECT_EQ(scripting.status().deadline, target * 1'000'000);
+}
+
+TEST_F(ScriptingFixture, StartAtArmsTheMomentItselfAndClosesAnOpenWarning) {
+    ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 31)).done());
+    bool timedOut = false;
+    const qint64 target = wall.ms / 1000 + 3600;
+    QTimer::singleShot(50, [&] {
+        ASSERT_TRUE(program.warningWindow().isVisible());
+        ASSERT_TRUE(scripting.handle(request(Method::StartAt, "reboot", target)).done());
+    });
+    QTimer::singleShot(5000, [this, &timedOut] {
+        timedOut = true;
+        program.warningWindow().closeModal();
+    });
+    nextSecond();
+    window.CountDownTimerTimer();  // 30 seconds left: the warning opens and runs its own loop
+    EXPECT_FALSE(timedOut) << "the warning stayed open";
+    EXPECT_TRUE(ui.DateBasedTimer->isActive());
+    EXPECT_EQ(window.dateTimer().count().wallDeadlineMs(), target * 1000);
 }
 
 }  // namespace

@@ -15,12 +15,15 @@
 #include "app/tray_host.h"
 #include "schedulers/time_left_window.h"
 #include "schedulers/warning_window.h"
+#include "support/fake_clocks.h"
 #include "support/fake_power.h"
 
 namespace halvane {
 namespace {
 
+using testing::FakeBootClock;
 using testing::FakeMessageBox;
+using testing::FakeWallClock;
 using testing::FakePower;
 
 TEST(TrayHost, MenuItemsAndSeparatorsInOrder) {
@@ -85,22 +88,17 @@ TEST(TrayHost, TheMenuClosesBeforeItsItemRuns) {
     EXPECT_FALSE(host.trayMenu()->isVisible());
 }
 
-TEST(TrayHost, IconKeptEverySecondUntilTheProgramEnds) {
+TEST(TrayHost, NoTimerKeepsTheIconAndNoneComesBackAfterTheEnd) {
     TrayHost host;
     int ended = 0;
     host.setEndProgram([&] { ++ended; });
-    EXPECT_TRUE(host.iconTimer()->isActive());
-    EXPECT_EQ(host.iconTimer()->interval(), 1000);
     EXPECT_TRUE(host.trayIcon()->isVisible());
-
-    host.trayIcon()->hide();  // lost, say, when the tray restarted
-    QMetaObject::invokeMethod(host.iconTimer(), "timeout");
-    EXPECT_TRUE(host.trayIcon()->isVisible());
+    // Nothing polls for the tray: an idle program in the tray wakes for nothing.
+    EXPECT_TRUE(host.findChildren<QTimer*>().isEmpty());
 
     host.closeHost();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(host.trayIcon()->isVisible());
-    EXPECT_FALSE(host.iconTimer()->isActive());
     host.addIcon();  // a late re-add does not bring it back
     EXPECT_FALSE(host.trayIcon()->isVisible());
 }
@@ -127,10 +125,17 @@ struct ApplicationFixture : ::testing::Test {
         platform::Platform p;
         p.power = std::make_unique<FakePower>();
         p.messageBox = std::make_unique<FakeMessageBox>();
+        auto wallClock = std::make_unique<FakeWallClock>();
+        wallClock->ms = QDateTime::currentMSecsSinceEpoch();  // the date tab's pickers start today
+        p.wallClock = std::move(wallClock);
+        p.bootClock = std::make_unique<FakeBootClock>();
         return p;
     }();
     FakePower& power = static_cast<FakePower&>(*platform.power);
     FakeMessageBox& messages = static_cast<FakeMessageBox&>(*platform.messageBox);
+    FakeWallClock& wall = static_cast<FakeWallClock&>(*platform.wallClock);
+    FakeBootClock& boot = static_cast<FakeBootClock&>(*platform.bootClock);
+    int tickMs = 5;  // the real time between two trigger ticks
     QStringList log;
     Application app{platform, std::make_unique<TrayOnlySettings>(log, QPoint(120, 45))};
     MainWindow& main = app.mainWindow();
@@ -139,9 +144,29 @@ struct ApplicationFixture : ::testing::Test {
 
     void SetUp() override {
         tray.setEndProgram([this] { log << "end"; });
-        // Fast trigger ticks, through the main window's own connections.
-        ui.CountDownTimer->setInterval(5);
-        ui.DateBasedTimer->setInterval(5);
+        // Fast trigger ticks, through the main window's own connections: each stands for a
+        // second of the program's clocks and comes `tickMs` of real time after the one before.
+        for (QTimer* trigger : {ui.CountDownTimer, ui.DateBasedTimer}) {
+            QObject::connect(trigger, &QTimer::timeout, [this] {
+                wall.ms += 1000;
+                boot.ms += 1000;
+            });
+            QObject::connect(
+                trigger, &QTimer::timeout, &main,
+                [this, trigger] {
+                    if (trigger->isActive()) {
+                        trigger->start(tickMs);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        main.triggerBoard().onChange([this] {
+            for (QTimer* trigger : {ui.CountDownTimer, ui.DateBasedTimer}) {
+                if (trigger->isActive()) {
+                    trigger->start(tickMs);
+                }
+            }
+        });
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -245,6 +270,7 @@ TEST_F(ApplicationFixture, StopTimerWithACountdownRunning) {
     ui.CountButtonStart->click();
     ui.SpeedButton1->click();  // a date timer an hour ahead beside it
     main.CountDownTimerTimer();
+    main.DateBasedTimerTimer();
     ASSERT_FALSE(ui.StatusPanel[7]->text().isEmpty());
     ASSERT_TRUE(ui.CountButtonStart->isChecked());
 
@@ -343,7 +369,7 @@ struct WarningOpenFixture : ApplicationFixture {
         QObject::connect(ui.CountDownTimer, &QTimer::timeout, &warning, [&] {
             if (warning.isVisible() && !done) {
                 done = true;
-                ui.CountDownTimer->setInterval(1000);
+                tickMs = 1000;
                 QTimer::singleShot(0, &warning, whileOpen);
             }
         });
@@ -445,8 +471,11 @@ TEST_F(ApplicationFixture, DateTabStartRefusesThePastAndRunsBesideACountdown) {
     EXPECT_TRUE(ui.SpeedButton1->isChecked());
     EXPECT_TRUE(ui.CountDownTimer->isActive());  // both run
     EXPECT_GT(main.dateTimer().secondsLeft(), 86400);
+    // The countdown fires first: the status bar tells of it, whichever timer ticks.
     main.DateBasedTimerTimer();
-    EXPECT_EQ(ui.StatusPanel[6]->text(), QStringLiteral("Suspend in"));
+    EXPECT_NE(ui.StatusPanel[6]->text(), QStringLiteral("Suspend in"));
+    main.CountDownTimerTimer();
+    EXPECT_EQ(ui.StatusPanel[6]->text(), QStringLiteral("Power off in"));
 }
 
 }  // namespace
