@@ -180,7 +180,7 @@ TEST_F(DBusScriptFixture, TheExportedInterfaceIsTheOneTheRepositoryDescribes) {
     QFile file(QStringLiteral(HALVANE_INTERFACE_XML));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList described = members(QString::fromUtf8(file.readAll()), kInterface);
-    EXPECT_EQ(described.size(), 10);
+    EXPECT_EQ(described.size(), 11);
     EXPECT_EQ(members(reply.arguments().value(0).toString(), kInterface), described);
 }
 
@@ -232,6 +232,14 @@ TEST_F(DBusScriptFixture, PropertiesReadTheHandlersStatus) {
     const QVariant seconds = reply.arguments().value(0).value<QDBusVariant>().variant();
     EXPECT_EQ(seconds.metaType(), QMetaType::fromType<uint>());
     EXPECT_EQ(seconds.toUInt(), 751u);
+    handler.current.deadline = 1'780'000'751'000'000;
+    const QDBusMessage deadline =
+        call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+             {kInterface, QStringLiteral("Deadline")});
+    ASSERT_EQ(deadline.type(), QDBusMessage::ReplyMessage);
+    const QVariant moment = deadline.arguments().value(0).value<QDBusVariant>().variant();
+    EXPECT_EQ(moment.metaType(), QMetaType::fromType<qlonglong>());
+    EXPECT_EQ(moment.toLongLong(), 1'780'000'751'000'000);
     EXPECT_EQ(call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
                    {kInterface, QStringLiteral("Trigger"),
                     QVariant::fromValue(QDBusVariant(QStringLiteral("date")))})
@@ -285,14 +293,16 @@ TEST_F(DBusScriptFixture, ChangesFiringsAndStopsGoOutAsSignals) {
     // The match rules are in place once a round trip has passed.
     elsewhere([listener] { return listener.interface()->serviceOwner(kService).value(); });
 
-    endpoint.statusChanged({QStringLiteral("countdown"), QStringLiteral("poweroff"), 90},
-                           {QStringLiteral("Trigger"), QStringLiteral("SecondsLeft")});
+    endpoint.statusChanged(
+        {QStringLiteral("countdown"), QStringLiteral("poweroff"), 90, 1'780'000'090'000'000},
+        {QStringLiteral("Trigger"), QStringLiteral("Deadline"), QStringLiteral("SecondsLeft")});
     endpoint.fired(QStringLiteral("poweroff"));
     endpoint.stopped();
     EXPECT_TRUE(QTest::qWaitFor([&] { return log.lines.size() >= 3; }, 5000));
     EXPECT_EQ(log.lines.join(QLatin1Char('\n')).toStdString(),
               "org.freedesktop.DBus.Properties.PropertiesChanged org.halvane.Halvane1 "
-              "SecondsLeft=uint:90 Trigger=QString:countdown []\n"
+              "Deadline=qlonglong:1780000090000000 SecondsLeft=uint:90 Trigger=QString:countdown "
+              "[]\n"
               "org.halvane.Halvane1.Fired poweroff\n"
               "org.halvane.Halvane1.Stopped");
 }

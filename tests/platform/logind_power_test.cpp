@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <algorithm>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "platform/linux/dbus_calls.h"
 #include "platform/linux/dpms_monitor.h"
 #include "platform/linux/logind_power.h"
+#include "platform/linux/logind_resume.h"
 
 #include <X11/Xlib.h>
 
@@ -444,6 +446,30 @@ TEST_F(LogindPowerTest, WithoutLogindThePrivilegeCannotBeFound) {
     EXPECT_NE(token, 0u);
     EXPECT_FALSE(power.lookupPrivilegeValue(QStringLiteral("SeShutdownPrivilege")).has_value());
     power.closeToken(token);
+}
+
+TEST_F(LogindPowerTest, AWakeUpIsReportedAndGoingToSleepIsNot) {
+    halvane::platform::LogindResume resume;
+    int wakeUps = 0;
+    ASSERT_TRUE(resume.watch([&] { ++wakeUps; }));
+    // The match rule is in place once a round trip on the same connection has passed.
+    ASSERT_TRUE(halvane::platform::nameHasOwner(QDBusConnection::systemBus(), kLogind, kTimeoutMs));
+    for (const bool going : {true, false, true, false}) {
+        ASSERT_EQ(mock(QStringLiteral("EmitSignal"),
+                       {kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"),
+                        QVariantList{going}})
+                      .type(),
+                  QDBusMessage::ReplyMessage);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wakeUps == 2; }, kTimeoutMs));
+    QTest::qWait(100);
+    EXPECT_EQ(wakeUps, 2);
+}
+
+TEST_F(LogindPowerTest, WithoutASystemBusWakeUpsCannotBeWatched) {
+    halvane::platform::LogindResume resume(
+        QDBusConnection(QStringLiteral("halvane-test-no-such-bus")));
+    EXPECT_FALSE(resume.watch([] {}));
 }
 
 TEST_F(LogindPowerTest, WithoutASystemBusNoTokenOpensAndNothingHappens) {

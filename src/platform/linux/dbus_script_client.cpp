@@ -70,6 +70,7 @@ ScriptStatus statusOf(const QDBusMessage& reply) {
     status.trigger = values.value(QStringLiteral("Trigger"), status.trigger).toString();
     status.action = values.value(QStringLiteral("Action")).toString();
     status.secondsLeft = values.value(QStringLiteral("SecondsLeft")).toUInt();
+    status.deadline = values.value(QStringLiteral("Deadline")).toLongLong();
     return status;
 }
 
