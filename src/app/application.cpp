@@ -89,8 +89,9 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     // After a wake-up the triggers look at the clocks at once, not at their next tick.
     if (!platform_.resume ||
         !platform_.resume->watch([this] { mainWindow_->triggerBoard().checkNow(); })) {
-        qInfo("halvane: wake-ups from sleep are not reported here; a trigger whose moment passed "
-              "meanwhile acts at its next tick");
+        qInfo(
+            "halvane: wake-ups from sleep are not reported here; a trigger whose moment passed "
+            "meanwhile acts at its next tick");
     }
     if (platform_.closeRequests) {
         platform_.closeRequests->watch([this] { mainWindow_->FormClose(); });

@@ -104,13 +104,13 @@ std::vector<RunningTrigger> WindowScriptTarget::running() const {
     std::vector<RunningTrigger> triggers;
     if (ui.CountDownTimer->isActive()) {
         const TriggerCount& count = window_.countdown().count();
-        triggers.push_back({TriggerKind::Countdown, window_.countdownAction(),
-                            count.secondsLeft(), count.wallDeadlineMs()});
+        triggers.push_back({TriggerKind::Countdown, window_.countdownAction(), count.secondsLeft(),
+                            count.wallDeadlineMs()});
     }
     if (ui.DateBasedTimer->isActive()) {
         const TriggerCount& count = window_.dateTimer().count();
-        triggers.push_back({TriggerKind::Date, window_.dateAction(), count.secondsLeft(),
-                            count.wallDeadlineMs()});
+        triggers.push_back(
+            {TriggerKind::Date, window_.dateAction(), count.secondsLeft(), count.wallDeadlineMs()});
     }
     if (ui.Timer1->isActive()) {
         const CpuIdleTimer& cpu = window_.cpuIdleTimer();

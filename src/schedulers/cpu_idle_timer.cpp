@@ -53,8 +53,8 @@ void CpuIdleTimer::tick() {
         const QString text = FormatTimeLeft(secondsLeft_);
         host_.drawTimeLeft(QString(34, QLatin1Char(' ')));
         host_.drawTimeLeft(text);
-        host_.setTriggerStatus(
-            selected ? statusName(*selected) + QStringLiteral(" in") : QString(), text);
+        host_.setTriggerStatus(selected ? statusName(*selected) + QStringLiteral(" in") : QString(),
+                               text);
     }
 
     // A load above P starts the wait over; so does a load that is not known, rather than being

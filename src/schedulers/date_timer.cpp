@@ -7,9 +7,9 @@ namespace halvane {
 
 const QString DateTimer::kPastTargetMessage =
     QStringLiteral("The chosen date and time have already passed.");
-const QString DateTimer::kSkippedTimeMessage =
-    QStringLiteral("The chosen date and time do not exist in the local time zone (the clocks "
-                   "skip them).");
+const QString DateTimer::kSkippedTimeMessage = QStringLiteral(
+    "The chosen date and time do not exist in the local time zone (the clocks "
+    "skip them).");
 
 DateTimer::DateTimer(TriggerHost& host, SchedulerTimers& timers, TriggerBoard& board,
                      ActionSelection selectedAction, ErrorBox showError)

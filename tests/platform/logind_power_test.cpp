@@ -455,9 +455,8 @@ TEST_F(LogindPowerTest, AWakeUpIsReportedAndGoingToSleepIsNot) {
     // The match rule is in place once a round trip on the same connection has passed.
     ASSERT_TRUE(halvane::platform::nameHasOwner(QDBusConnection::systemBus(), kLogind, kTimeoutMs));
     for (const bool going : {true, false, true, false}) {
-        ASSERT_EQ(mock(QStringLiteral("EmitSignal"),
-                       {kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"),
-                        QVariantList{going}})
+        ASSERT_EQ(mock(QStringLiteral("EmitSignal"), {kManager, QStringLiteral("PrepareForSleep"),
+                                                      QStringLiteral("b"), QVariantList{going}})
                       .type(),
                   QDBusMessage::ReplyMessage);
     }

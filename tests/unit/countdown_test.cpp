@@ -227,7 +227,7 @@ TEST_F(CountdownFixture, AnOverdueMomentFiresOnceThroughTheWarningWhenItWasNotSh
         bool warnings;
         int secondsBeforeSleep;  // ticks before the machine sleeps past the moment
         int warningsOpened;
-        int ticksAfterWaking;    // until it fired
+        int ticksAfterWaking;  // until it fired
     } cases[] = {
         {"warnings on, not shown yet", true, 10, 1, 31},
         {"warnings off", false, 10, 0, 1},

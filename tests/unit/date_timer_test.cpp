@@ -3,8 +3,8 @@
 #include "schedulers/countdown.h"
 #include "schedulers/date_timer.h"
 #include "support/fake_clocks.h"
-#include "support/scoped_time_zone.h"
 #include "support/recording_trigger_host.h"
+#include "support/scoped_time_zone.h"
 
 namespace halvane {
 namespace {
@@ -198,9 +198,9 @@ TEST_F(DateTimerFixture, DaylightSavingChangesInTheZoneOfTheTarget) {
         qint64 targetUtcMs;
         int hours;
     } cases[] = {
-        {"Europe/Berlin", QDate(2026, 3, 28), 1774864800000, 47},     // 03-30 10:00Z
-        {"Europe/Berlin", QDate(2026, 10, 24), 1793012400000, 49},    // 10-26 11:00Z
-        {"America/New_York", QDate(2026, 3, 7), 1773072000000, 47},   // 03-09 16:00Z
+        {"Europe/Berlin", QDate(2026, 3, 28), 1774864800000, 47},      // 03-30 10:00Z
+        {"Europe/Berlin", QDate(2026, 10, 24), 1793012400000, 49},     // 10-26 11:00Z
+        {"America/New_York", QDate(2026, 3, 7), 1773072000000, 47},    // 03-09 16:00Z
         {"America/New_York", QDate(2026, 10, 31), 1793638800000, 49},  // 11-02 17:00Z
     };
     host.warning = false;

@@ -93,8 +93,9 @@ TEST_F(CpuTabFixture, TheStatusBarRunsWhileShownAndTheCpuTimerMeasuresWhileHidde
     data.blocks.clear();
     for (int second = 0; second < 4; ++second) {
         data.blocks.push_back(
-            BuildPerfBlock({ProcessorObject({0, static_cast<std::int64_t>(second * 0.75 * kSecond)})},
-                           secondsLater(second))
+            BuildPerfBlock(
+                {ProcessorObject({0, static_cast<std::int64_t>(second * 0.75 * kSecond)})},
+                secondsLater(second))
                 .bytes);
     }
     ui.SpeedButton3->click();

@@ -17,8 +17,8 @@
 namespace halvane {
 namespace {
 
-using testing::FakeMessageBox;
 using testing::FakeClocks;
+using testing::FakeMessageBox;
 using testing::FakePower;
 
 // Records the countdown selection at the moment the settings are saved.
@@ -149,7 +149,8 @@ TEST_F(MainWindowFixture, ControlDefaults) {
 
 TEST_F(MainWindowFixture, StatusBarPanels) {
     const int widths[8] = {30, 75, 30, 63, 60, 60, 110, 50};
-    const char* const captions[8] = {"Date", nullptr, "Time", nullptr, "CPU Usage", nullptr, "", ""};
+    const char* const captions[8] = {"Date",      nullptr, "Time", nullptr,
+                                     "CPU Usage", nullptr, "",     ""};
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(ui.StatusPanel[i]->width(), widths[i]) << i;
         if (captions[i] != nullptr) {

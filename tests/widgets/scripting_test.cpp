@@ -22,9 +22,9 @@ using platform::ScriptRequest;
 using platform::ScriptStatus;
 using testing::FakeBootClock;
 using testing::FakeMessageBox;
-using testing::FakeWallClock;
 using testing::FakePower;
 using testing::FakeSound;
+using testing::FakeWallClock;
 using Method = ScriptRequest::Method;
 
 // Counts the settings saves of the triggers' Start.

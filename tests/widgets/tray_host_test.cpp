@@ -23,8 +23,8 @@ namespace {
 
 using testing::FakeBootClock;
 using testing::FakeMessageBox;
-using testing::FakeWallClock;
 using testing::FakePower;
+using testing::FakeWallClock;
 
 TEST(TrayHost, MenuItemsAndSeparatorsInOrder) {
     TrayHost host;

@@ -31,11 +31,10 @@ LogindResume::LogindResume(QDBusConnection systemBus) : bus_(std::move(systemBus
 
 LogindResume::~LogindResume() {
     if (receiver_) {
-        bus_.disconnect(QStringLiteral("org.freedesktop.login1"),
-                        QStringLiteral("/org/freedesktop/login1"),
-                        QStringLiteral("org.freedesktop.login1.Manager"),
-                        QStringLiteral("PrepareForSleep"), receiver_.get(),
-                        SLOT(prepareForSleep(bool)));
+        bus_.disconnect(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
+            receiver_.get(), SLOT(prepareForSleep(bool)));
     }
 }
 
