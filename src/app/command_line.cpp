@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/script_commands.h"
+#include "schedulers/local_instant.h"
 #include "schedulers/time_left_text.h"
 #include "schedulers/trigger_limits.h"
 
@@ -101,11 +102,12 @@ ParsedDateTime parseLocalDateTime(const QString& input) {
     if (!date.isValid() || !time.isValid()) {
         return {ParsedDateTime::Problem::NoSuchDate, {}};
     }
-    const QDateTime value(date, time);
-    if (!value.isValid()) {
-        return {ParsedDateTime::Problem::NotLocal, {}};  // skipped by a daylight-saving change
+    // The date tab's rule: a time the clocks skip is none, one they pass twice is the first.
+    const std::optional<qint64> moment = LocalInstantMs(date, time);
+    if (!moment) {
+        return {ParsedDateTime::Problem::NotLocal, {}};
     }
-    return {ParsedDateTime::Problem::None, value};
+    return {ParsedDateTime::Problem::None, QDateTime::fromMSecsSinceEpoch(*moment)};
 }
 
 CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now) {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QtGlobal>
 
 namespace halvane::testing {
@@ -22,6 +23,11 @@ class ScopedTimeZone {
             qunsetenv("TZ");
         }
         tzset();
+    }
+    // Whether the C library knows the zone by its name (Wine's does not): its offset from UTC
+    // on `day` at noon is `offsetSeconds`.
+    static bool applied(const QDate& day, int offsetSeconds) {
+        return QDateTime(day, QTime(12, 0)).offsetFromUtc() == offsetSeconds;
     }
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;

@@ -103,6 +103,10 @@ TEST(ParseLocalDateTime, AMomentTheClocksSkipDoesNotExist) {
         EXPECT_EQ(parseLocalDateTime(QStringLiteral("2030-03-31 02:30")).problem,
                   Problem::NotLocal);
         EXPECT_EQ(parseLocalDateTime(QStringLiteral("2030-03-31 03:30")).problem, Problem::None);
+        // On 2030-10-27 they go from 03:00 back to 02:00: 02:30 is the first one, in summer time.
+        const ParsedDateTime twice = parseLocalDateTime(QStringLiteral("2030-10-27 02:30"));
+        EXPECT_EQ(twice.problem, Problem::None);
+        EXPECT_EQ(twice.value.toUTC(), QDateTime(QDate(2030, 10, 27), QTime(0, 30), Qt::UTC));
     }
     if (hadZone) {
         qputenv("TZ", zone);

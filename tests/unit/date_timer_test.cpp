@@ -206,6 +206,9 @@ TEST_F(DateTimerFixture, DaylightSavingChangesInTheZoneOfTheTarget) {
     host.warning = false;
     for (const auto& c : cases) {
         const testing::ScopedTimeZone zone(c.zone);
+        if (!zone.applied(QDate(2026, 7, 1), c.zone[0] == 'E' ? 7200 : -14400)) {
+            GTEST_SKIP() << "the C library does not know " << c.zone;
+        }
         clocks.wall.ms = localMs(c.startDay, QTime(12, 0));
         ASSERT_TRUE(timer.start(c.startDay.addDays(2), QTime(12, 0))) << c.zone;
         EXPECT_EQ(timer.secondsLeft(), c.hours * 3600) << c.zone << " " << c.startDay.month();
@@ -234,6 +237,9 @@ TEST_F(DateTimerFixture, TimesTheClocksSkipAreRefusedAndRepeatedTimesMeanTheFirs
     };
     for (const auto& c : cases) {
         const testing::ScopedTimeZone zone(c.zone);
+        if (!zone.applied(QDate(2026, 7, 1), c.zone[0] == 'E' ? 7200 : -14400)) {
+            GTEST_SKIP() << "the C library does not know " << c.zone;
+        }
         clocks.wall.ms = localMs(c.date.addDays(-1), QTime(12, 0));
         errors.clear();
         t.date.stop();
