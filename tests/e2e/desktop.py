@@ -251,12 +251,27 @@ class Desktop:
                         _end(process)
                 self._children = [(n, p) for n, p in self._children if p not in (openbox, xvfb)]
 
+        self._start_tray()
+
+    def _start_tray(self):
         trayer = self._spawn("trayer", ["trayer", "--edge", "bottom", "--align", "right",
                                         "--SetDockType", "true"])
         wait_until(lambda: self._check_alive("trayer", trayer) or
                    self._run(["xdotool", "search", "--classname", "trayer"],
                              check=False).stdout.strip(),
                    10, "trayer's window")
+
+    def restart_tray(self):
+        """Ends the notification area (trayer) and starts a new one, as a desktop's panel
+        restarts after a crash or an update."""
+        for name, process in list(self._children):
+            if name == "trayer":
+                _end(process)
+                self._children.remove((name, process))
+        wait_until(lambda: not self._run(["xdotool", "search", "--classname", "trayer"],
+                                         check=False).stdout.strip(),
+                   10, "trayer's window to go")
+        self._start_tray()
 
     def _start_bus(self, name):
         socket = self.path("runtime", f"{name}.sock")
