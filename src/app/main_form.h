@@ -15,9 +15,9 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "app/hotkey_edit.h"
-#include "app/link_button.h"
-#include "app/picture_button.h"
+#include "widgets/hotkey_edit.h"
+#include "widgets/link_button.h"
+#include "widgets/picture_button.h"
 
 namespace halvane {
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "actions/action_kind.h"
-#include "app/latch_button.h"
 #include "schedulers/trigger_limits.h"
+#include "widgets/latch_button.h"
 
 namespace halvane {
 
