@@ -30,12 +30,12 @@ constexpr int kMinWindowCoordinate = std::numeric_limits<std::int16_t>::min();
 // The option check boxes in stored order, with the numbers their values are named after.
 struct OptionBox {
     int number;
-    QCheckBox* MainFormControls::*box;
+    QCheckBox* MainWindowControls::*box;
 };
 constexpr OptionBox kOptionBoxes[] = {
-    {1, &MainFormControls::CheckBox1}, {2, &MainFormControls::CheckBox2},
-    {3, &MainFormControls::CheckBox3}, {5, &MainFormControls::CheckBox5},
-    {6, &MainFormControls::CheckBox6},
+    {1, &MainWindowControls::autorunBox},  {2, &MainWindowControls::trayOnlyBox},
+    {3, &MainWindowControls::timeLeftBox}, {5, &MainWindowControls::forceCloseBox},
+    {6, &MainWindowControls::warningBox},
 };
 // Only the first five date-timer actions are stored.
 constexpr int kStoredDateActions = 5;
@@ -178,85 +178,86 @@ void loadHours(Values& values, QTimeEdit& picker) {
 
 // --- groups of values, each in its stored order -------------------------------------------------
 
-void loadHotkeys(Values& values, MainFormControls& ui, int first, int last) {
+void loadHotkeys(Values& values, MainWindowControls& ui, int first, int last) {
     for (int n = first; n <= last; ++n) {
-        loadHotkey(values, n, *ui.HK[static_cast<std::size_t>(n - 1)]);
+        loadHotkey(values, n, *ui.hotkeyEdits[static_cast<std::size_t>(n - 1)]);
     }
 }
 
-void loadCountdownActions(Values& values, MainFormControls& ui) {
+void loadCountdownActions(Values& values, MainWindowControls& ui) {
     for (int n = 1; n <= 7; ++n) {
-        loadRadio(values, numbered("RBC", n), *ui.RBC[static_cast<std::size_t>(n - 1)]);
+        loadRadio(values, numbered("RBC", n),
+                  *ui.countdownActions[static_cast<std::size_t>(n - 1)]);
     }
 }
 
-void loadDateActions(Values& values, MainFormControls& ui) {
+void loadDateActions(Values& values, MainWindowControls& ui) {
     for (int n = 1; n <= kStoredDateActions; ++n) {
         loadRadio(values, numbered("RadioButton", n),
-                  *ui.RadioButton[static_cast<std::size_t>(n - 1)]);
+                  *ui.dateTimerActions[static_cast<std::size_t>(n - 1)]);
     }
 }
 
-void loadOptionBoxes(Values& values, MainFormControls& ui) {
+void loadOptionBoxes(Values& values, MainWindowControls& ui) {
     for (const OptionBox& option : kOptionBoxes) {
         loadCheck(values, numbered("CheckBox", option.number), *(ui.*option.box));
     }
 }
 
-void loadHotkeyBoxes(Values& values, MainFormControls& ui) {
+void loadHotkeyBoxes(Values& values, MainWindowControls& ui) {
     for (int n = 1; n <= 7; ++n) {
-        loadCheck(values, numbered("CB", n), *ui.CB[static_cast<std::size_t>(n - 1)]);
+        loadCheck(values, numbered("CB", n), *ui.hotkeyBoxes[static_cast<std::size_t>(n - 1)]);
     }
 }
 
-void writeHotkeys(Values& values, const MainFormControls& ui) {
+void writeHotkeys(Values& values, const MainWindowControls& ui) {
     for (int n = 1; n <= 7; ++n) {
         values.writeInt(kOptions, numbered("Hk", n),
-                        ui.HK[static_cast<std::size_t>(n - 1)]->value());
+                        ui.hotkeyEdits[static_cast<std::size_t>(n - 1)]->value());
     }
 }
 
-void writeHotkeyBoxes(Values& values, const MainFormControls& ui) {
+void writeHotkeyBoxes(Values& values, const MainWindowControls& ui) {
     for (int n = 1; n <= 7; ++n) {
         values.writeFlag(kOptions, numbered("CB", n),
-                         ui.CB[static_cast<std::size_t>(n - 1)]->isChecked());
+                         ui.hotkeyBoxes[static_cast<std::size_t>(n - 1)]->isChecked());
     }
 }
 
-void writeCountdownActions(Values& values, const MainFormControls& ui) {
+void writeCountdownActions(Values& values, const MainWindowControls& ui) {
     for (int n = 1; n <= 7; ++n) {
         values.writeFlag(kOptions, numbered("RBC", n),
-                         ui.RBC[static_cast<std::size_t>(n - 1)]->isChecked());
+                         ui.countdownActions[static_cast<std::size_t>(n - 1)]->isChecked());
     }
 }
 
-void writeDateActions(Values& values, const MainFormControls& ui) {
+void writeDateActions(Values& values, const MainWindowControls& ui) {
     for (int n = 1; n <= kStoredDateActions; ++n) {
         values.writeFlag(kOptions, numbered("RadioButton", n),
-                         ui.RadioButton[static_cast<std::size_t>(n - 1)]->isChecked());
+                         ui.dateTimerActions[static_cast<std::size_t>(n - 1)]->isChecked());
     }
 }
 
-void writeOptionBoxes(Values& values, const MainFormControls& ui) {
+void writeOptionBoxes(Values& values, const MainWindowControls& ui) {
     for (const OptionBox& option : kOptionBoxes) {
         values.writeFlag(kOptions, numbered("CheckBox", option.number),
                          (ui.*option.box)->isChecked());
     }
 }
 
-void writeDriveIndexes(Values& values, const MainFormControls& ui, const char* first,
+void writeDriveIndexes(Values& values, const MainWindowControls& ui, const char* first,
                        const char* second) {
-    values.writeInt(kOptions, QLatin1String(first), ui.ComboBox1->currentIndex());
-    values.writeInt(kOptions, QLatin1String(second), ui.ComboBox2->currentIndex());
+    values.writeInt(kOptions, QLatin1String(first), ui.openDriveList->currentIndex());
+    values.writeInt(kOptions, QLatin1String(second), ui.closeDriveList->currentIndex());
 }
 
-void writeHours(Values& values, const MainFormControls& ui) {
+void writeHours(Values& values, const MainWindowControls& ui) {
     values.write(kOptions, QStringLiteral("Hours"),
-                 ui.DateTimePicker2->time().toString(QLatin1String(SettingsStore::kHoursFormat)));
+                 ui.countdownDuration->time().toString(QLatin1String(SettingsStore::kHoursFormat)));
 }
 
-void writePage(Values& values, const MainFormControls& ui) {
-    values.writeInt(kOptions, QStringLiteral("page"), ui.PageControl1->currentIndex());
+void writePage(Values& values, const MainWindowControls& ui) {
+    values.writeInt(kOptions, QStringLiteral("page"), ui.tabs->currentIndex());
 }
 
 void writeQuickStartSection(Values& values, const MainWindow& window) {
@@ -283,10 +284,10 @@ void SettingsStore::SetAutorun(bool on) {
 
 void SettingsStore::loadBeforeDriveLists(MainWindow& window) {
     Values values(registry_);
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
 
-    loadSpin(values, "minutes", *ui.ProcessEditMinute);
-    loadSpin(values, "Proc", *ui.ProcessEditProcMin);
+    loadSpin(values, "minutes", *ui.cpuIdleMinutes);
+    loadSpin(values, "Proc", *ui.cpuLoadPercent);
 
     loadHotkeys(values, ui, 1, 5);
     loadCountdownActions(values, ui);
@@ -294,28 +295,28 @@ void SettingsStore::loadBeforeDriveLists(MainWindow& window) {
     loadHotkeyBoxes(values, ui);
     loadHotkeys(values, ui, 6, 7);
     loadDateActions(values, ui);
-    loadPage(values, *ui.PageControl1);
+    loadPage(values, *ui.tabs);
 
-    SetAutorun(ui.CheckBox1->isChecked());
+    SetAutorun(ui.autorunBox->isChecked());
 
-    if (!ui.CheckBox2->isChecked()) {
+    if (!ui.trayOnlyBox->isChecked()) {
         window.show();
     }
 }
 
 void SettingsStore::loadAfterDriveLists(MainWindow& window) {
     Values values(registry_);
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
 
     // The two selections are used as a pair or not at all.
-    const auto open = driveIndex(values, "cd1", *ui.ComboBox1);
-    const auto close = driveIndex(values, "cd2", *ui.ComboBox2);
+    const auto open = driveIndex(values, "cd1", *ui.openDriveList);
+    const auto close = driveIndex(values, "cd2", *ui.closeDriveList);
     if (open && close) {
-        ui.ComboBox1->setCurrentIndex(*open);
-        ui.ComboBox2->setCurrentIndex(*close);
+        ui.openDriveList->setCurrentIndex(*open);
+        ui.closeDriveList->setCurrentIndex(*close);
     } else {
-        ui.ComboBox1->setCurrentIndex(kDefaultOpenDrive);
-        ui.ComboBox2->setCurrentIndex(kDefaultCloseDrive);
+        ui.openDriveList->setCurrentIndex(kDefaultOpenDrive);
+        ui.closeDriveList->setCurrentIndex(kDefaultCloseDrive);
     }
 
     window.setQuickStartExpanded(values.flag(kProduct, QStringLiteral("p2")).value_or(true));
@@ -323,11 +324,11 @@ void SettingsStore::loadAfterDriveLists(MainWindow& window) {
 
     if (const auto top = values.integerIn(kProduct, QStringLiteral("H"), kMinWindowCoordinate,
                                           kMaxWindowCoordinate)) {
-        window.TimeLeftTop = *top;
+        window.timeLeftTop = *top;
     }
     if (const auto left = values.integerIn(kProduct, QStringLiteral("W"), kMinWindowCoordinate,
                                            kMaxWindowCoordinate)) {
-        window.TimeLeftLeft = *left;
+        window.timeLeftLeft = *left;
     }
 
     // The first run always shows the window, "tray only" or not. If the marker cannot be
@@ -342,17 +343,17 @@ void SettingsStore::loadAfterDriveLists(MainWindow& window) {
 
 void SettingsStore::ApplySettings(MainWindow& window) {
     Values values(registry_);
-    const MainFormControls& ui = window.controls();
+    const MainWindowControls& ui = window.controls();
 
     writeDriveIndexes(values, ui, "cd1", "cd2");
     writeQuickStartSection(values, window);
     writeHelpSection(values, window);
     writeHours(values, ui);
     writeCountdownActions(values, ui);
-    values.writeFlag(kOptions, QStringLiteral("start"), ui.CountButtonStart->isChecked());
-    values.writeFlag(kOptions, QStringLiteral("stop"), ui.CountButtonStop->isChecked());
+    values.writeFlag(kOptions, QStringLiteral("start"), ui.countdownStart->isChecked());
+    values.writeFlag(kOptions, QStringLiteral("stop"), ui.countdownStop->isChecked());
     values.write(kOptions, QStringLiteral("Date"),
-                 ui.DateTimePicker1->date().toString(QLatin1String(kDateFormat)));
+                 ui.dateTimerDate->date().toString(QLatin1String(kDateFormat)));
     writeDriveIndexes(values, ui, "d1", "d2");
     writeOptionBoxes(values, ui);
     writeHotkeyBoxes(values, ui);
@@ -361,7 +362,7 @@ void SettingsStore::ApplySettings(MainWindow& window) {
     writeHelpSection(values, window);
     writeQuickStartSection(values, window);
     writePage(values, ui);
-    SetAutorun(ui.CheckBox1->isChecked());
+    SetAutorun(ui.autorunBox->isChecked());
 
     // Whatever the writes did, the hotkeys follow the fields.
     try {
@@ -372,47 +373,47 @@ void SettingsStore::ApplySettings(MainWindow& window) {
 
 void SettingsStore::SaveOnTimerStart(MainWindow& window) {
     Values values(registry_);
-    const MainFormControls& ui = window.controls();
+    const MainWindowControls& ui = window.controls();
 
     writeDriveIndexes(values, ui, "d1", "d2");
     writeHotkeys(values, ui);
     writeHotkeyBoxes(values, ui);
     writeHours(values, ui);
     writeCountdownActions(values, ui);
-    values.writeInt(kOptions, QStringLiteral("minutes"), ui.ProcessEditMinute->value());
-    values.writeInt(kOptions, QStringLiteral("Proc"), ui.ProcessEditProcMin->value());
+    values.writeInt(kOptions, QStringLiteral("minutes"), ui.cpuIdleMinutes->value());
+    values.writeInt(kOptions, QStringLiteral("Proc"), ui.cpuLoadPercent->value());
     writeOptionBoxes(values, ui);
     writeDateActions(values, ui);
     writePage(values, ui);
-    SetAutorun(ui.CheckBox1->isChecked());
+    SetAutorun(ui.autorunBox->isChecked());
     writeQuickStartSection(values, window);
     writeHelpSection(values, window);
 }
 
 void SettingsStore::ReloadSettings(MainWindow& window) {
     Values values(registry_);
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
 
-    loadDrive(values, "d1", *ui.ComboBox1);
-    loadDrive(values, "d2", *ui.ComboBox2);
+    loadDrive(values, "d1", *ui.openDriveList);
+    loadDrive(values, "d2", *ui.closeDriveList);
     loadHotkeys(values, ui, 1, 7);
     loadHotkeyBoxes(values, ui);
-    loadSpin(values, "minutes", *ui.ProcessEditMinute);
-    loadSpin(values, "Proc", *ui.ProcessEditProcMin);
-    loadHours(values, *ui.DateTimePicker2);
+    loadSpin(values, "minutes", *ui.cpuIdleMinutes);
+    loadSpin(values, "Proc", *ui.cpuLoadPercent);
+    loadHours(values, *ui.countdownDuration);
     loadCountdownActions(values, ui);
     loadOptionBoxes(values, ui);
     loadDateActions(values, ui);
-    loadPage(values, *ui.PageControl1);
+    loadPage(values, *ui.tabs);
     // The reloaded hotkeys are registered by the next Apply or start.
-    SetAutorun(ui.CheckBox1->isChecked());
+    SetAutorun(ui.autorunBox->isChecked());
 }
 
 void SettingsStore::SaveWindowState(MainWindow& window) {
     Values values(registry_);
     writePage(values, window.controls());
     // Where the time-left window is now, or where it would open when there is none.
-    QPoint topLeft(window.TimeLeftLeft, window.TimeLeftTop);
+    QPoint topLeft(window.timeLeftLeft, window.timeLeftTop);
     if (window.peers().timeLeftPosition) {
         try {
             topLeft = window.peers().timeLeftPosition();

@@ -23,7 +23,9 @@ namespace {
 class RecordingSettings final : public FormSettings {
   public:
     explicit RecordingSettings(QStringList& calls) : calls_(calls) {}
-    void loadBeforeDriveLists(MainWindow& w) override { w.controls().CheckBox2->setChecked(true); }
+    void loadBeforeDriveLists(MainWindow& w) override {
+        w.controls().trayOnlyBox->setChecked(true);
+    }
     void loadAfterDriveLists(MainWindow&) override {}
     void ApplySettings(MainWindow&) override { calls_ << "apply"; }
     void SaveOnTimerStart(MainWindow&) override { calls_ << "saveOnTimerStart"; }
