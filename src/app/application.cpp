@@ -14,7 +14,8 @@
 
 namespace halvane {
 
-Application::Application(platform::Platform& platform, std::unique_ptr<FormSettings> settings)
+Application::Application(platform::Platform& platform,
+                         std::unique_ptr<settings::SettingsStorage> settings)
     : platform_(platform),
       executor_(*platform.power, *platform.messageBox),
       settings_(std::move(settings)),

@@ -41,12 +41,12 @@ QTimer* makeTimer(QObject* owner, const char* name, int interval, bool singleSho
 
 }  // namespace
 
-MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeySteps* hotkeySteps,
-                       CpuUsageSampler* cpuSampler, QWidget* parent)
+MainWindow::MainWindow(ActionExecutor& executor, settings::SettingsStorage* storage,
+                       HotkeySteps* hotkeySteps, CpuUsageSampler* cpuSampler, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       executor_(executor),
-      settings_(settings),
+      storage_(storage),
       hotkeySteps_(hotkeySteps) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Halvane"));
@@ -69,11 +69,7 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeyS
         *ui_.countdownTicker, *ui_.dateTimerTicker, *ui_.cpuIdleTicker, *ui_.timeLeftCloseTimer});
     countdown_ = std::make_unique<Countdown>(
         *this, *timers_, [this] { return countdownAction(); },
-        [this] {
-            if (settings_ != nullptr) {
-                settings_->SaveOnTimerStart(*this);
-            }
-        });
+        [this] { saveSettings(settings::SaveMoment::TimerStart); });
     dateTimer_ = std::make_unique<DateTimer>(
         *this, *timers_, [this] { return dateAction(); },
         [this](const QString& text) {
@@ -91,11 +87,7 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeyS
     statusBarUpdater_->setPanelsShown([this] { return isVisible(); });
     cpuIdleTimer_ = std::make_unique<CpuIdleTimer>(
         *this, *timers_, [this] { return cpuAction(); },
-        [this] {
-            if (settings_ != nullptr) {
-                settings_->SaveOnTimerStart(*this);
-            }
-        },
+        [this] { saveSettings(settings::SaveMoment::TimerStart); },
         CpuIdleTimer::Inputs{[this] { return ui_.cpuIdleMinutes->value(); },
                              [this] { return ui_.cpuLoadPercent->value(); },
                              [this] { return statusBarUpdater_->CurrentCpuLoad(); }});
@@ -243,16 +235,26 @@ void MainWindow::loadAtStart() {
     ui_.dateTimerDate->setDate(QDate::currentDate());
     ui_.dateTimerTime->setTime(QTime::currentTime().addSecs(3600));
 
-    if (settings_ != nullptr) {
-        settings_->loadBeforeDriveLists(*this);
-    } else {
-        show();  // nothing stored can ask for "tray only"
+    // What is stored goes on top of what the controls hold: a value that cannot be read
+    // leaves its control as it is.
+    settings::Settings values = currentSettings();
+    if (storage_ != nullptr) {
+        storage_->loadAtStart(values);
+        showSettings(values);
+    }
+    if (!values.trayOnly) {
+        show();
     }
     if (hotkeySteps_ != nullptr) {
         hotkeySteps_->fillDriveLists(*this);
     }
-    if (settings_ != nullptr) {
-        settings_->loadAfterDriveLists(*this);
+    if (storage_ != nullptr) {
+        values = currentSettings();
+        const bool firstRun = storage_->loadAfterDriveLists(values, ui_.openDriveList->count());
+        showSettings(values);
+        if (firstRun) {
+            show();  // the first run shows the window, "tray only" or not
+        }
     }
     if (hotkeySteps_ != nullptr) {
         hotkeySteps_->validateDriveLists(*this);
@@ -369,23 +371,25 @@ void MainWindow::onTimeLeftCloseTimeout() {
 }
 
 void MainWindow::onApplyClicked() {
-    if (settings_ != nullptr) {
-        settings_->ApplySettings(*this);
+    if (storage_ == nullptr) {
+        return;
+    }
+    saveSettings(settings::SaveMoment::Apply);
+    // Whatever the writes did, the hotkeys follow the fields.
+    try {
+        registerHotkeys();
+    } catch (...) {
     }
 }
 
 void MainWindow::onCancelClicked() {
-    if (settings_ != nullptr) {
-        settings_->ReloadSettings(*this);
-    }
+    reloadSettings();
     hide();
 }
 
 void MainWindow::closeForReal() {
     try {
-        if (settings_ != nullptr) {
-            settings_->SaveWindowState(*this);
-        }
+        saveSettings(settings::SaveMoment::WindowState);
     } catch (...) {
     }
     realClose_ = true;

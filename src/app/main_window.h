@@ -7,7 +7,6 @@
 #include <QPoint>
 
 #include "actions/action_executor.h"
-#include "app/form_settings.h"
 #include "app/hotkey_steps.h"
 #include "app/main_form.h"
 #include "platform/message_box.h"
@@ -17,6 +16,7 @@
 #include "schedulers/status_bar_updater.h"
 #include "schedulers/tick_companions.h"
 #include "schedulers/warning_operations.h"
+#include "settings/settings_storage.h"
 
 namespace halvane {
 
@@ -40,16 +40,25 @@ struct MainWindowPeers {
 class MainWindow : public QMainWindow, public TriggerHost {
     Q_OBJECT
   public:
-    // `settings` and `hotkeySteps` may be null: their steps are then skipped. `cpuSampler` may
+    // `storage` and `hotkeySteps` may be null: their steps are then skipped. `cpuSampler` may
     // be null: the status bar then shows no CPU load.
-    MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeySteps* hotkeySteps = nullptr,
-               CpuUsageSampler* cpuSampler = nullptr, QWidget* parent = nullptr);
+    MainWindow(ActionExecutor& executor, settings::SettingsStorage* storage,
+               HotkeySteps* hotkeySteps = nullptr, CpuUsageSampler* cpuSampler = nullptr,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     MainWindowControls& controls() { return ui_; }
     const MainWindowControls& controls() const { return ui_; }
     void setPeers(MainWindowPeers peers);
     const MainWindowPeers& peers() const { return peers_; }
+
+    // The controls as settings, and back: the one place where each control meets its value.
+    settings::Settings currentSettings() const;
+    void showSettings(const settings::Settings& values);
+    // One save of the controls' values (the window state: also where the time-left window is).
+    void saveSettings(settings::SaveMoment moment);
+    // The saved copy comes back into the controls.
+    void reloadSettings();
 
     // Program-wide values loaded at creation: where the time-left window opens.
     int timeLeftTop = 0;
@@ -145,7 +154,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void loadAtStart();
 
     ActionExecutor& executor_;
-    FormSettings* settings_;
+    settings::SettingsStorage* storage_;
     HotkeySteps* hotkeySteps_;
     MainWindowControls ui_;
     MainWindowPeers peers_;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "actions/action_kind.h"
-#include "schedulers/trigger_limits.h"
+#include "settings/trigger_limits.h"
 #include "widgets/latch_button.h"
 
 namespace halvane {

@@ -15,6 +15,7 @@
 #include "platform/autorun_operations.h"
 #include "platform/linux/registry_file.h"
 #include "settings/settings_store.h"
+#include "settings/settings_table.h"
 #include "support/fake_power.h"
 
 namespace halvane {
@@ -72,9 +73,9 @@ struct SettingsFileGoldenTest : ::testing::Test {
     // Every save the program makes, in the order of a session: Apply, a timer's Start, the real
     // close.
     void saveEverything(MainWindow& window) {
-        store.ApplySettings(window);
-        store.SaveOnTimerStart(window);
-        store.SaveWindowState(window);
+        window.onApplyClicked();
+        window.saveSettings(settings::SaveMoment::TimerStart);
+        window.saveSettings(settings::SaveMoment::WindowState);
     }
 
     void expectGolden(const char* name) {
@@ -135,6 +136,28 @@ TEST_F(SettingsFileGoldenTest, AKnownFileLoadedAndSavedAgainStaysTheSame) {
     ui.dateTimerDate->setDate(QDate(2027, 3, 28));
     ui.countdownDuration->setTime(QTime(2, 30, 15));
     saveEverything(*window);
+    expectGolden("settings_changed.reg");
+}
+
+TEST_F(SettingsFileGoldenTest, TheStoreAloneWritesAKnownFileBackUnchanged) {
+    if (recording()) {
+        GTEST_SKIP() << "reads the recorded file";
+    }
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("halvane"))));
+    ASSERT_TRUE(QFile::copy(kGoldenFolder + QStringLiteral("/settings_changed.reg"), path));
+    settings::Settings values = settings::defaultSettings();
+    store.loadAtStart(values);
+    EXPECT_FALSE(store.loadAfterDriveLists(values, 3)) << "the file holds the first-run marker";
+    store.reload(values, 3);  // the countdown duration and the other pair of drive indexes
+    EXPECT_EQ(values.cpuLoadPercent, 35);
+    EXPECT_EQ(values.hotkeys[5], 0xE07A);
+    EXPECT_EQ(values.countdownDuration, QTime(2, 30, 15));
+    EXPECT_EQ(values.openDrive, 2);
+    EXPECT_EQ(values.timeLeftTop, -23);
+    values.dateTimerDate = QDate(2027, 3, 28);  // never loaded
+    store.save(values, settings::SaveMoment::Apply);
+    store.save(values, settings::SaveMoment::TimerStart);
+    store.save(values, settings::SaveMoment::WindowState);
     expectGolden("settings_changed.reg");
 }
 

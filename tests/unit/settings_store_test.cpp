@@ -115,37 +115,22 @@ class RecordingAutorun final : public platform::AutorunOperations {
     QStringList& events_;
 };
 
-// Stands where the hotkey module fills the CD drive lists: gives the lists known entries.
-class WithDriveLists final : public FormSettings {
-  public:
-    WithDriveLists(FormSettings& store, const QStringList& drives)
-        : store_(store), drives_(drives) {}
-    void loadBeforeDriveLists(MainWindow& w) override { store_.loadBeforeDriveLists(w); }
-    void loadAfterDriveLists(MainWindow& w) override {
-        w.controls().openDriveList->addItems(drives_);
-        w.controls().closeDriveList->addItems(drives_);
-        store_.loadAfterDriveLists(w);
-    }
-    void ApplySettings(MainWindow& w) override { store_.ApplySettings(w); }
-    void SaveOnTimerStart(MainWindow& w) override { store_.SaveOnTimerStart(w); }
-    void ReloadSettings(MainWindow& w) override { store_.ReloadSettings(w); }
-    void SaveWindowState(MainWindow& w) override { store_.SaveWindowState(w); }
-
-  private:
-    FormSettings& store_;
-    const QStringList& drives_;
-};
-
-// Records the registrations of the hotkeys as "hotkeys".
+// Stands where the hotkey module fills the CD drive lists (with known entries) and registers
+// the hotkeys (recorded as "hotkeys").
 class RecordingHotkeySteps final : public HotkeySteps {
   public:
-    explicit RecordingHotkeySteps(QStringList& events) : events_(events) {}
-    void fillDriveLists(MainWindow&) override {}
+    RecordingHotkeySteps(QStringList& events, const QStringList& drives)
+        : events_(events), drives_(drives) {}
+    void fillDriveLists(MainWindow& w) override {
+        w.controls().openDriveList->addItems(drives_);
+        w.controls().closeDriveList->addItems(drives_);
+    }
     void validateDriveLists(MainWindow&) override {}
     void registerAllHotkeys(MainWindow&) override { events_ << QStringLiteral("hotkeys"); }
 
   private:
     QStringList& events_;
+    const QStringList& drives_;
 };
 
 struct SettingsStoreTest : ::testing::Test {
@@ -157,8 +142,7 @@ struct SettingsStoreTest : ::testing::Test {
     SettingsStore store{registry, autorun, kProgram};
     QStringList drives{QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1"),
                        QStringLiteral("/dev/sr2")};
-    WithDriveLists settings{store, drives};
-    RecordingHotkeySteps hotkeySteps{events};
+    RecordingHotkeySteps hotkeySteps{events, drives};
     halvane::testing::FakePower power;
     halvane::testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
@@ -168,7 +152,7 @@ struct SettingsStoreTest : ::testing::Test {
     MainWindow& start() {
         window.reset();
         clearRecords();
-        window = std::make_unique<MainWindow>(executor, &settings, &hotkeySteps);
+        window = std::make_unique<MainWindow>(executor, &store, &hotkeySteps);
         window->controls().applyAfterStartTimer->stop();  // Apply runs only when a test says so
         return *window;
     }
@@ -310,7 +294,7 @@ TEST_F(SettingsStoreTest, LoadingReadsTheStartValuesInOrderAndReloadItsOwn) {
     EXPECT_EQ(registry.reads, atStart);
 
     clearRecords();
-    store.ReloadSettings(*window);
+    window->reloadSettings();
     EXPECT_EQ(registry.reads, options(QStringList{"d1", "d2"} + kHk + kCb +
                                       QStringList{"minutes", "Proc", "Hours"} + kRbc + kCheckBoxes +
                                       kDateRadios + QStringList{"page"}));
@@ -400,7 +384,7 @@ TEST_F(SettingsStoreTest, ApplyRegistersTheHotkeysEvenWhenEveryWriteFails) {
 TEST_F(SettingsStoreTest, SaveOnTimerStartWritesItsListInOrder) {
     start();
     clearRecords();
-    store.SaveOnTimerStart(*window);
+    window->saveSettings(settings::SaveMoment::TimerStart);
     const QStringList expected =
         options(QStringList{"d1", "d2"} + kHk + kCb + QStringList{"Hours"} + kRbc +
                 QStringList{"minutes", "Proc"} + kCheckBoxes + kDateRadios + QStringList{"page"}) +
@@ -500,7 +484,7 @@ TEST_F(SettingsStoreTest, FlagsReadNumbersAndTrueFalseInAnyCase) {
         for (bool before : {false, true}) {
             putOption("CheckBox3", QString::fromLatin1(text));
             ui().timeLeftBox->setChecked(before);
-            store.ReloadSettings(*window);
+            window->reloadSettings();
             EXPECT_EQ(ui().timeLeftBox->isChecked(), value.value_or(before))
                 << '"' << text << "\" over " << before;
         }
@@ -542,7 +526,7 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheirControlsRangeLeaveTheControl) {
         const QString name = QString::fromLatin1(c.name);
         const int before = current(name);
         putOption(c.name, QString::fromLatin1(c.text));
-        store.ReloadSettings(*window);
+        window->reloadSettings();
         EXPECT_EQ(current(name), c.loaded.value_or(before)) << c.name << "=\"" << c.text << '"';
     }
 }
@@ -559,7 +543,7 @@ TEST_F(SettingsStoreTest, HoursReadOnlyInItsOwnForm) {
     for (const auto& [text, time] : cases) {
         ui().countdownDuration->setTime(QTime(7, 7, 7));
         putOption("Hours", QString::fromLatin1(text));
-        store.ReloadSettings(*window);
+        window->reloadSettings();
         EXPECT_EQ(ui().countdownDuration->time(), time.value_or(QTime(7, 7, 7))) << text;
     }
 }
@@ -738,7 +722,7 @@ TEST_F(SettingsStoreTest, WindowStateRoundTripsTheTimeLeftPosition) {
         peers.timeLeftPosition = [where = where] { return where; };
         window->setPeers(std::move(peers));
         clearRecords();
-        store.SaveWindowState(*window);
+        window->saveSettings(settings::SaveMoment::WindowState);
         EXPECT_EQ(events, (QStringList{"O:page", "P:H", "P:W"})) << what;
         EXPECT_EQ(product("H"), QString::number(where.y())) << what;
         EXPECT_EQ(product("W"), QString::number(where.x())) << what;
@@ -754,7 +738,7 @@ TEST_F(SettingsStoreTest, WindowStateWithoutATimeLeftWindowKeepsTheLoadedPositio
     putProduct("W", QStringLiteral("34"));
     start();
     clearRecords();
-    store.SaveWindowState(*window);
+    window->saveSettings(settings::SaveMoment::WindowState);
     EXPECT_EQ(product("H"), QStringLiteral("12"));
     EXPECT_EQ(product("W"), QStringLiteral("34"));
 }
@@ -853,7 +837,7 @@ TEST_F(SettingsStoreTest, AutorunFollowsTheCheckBoxAtStartApplyStartAndCancel) {
 
     ui().autorunBox->setChecked(false);
     clearRecords();
-    store.SaveOnTimerStart(*window);
+    window->saveSettings(settings::SaveMoment::TimerStart);
     EXPECT_EQ(autorun.entries, QStringList{QString()});
 }
 
@@ -867,11 +851,11 @@ TEST_F(SettingsStoreTest, ARegistryThatThrowsLeavesDefaultsAndLetsNothingOut) {
     EXPECT_EQ(ui().tabs->currentIndex(), 3);
     EXPECT_FALSE(ui().trayOnlyBox->isChecked());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_NO_THROW(store.ApplySettings(*window));
+    EXPECT_NO_THROW(window->onApplyClicked());
     EXPECT_EQ(events.last(), QStringLiteral("hotkeys"));
-    EXPECT_NO_THROW(store.SaveOnTimerStart(*window));
-    EXPECT_NO_THROW(store.ReloadSettings(*window));
-    EXPECT_NO_THROW(store.SaveWindowState(*window));
+    EXPECT_NO_THROW(window->saveSettings(settings::SaveMoment::TimerStart));
+    EXPECT_NO_THROW(window->reloadSettings());
+    EXPECT_NO_THROW(window->saveSettings(settings::SaveMoment::WindowState));
 }
 
 class ThrowingAutorun final : public platform::AutorunOperations {
@@ -885,9 +869,9 @@ TEST_F(SettingsStoreTest, AFailingAutorunEntryStopsNothing) {
     events.clear();
     MainWindow w(executor, &brokenStore, &hotkeySteps);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_NO_THROW(brokenStore.ApplySettings(w));
+    EXPECT_NO_THROW(w.onApplyClicked());
     EXPECT_EQ(events.last(), QStringLiteral("hotkeys"));
-    EXPECT_NO_THROW(brokenStore.SaveOnTimerStart(w));
+    EXPECT_NO_THROW(w.saveSettings(settings::SaveMoment::TimerStart));
     EXPECT_EQ(events.last(), QStringLiteral("P:p1"));
 }
 

@@ -9,6 +9,7 @@
 #include "support/fake_performance_data.h"
 #include "support/fake_power.h"
 #include "support/perf_block_builder.h"
+#include "support/recording_settings.h"
 
 namespace halvane {
 namespace {
@@ -23,15 +24,11 @@ using testing::secondsLater;
 
 constexpr std::int64_t kSecond = 10'000'000;
 
-class CountingSettings : public FormSettings {
+class CountingSettings : public testing::RecordingSettings {
   public:
-    int savesOnStart = 0;
-    void loadBeforeDriveLists(MainWindow& w) override { w.show(); }
-    void loadAfterDriveLists(MainWindow&) override {}
-    void ApplySettings(MainWindow&) override {}
-    void SaveOnTimerStart(MainWindow&) override { ++savesOnStart; }
-    void ReloadSettings(MainWindow&) override {}
-    void SaveWindowState(MainWindow&) override {}
+    int savesOnStart() const {
+        return static_cast<int>(calls.count(QStringLiteral("saveOnStart")));
+    }
 };
 
 struct CpuTabFixture : ::testing::Test {
@@ -105,7 +102,7 @@ TEST_F(CpuTabFixture, StartTicksAndFiresOnTheSixtiethLowTick) {
     EXPECT_FALSE(ui.cpuTimerStop->isChecked());
     EXPECT_FALSE(ui.countdownTicker->isActive());
     EXPECT_TRUE(ui.cpuIdleTicker->isActive());
-    EXPECT_EQ(settings.savesOnStart, 2);
+    EXPECT_EQ(settings.savesOnStart(), 2);
     for (int tick = 1; tick < 60; ++tick) {
         window.onCpuIdleTick();
     }

@@ -17,6 +17,7 @@
 #include "dialogs/tip_window.h"
 #include "dialogs/wrapped_link.h"
 #include "support/fake_power.h"
+#include "support/recording_settings.h"
 #include "support/recording_shell.h"
 #include "support/scratch_registry.h"
 
@@ -27,21 +28,11 @@ using testing::FakeMessageBox;
 using testing::FakePower;
 using testing::RecordingShell;
 
-class ShownSettings : public FormSettings {
-  public:
-    void loadBeforeDriveLists(MainWindow& w) override { w.show(); }
-    void loadAfterDriveLists(MainWindow&) override {}
-    void ApplySettings(MainWindow&) override {}
-    void SaveOnTimerStart(MainWindow&) override {}
-    void ReloadSettings(MainWindow&) override {}
-    void SaveWindowState(MainWindow&) override {}
-};
-
 struct MainWindowHelpTest : ::testing::Test {
     FakePower power;
     FakeMessageBox messages;
     ActionExecutor executor{power, messages};
-    ShownSettings settings;
+    testing::RecordingSettings settings;  // the window shows: nothing asks for "tray only"
     MainWindow window{executor, &settings};
     MainWindowControls& ui = window.controls();
     QStringList log;
@@ -188,7 +179,7 @@ struct ApplicationHelpTest : ::testing::Test {
     }();
     RecordingShell& shell = static_cast<RecordingShell&>(*platform.shell);
     FakeMessageBox& messages = static_cast<FakeMessageBox&>(*platform.messageBox);
-    Application app{platform, std::make_unique<ShownSettings>()};
+    Application app{platform, std::make_unique<testing::RecordingSettings>()};
     TrayHost& tray = app.trayHost();
     MainWindowControls& ui = app.mainWindow().controls();
 

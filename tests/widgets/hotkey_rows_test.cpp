@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
+#include "support/recording_settings.h"
 
 namespace halvane {
 namespace {
@@ -17,23 +18,19 @@ using testing::FakePower;
 
 // Settings that tick the stored rows at loading and register the hotkeys on Apply, as the
 // settings store does.
-class StoredRows final : public FormSettings {
+class StoredRows final : public testing::RecordingSettings {
   public:
     std::vector<int> tickedRows;
     std::vector<std::pair<int, HotkeyWord>> words;
-    void loadBeforeDriveLists(MainWindow& w) override {
+    void loadAtStart(settings::Settings& s) override {
+        s.trayOnly = true;  // the window stays hidden
         for (int row : tickedRows) {
-            w.controls().hotkeyBoxes[static_cast<std::size_t>(row)]->setChecked(true);
+            s.hotkeyEnabled[static_cast<std::size_t>(row)] = true;
         }
         for (const auto& [row, word] : words) {
-            w.controls().hotkeyEdits[static_cast<std::size_t>(row)]->setValue(word);
+            s.hotkeys[static_cast<std::size_t>(row)] = word;
         }
     }
-    void loadAfterDriveLists(MainWindow&) override {}
-    void ApplySettings(MainWindow& w) override { w.registerHotkeys(); }
-    void SaveOnTimerStart(MainWindow&) override {}
-    void ReloadSettings(MainWindow&) override {}
-    void SaveWindowState(MainWindow&) override {}
 };
 
 struct Program {

@@ -11,7 +11,9 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "settings/settings_table.h"
 #include "support/fake_power.h"
+#include "support/recording_settings.h"
 
 namespace halvane {
 namespace {
@@ -20,22 +22,20 @@ using testing::FakeMessageBox;
 using testing::FakePower;
 
 // Records the countdown selection at the moment the settings are saved.
-class RecordingSettings : public FormSettings {
+class RecordingSettings : public testing::RecordingSettings {
   public:
-    QStringList calls;
     std::optional<ActionKind> selectionWhenSaved;
-    void loadBeforeDriveLists(MainWindow& w) override {
-        calls << "loadBefore";
-        w.show();
+    void save(const settings::Settings& s, settings::SaveMoment moment) override {
+        testing::RecordingSettings::save(s, moment);
+        if (moment == settings::SaveMoment::TimerStart) {
+            selectionWhenSaved.reset();
+            for (int i = 0; i < settings::kActionCount && !selectionWhenSaved; ++i) {
+                if (s.countdownActions[static_cast<std::size_t>(i)]) {
+                    selectionWhenSaved = actionAt(i);
+                }
+            }
+        }
     }
-    void loadAfterDriveLists(MainWindow&) override { calls << "loadAfter"; }
-    void ApplySettings(MainWindow&) override { calls << "apply"; }
-    void SaveOnTimerStart(MainWindow& w) override {
-        calls << "saveOnStart";
-        selectionWhenSaved = w.countdownAction();
-    }
-    void ReloadSettings(MainWindow&) override { calls << "reload"; }
-    void SaveWindowState(MainWindow&) override { calls << "saveWindowState"; }
 };
 
 struct MainWindowFixture : ::testing::Test {
@@ -64,6 +64,14 @@ TEST_F(MainWindowFixture, FrameTitleAndTabs) {
     }
     EXPECT_EQ(ui.tabs->currentIndex(), 3);
     EXPECT_EQ(settings.calls, (QStringList{"loadBefore", "loadAfter"}));
+}
+
+TEST_F(MainWindowFixture, ControlsStartAtTheSettingsDefaults) {
+    settings::Settings expected = settings::defaultSettings();
+    // Nothing fills the drive lists here: nothing can be selected in them.
+    expected.openDrive = -1;
+    expected.closeDrive = -1;
+    EXPECT_TRUE(window.currentSettings() == expected);
 }
 
 TEST_F(MainWindowFixture, ActionGroupsOnEveryTriggerTab) {

@@ -13,6 +13,7 @@
 #include "schedulers/warning_window.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
+#include "support/recording_settings.h"
 
 namespace halvane {
 namespace {
@@ -25,15 +26,13 @@ using testing::FakeSound;
 using Method = ScriptRequest::Method;
 
 // Counts the settings saves of the triggers' Start.
-class CountingSettings final : public FormSettings {
+class CountingSettings final : public testing::RecordingSettings {
   public:
-    int savesOnStart = 0;
-    void loadBeforeDriveLists(MainWindow&) override {}
-    void loadAfterDriveLists(MainWindow&) override {}
-    void ApplySettings(MainWindow&) override {}
-    void SaveOnTimerStart(MainWindow&) override { ++savesOnStart; }
-    void ReloadSettings(MainWindow&) override {}
-    void SaveWindowState(MainWindow&) override {}
+    int savesOnStart() const {
+        return static_cast<int>(calls.count(QStringLiteral("saveOnStart")));
+    }
+    // The window stays hidden, as "tray only" keeps it.
+    void loadAtStart(settings::Settings& s) override { s.trayOnly = true; }
 };
 
 // Records what the interface would send, each with the power calls made before it.
@@ -78,7 +77,7 @@ struct ScriptingFixture : ::testing::Test {
     FakePower& power = static_cast<FakePower&>(*platform.power);
     FakeMessageBox& messages = static_cast<FakeMessageBox&>(*platform.messageBox);
     CountingSettings* settings = new CountingSettings;
-    Application program{platform, std::unique_ptr<FormSettings>(settings)};
+    Application program{platform, std::unique_ptr<settings::SettingsStorage>(settings)};
     MainWindow& window = program.mainWindow();
     MainWindowControls& ui = window.controls();
     RecordingEndpoint endpoint{power};
@@ -128,7 +127,7 @@ TEST_F(ScriptingFixture, StartCountdownSetsTheTabAndPressesItsStart) {
     EXPECT_TRUE(ui.countdownStart->isChecked());
     EXPECT_FALSE(ui.countdownStop->isChecked());
     EXPECT_TRUE(ui.countdownTicker->isActive());
-    EXPECT_EQ(settings->savesOnStart, 1);
+    EXPECT_EQ(settings->savesOnStart(), 1);
     EXPECT_TRUE(program.timeLeftWindow().isVisible());
     EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:01:30"));
     EXPECT_EQ(endpoint.sent,
@@ -148,7 +147,7 @@ TEST_F(ScriptingFixture, EachStartEndsWhatItsTabEnds) {
     EXPECT_TRUE(ui.cpuTimerActions[3]->isChecked());
     EXPECT_TRUE(ui.cpuTimerStart->isChecked());
     EXPECT_TRUE(ui.cpuIdleTicker->isActive());
-    EXPECT_EQ(settings->savesOnStart, 1);
+    EXPECT_EQ(settings->savesOnStart(), 1);
     EXPECT_EQ(status(), QStringLiteral("cpu-idle suspend 00:07:00"));
 
     // The countdown ends the CPU timer; the date timer runs beside the countdown.
@@ -165,7 +164,7 @@ TEST_F(ScriptingFixture, EachStartEndsWhatItsTabEnds) {
     EXPECT_TRUE(ui.dateTimerStart->isChecked());
     EXPECT_TRUE(ui.dateTimerTicker->isActive());
     EXPECT_TRUE(ui.countdownTicker->isActive());
-    EXPECT_EQ(settings->savesOnStart, 2) << "the date tab's Start saves nothing";
+    EXPECT_EQ(settings->savesOnStart(), 2) << "the date tab's Start saves nothing";
     EXPECT_TRUE(messages.shown.isEmpty());
     // The date comes first.
     const ScriptStatus now = scripting.status();
@@ -230,7 +229,7 @@ TEST_F(ScriptingFixture, ARefusedRequestChangesNothing) {
     }
     EXPECT_FALSE(ui.countdownTicker->isActive() || ui.dateTimerTicker->isActive() ||
                  ui.cpuIdleTicker->isActive());
-    EXPECT_EQ(settings->savesOnStart, 0);
+    EXPECT_EQ(settings->savesOnStart(), 0);
     EXPECT_TRUE(power.effects().isEmpty());
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(endpoint.sent.isEmpty());

@@ -106,22 +106,25 @@ TEST(TrayHost, IconKeptEverySecondUntilTheProgramEnds) {
 }
 
 // Settings that keep the main window hidden ("tray only") and record what is asked of them.
-class TrayOnlySettings : public FormSettings {
+class TrayOnlySettings : public settings::SettingsStorage {
   public:
     QStringList& calls;
     QPoint timeLeftPlace;
     TrayOnlySettings(QStringList& c, QPoint place) : calls(c), timeLeftPlace(place) {}
-    void loadBeforeDriveLists(MainWindow& w) override {
-        w.controls().trayOnlyBox->setChecked(true);
+    void loadAtStart(settings::Settings& s) override { s.trayOnly = true; }
+    bool loadAfterDriveLists(settings::Settings& s, int) override {
+        s.timeLeftTop = timeLeftPlace.y();
+        s.timeLeftLeft = timeLeftPlace.x();
+        return false;
     }
-    void loadAfterDriveLists(MainWindow& w) override {
-        w.timeLeftTop = timeLeftPlace.y();
-        w.timeLeftLeft = timeLeftPlace.x();
+    void reload(settings::Settings&, int) override {}
+    void save(const settings::Settings&, settings::SaveMoment moment) override {
+        if (moment == settings::SaveMoment::Apply) {
+            calls << "apply";
+        } else if (moment == settings::SaveMoment::WindowState) {
+            calls << "saveWindowState";
+        }
     }
-    void ApplySettings(MainWindow&) override { calls << "apply"; }
-    void SaveOnTimerStart(MainWindow&) override {}
-    void ReloadSettings(MainWindow&) override {}
-    void SaveWindowState(MainWindow&) override { calls << "saveWindowState"; }
 };
 
 struct ApplicationFixture : ::testing::Test {
