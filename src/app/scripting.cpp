@@ -19,7 +19,7 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
                  },
                  std::move(monotonicMs)) {
     MainWindow& window = program.mainWindow();
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
     target_.setAnnounceRunNow([this](ActionKind kind) {
         if (endpoint_ != nullptr) {
             endpoint_->fired(scriptActionName(kind));
@@ -45,17 +45,17 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
         QMetaObject::invokeMethod(this, &Scripting::statusMayHaveChanged, Qt::QueuedConnection);
     });
     // The action of a running trigger is read at its tab whenever it is asked for.
-    for (const auto* buttons : {&ui.RBC, &ui.RadioButton, &ui.CpuRadioButton}) {
+    for (const auto* buttons : {&ui.countdownActions, &ui.dateTimerActions, &ui.cpuTimerActions}) {
         for (QRadioButton* button : *buttons) {
             connect(button, &QRadioButton::toggled, this, &Scripting::statusMayHaveChanged,
                     Qt::QueuedConnection);
         }
     }
-    for (QPushButton* start : {ui.CountButtonStart, ui.SpeedButton1, ui.SpeedButton3}) {
+    for (QPushButton* start : {ui.countdownStart, ui.dateTimerStart, ui.cpuTimerStart}) {
         connect(start, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }
-    for (LinkButton* preset : ui.LA) {
+    for (LinkButton* preset : ui.quickStartLinks) {
         connect(preset, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }

@@ -25,34 +25,34 @@ void WindowScriptTarget::setAnnounceRunNow(std::function<void(ActionKind)> annou
 
 void WindowScriptTarget::startCountdown(int seconds, ActionKind action) {
     endWarning();
-    MainFormControls& ui = window_.controls();
-    ui.DateTimePicker2->setTime(QTime(0, 0).addSecs(seconds));
-    ui.RBC[index(action)]->setChecked(true);
-    ui.CountButtonStart->click();
+    MainWindowControls& ui = window_.controls();
+    ui.countdownDuration->setTime(QTime(0, 0).addSecs(seconds));
+    ui.countdownActions[index(action)]->setChecked(true);
+    ui.countdownStart->click();
 }
 
 void WindowScriptTarget::startAt(qint64 unixSeconds, ActionKind action) {
     endWarning();
-    MainFormControls& ui = window_.controls();
+    MainWindowControls& ui = window_.controls();
     // The pickers show the moment; the timer is armed with the moment itself, which a local
     // reading repeated by a daylight-saving change could not tell apart.
     const QDateTime local = QDateTime::fromSecsSinceEpoch(unixSeconds).toLocalTime();
-    ui.DateTimePicker1->setDate(local.date());
-    ui.DateTimePicker3->setTime(local.time());
-    ui.RadioButton[index(action)]->setChecked(true);
-    ui.SpeedButton1->setChecked(true);
-    if (!window_.dateTimer().startAt(unixSeconds * 1000) && !ui.DateBasedTimer->isActive()) {
-        ui.SpeedButton2->setChecked(true);
+    ui.dateTimerDate->setDate(local.date());
+    ui.dateTimerTime->setTime(local.time());
+    ui.dateTimerActions[index(action)]->setChecked(true);
+    ui.dateTimerStart->setChecked(true);
+    if (!window_.dateTimer().startAt(unixSeconds * 1000) && !ui.dateTimerTicker->isActive()) {
+        ui.dateTimerStop->setChecked(true);
     }
 }
 
 void WindowScriptTarget::startCpuIdle(int minutes, int percent, ActionKind action) {
     endWarning();
-    MainFormControls& ui = window_.controls();
-    ui.ProcessEditMinute->setValue(minutes);
-    ui.ProcessEditProcMin->setValue(percent);
-    ui.CpuRadioButton[index(action)]->setChecked(true);
-    ui.SpeedButton3->click();
+    MainWindowControls& ui = window_.controls();
+    ui.cpuIdleMinutes->setValue(minutes);
+    ui.cpuLoadPercent->setValue(percent);
+    ui.cpuTimerActions[index(action)]->setChecked(true);
+    ui.cpuTimerStart->click();
 }
 
 void WindowScriptTarget::endWarning() {
@@ -100,19 +100,19 @@ void WindowScriptTarget::runAction(ActionKind action) {
 }
 
 std::vector<RunningTrigger> WindowScriptTarget::running() const {
-    const MainFormControls& ui = window_.controls();
+    const MainWindowControls& ui = window_.controls();
     std::vector<RunningTrigger> triggers;
-    if (ui.CountDownTimer->isActive()) {
+    if (ui.countdownTicker->isActive()) {
         const TriggerCount& count = window_.countdown().count();
         triggers.push_back({TriggerKind::Countdown, window_.countdownAction(), count.secondsLeft(),
                             count.wallDeadlineMs()});
     }
-    if (ui.DateBasedTimer->isActive()) {
+    if (ui.dateTimerTicker->isActive()) {
         const TriggerCount& count = window_.dateTimer().count();
         triggers.push_back(
             {TriggerKind::Date, window_.dateAction(), count.secondsLeft(), count.wallDeadlineMs()});
     }
-    if (ui.Timer1->isActive()) {
+    if (ui.cpuIdleTicker->isActive()) {
         const CpuIdleTimer& cpu = window_.cpuIdleTimer();
         triggers.push_back(
             {TriggerKind::CpuIdle, window_.cpuAction(), cpu.secondsLeft(), cpu.wallDeadlineMs()});

@@ -23,7 +23,7 @@ class Countdown {
 
     // Start: saves the settings, ends every running trigger and counts from `duration`.
     void start(QTime duration);
-    // One tick of CountDownTimer.
+    // One tick.
     void tick();
 
     int secondsLeft() const { return count_.secondsLeft(); }

@@ -30,7 +30,7 @@ class DateTimer {
     bool start(const QDate& date, const QTime& time);
     // Start for a moment given as milliseconds since 1970 UTC, with the same checks.
     bool startAt(qint64 unixMs);
-    // One tick of DateBasedTimer.
+    // One tick of the date timer's timer.
     void tick();
 
     // DateSecondsLeft: the seconds left until the target.
