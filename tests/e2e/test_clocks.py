@@ -108,7 +108,8 @@ def test_a_wake_up_makes_the_triggers_look_at_the_clock_at_once(halvane, desk):
     # sleep) and logind says the machine is awake: the action comes at once, not with the tick
     # that is still most of a second away.
     emit_prepare_for_sleep(desk, True)
-    while time.time() % 1.0 > 0.05 or target - time.time() < 8:
+    assert target - time.time() > 9, "too little time left to line up with a tick"
+    while time.time() % 1.0 > 0.05:
         time.sleep(0.01)
     ahead = round(target - time.time()) + 1
     time.sleep(0.1)
