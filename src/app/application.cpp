@@ -50,7 +50,7 @@ Application::Application(platform::Platform& platform,
     // Modal for the main window only: the tray menu stays usable while the warning is open.
     warning_ = std::make_unique<WarningWindow>(mainWindow_.get());
 
-    executor_.setAlarmClockStarter([this] { alarm_->StartAlarmClock(); });
+    executor_.setAlarmClockStarter([this] { alarm_->startAlarmClock(); });
     warning_->setRunNow([this] { mainWindow_->requestRunNow(); });
     warning_->setStopAction([this] { mainWindow_->stopEveryTrigger(); });
 
