@@ -31,7 +31,7 @@ class CreditsScroll {
     static const std::array<QString, kRowCount>& rows();
 
     // The position of the eraser row; the rows stand above it.
-    int CreditsPosition() const { return position_; }
+    int creditsPosition() const { return position_; }
 
     // One tick of the About window's scroll timer: one pixel up, then the frame at the new position
     // (the 20 rows, then the eraser); once the eraser has reached the top, the next tick starts

@@ -103,7 +103,7 @@ TEST_F(AboutWindowTest, CreditsAreDrawnFromTheLastTicksPosition) {
     EXPECT_TRUE(litRows().isEmpty()) << "nothing before the first tick";
 
     window.onScrollTick();
-    EXPECT_EQ(window.credits().CreditsPosition(), 379);
+    EXPECT_EQ(window.credits().creditsPosition(), 379);
     ASSERT_TRUE(window.frame());
     EXPECT_EQ(window.frame()->front().y, 119);
 
@@ -140,7 +140,7 @@ TEST_F(AboutWindowTest, EveryWayOfHidingStartsTheNextShowingFromTheBottom) {
         hide();
         EXPECT_FALSE(window.isVisible());
         EXPECT_FALSE(window.scrollTimer()->isActive());
-        EXPECT_EQ(window.credits().CreditsPosition(), 380);
+        EXPECT_EQ(window.credits().creditsPosition(), 380);
         EXPECT_FALSE(window.frame());
         window.showNonModal();
         window.onScrollTick();
@@ -155,7 +155,7 @@ TEST_F(AboutWindowTest, ShowingAgainFromTheMenuChangesNothing) {
     window.onScrollTick();
     window.showNonModal();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.credits().CreditsPosition(), 378);
+    EXPECT_EQ(window.credits().creditsPosition(), 378);
 }
 
 TEST_F(AboutWindowTest, ModalShowingScrollsInsideAndEndsWithOk) {
@@ -171,7 +171,7 @@ TEST_F(AboutWindowTest, ModalShowingScrollsInsideAndEndsWithOk) {
     EXPECT_TRUE(checked);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(window.scrollTimer()->isActive());
-    EXPECT_EQ(window.credits().CreditsPosition(), 380);
+    EXPECT_EQ(window.credits().creditsPosition(), 380);
 }
 
 TEST_F(AboutWindowTest, AskingForTheModalWindowWhileItIsOpenBringsItToTheFront) {
@@ -180,7 +180,7 @@ TEST_F(AboutWindowTest, AskingForTheModalWindowWhileItIsOpenBringsItToTheFront) 
     window.showModal();  // returns at once, no error box
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isModal());
-    EXPECT_EQ(window.credits().CreditsPosition(), 379) << "the cycle goes on";
+    EXPECT_EQ(window.credits().creditsPosition(), 379) << "the cycle goes on";
 }
 
 }  // namespace

@@ -54,13 +54,13 @@ struct TipWindowTest : ::testing::Test {
     CountingRegistry registry{scratch.registry()};
 
     void store(const QString& text) {
-        ASSERT_TRUE(settings::WriteStringValue(registry, RegistryRoot::LocalMachine,
+        ASSERT_TRUE(settings::writeStringValue(registry, RegistryRoot::LocalMachine,
                                                settings::ProOptionsKey, QStringLiteral("tip"),
                                                text));
         registry.writes = 0;
     }
     std::optional<QString> stored() {
-        return settings::ReadStringValue(registry, RegistryRoot::LocalMachine,
+        return settings::readStringValue(registry, RegistryRoot::LocalMachine,
                                          settings::ProOptionsKey, QStringLiteral("tip"));
     }
 };
@@ -81,7 +81,7 @@ TEST_F(TipWindowTest, Layout) {
     EXPECT_TRUE(window.tipText()->wordWrap());
     EXPECT_EQ(window.tipText()->pos(), QPoint(64, 63));
     EXPECT_EQ(window.tipText()->text(), tipDisplayText(2));
-    EXPECT_EQ(window.cycle().NextTipIndex(), 0);
+    EXPECT_EQ(window.cycle().nextTipIndex(), 0);
     auto* rule = window.findChild<QLabel*>(QStringLiteral("rule"));
     ASSERT_NE(rule, nullptr);
     EXPECT_FALSE(rule->isEnabled());
@@ -106,7 +106,7 @@ TEST_F(TipWindowTest, StoredOptionAtCreation) {
         testing::ScratchRegistry caseScratch;
         CountingRegistry fresh(caseScratch.registry());
         if (c.stored) {
-            ASSERT_TRUE(settings::WriteStringValue(fresh, RegistryRoot::LocalMachine,
+            ASSERT_TRUE(settings::writeStringValue(fresh, RegistryRoot::LocalMachine,
                                                    settings::ProOptionsKey, QStringLiteral("tip"),
                                                    QString::fromLatin1(*c.stored)));
             fresh.writes = 0;
@@ -116,7 +116,7 @@ TEST_F(TipWindowTest, StoredOptionAtCreation) {
         EXPECT_EQ(window.showAtStartupBox()->isChecked(), c.ticked) << name;
         EXPECT_EQ(window.isVisible(), c.ticked) << name;
         EXPECT_EQ(fresh.writes, c.writes) << name;
-        const auto now = settings::ReadStringValue(fresh, RegistryRoot::LocalMachine,
+        const auto now = settings::readStringValue(fresh, RegistryRoot::LocalMachine,
                                                    settings::ProOptionsKey, QStringLiteral("tip"));
         EXPECT_EQ(now, c.afterwards ? std::optional<QString>(QString::fromLatin1(*c.afterwards))
                                     : std::nullopt)
