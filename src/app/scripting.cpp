@@ -45,17 +45,19 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
         QMetaObject::invokeMethod(this, &Scripting::statusMayHaveChanged, Qt::QueuedConnection);
     });
     // The action of a running trigger is read at its tab whenever it is asked for.
-    for (const auto* buttons : {&ui.countdownActions, &ui.dateTimerActions, &ui.cpuTimerActions}) {
-        for (QRadioButton* button : *buttons) {
+    for (const TriggerTab* tab : std::initializer_list<const TriggerTab*>{
+             ui.countdownTab, ui.dateTimerTab, ui.cpuTimerTab}) {
+        for (QRadioButton* button : tab->actions) {
             connect(button, &QRadioButton::toggled, this, &Scripting::statusMayHaveChanged,
                     Qt::QueuedConnection);
         }
     }
-    for (QPushButton* start : {ui.countdownStart, ui.dateTimerStart, ui.cpuTimerStart}) {
+    for (QPushButton* start :
+         {ui.countdownTab->start, ui.dateTimerTab->start, ui.cpuTimerTab->start}) {
         connect(start, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }
-    for (LinkButton* preset : ui.quickStartLinks) {
+    for (LinkButton* preset : ui.sideBar->quickStartLinks) {
         connect(preset, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }

@@ -26,9 +26,9 @@ void WindowScriptTarget::setAnnounceRunNow(std::function<void(ActionKind)> annou
 void WindowScriptTarget::startCountdown(int seconds, ActionKind action) {
     endWarning();
     MainWindowControls& ui = window_.controls();
-    ui.countdownDuration->setTime(QTime(0, 0).addSecs(seconds));
-    ui.countdownActions[index(action)]->setChecked(true);
-    ui.countdownStart->click();
+    ui.countdownTab->duration->setTime(QTime(0, 0).addSecs(seconds));
+    ui.countdownTab->actions[index(action)]->setChecked(true);
+    ui.countdownTab->start->click();
 }
 
 void WindowScriptTarget::startAt(qint64 unixSeconds, ActionKind action) {
@@ -37,22 +37,23 @@ void WindowScriptTarget::startAt(qint64 unixSeconds, ActionKind action) {
     // The pickers show the moment; the timer is armed with the moment itself, which a local
     // reading repeated by a daylight-saving change could not tell apart.
     const QDateTime local = QDateTime::fromSecsSinceEpoch(unixSeconds).toLocalTime();
-    ui.dateTimerDate->setDate(local.date());
-    ui.dateTimerTime->setTime(local.time());
-    ui.dateTimerActions[index(action)]->setChecked(true);
-    ui.dateTimerStart->setChecked(true);
+    DateTimerTab& tab = *ui.dateTimerTab;
+    tab.date->setDate(local.date());
+    tab.time->setTime(local.time());
+    tab.actions[index(action)]->setChecked(true);
+    tab.start->setChecked(true);
     if (!window_.dateTimer().startAt(unixSeconds * 1000) && !ui.dateTimerTicker->isActive()) {
-        ui.dateTimerStop->setChecked(true);
+        tab.stop->setChecked(true);
     }
 }
 
 void WindowScriptTarget::startCpuIdle(int minutes, int percent, ActionKind action) {
     endWarning();
     MainWindowControls& ui = window_.controls();
-    ui.cpuIdleMinutes->setValue(minutes);
-    ui.cpuLoadPercent->setValue(percent);
-    ui.cpuTimerActions[index(action)]->setChecked(true);
-    ui.cpuTimerStart->click();
+    ui.cpuTimerTab->idleMinutes->setValue(minutes);
+    ui.cpuTimerTab->loadPercent->setValue(percent);
+    ui.cpuTimerTab->actions[index(action)]->setChecked(true);
+    ui.cpuTimerTab->start->click();
 }
 
 void WindowScriptTarget::endWarning() {
