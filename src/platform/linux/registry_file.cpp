@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -17,6 +18,7 @@
 namespace halvane::platform {
 
 using registry::FileLock;
+using registry::FileStamp;
 using registry::Key;
 using registry::KeyMap;
 using registry::ParseError;
@@ -61,6 +63,27 @@ void report(const QString& line) {
     std::fflush(stderr);
 }
 
+QString errorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A value checked and ready to store: its key's full path, root name first.
+struct PreparedWrite {
+    QStringList keyPath;
+    QString name;
+    std::uint32_t type = 0;
+    QByteArray data;
+};
+
+std::optional<PreparedWrite> prepare(const QStringList& keyPathParts, const QString& name,
+                                     RegistryType type, const QByteArray& data) {
+    if (name.size() > kMaxValueNameChars || hasLineBreakOrZero(name) ||
+        data.size() > RegistryFile::kMaxValueBytes) {
+        return std::nullopt;
+    }
+    return PreparedWrite{keyPathParts, name, static_cast<std::uint32_t>(type), data};
+}
+
 }  // namespace
 
 struct RegistryFile::Store {
@@ -70,14 +93,15 @@ struct RegistryFile::Store {
     registry::FilePaths paths;
     Durability durability;
 
-    // What the file held when it was last read or written.
+    // What the file held when it was last read or written, and which version of it that was.
     KeyMap keys;
     bool cacheValid = false;
     bool fileExists = false;
-    QByteArray fileBytes;
-    // False while the file exists but could neither be read nor moved aside: nothing may
-    // replace it then, and `keys` stays empty.
+    FileStamp stamp;
+    // False while the file exists but can neither be read nor moved aside, or is no regular
+    // file: nothing may replace it then, `keys` stays empty and `unusable` says why.
     bool writable = true;
+    QString unusable;
     std::optional<QByteArray> reportedDamage;  // damaged content already reported, to say it once
     bool reportedUnreadable = false;
 
@@ -88,55 +112,81 @@ struct RegistryFile::Store {
     std::map<RegistryKey, Handle> handles;
     RegistryKey nextHandle = 1;
 
+    // The file that is read and replaced: the end of the links the path may be.
+    registry::FilePaths target() const {
+        return registry::FilePaths(QFile::decodeName(registry::finalTarget(paths.native)));
+    }
+
     void useEmpty() {
         keys.clear();
         cacheValid = true;
         fileExists = false;
-        fileBytes.clear();
         writable = true;
     }
 
-    bool sameAsCache(const QByteArray& bytes) const {
-        return cacheValid && fileExists && bytes == fileBytes;
-    }
-
-    void useParsed(const QByteArray& bytes, KeyMap parsed) {
+    void useParsed(KeyMap parsed, const FileStamp& readStamp) {
         keys = std::move(parsed);
         cacheValid = true;
         fileExists = true;
-        fileBytes = bytes;
+        stamp = readStamp;
         writable = true;
         reportedUnreadable = false;
     }
 
-    void markUnreadable(int error) {
+    // The cache still shows the file: it was not replaced or changed since it was read.
+    bool cacheCurrent() const {
+        if (!cacheValid) {
+            return false;
+        }
+        int error = 0;
+        const std::optional<FileStamp> now = registry::stampOf(paths.native, error);
+        return now ? fileExists && *now == stamp : !fileExists && error == ENOENT;
+    }
+
+    void markUnusable(const QString& why, const QString& line) {
         keys.clear();
         cacheValid = false;
         writable = false;
+        unusable = why;
         if (!reportedUnreadable) {
             reportedUnreadable = true;
-            report(QStringLiteral("cannot read the settings file %1 (%2); the settings start "
-                                  "from the defaults and changes are not saved")
-                       .arg(paths.path, QString::fromLocal8Bit(std::strerror(error))));
+            report(line);
         }
+    }
+
+    void markUnreadable(int error) {
+        markUnusable(QStringLiteral("it cannot be read: %1").arg(errorText(error)),
+                     QStringLiteral("cannot read the settings file %1 (%2); the settings start "
+                                    "from the defaults and changes are not saved")
+                         .arg(paths.path, errorText(error)));
+    }
+
+    void markNotRegular() {
+        markUnusable(QStringLiteral("it is not a regular file"),
+                     QStringLiteral("the settings file %1 is not a regular file; it is left "
+                                    "alone, the settings start from the defaults and changes are "
+                                    "not saved")
+                         .arg(paths.path));
     }
 
     // With the lock held: the damaged file goes aside and the registry starts empty.
     void setAside(const QByteArray& bytes, const ParseError& error) {
-        if (const std::optional<QString> aside = registry::moveAside(paths)) {
+        if (const std::optional<QString> aside = registry::moveAside(target())) {
             report(QStringLiteral("the settings file %1 is damaged (%2); it was kept as %3 and "
                                   "the settings start from the defaults")
                        .arg(paths.path, registry::describe(error), *aside));
             useEmpty();
             return;
         }
-        reportDamage(bytes, error, QString::fromLocal8Bit(std::strerror(errno)));
+        reportDamage(bytes, error, errorText(errno));
     }
 
     void reportDamage(const QByteArray& bytes, const ParseError& error, const QString& why) {
         keys.clear();
         cacheValid = false;
         writable = false;
+        unusable = QStringLiteral("it is damaged (%1) and cannot be moved aside (%2)")
+                       .arg(registry::describe(error), why);
         if (reportedDamage != bytes) {
             reportedDamage = bytes;
             report(QStringLiteral("the settings file %1 is damaged (%2) and cannot be moved "
@@ -146,14 +196,22 @@ struct RegistryFile::Store {
         }
     }
 
-    // Brings the cache up to date with the file. With the lock held, a damaged file is set aside.
+    // Brings the cache up to date with the file, reading it only when it changed on disk. With
+    // the lock held, a damaged file is set aside.
     void load(bool locked) {
+        if (cacheCurrent()) {
+            return;
+        }
         QByteArray bytes;
         int error = 0;
+        FileStamp readStamp;
         ParseError parseError;
-        switch (registry::readWholeFile(paths.native, kMaxFileBytes, bytes, error)) {
+        switch (registry::readWholeFile(paths.native, kMaxFileBytes, bytes, error, &readStamp)) {
             case ReadStatus::Missing:
                 useEmpty();
+                return;
+            case ReadStatus::NotRegular:
+                markNotRegular();
                 return;
             case ReadStatus::Failed:
                 markUnreadable(error);
@@ -163,11 +221,8 @@ struct RegistryFile::Store {
                 parseError = {0, QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes)};
                 break;
             case ReadStatus::Ok:
-                if (sameAsCache(bytes)) {
-                    return;
-                }
                 if (auto parsed = registry::parseRegistryText(bytes, parseError)) {
-                    useParsed(bytes, std::move(*parsed));
+                    useParsed(std::move(*parsed), readStamp);
                     return;
                 }
                 break;
@@ -176,44 +231,80 @@ struct RegistryFile::Store {
             setAside(bytes, parseError);
             return;
         }
-        FileLock lock(paths.nativeLock);
+        FileLock lock(target().nativeLock);
         if (!lock.held()) {
-            const int lockError = errno;
-            reportDamage(bytes, parseError, QString::fromLocal8Bit(std::strerror(lockError)));
+            reportDamage(bytes, parseError, errorText(lock.error()));
             return;
         }
         load(true);  // it may have been repaired or set aside meanwhile
     }
 
-    enum class Change { None, Made, Refused };
+    std::optional<RegistryWriteFailure> failure(const QString& what, int error) const {
+        return RegistryWriteFailure{what, errorText(error)};
+    }
 
-    // Lock, re-read, change, replace, unlock.
+    // Lock, re-read, change, replace, unlock. `apply` says whether it changed anything.
     template <typename Apply>
-    bool modify(Apply apply) {
-        if (!registry::ensureFolder(QFileInfo(paths.path).absolutePath())) {
-            return false;
+    std::optional<RegistryWriteFailure> modify(Apply apply) {
+        const registry::FilePaths file = target();
+        int statError = 0;
+        if (registry::stampOf(file.native, statError) && !registry::isRegularFile(file.native)) {
+            markNotRegular();  // nothing is made beside a FIFO, a device or a folder
+            return RegistryWriteFailure{paths.path, unusable};
         }
-        FileLock lock(paths.nativeLock);
+        if (const int error = registry::ensureFolder(QFileInfo(file.path).absolutePath())) {
+            return failure(QFileInfo(file.path).absolutePath(), error);
+        }
+        FileLock lock(file.nativeLock);
         if (!lock.held()) {
-            return false;
+            return failure(paths.path, lock.error());
         }
         load(true);
         if (!writable || !cacheValid) {
-            return false;
+            return RegistryWriteFailure{paths.path, unusable};
         }
-        const Change change = apply(keys);
-        if (change != Change::Made) {
-            return change == Change::None;
+        if (!apply(keys)) {
+            return std::nullopt;
         }
         const QByteArray bytes = registry::formatRegistryText(keys);
-        if (!registry::replaceFile(paths, bytes, durability == Durability::Sync)) {
+        FileStamp written;
+        if (const int error =
+                registry::replaceFile(file, bytes, durability == Durability::Sync, &written)) {
             cacheValid = false;  // the file still holds what it held; read it again next time
-            return false;
+            return failure(paths.path, error);
         }
         cacheValid = true;
         fileExists = true;
-        fileBytes = bytes;
-        return true;
+        stamp = written;
+        return std::nullopt;
+    }
+
+    // Stores the values in one change; nothing is written when they are all there already
+    // (Apply writes every setting, most of them unchanged).
+    std::optional<RegistryWriteFailure> store(const std::vector<PreparedWrite>& writes) {
+        load(false);
+        if (writable && cacheValid && fileExists) {
+            bool allThere = true;
+            for (const PreparedWrite& write : writes) {
+                const Value* value = cachedValue(write.keyPath, write.name.toCaseFolded());
+                if (value == nullptr || !value->holds(write.type, write.data)) {
+                    allThere = false;
+                    break;
+                }
+            }
+            if (allThere) {
+                return std::nullopt;
+            }
+        }
+        return modify([&](KeyMap& changing) {
+            bool changed = false;
+            for (const PreparedWrite& write : writes) {
+                changed = registry::ensureKey(changing, write.keyPath)
+                              .put(write.name, write.type, write.data) ||
+                          changed;
+            }
+            return changed;
+        });
     }
 
     const Handle* handle(RegistryKey key, std::uint32_t access) const {
@@ -296,12 +387,12 @@ RegistryKey RegistryFile::createKey(RegistryRoot root, const QString& path, std:
         return existing;
     }
     QStringList spelling;
-    const bool created = store_->modify([&](KeyMap& keys) {
+    const auto failed = store_->modify([&](KeyMap& keys) {
         const auto before = keys.size();
         spelling = registry::ensureKey(keys, *parts).path;
-        return keys.size() == before ? Store::Change::None : Store::Change::Made;
+        return keys.size() != before;
     });
-    return created ? store_->addHandle(spelling, access) : 0;
+    return failed ? 0 : store_->addHandle(spelling, access);
 }
 
 bool RegistryFile::queryValueInfo(RegistryKey key, const QString& name, RegistryType& type,
@@ -327,27 +418,28 @@ bool RegistryFile::queryValue(RegistryKey key, const QString& name, QByteArray& 
 bool RegistryFile::setValue(RegistryKey key, const QString& name, RegistryType type,
                             const QByteArray& data) {
     const Store::Handle* open = store_->handle(key, kKeySetValue);
-    if (open == nullptr || name.size() > kMaxValueNameChars || hasLineBreakOrZero(name) ||
-        data.size() > kMaxValueBytes) {
+    if (open == nullptr) {
         return false;
     }
-    const auto rawType = static_cast<std::uint32_t>(type);
+    auto write = prepare(open->path, name, type, data);
+    return write && !store_->store({std::move(*write)});
+}
 
-    // Most writes store what is already there (Apply writes every setting): skip those.
-    store_->load(false);
-    if (store_->writable && store_->cacheValid && store_->fileExists) {
-        const Value* value = store_->cachedValue(open->path, name.toCaseFolded());
-        if (value != nullptr && value->holds(rawType, data)) {
-            return true;
+std::optional<RegistryWriteFailure> RegistryFile::setValues(
+    RegistryRoot root, const std::vector<RegistryWrite>& writes) {
+    std::vector<PreparedWrite> prepared;
+    prepared.reserve(writes.size());
+    for (const RegistryWrite& write : writes) {
+        const auto parts = keyPath(root, write.keyPath);
+        auto checked = parts ? prepare(*parts, write.name, write.type, write.data) : std::nullopt;
+        if (!checked) {
+            return RegistryWriteFailure{
+                store_->paths.path,
+                QStringLiteral("the value %1\\%2 cannot be stored").arg(write.keyPath, write.name)};
         }
+        prepared.push_back(std::move(*checked));
     }
-
-    const QStringList keyPathParts = open->path;
-    return store_->modify([&](KeyMap& keys) {
-        return registry::ensureKey(keys, keyPathParts).put(name, rawType, data)
-                   ? Store::Change::Made
-                   : Store::Change::None;
-    });
+    return store_->store(prepared);
 }
 
 void RegistryFile::closeKey(RegistryKey key) {

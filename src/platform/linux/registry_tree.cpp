@@ -5,12 +5,8 @@
 namespace halvane::platform::registry {
 
 Value* Key::find(const QString& foldedName) {
-    for (Value& value : values) {
-        if (value.folded == foldedName) {
-            return &value;
-        }
-    }
-    return nullptr;
+    const auto it = positions.constFind(foldedName);
+    return it == positions.cend() ? nullptr : &values[*it];
 }
 
 bool Key::put(const QString& name, std::uint32_t type, const QByteArray& data) {
@@ -22,6 +18,7 @@ bool Key::put(const QString& name, std::uint32_t type, const QByteArray& data) {
         value->type = type;
         value->data = data;
     } else {
+        positions.insert(foldedName, values.size());
         values.push_back(Value{name, foldedName, type, data});
     }
     return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +26,10 @@ struct Value {
 
 struct Key {
     QStringList path;  // spelling as first written, root name first
-    std::vector<Value> values;
+    std::vector<Value> values;  // in the order first written; change them through put() only
+    // Where each folded name is in `values`: a key may hold a great many values, and a file
+    // must read in time proportional to its length.
+    QHash<QString, std::size_t> positions;
 
     Value* find(const QString& foldedName);
     // Stores the value, or replaces the type and data of the one with that name (which keeps its
