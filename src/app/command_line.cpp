@@ -71,9 +71,8 @@ ParsedDuration parseDuration(const QString& input) {
     const QString text = input.trimmed();
     static const QRegularExpression seconds(QStringLiteral("^(\\d+)s?$"),
                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression units(
-        QStringLiteral("^(?:(\\d+)h)?(?:(\\d+)m)?(?:(\\d+)s)?$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression units(QStringLiteral("^(?:(\\d+)h)?(?:(\\d+)m)?(?:(\\d+)s)?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression clock(QStringLiteral("^(\\d+):([0-5]\\d):([0-5]\\d)$"));
     // A number of any length, held at a value past every limit once it is past them.
     const auto number = [](const QString& digits) {
@@ -155,9 +154,10 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        return invalid(unknown.isEmpty()
-                           ? parser.errorText()
-                           : QStringLiteral("Unknown option %1.").arg(quoted(unknown.constFirst())));
+        return invalid(
+            unknown.isEmpty()
+                ? parser.errorText()
+                : QStringLiteral("Unknown option %1.").arg(quoted(unknown.constFirst())));
     }
     if (parser.isSet(help)) {
         CommandLine line;

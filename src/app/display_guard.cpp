@@ -13,6 +13,7 @@ namespace {
 struct GuardState {
     QString unfinished;
     QStringList heldBack;
+    QString firstPlatformWarning;  // the platform plugin's first word names the cause
 };
 GuardState* activeGuard = nullptr;
 
@@ -20,11 +21,16 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
     GuardState& state = *activeGuard;
     if (type != QtFatalMsg) {
         state.heldBack << qFormatLogMessage(type, context, text);
+        const bool platform = QLatin1String(context.category).startsWith(QLatin1String("qt.qpa"));
+        if (platform && state.firstPlatformWarning.isEmpty()) {
+            state.firstPlatformWarning = text;
+        }
         return;
     }
-    // The toolkit's last warning names the cause ("could not connect to display", "Could not
-    // find the Qt platform plugin"); its fatal text only adds advice about reinstalling.
-    const QString reason = state.heldBack.isEmpty() ? text : state.heldBack.constLast();
+    // The platform plugin's first warning names the cause ("could not connect to display",
+    // "Could not find the Qt platform plugin"); the fatal text only adds advice about
+    // reinstalling.
+    const QString reason = state.firstPlatformWarning.isEmpty() ? text : state.firstPlatformWarning;
     const QByteArray line =
         (DisplayGuard::failureLine(reason, state.unfinished) + u'\n').toLocal8Bit();
     std::fputs(line.constData(), stderr);
@@ -35,7 +41,7 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 }  // namespace
 
 DisplayGuard::DisplayGuard(QString unfinished) {
-    activeGuard = new GuardState{std::move(unfinished), {}};
+    activeGuard = new GuardState{std::move(unfinished), {}, {}};
     previous_ = qInstallMessageHandler(onToolkitMessage);
 }
 

@@ -76,8 +76,7 @@ QString quotedInput(const QString& text) {
     for (qsizetype i = 0; i < shown; ++i) {
         const QChar c = text[i];
         const bool invisible = c.category() == QChar::Other_Format ||
-                               c.category() == QChar::Other_Control ||
-                               (c.isSpace() && c != u' ');
+                               c.category() == QChar::Other_Control || (c.isSpace() && c != u' ');
         if (invisible) {
             result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         } else {
@@ -175,9 +174,8 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                 return *bad;
             }
             const TargetCheck check = checkTarget(request.unixSeconds, now_());
-            const QString when = check == TargetCheck::Unshowable
-                                     ? QString()
-                                     : targetText(request.unixSeconds);
+            const QString when =
+                check == TargetCheck::Unshowable ? QString() : targetText(request.unixSeconds);
             switch (check) {
                 case TargetCheck::Fine:
                     break;

@@ -222,6 +222,24 @@ TEST_F(DBusScriptFixture, MethodsReachTheHandlerAndRefusalsComeBackAsErrors) {
     EXPECT_TRUE(handler.requests.isEmpty());
 }
 
+// A name reaches the checks as the script sent it: invisible characters and blanks included.
+// (A byte order mark at the very start is the exception: Qt's D-Bus decoding drops it before
+// the program sees the text.)
+TEST_F(DBusScriptFixture, ActionNamesArriveAsSent) {
+    ASSERT_TRUE(endpoint.publish(handler));
+    const QString names[] = {
+        QStringLiteral("poweroff") + QChar(0xFEFF),
+        QStringLiteral(" poweroff"),
+        QStringLiteral("power\u200Boff"),
+    };
+    for (const QString& name : names) {
+        handler.requests.clear();
+        call(QStringLiteral("RunNow"), {name});
+        EXPECT_EQ(handler.requests, QStringList{QStringLiteral("4 0 0 0 0 ") + name})
+            << name.toStdU16String().size();
+    }
+}
+
 TEST_F(DBusScriptFixture, PropertiesReadTheHandlersStatus) {
     ASSERT_TRUE(endpoint.publish(handler));
     handler.current = {QStringLiteral("countdown"), QStringLiteral("poweroff"), 751};

@@ -14,10 +14,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <cstring>
 #include <ctime>
@@ -94,9 +96,9 @@ TEST(InstanceSocketFlood, IdleConnectionsCostNothingAndALaterStartStillHandsOver
     const QString folder = privateFolder(dir, QStringLiteral("run"));
     QProcess holder;
     holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    holder.start(QStringLiteral("prlimit"), {QStringLiteral("--nofile=1024:1024"),
-                                             QStringLiteral(HALVANE_INSTANCE_HOLDER),
-                                             QStringLiteral("socket"), folder});
+    holder.start(QStringLiteral("prlimit"),
+                 {QStringLiteral("--nofile=1024:1024"), QStringLiteral(HALVANE_INSTANCE_HOLDER),
+                  QStringLiteral("socket"), folder});
     ASSERT_TRUE(holder.waitForReadyRead(10000));
     ASSERT_EQ(holder.readLine().trimmed(), QByteArray("owned"));
     const QString socket = QDir(folder).filePath(QStringLiteral("halvane.socket"));
@@ -188,10 +190,9 @@ TEST(InstanceSocketFlood, OutOfDescriptorsTheServerWaitsInsteadOfSpinning) {
     }
     timespec start{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
-    QDeadlineTimer waiting(1000);
-    while (!waiting.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
+    QEventLoop waiting;
+    QTimer::singleShot(1000, &waiting, &QEventLoop::quit);
+    waiting.exec();
     timespec end{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
     const double usedMs =

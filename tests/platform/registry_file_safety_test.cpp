@@ -1,10 +1,10 @@
 // The registry file under conditions a user's machine brings: several values saved as one
 // change, a settings file that is a link into a dotfiles folder or something that is no file at
 // all, a folder that is read-only or full, and a very large file.
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <sched.h>
 
 #include <chrono>
 #include <future>
@@ -67,8 +67,9 @@ TEST_F(RegistryFileTest, AValueThatCannotBeStoredStoresNoneOfTheBatch) {
 
 TEST_F(RegistryFileTest, ALinkedFileIsWrittenThroughAndStaysALink) {
     const QString target = dir_.filePath(QStringLiteral("dotfiles/halvane.reg"));
-    putFile(target, kHead + "[HKEY_LOCAL_MACHINE\\Software\\Corvessa\\Halvane_Zuri\\options]\n"
-                            "\"kept\"=\"yes\"\n");
+    putFile(target, kHead +
+                        "[HKEY_LOCAL_MACHINE\\Software\\Corvessa\\Halvane_Zuri\\options]\n"
+                        "\"kept\"=\"yes\"\n");
     ::chmod(QFile::encodeName(target).constData(), 0644);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file()).path()));
     // A relative link, as dotfile managers make them.

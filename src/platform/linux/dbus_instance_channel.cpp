@@ -85,8 +85,9 @@ InstanceChannel::Activation DBusInstanceChannel::activateOwner(const ActivationR
         error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
         return Activation::NoOwner;
     }
-    problem_ = QStringLiteral("the running instance holds the name %1 on the session bus but "
-                              "did not answer: %2")
+    problem_ = QStringLiteral(
+                   "the running instance holds the name %1 on the session bus but "
+                   "did not answer: %2")
                    .arg(QLatin1String(kServiceName), reply.errorMessage());
     return Activation::NoAnswer;
 }

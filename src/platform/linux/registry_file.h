@@ -59,8 +59,8 @@ class RegistryFile final : public RegistryOperations {
                   const QByteArray& data) override;
     void closeKey(RegistryKey key) override;
     // One lock, one read (when the file changed), one replacement of the file for all of them.
-    std::optional<RegistryWriteFailure> setValues(RegistryRoot root,
-                                                  const std::vector<RegistryWrite>& writes) override;
+    std::optional<RegistryWriteFailure> setValues(
+        RegistryRoot root, const std::vector<RegistryWrite>& writes) override;
 
     // Largest value accepted by setValue, in bytes.
     static constexpr qsizetype kMaxValueBytes = 1024 * 1024;

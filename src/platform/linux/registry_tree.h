@@ -25,7 +25,7 @@ struct Value {
 };
 
 struct Key {
-    QStringList path;  // spelling as first written, root name first
+    QStringList path;           // spelling as first written, root name first
     std::vector<Value> values;  // in the order first written; change them through put() only
     // Where each folded name is in `values`: a key may hold a great many values, and a file
     // must read in time proportional to its length.

@@ -87,8 +87,9 @@ InstanceChannel::Claim SocketInstanceChannel::claim() {
     problem_.clear();
     ::mkdir(QFile::encodeName(folder_).constData(), 0700);  // exists already in most cases
     if (!isPrivateFolder(folder_)) {
-        problem_ = QStringLiteral("the folder %1 for the one-instance lock is missing, a link, "
-                                  "another user's or open to others")
+        problem_ = QStringLiteral(
+                       "the folder %1 for the one-instance lock is missing, a link, "
+                       "another user's or open to others")
                        .arg(folder_);
         return Claim::Unavailable;
     }
@@ -150,10 +151,11 @@ InstanceChannel::Activation SocketInstanceChannel::activateOwner(const Activatio
             return Activation::NoOwner;
         }
         if (deadline.hasExpired() || error == ENAMETOOLONG) {
-            problem_ = QStringLiteral("the running instance holds %1, but its socket %2 cannot "
-                                      "be reached: %3")
-                           .arg(lockPath(), socketPath(),
-                                QString::fromLocal8Bit(std::strerror(error)));
+            problem_ =
+                QStringLiteral(
+                    "the running instance holds %1, but its socket %2 cannot "
+                    "be reached: %3")
+                    .arg(lockPath(), socketPath(), QString::fromLocal8Bit(std::strerror(error)));
             return Activation::NoAnswer;
         }
         QThread::msleep(50);
@@ -166,8 +168,9 @@ InstanceChannel::Activation SocketInstanceChannel::activateOwner(const Activatio
     if (!lockHeld()) {
         return Activation::NoOwner;
     }
-    problem_ = QStringLiteral("the running instance took the request on %1 but gave no answer "
-                              "within %2 ms")
+    problem_ = QStringLiteral(
+                   "the running instance took the request on %1 but gave no answer "
+                   "within %2 ms")
                    .arg(socketPath())
                    .arg(answerTimeoutMs_);
     return Activation::NoAnswer;

@@ -37,7 +37,7 @@ bool fitsSocketAddress(const QString& path) {
 
 struct UnixLineServer::Peer {
     int fd;
-    std::uint64_t order;  // accepted as the n-th
+    std::uint64_t order;     // accepted as the n-th
     bool answering = false;  // its line is being handled: it stays until answered
     QByteArray received;
     std::unique_ptr<QSocketNotifier> notifier;
