@@ -76,6 +76,9 @@ InstanceChannel::Activation DBusInstanceChannel::activateOwner(const ActivationR
     }
     call << platformData;
     problem_.clear();
+    if (!bus_.isConnected()) {
+        return Activation::NoOwner;  // nobody can hold the name on a bus we cannot reach
+    }
     const QDBusMessage reply = bus_.call(call, QDBus::Block, answerTimeoutMs_);
     if (reply.type() == QDBusMessage::ReplyMessage) {
         return Activation::Done;

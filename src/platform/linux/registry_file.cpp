@@ -286,7 +286,7 @@ struct RegistryFile::Store {
         if (writable && cacheValid && fileExists) {
             bool allThere = true;
             for (const PreparedWrite& write : writes) {
-                const Value* value = cachedValue(write.keyPath, write.name.toCaseFolded());
+                const Value* value = cachedValue(write.keyPath, registry::foldedName(write.name));
                 if (value == nullptr || !value->holds(write.type, write.data)) {
                     allThere = false;
                     break;
@@ -347,7 +347,7 @@ struct RegistryFile::Store {
             return nullptr;
         }
         load(false);
-        return cachedValue(open->path, name.toCaseFolded());
+        return cachedValue(open->path, registry::foldedName(name));
     }
 };
 

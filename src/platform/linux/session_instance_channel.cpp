@@ -39,14 +39,16 @@ InstanceChannel::Claim SessionInstanceChannel::claim() {
     if (locked == Claim::Taken) {
         return Claim::Taken;
     }
+    // Worth saying: a lock that cannot be had, or a socket later starts cannot reach. A bus
+    // that cannot be reached is only worth it when the bus name is all there is.
     QStringList problems;
-    if (locked == Claim::Unavailable) {
+    if (!socket_->problem().isEmpty()) {
         problems << socket_->problem();
     }
     Claim named = Claim::Unavailable;
     if (bus_) {
         named = bus_->claim();
-        if (named == Claim::Unavailable) {
+        if (named == Claim::Unavailable && locked == Claim::Unavailable) {
             problems << bus_->problem();
         }
     }
