@@ -175,6 +175,41 @@ TEST_F(RegistryFileTest, AFileWithAHundredThousandValuesInOneKeyLoadsQuickly) {
     EXPECT_LT(elapsed, std::chrono::seconds(1));
 }
 
+// Names compare without regard to case however many values a key holds (a large key is
+// indexed, a small one looked through), and a name keeps the spelling it was first written with.
+TEST_F(RegistryFileTest, NamesMatchWhateverTheCaseInSmallAndLargeKeys) {
+    for (const int count : {3, 17, 40}) {
+        SCOPED_TRACE(count);
+        const QString key = QStringLiteral("Software\\Case%1").arg(count);
+        std::vector<RegistryWrite> writes;
+        for (int i = 0; i < count; ++i) {
+            writes.push_back({key, QStringLiteral("Name%1").arg(i), RegistryType::String, sz("a")});
+        }
+        RegistryFile registry(file());
+        ASSERT_EQ(registry.setValues(kRoot, writes), std::nullopt);
+        for (RegistryWrite& write : writes) {
+            write.name = write.name.toUpper();
+            write.data = sz("b");
+        }
+        writes.push_back(
+            {key.toLower(), QStringLiteral("\u00C4rger"), RegistryType::String, sz("c")});
+        ASSERT_EQ(registry.setValues(kRoot, writes), std::nullopt);
+        RegistryFile reader(file());
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(readValue(reader, key.toUpper(), QStringLiteral("nAME%1").arg(i)),
+                      (StoredValue{RegistryType::String, sz("b")}))
+                << i;
+        }
+        EXPECT_EQ(readValue(reader, key, QStringLiteral("\u00E4RGER")),
+                  (StoredValue{RegistryType::String, sz("c")}));
+        const QByteArray text = fileBytes(file());
+        EXPECT_TRUE(text.contains("\"Name0\"=\"b\"")) << "the first spelling stays";
+        EXPECT_FALSE(text.contains("\"NAME0\""));
+        EXPECT_EQ(
+            text.count("[HKEY_LOCAL_MACHINE\\Software\\Case" + QByteArray::number(count) + "]"), 1);
+    }
+}
+
 TEST_F(RegistryFileTest, AChangeOnDiskIsSeenEvenWithTheSameSize) {
     RegistryFile registry(file());
     ASSERT_TRUE(writeValue(registry, kKey, QStringLiteral("v"), RegistryType::String, sz("1")));
