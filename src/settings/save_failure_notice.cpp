@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <QTimer>
+
 namespace halvane::settings {
 
 void SaveFailureNotice::saved(const std::optional<platform::RegistryWriteFailure>& failure) {
@@ -14,12 +16,16 @@ void SaveFailureNotice::saved(const std::optional<platform::RegistryWriteFailure
     const QByteArray line = QStringLiteral("halvane: %1\n").arg(message).toLocal8Bit();
     std::fputs(line.constData(), stderr);
     std::fflush(stderr);
+    // The box waits for the event loop: a save during start-up must not hold the window back
+    // behind a modal box, and one at exit is told on stderr alone.
     if (messageBox_ != nullptr) {
-        try {
-            messageBox_->show(message, QStringLiteral("Halvane"), platform::MessageKind::Warning);
-        } catch (...) {
-            // stderr has it
-        }
+        QTimer::singleShot(0, [box = messageBox_, message] {
+            try {
+                box->show(message, QStringLiteral("Halvane"), platform::MessageKind::Warning);
+            } catch (...) {
+                // stderr has it
+            }
+        });
     }
 }
 

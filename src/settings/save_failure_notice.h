@@ -11,7 +11,8 @@ namespace halvane::settings {
 
 // Tells the user, once per run, that the settings could not be saved: which file and why. The
 // program goes on with the values it shows, and every later save tries again (quietly: one
-// message is enough to know the folder needs looking at).
+// message is enough to know the folder needs looking at). The line goes to stderr at once, the
+// box once the event loop runs.
 class SaveFailureNotice {
   public:
     explicit SaveFailureNotice(platform::MessageBoxOperations* messageBox = nullptr)

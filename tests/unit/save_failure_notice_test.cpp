@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "support/fake_power.h"
 
 namespace halvane::settings {
@@ -19,6 +21,8 @@ TEST(SaveFailureNotice, TellsTheFirstFailureOnceWithTheFileAndTheReason) {
     const RegistryWriteFailure full{QStringLiteral("/home/u/.config/halvane/registry.reg"),
                                     QStringLiteral("No space left on device")};
     notice.saved(full);
+    EXPECT_TRUE(messageBox.shown.isEmpty()) << "shown before the event loop runs";
+    QCoreApplication::processEvents();
     ASSERT_EQ(messageBox.shown.size(), 1);
     EXPECT_EQ(messageBox.shown[0],
               QStringLiteral("Halvane|The settings could not be saved in "
