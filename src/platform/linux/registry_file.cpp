@@ -1,8 +1,5 @@
 #include "platform/linux/registry_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <optional>
 
@@ -11,18 +8,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "platform/linux/registry_file_io.h"
-#include "platform/linux/registry_text_format.h"
-#include "platform/linux/registry_tree.h"
+#include "platform/linux/registry_file_cache.h"
 
 namespace halvane::platform {
 
-using registry::FileLock;
-using registry::FileStamp;
 using registry::Key;
 using registry::KeyMap;
-using registry::ParseError;
-using registry::ReadStatus;
 using registry::Value;
 
 namespace {
@@ -57,16 +48,6 @@ std::optional<QStringList> keyPath(RegistryRoot root, const QString& path) {
     return result;
 }
 
-void report(const QString& line) {
-    const QByteArray text = QStringLiteral("halvane: %1\n").arg(line).toLocal8Bit();
-    std::fputs(text.constData(), stderr);
-    std::fflush(stderr);
-}
-
-QString errorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // A value checked and ready to store: its key's full path, root name first.
 struct PreparedWrite {
     QStringList keyPath;
@@ -87,23 +68,8 @@ std::optional<PreparedWrite> prepare(const QStringList& keyPathParts, const QStr
 }  // namespace
 
 struct RegistryFile::Store {
-    Store(QString filePath, Durability durabilityWanted)
-        : paths(std::move(filePath)), durability(durabilityWanted) {}
-
-    registry::FilePaths paths;
-    Durability durability;
-
-    // What the file held when it was last read or written, and which version of it that was.
-    KeyMap keys;
-    bool cacheValid = false;
-    bool fileExists = false;
-    FileStamp stamp;
-    // False while the file exists but can neither be read nor moved aside, or is no regular
-    // file: nothing may replace it then, `keys` stays empty and `unusable` says why.
-    bool writable = true;
-    QString unusable;
-    std::optional<QByteArray> reportedDamage;  // damaged content already reported, to say it once
-    bool reportedUnreadable = false;
+    Store(QString filePath, Durability durability)
+        : file(std::move(filePath), durability == Durability::Sync) {}
 
     struct Handle {
         QStringList path;
@@ -112,178 +78,13 @@ struct RegistryFile::Store {
     std::map<RegistryKey, Handle> handles;
     RegistryKey nextHandle = 1;
 
-    // The file that is read and replaced: the end of the links the path may be.
-    registry::FilePaths target() const {
-        return registry::FilePaths(QFile::decodeName(registry::finalTarget(paths.native)));
-    }
-
-    void useEmpty() {
-        keys.clear();
-        cacheValid = true;
-        fileExists = false;
-        writable = true;
-    }
-
-    void useParsed(KeyMap parsed, const FileStamp& readStamp) {
-        keys = std::move(parsed);
-        cacheValid = true;
-        fileExists = true;
-        stamp = readStamp;
-        writable = true;
-        reportedUnreadable = false;
-    }
-
-    // The cache still shows the file: it was not replaced or changed since it was read.
-    bool cacheCurrent() const {
-        if (!cacheValid) {
-            return false;
-        }
-        int error = 0;
-        const std::optional<FileStamp> now = registry::stampOf(paths.native, error);
-        return now ? fileExists && *now == stamp : !fileExists && error == ENOENT;
-    }
-
-    void markUnusable(const QString& why, const QString& line) {
-        keys.clear();
-        cacheValid = false;
-        writable = false;
-        unusable = why;
-        if (!reportedUnreadable) {
-            reportedUnreadable = true;
-            report(line);
-        }
-    }
-
-    void markUnreadable(int error) {
-        markUnusable(QStringLiteral("it cannot be read: %1").arg(errorText(error)),
-                     QStringLiteral("cannot read the settings file %1 (%2); the settings start "
-                                    "from the defaults and changes are not saved")
-                         .arg(paths.path, errorText(error)));
-    }
-
-    void markNotRegular() {
-        markUnusable(QStringLiteral("it is not a regular file"),
-                     QStringLiteral("the settings file %1 is not a regular file; it is left "
-                                    "alone, the settings start from the defaults and changes are "
-                                    "not saved")
-                         .arg(paths.path));
-    }
-
-    // With the lock held: the damaged file goes aside and the registry starts empty.
-    void setAside(const QByteArray& bytes, const ParseError& error) {
-        if (const std::optional<QString> aside = registry::moveAside(target())) {
-            report(QStringLiteral("the settings file %1 is damaged (%2); it was kept as %3 and "
-                                  "the settings start from the defaults")
-                       .arg(paths.path, registry::describe(error), *aside));
-            useEmpty();
-            return;
-        }
-        reportDamage(bytes, error, errorText(errno));
-    }
-
-    void reportDamage(const QByteArray& bytes, const ParseError& error, const QString& why) {
-        keys.clear();
-        cacheValid = false;
-        writable = false;
-        unusable = QStringLiteral("it is damaged (%1) and cannot be moved aside (%2)")
-                       .arg(registry::describe(error), why);
-        if (reportedDamage != bytes) {
-            reportedDamage = bytes;
-            report(QStringLiteral("the settings file %1 is damaged (%2) and cannot be moved "
-                                  "aside (%3); the settings start from the defaults and changes "
-                                  "are not saved")
-                       .arg(paths.path, registry::describe(error), why));
-        }
-    }
-
-    // Brings the cache up to date with the file, reading it only when it changed on disk. With
-    // the lock held, a damaged file is set aside.
-    void load(bool locked) {
-        if (cacheCurrent()) {
-            return;
-        }
-        QByteArray bytes;
-        int error = 0;
-        FileStamp readStamp;
-        ParseError parseError;
-        switch (registry::readWholeFile(paths.native, kMaxFileBytes, bytes, error, &readStamp)) {
-            case ReadStatus::Missing:
-                useEmpty();
-                return;
-            case ReadStatus::NotRegular:
-                markNotRegular();
-                return;
-            case ReadStatus::Failed:
-                markUnreadable(error);
-                return;
-            case ReadStatus::TooLarge:
-                bytes.clear();
-                parseError = {0, QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes)};
-                break;
-            case ReadStatus::Ok:
-                if (auto parsed = registry::parseRegistryText(bytes, parseError)) {
-                    useParsed(std::move(*parsed), readStamp);
-                    return;
-                }
-                break;
-        }
-        if (locked) {
-            setAside(bytes, parseError);
-            return;
-        }
-        FileLock lock(target().nativeLock);
-        if (!lock.held()) {
-            reportDamage(bytes, parseError, errorText(lock.error()));
-            return;
-        }
-        load(true);  // it may have been repaired or set aside meanwhile
-    }
-
-    std::optional<RegistryWriteFailure> failure(const QString& what, int error) const {
-        return RegistryWriteFailure{what, errorText(error)};
-    }
-
-    // Lock, re-read, change, replace, unlock. `apply` says whether it changed anything.
-    template <typename Apply>
-    std::optional<RegistryWriteFailure> modify(Apply apply) {
-        const registry::FilePaths file = target();
-        int statError = 0;
-        if (registry::stampOf(file.native, statError) && !registry::isRegularFile(file.native)) {
-            markNotRegular();  // nothing is made beside a FIFO, a device or a folder
-            return RegistryWriteFailure{paths.path, unusable};
-        }
-        if (const int error = registry::ensureFolder(QFileInfo(file.path).absolutePath())) {
-            return failure(QFileInfo(file.path).absolutePath(), error);
-        }
-        FileLock lock(file.nativeLock);
-        if (!lock.held()) {
-            return failure(paths.path, lock.error());
-        }
-        load(true);
-        if (!writable || !cacheValid) {
-            return RegistryWriteFailure{paths.path, unusable};
-        }
-        if (!apply(keys)) {
-            return std::nullopt;
-        }
-        const QByteArray bytes = registry::formatRegistryText(keys);
-        FileStamp written;
-        if (const int error =
-                registry::replaceFile(file, bytes, durability == Durability::Sync, &written)) {
-            cacheValid = false;  // the file still holds what it held; read it again next time
-            return failure(paths.path, error);
-        }
-        cacheValid = true;
-        fileExists = true;
-        stamp = written;
-        return std::nullopt;
-    }
+    registry::FileCache file;
 
     // Stores the values in one change; nothing is written when they are all there already
     // (Apply writes every setting, most of them unchanged).
     std::optional<RegistryWriteFailure> store(const std::vector<PreparedWrite>& writes) {
-        load(false);
-        if (writable && cacheValid && fileExists) {
+        file.load(false);
+        if (file.writable && file.cacheValid && file.fileExists) {
             bool allThere = true;
             for (const PreparedWrite& write : writes) {
                 const Value* value = cachedValue(write.keyPath, registry::foldedName(write.name));
@@ -296,7 +97,7 @@ struct RegistryFile::Store {
                 return std::nullopt;
             }
         }
-        return modify([&](KeyMap& changing) {
+        return file.modify([&](KeyMap& changing) {
             bool changed = false;
             for (const PreparedWrite& write : writes) {
                 changed = registry::ensureKey(changing, write.keyPath)
@@ -316,8 +117,8 @@ struct RegistryFile::Store {
     }
 
     Key* findKey(const QStringList& keyPathParts) {
-        const auto it = keys.find(registry::folded(keyPathParts));
-        return it == keys.end() ? nullptr : &it->second;
+        const auto it = file.keys.find(registry::folded(keyPathParts));
+        return it == file.keys.end() ? nullptr : &it->second;
     }
 
     RegistryKey addHandle(QStringList keyPathParts, std::uint32_t access) {
@@ -346,7 +147,7 @@ struct RegistryFile::Store {
         if (open == nullptr) {
             return nullptr;
         }
-        load(false);
+        file.load(false);
         return cachedValue(open->path, registry::foldedName(name));
     }
 };
@@ -365,7 +166,7 @@ QString RegistryFile::defaultPath() {
 }
 
 const QString& RegistryFile::path() const {
-    return store_->paths.path;
+    return store_->file.paths.path;
 }
 
 RegistryKey RegistryFile::openKey(RegistryRoot root, const QString& path, std::uint32_t access) {
@@ -373,7 +174,7 @@ RegistryKey RegistryFile::openKey(RegistryRoot root, const QString& path, std::u
     if (!parts) {
         return 0;
     }
-    store_->load(false);
+    store_->file.load(false);
     return store_->openExisting(*parts, access);
 }
 
@@ -382,12 +183,12 @@ RegistryKey RegistryFile::createKey(RegistryRoot root, const QString& path, std:
     if (!parts) {
         return 0;
     }
-    store_->load(false);
+    store_->file.load(false);
     if (const RegistryKey existing = store_->openExisting(*parts, access)) {
         return existing;
     }
     QStringList spelling;
-    const auto failed = store_->modify([&](KeyMap& keys) {
+    const auto failed = store_->file.modify([&](KeyMap& keys) {
         const auto before = keys.size();
         spelling = registry::ensureKey(keys, *parts).path;
         return keys.size() != before;
@@ -434,7 +235,7 @@ std::optional<RegistryWriteFailure> RegistryFile::setValues(
         auto checked = parts ? prepare(*parts, write.name, write.type, write.data) : std::nullopt;
         if (!checked) {
             return RegistryWriteFailure{
-                store_->paths.path,
+                store_->file.paths.path,
                 QStringLiteral("the value %1\\%2 cannot be stored").arg(write.keyPath, write.name)};
         }
         prepared.push_back(std::move(*checked));
