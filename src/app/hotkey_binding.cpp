@@ -10,10 +10,10 @@ namespace {
 constexpr int kOpenDoorRow = 5;
 constexpr int kCloseDoorRow = 6;
 
-void showRow(MainFormControls& ui, int row, QComboBox* selector, bool shown) {
+void showRow(MainWindowControls& ui, int row, QComboBox* selector, bool shown) {
     const auto r = static_cast<std::size_t>(row);
-    ui.CB[r]->setVisible(shown);
-    ui.HK[r]->setVisible(shown);
+    ui.hotkeyBoxes[r]->setVisible(shown);
+    ui.hotkeyEdits[r]->setVisible(shown);
     // The selector only holds a selection: it is never shown, only hidden with its row.
     if (!shown) {
         selector->setVisible(false);
@@ -32,7 +32,7 @@ HotkeyBinding::~HotkeyBinding() {
     hotkeys_.setRowStates(nullptr);
 }
 
-void HotkeyBinding::FillDriveSelectors(MainWindow& window) {
+void HotkeyBinding::fillDriveLists(MainWindow& window) {
     if (drives_ == nullptr) {
         return;
     }
@@ -42,27 +42,28 @@ void HotkeyBinding::FillDriveSelectors(MainWindow& window) {
     } catch (...) {
         return;  // no drive list: no drives
     }
-    MainFormControls& ui = window.controls();
-    ui.ComboBox1->addItems(drives);
-    ui.ComboBox2->addItems(drives);
+    MainWindowControls& ui = window.controls();
+    ui.openDriveList->addItems(drives);
+    ui.closeDriveList->addItems(drives);
 }
 
-void HotkeyBinding::ValidateDriveSelectors(MainWindow& window) {
-    MainFormControls& ui = window.controls();
-    const DriveSelection s = halvane::ValidateDriveSelectors(
-        ui.ComboBox1->count(), ui.ComboBox1->currentIndex(), ui.ComboBox2->currentIndex());
-    ui.ComboBox1->setCurrentIndex(s.open);
-    ui.ComboBox2->setCurrentIndex(s.close);
-    showRow(ui, kOpenDoorRow, ui.ComboBox1, s.openRowShown);
-    showRow(ui, kCloseDoorRow, ui.ComboBox2, s.closeRowShown);
+void HotkeyBinding::validateDriveLists(MainWindow& window) {
+    MainWindowControls& ui = window.controls();
+    const DriveSelection s =
+        halvane::ValidateDriveSelectors(ui.openDriveList->count(), ui.openDriveList->currentIndex(),
+                                        ui.closeDriveList->currentIndex());
+    ui.openDriveList->setCurrentIndex(s.open);
+    ui.closeDriveList->setCurrentIndex(s.close);
+    showRow(ui, kOpenDoorRow, ui.openDriveList, s.openRowShown);
+    showRow(ui, kCloseDoorRow, ui.closeDriveList, s.closeRowShown);
 }
 
-void HotkeyBinding::RegisterAllHotkeys(MainWindow& window) {
+void HotkeyBinding::registerAllHotkeys(MainWindow& window) {
     bind(window);
     HotkeyWords words{};
     for (int row = 0; row < kHotkeyRows; ++row) {
         words[static_cast<std::size_t>(row)] =
-            window.controls().HK[static_cast<std::size_t>(row)]->value();
+            window.controls().hotkeyEdits[static_cast<std::size_t>(row)]->value();
     }
     hotkeys_.RegisterAllHotkeys(words);
 }
@@ -74,15 +75,15 @@ void HotkeyBinding::bind(MainWindow& window) {
     window_ = &window;
     hotkeys_.setRowStates(this);
     for (int row = 0; row < kHotkeyRows; ++row) {
-        connections_.push_back(QObject::connect(window.controls().CB[static_cast<std::size_t>(row)],
-                                                &QCheckBox::toggled,
-                                                [this, row] { hotkeys_.rowCheckChanged(row); }));
+        connections_.push_back(
+            QObject::connect(window.controls().hotkeyBoxes[static_cast<std::size_t>(row)],
+                             &QCheckBox::toggled, [this, row] { hotkeys_.rowCheckChanged(row); }));
     }
 }
 
 bool HotkeyBinding::rowChecked(int row) const {
     return !window_.isNull() &&
-           window_->controls().CB.at(static_cast<std::size_t>(row))->isChecked();
+           window_->controls().hotkeyBoxes.at(static_cast<std::size_t>(row))->isChecked();
 }
 
 bool HotkeyBinding::forceClose() const {

@@ -20,9 +20,9 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
     HotkeyBinding(Hotkeys& hotkeys, platform::CdDriveOperations* drives);
     ~HotkeyBinding() override;
 
-    void FillDriveSelectors(MainWindow& window) override;
-    void ValidateDriveSelectors(MainWindow& window) override;
-    void RegisterAllHotkeys(MainWindow& window) override;
+    void fillDriveLists(MainWindow& window) override;
+    void validateDriveLists(MainWindow& window) override;
+    void registerAllHotkeys(MainWindow& window) override;
 
   private:
     void bind(MainWindow& window);

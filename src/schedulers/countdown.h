@@ -10,7 +10,7 @@
 
 namespace halvane {
 
-// The countdown trigger: counts ticks of CountDownTimer down from a duration of at most
+// The countdown trigger: counts once-a-second ticks down from a duration of at most
 // 23:59:59 and hands the selected action to the executor when the count reaches zero.
 class Countdown {
   public:
@@ -22,7 +22,7 @@ class Countdown {
 
     // Start: saves the settings, ends every running trigger and counts from `duration`.
     void start(QTime duration);
-    // One tick of CountDownTimer.
+    // One tick.
     void tick();
 
     int secondsLeft() const { return secondsLeft_; }

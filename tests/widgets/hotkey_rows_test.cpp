@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
+#include "support/recording_settings.h"
 
 namespace halvane {
 namespace {
@@ -17,23 +18,19 @@ using testing::FakePower;
 
 // Settings that tick the stored rows at loading and register the hotkeys on Apply, as the
 // settings store does.
-class StoredRows final : public FormSettings {
+class StoredRows final : public testing::RecordingSettings {
   public:
     std::vector<int> tickedRows;
     std::vector<std::pair<int, HotkeyWord>> words;
-    void loadBeforeDriveLists(MainWindow& w) override {
+    void loadAtStart(settings::Settings& s) override {
+        s.trayOnly = true;  // the window stays hidden
         for (int row : tickedRows) {
-            w.controls().CB[static_cast<std::size_t>(row)]->setChecked(true);
+            s.hotkeyEnabled[static_cast<std::size_t>(row)] = true;
         }
         for (const auto& [row, word] : words) {
-            w.controls().HK[static_cast<std::size_t>(row)]->setValue(word);
+            s.hotkeys[static_cast<std::size_t>(row)] = word;
         }
     }
-    void loadAfterDriveLists(MainWindow&) override {}
-    void ApplySettings(MainWindow& w) override { w.registerHotkeys(); }
-    void SaveOnTimerStart(MainWindow&) override {}
-    void ReloadSettings(MainWindow&) override {}
-    void SaveWindowState(MainWindow&) override {}
 };
 
 struct Program {
@@ -54,18 +51,18 @@ struct Program {
         drives->drives = std::move(cdDrives);
         app = std::make_unique<Application>(
             platform, stored ? std::move(stored) : std::make_unique<StoredRows>());
-        app->mainWindow().controls().Timer5->stop();
+        app->mainWindow().controls().applyAfterStartTimer->stop();
     }
     ~Program() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             w->hide();
         }
     }
-    MainFormControls& ui() { return app->mainWindow().controls(); }
+    MainWindowControls& ui() { return app->mainWindow().controls(); }
     bool rowShown(int row) {
         const auto r = static_cast<std::size_t>(row);
-        EXPECT_EQ(ui().CB[r]->isHidden(), ui().HK[r]->isHidden()) << row;
-        return !ui().CB[r]->isHidden();
+        EXPECT_EQ(ui().hotkeyBoxes[r]->isHidden(), ui().hotkeyEdits[r]->isHidden()) << row;
+        return !ui().hotkeyBoxes[r]->isHidden();
     }
 };
 
@@ -83,15 +80,15 @@ TEST(HotkeyRows, DoorRowsFollowTheNumberOfCdDrives) {
         for (int row = 0; row < 5; ++row) {
             EXPECT_TRUE(p.rowShown(row)) << row;
         }
-        EXPECT_EQ(p.ui().ComboBox1->count(), cdDrives.size());
-        EXPECT_EQ(p.ui().ComboBox2->count(), cdDrives.size());
-        EXPECT_TRUE(p.ui().ComboBox1->isHidden());
-        EXPECT_TRUE(p.ui().ComboBox2->isHidden());
+        EXPECT_EQ(p.ui().openDriveList->count(), cdDrives.size());
+        EXPECT_EQ(p.ui().closeDriveList->count(), cdDrives.size());
+        EXPECT_TRUE(p.ui().openDriveList->isHidden());
+        EXPECT_TRUE(p.ui().closeDriveList->isHidden());
         if (open) {
-            EXPECT_EQ(p.ui().ComboBox1->currentIndex(), 0) << what;
+            EXPECT_EQ(p.ui().openDriveList->currentIndex(), 0) << what;
         }
         if (close) {
-            EXPECT_EQ(p.ui().ComboBox2->currentIndex(), 1) << what;
+            EXPECT_EQ(p.ui().closeDriveList->currentIndex(), 1) << what;
         }
     }
 }
@@ -110,11 +107,11 @@ TEST(HotkeyRows, OnlyStoredTickedRowsAreGrabbedAtStartEvenWhenHidden) {
 TEST(HotkeyRows, TickingAndUntickingTakesEffectAtOnce) {
     Program p({});
     EXPECT_TRUE(p.keys->calls.isEmpty());
-    p.ui().CB[1]->click();
+    p.ui().hotkeyBoxes[1]->click();
     EXPECT_EQ(p.keys->calls, QStringList{"register 2 6 0x52"});
     EXPECT_TRUE(p.keys->press(6, 0x52));
     EXPECT_EQ(p.power->effects(), QStringList{"ExitWindowsEx(6,0)"});
-    p.ui().CB[1]->click();
+    p.ui().hotkeyBoxes[1]->click();
     EXPECT_EQ(p.keys->calls.last(), QStringLiteral("unregister 2"));
     EXPECT_FALSE(p.keys->press(6, 0x52));
 }
@@ -123,9 +120,9 @@ TEST(HotkeyRows, PressesUseTheLiveForceFlag) {
     auto stored = std::make_unique<StoredRows>();
     stored->tickedRows = {0};
     Program p({}, std::move(stored));
-    p.ui().CheckBox5->setChecked(false);
+    p.ui().forceCloseBox->setChecked(false);
     EXPECT_TRUE(p.keys->press(6, 0x50));
-    p.ui().CheckBox5->setChecked(true);
+    p.ui().forceCloseBox->setChecked(true);
     EXPECT_TRUE(p.keys->press(6, 0x50));
     EXPECT_EQ(p.power->effects(), (QStringList{"ExitWindowsEx(8,0)", "ExitWindowsEx(12,0)"}));
 }
@@ -134,12 +131,12 @@ TEST(HotkeyRows, ANewCombinationReplacesTheOldOneAtApply) {
     auto stored = std::make_unique<StoredRows>();
     stored->tickedRows = {0};
     Program p({}, std::move(stored));
-    HotkeyEdit* hk1 = p.ui().HK[0];
+    HotkeyEdit* hk1 = p.ui().hotkeyEdits[0];
     QTest::keyClick(hk1, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(hk1->text(), QStringLiteral("Ctrl+Alt+K"));
     EXPECT_TRUE(p.keys->press(6, 0x50)) << "a key editor takes effect only at Apply";
     p.keys->calls.clear();
-    p.ui().BitBtn2->click();
+    p.ui().applyButton->click();
     EXPECT_EQ(p.keys->calls, (QStringList{"unregister 1", "register 1 3 0x4b"}));
     EXPECT_FALSE(p.keys->press(6, 0x50));
     EXPECT_TRUE(p.keys->press(3, 0x4B));
@@ -166,7 +163,7 @@ TEST(HotkeyRows, KeyEditorsFollowTheirRules) {
         {6, Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
     };
     for (const Case& c : cases) {
-        HotkeyEdit* edit = p.ui().HK[static_cast<std::size_t>(c.row)];
+        HotkeyEdit* edit = p.ui().hotkeyEdits[static_cast<std::size_t>(c.row)];
         QTest::keyClick(edit, static_cast<Qt::Key>(c.key), c.modifiers);
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << c.row;
         EXPECT_EQ(hotkeyText(edit->value()), QString::fromLatin1(c.text)) << c.row;
@@ -181,11 +178,11 @@ TEST(HotkeyRows, AKeyEditorKeepsTheWindowsMenuShortcutsFromFiring) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     int references = 0;
     QObject::connect(p.ui().menuReference, &QAction::triggered, [&] { ++references; });
-    p.ui().CheckBox1->setFocus();
-    QTest::keyClick(p.ui().CheckBox1, Qt::Key_F1);
+    p.ui().autorunBox->setFocus();
+    QTest::keyClick(p.ui().autorunBox, Qt::Key_F1);
     ASSERT_EQ(references, 1) << "F1 is the window's shortcut for \"Reference\"";
 
-    HotkeyEdit* edit = p.ui().HK[0];
+    HotkeyEdit* edit = p.ui().hotkeyEdits[0];
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_F1, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_F1);
