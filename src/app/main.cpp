@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
 
     auto platform = halvane::platform::createPlatform();
     auto settings = std::make_unique<halvane::settings::SettingsStore>(
-        *platform->registry, *platform->autorun, QCoreApplication::applicationFilePath());
+        *platform->registry, *platform->autorun, QCoreApplication::applicationFilePath(),
+        platform->messageBox.get());
     std::unique_ptr<halvane::Application> program;
     try {
         program = std::make_unique<halvane::Application>(*platform, std::move(settings));

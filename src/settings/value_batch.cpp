@@ -27,10 +27,10 @@ std::optional<platform::RegistryWriteFailure> ValueBatch::write(
     try {
         return registry.setValues(platform::RegistryRoot::LocalMachine, writes);
     } catch (const std::exception& error) {
-        return platform::RegistryWriteFailure{QStringLiteral("the settings"),
+        return platform::RegistryWriteFailure{QStringLiteral("the registry"),
                                               QString::fromLocal8Bit(error.what())};
     } catch (...) {
-        return platform::RegistryWriteFailure{QStringLiteral("the settings"),
+        return platform::RegistryWriteFailure{QStringLiteral("the registry"),
                                               QStringLiteral("an unknown error")};
     }
 }
