@@ -16,7 +16,7 @@ TODAY = time.strftime("%d.%m.%Y")
 
 
 def test_a_linked_settings_file_is_written_through_and_stays_a_link(halvane, desk):
-    settings_file.write(desk, {"Hours": "02:03:04"})
+    settings_file.write(desk, {"CheckBox3": "-1"})  # loaded at start, kept by Apply
     target = desk.path("home", "dotfiles", "halvane.reg")
     os.makedirs(os.path.dirname(target))
     os.rename(settings_file.path(desk), target)
@@ -27,7 +27,8 @@ def test_a_linked_settings_file_is_written_through_and_stays_a_link(halvane, des
     desktop.wait_until(lambda: settings_file.stored(desk, "RBC1") is not None, 10,
                        "the Apply after the start")
     assert os.path.islink(settings_file.path(desk))
-    assert settings_file.stored(desk, "Hours") == "02:03:04"
+    assert settings_file.stored(desk, "CheckBox3") == "-1"
+    assert settings_file.stored(desk, "Hours") == "01:00:00"
     assert stat.S_IMODE(os.stat(target).st_mode) == 0o600
     assert not os.path.exists(target + ".tmp")
 
