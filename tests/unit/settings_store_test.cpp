@@ -259,8 +259,8 @@ const QStringList kDateRadios = names("RadioButton", {1, 2, 3, 4, 5});
 // Apply: the autorun entry, then its values in one batch (a value written twice keeps its first
 // place), then the hotkeys.
 QStringList applyEvents() {
-    return QStringList{QStringLiteral("autorun=") + kProgram, "batch"} +
-           options({"cd1", "cd2"}) + QStringList{"P:p2", "P:p1", "O:Hours"} + options(kRbc) +
+    return QStringList{QStringLiteral("autorun=") + kProgram, "batch"} + options({"cd1", "cd2"}) +
+           QStringList{"P:p2", "P:p1", "O:Hours"} + options(kRbc) +
            options({"start", "stop", "Date", "d1", "d2"}) + options(kCheckBoxes) + options(kCb) +
            options(kHk) + options(kDateRadios) + QStringList{"O:page", "hotkeys"};
 }
