@@ -12,8 +12,8 @@ constexpr int kCloseDoorRow = 6;
 
 void showRow(MainWindowControls& ui, int row, QComboBox* selector, bool shown) {
     const auto r = static_cast<std::size_t>(row);
-    ui.hotkeyBoxes[r]->setVisible(shown);
-    ui.hotkeyEdits[r]->setVisible(shown);
+    ui.optionsTab->hotkeyBoxes[r]->setVisible(shown);
+    ui.optionsTab->hotkeyEdits[r]->setVisible(shown);
     // The selector only holds a selection: it is never shown, only hidden with its row.
     if (!shown) {
         selector->setVisible(false);
@@ -43,19 +43,19 @@ void HotkeyBinding::fillDriveLists(MainWindow& window) {
         return;  // no drive list: no drives
     }
     MainWindowControls& ui = window.controls();
-    ui.openDriveList->addItems(drives);
-    ui.closeDriveList->addItems(drives);
+    ui.optionsTab->openDriveList->addItems(drives);
+    ui.optionsTab->closeDriveList->addItems(drives);
 }
 
 void HotkeyBinding::validateDriveLists(MainWindow& window) {
     MainWindowControls& ui = window.controls();
-    const DriveSelection s =
-        halvane::ValidateDriveSelectors(ui.openDriveList->count(), ui.openDriveList->currentIndex(),
-                                        ui.closeDriveList->currentIndex());
-    ui.openDriveList->setCurrentIndex(s.open);
-    ui.closeDriveList->setCurrentIndex(s.close);
-    showRow(ui, kOpenDoorRow, ui.openDriveList, s.openRowShown);
-    showRow(ui, kCloseDoorRow, ui.closeDriveList, s.closeRowShown);
+    const DriveSelection s = halvane::ValidateDriveSelectors(
+        ui.optionsTab->openDriveList->count(), ui.optionsTab->openDriveList->currentIndex(),
+        ui.optionsTab->closeDriveList->currentIndex());
+    ui.optionsTab->openDriveList->setCurrentIndex(s.open);
+    ui.optionsTab->closeDriveList->setCurrentIndex(s.close);
+    showRow(ui, kOpenDoorRow, ui.optionsTab->openDriveList, s.openRowShown);
+    showRow(ui, kCloseDoorRow, ui.optionsTab->closeDriveList, s.closeRowShown);
 }
 
 void HotkeyBinding::registerAllHotkeys(MainWindow& window) {
@@ -63,7 +63,7 @@ void HotkeyBinding::registerAllHotkeys(MainWindow& window) {
     HotkeyWords words{};
     for (int row = 0; row < kHotkeyRows; ++row) {
         words[static_cast<std::size_t>(row)] =
-            window.controls().hotkeyEdits[static_cast<std::size_t>(row)]->value();
+            window.controls().optionsTab->hotkeyEdits[static_cast<std::size_t>(row)]->value();
     }
     hotkeys_.RegisterAllHotkeys(words);
 }
@@ -75,15 +75,16 @@ void HotkeyBinding::bind(MainWindow& window) {
     window_ = &window;
     hotkeys_.setRowStates(this);
     for (int row = 0; row < kHotkeyRows; ++row) {
-        connections_.push_back(
-            QObject::connect(window.controls().hotkeyBoxes[static_cast<std::size_t>(row)],
-                             &QCheckBox::toggled, [this, row] { hotkeys_.rowCheckChanged(row); }));
+        connections_.push_back(QObject::connect(
+            window.controls().optionsTab->hotkeyBoxes[static_cast<std::size_t>(row)],
+            &QCheckBox::toggled, [this, row] { hotkeys_.rowCheckChanged(row); }));
     }
 }
 
 bool HotkeyBinding::rowChecked(int row) const {
-    return !window_.isNull() &&
-           window_->controls().hotkeyBoxes.at(static_cast<std::size_t>(row))->isChecked();
+    return !window_.isNull() && window_->controls()
+                                    .optionsTab->hotkeyBoxes.at(static_cast<std::size_t>(row))
+                                    ->isChecked();
 }
 
 bool HotkeyBinding::forceClose() const {

@@ -61,8 +61,10 @@ struct Program {
     MainWindowControls& ui() { return app->mainWindow().controls(); }
     bool rowShown(int row) {
         const auto r = static_cast<std::size_t>(row);
-        EXPECT_EQ(ui().hotkeyBoxes[r]->isHidden(), ui().hotkeyEdits[r]->isHidden()) << row;
-        return !ui().hotkeyBoxes[r]->isHidden();
+        EXPECT_EQ(ui().optionsTab->hotkeyBoxes[r]->isHidden(),
+                  ui().optionsTab->hotkeyEdits[r]->isHidden())
+            << row;
+        return !ui().optionsTab->hotkeyBoxes[r]->isHidden();
     }
 };
 
@@ -80,15 +82,15 @@ TEST(HotkeyRows, DoorRowsFollowTheNumberOfCdDrives) {
         for (int row = 0; row < 5; ++row) {
             EXPECT_TRUE(p.rowShown(row)) << row;
         }
-        EXPECT_EQ(p.ui().openDriveList->count(), cdDrives.size());
-        EXPECT_EQ(p.ui().closeDriveList->count(), cdDrives.size());
-        EXPECT_TRUE(p.ui().openDriveList->isHidden());
-        EXPECT_TRUE(p.ui().closeDriveList->isHidden());
+        EXPECT_EQ(p.ui().optionsTab->openDriveList->count(), cdDrives.size());
+        EXPECT_EQ(p.ui().optionsTab->closeDriveList->count(), cdDrives.size());
+        EXPECT_TRUE(p.ui().optionsTab->openDriveList->isHidden());
+        EXPECT_TRUE(p.ui().optionsTab->closeDriveList->isHidden());
         if (open) {
-            EXPECT_EQ(p.ui().openDriveList->currentIndex(), 0) << what;
+            EXPECT_EQ(p.ui().optionsTab->openDriveList->currentIndex(), 0) << what;
         }
         if (close) {
-            EXPECT_EQ(p.ui().closeDriveList->currentIndex(), 1) << what;
+            EXPECT_EQ(p.ui().optionsTab->closeDriveList->currentIndex(), 1) << what;
         }
     }
 }
@@ -107,11 +109,11 @@ TEST(HotkeyRows, OnlyStoredTickedRowsAreGrabbedAtStartEvenWhenHidden) {
 TEST(HotkeyRows, TickingAndUntickingTakesEffectAtOnce) {
     Program p({});
     EXPECT_TRUE(p.keys->calls.isEmpty());
-    p.ui().hotkeyBoxes[1]->click();
+    p.ui().optionsTab->hotkeyBoxes[1]->click();
     EXPECT_EQ(p.keys->calls, QStringList{"register 2 6 0x52"});
     EXPECT_TRUE(p.keys->press(6, 0x52));
     EXPECT_EQ(p.power->effects(), QStringList{"ExitWindowsEx(6,0)"});
-    p.ui().hotkeyBoxes[1]->click();
+    p.ui().optionsTab->hotkeyBoxes[1]->click();
     EXPECT_EQ(p.keys->calls.last(), QStringLiteral("unregister 2"));
     EXPECT_FALSE(p.keys->press(6, 0x52));
 }
@@ -120,9 +122,9 @@ TEST(HotkeyRows, PressesUseTheLiveForceFlag) {
     auto stored = std::make_unique<StoredRows>();
     stored->tickedRows = {0};
     Program p({}, std::move(stored));
-    p.ui().forceCloseBox->setChecked(false);
+    p.ui().optionsTab->forceCloseBox->setChecked(false);
     EXPECT_TRUE(p.keys->press(6, 0x50));
-    p.ui().forceCloseBox->setChecked(true);
+    p.ui().optionsTab->forceCloseBox->setChecked(true);
     EXPECT_TRUE(p.keys->press(6, 0x50));
     EXPECT_EQ(p.power->effects(), (QStringList{"ExitWindowsEx(8,0)", "ExitWindowsEx(12,0)"}));
 }
@@ -131,7 +133,7 @@ TEST(HotkeyRows, ANewCombinationReplacesTheOldOneAtApply) {
     auto stored = std::make_unique<StoredRows>();
     stored->tickedRows = {0};
     Program p({}, std::move(stored));
-    HotkeyEdit* hk1 = p.ui().hotkeyEdits[0];
+    HotkeyEdit* hk1 = p.ui().optionsTab->hotkeyEdits[0];
     QTest::keyClick(hk1, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(hk1->text(), QStringLiteral("Ctrl+Alt+K"));
     EXPECT_TRUE(p.keys->press(6, 0x50)) << "a key editor takes effect only at Apply";
@@ -163,7 +165,7 @@ TEST(HotkeyRows, KeyEditorsFollowTheirRules) {
         {6, Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
     };
     for (const Case& c : cases) {
-        HotkeyEdit* edit = p.ui().hotkeyEdits[static_cast<std::size_t>(c.row)];
+        HotkeyEdit* edit = p.ui().optionsTab->hotkeyEdits[static_cast<std::size_t>(c.row)];
         QTest::keyClick(edit, static_cast<Qt::Key>(c.key), c.modifiers);
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << c.row;
         EXPECT_EQ(hotkeyText(edit->value()), QString::fromLatin1(c.text)) << c.row;
@@ -178,11 +180,11 @@ TEST(HotkeyRows, AKeyEditorKeepsTheWindowsMenuShortcutsFromFiring) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     int references = 0;
     QObject::connect(p.ui().menuReference, &QAction::triggered, [&] { ++references; });
-    p.ui().autorunBox->setFocus();
-    QTest::keyClick(p.ui().autorunBox, Qt::Key_F1);
+    p.ui().optionsTab->autorunBox->setFocus();
+    QTest::keyClick(p.ui().optionsTab->autorunBox, Qt::Key_F1);
     ASSERT_EQ(references, 1) << "F1 is the window's shortcut for \"Reference\"";
 
-    HotkeyEdit* edit = p.ui().hotkeyEdits[0];
+    HotkeyEdit* edit = p.ui().optionsTab->hotkeyEdits[0];
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_F1, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_F1);
