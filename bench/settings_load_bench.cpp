@@ -53,7 +53,7 @@ double medianLoadMs(const QString& path, int rounds) {
     for (int round = 0; round < rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         RegistryFile registry(path);
-        const auto hours = halvane::settings::ReadStringValue(registry, RegistryRoot::LocalMachine,
+        const auto hours = halvane::settings::readStringValue(registry, RegistryRoot::LocalMachine,
                                                               halvane::settings::OptionsKey,
                                                               QStringLiteral("Hours"));
         const auto end = std::chrono::steady_clock::now();

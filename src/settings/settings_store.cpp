@@ -100,7 +100,7 @@ class Values {
 
     std::optional<QString> text(const Setting& row) {
         try {
-            return ReadStringValue(registry_, RegistryRoot::LocalMachine, keyPath(row.key),
+            return readStringValue(registry_, RegistryRoot::LocalMachine, keyPath(row.key),
                                    row.name);
         } catch (...) {
             return std::nullopt;
