@@ -1,6 +1,12 @@
 #include "app/hotkey_binding.h"
 
+#include <algorithm>
+
+#include <QGridLayout>
+#include <QTimer>
+
 #include "actions/drive_selectors.h"
+#include "app/hotkey_edit.h"
 #include "app/main_window.h"
 
 namespace halvane {
@@ -23,13 +29,102 @@ void showRow(MainFormControls& ui, int row, QComboBox* selector, bool shown) {
 }  // namespace
 
 HotkeyBinding::HotkeyBinding(Hotkeys& hotkeys, platform::CdDriveOperations* drives)
-    : hotkeys_(hotkeys), drives_(drives) {}
+    : hotkeys_(hotkeys), drives_(drives) {
+    hotkeys_.setNoticeListener([this](int row) { noticeChanged(row); });
+}
 
 HotkeyBinding::~HotkeyBinding() {
     for (const QMetaObject::Connection& c : connections_) {
         QObject::disconnect(c);
     }
+    hotkeys_.setNoticeListener({});
     hotkeys_.setRowStates(nullptr);
+}
+
+QString HotkeyBinding::rowNotice(int row) const {
+    if (window_.isNull()) {
+        return {};
+    }
+    const MainFormControls& ui = window_->controls();
+    const auto r = static_cast<std::size_t>(row);
+    if (!ui.HK.at(r)->hint().isEmpty()) {
+        return ui.HK.at(r)->hint();
+    }
+    const HotkeyNotice& notice = hotkeys_.notice(row);
+    switch (notice.kind) {
+        case HotkeyNotice::Kind::Clear:
+            break;
+        case HotkeyNotice::Kind::NeedsModifier:
+            return HotkeyEdit::needsModifierHint();
+        case HotkeyNotice::Kind::InUse:
+            return QStringLiteral("In use by another program");
+        case HotkeyNotice::Kind::SameKeys:
+            return QStringLiteral("Same keys as %1")
+                .arg(ui.CB.at(static_cast<std::size_t>(notice.otherRow))->text());
+    }
+    return {};
+}
+
+void HotkeyBinding::setRowNoticeListener(
+    std::function<void(int row, const QString& notice)> listener) {
+    noticeListener_ = std::move(listener);
+}
+
+void HotkeyBinding::noticeChanged(int row) {
+    const QString notice = rowNotice(row);
+    if (QLabel* label = noticeLabels_.at(static_cast<std::size_t>(row))) {
+        label->setText(notice);
+        label->setVisible(!notice.isEmpty() && !window_.isNull() &&
+                          !window_->controls().HK.at(static_cast<std::size_t>(row))->isHidden());
+        // The editor tells it too, to whoever reaches the editor first.
+        window_->controls().HK.at(static_cast<std::size_t>(row))->setAccessibleDescription(notice);
+    }
+    if (noticeListener_) {
+        noticeListener_(row, notice);
+    }
+}
+
+void HotkeyBinding::addNoticeLabels(MainFormControls& ui) {
+    for (int row = 0; row < kHotkeyRows; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        auto* grid = qobject_cast<QGridLayout*>(ui.HK[r]->parentWidget()->layout());
+        const int at = grid != nullptr ? grid->indexOf(ui.HK[r]) : -1;
+        if (at < 0) {
+            continue;
+        }
+        int gridRow = 0;
+        int column = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        grid->getItemPosition(at, &gridRow, &column, &rowSpan, &columnSpan);
+        auto* label = new QLabel(ui.HK[r]->parentWidget());
+        label->setObjectName(QStringLiteral("HKNotice%1").arg(row + 1));
+        label->setTextFormat(Qt::PlainText);
+        QPalette warning = label->palette();
+        warning.setColor(QPalette::WindowText, QColor(0xA0, 0x1C, 0x1C));
+        label->setPalette(warning);
+        label->hide();
+        // Beside the editor; the door rows' drive lists there are never shown.
+        grid->addWidget(label, gridRow, column + columnSpan);
+        noticeLabels_[r] = label;
+        noticeChanged(row);
+    }
+}
+
+void HotkeyBinding::editingEnded() {
+    // From one editor to the next, the focus leaves one before it reaches the other: the
+    // combinations come back only when no editor has it.
+    if (window_.isNull()) {
+        return;
+    }
+    QTimer::singleShot(0, window_.data(), [this] {
+        const MainFormControls& ui = window_->controls();
+        const bool editing = std::any_of(ui.HK.begin(), ui.HK.end(),
+                                         [](const HotkeyEdit* edit) { return edit->hasFocus(); });
+        if (!editing) {
+            hotkeys_.setSuspended(false);
+        }
+    });
 }
 
 void HotkeyBinding::FillDriveSelectors(MainWindow& window) {
@@ -73,16 +168,28 @@ void HotkeyBinding::bind(MainWindow& window) {
     }
     window_ = &window;
     hotkeys_.setRowStates(this);
+    MainFormControls& ui = window.controls();
+    addNoticeLabels(ui);
     for (int row = 0; row < kHotkeyRows; ++row) {
-        connections_.push_back(QObject::connect(window.controls().CB[static_cast<std::size_t>(row)],
-                                                &QCheckBox::toggled,
+        const auto r = static_cast<std::size_t>(row);
+        connections_.push_back(QObject::connect(ui.CB[r], &QCheckBox::toggled,
                                                 [this, row] { hotkeys_.rowCheckChanged(row); }));
+        connections_.push_back(QObject::connect(ui.HK[r], &HotkeyEdit::editingStarted,
+                                                [this] { hotkeys_.setSuspended(true); }));
+        connections_.push_back(
+            QObject::connect(ui.HK[r], &HotkeyEdit::editingEnded, [this] { editingEnded(); }));
+        connections_.push_back(QObject::connect(ui.HK[r], &HotkeyEdit::hintChanged,
+                                                [this, row] { noticeChanged(row); }));
     }
 }
 
 bool HotkeyBinding::rowChecked(int row) const {
-    return !window_.isNull() &&
-           window_->controls().CB.at(static_cast<std::size_t>(row))->isChecked();
+    if (window_.isNull()) {
+        return false;
+    }
+    // A hidden row (a door row without a drive) takes nothing, even when stored ticked.
+    const QCheckBox* box = window_->controls().CB.at(static_cast<std::size_t>(row));
+    return box->isChecked() && !box->isHidden();
 }
 
 bool HotkeyBinding::forceClose() const {

@@ -284,7 +284,9 @@ std::optional<ActionKind> MainWindow::cpuAction() const {
 
 void MainWindow::CountButtonStartClick() {
     ui_.CountButtonStart->setChecked(true);
-    countdown_->start(ui_.DateTimePicker2->time());
+    if (!countdown_->start(ui_.DateTimePicker2->time()) && !ui_.CountDownTimer->isActive()) {
+        ui_.CountButtonStop->setChecked(true);  // refused: nothing runs on this tab
+    }
 }
 
 void MainWindow::CountDownTimerTimer() {
@@ -313,7 +315,9 @@ void MainWindow::DateBasedTimerTimer() {
 
 void MainWindow::SpeedButton3Click() {
     ui_.SpeedButton3->setChecked(true);
-    cpuIdleTimer_->start();
+    if (!cpuIdleTimer_->start() && !ui_.Timer1->isActive()) {
+        ui_.SpeedButton4->setChecked(true);  // refused: nothing runs on this tab
+    }
 }
 
 void MainWindow::Timer1Timer() {
@@ -343,9 +347,13 @@ void MainWindow::LAClick(int index) {
     if (index < 0 || index >= 6) {
         return;
     }
+    // The presets hibernate, which many machines cannot: refused, they change nothing.
+    if (!confirmStart(ActionKind::Hibernate)) {
+        return;
+    }
     ui_.DateTimePicker2->setTime(
         QTime::fromString(QString::fromLatin1(presets[index]), QStringLiteral("HH:mm:ss")));
-    countdown_->start(ui_.DateTimePicker2->time());
+    countdown_->start(ui_.DateTimePicker2->time(), ActionKind::Hibernate);
     ui_.RBC[4]->setChecked(true);
     ui_.CountButtonStart->setChecked(true);
 }
@@ -481,6 +489,10 @@ void MainWindow::closeWarning() {
 void MainWindow::executeAction(ActionKind kind, bool force) {
     emit triggerFired(kind);
     executor_.ExecuteAction(kind, force);
+}
+
+bool MainWindow::confirmStart(ActionKind kind) {
+    return executor_.confirmStart(kind);
 }
 
 }  // namespace halvane

@@ -179,9 +179,7 @@ QWidget* buildOptionsTab(MainFormControls& ui) {
         const auto k = static_cast<std::size_t>(i);
         ui.CB[k] = new QCheckBox(QString::fromLatin1(captions[i]));
         ui.CB[k]->setObjectName(QStringLiteral("CB%1").arg(i + 1));
-        // Only the log-off field accepts every combination.
-        ui.HK[k] = new HotkeyEdit(defaults[i],
-                                  i == 2 ? HotkeyRule::AnyCombination : HotkeyRule::NeedsModifier);
+        ui.HK[k] = new HotkeyEdit(defaults[i]);
         ui.HK[k]->setObjectName(QStringLiteral("HK%1").arg(i + 1));
         ui.HK[k]->setAccessibleName(QString::fromLatin1(captions[i]));
         hkLayout->addWidget(ui.CB[k], i, 0);
