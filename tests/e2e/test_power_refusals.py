@@ -40,7 +40,8 @@ def test_a_hibernate_countdown_is_refused_at_start_where_the_machine_cannot(halv
     halvane.start()
     halvane.tab("CountDown Timer")
     halvane.bus.press("radio button", "Hibernate")
-    halvane.bus.press("push button", "Start")
+    # Clicked: the message box's loop would hold back the answer to a screen reader's "Press".
+    halvane.bus.click("push button", "Start")
     message(halvane, re.escape("Halvane cannot hibernate this computer: this computer does not "
                                "support it.\n\nChoose another action."))
     dismiss(halvane, desk)
