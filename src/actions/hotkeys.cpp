@@ -126,6 +126,11 @@ void Hotkeys::take(int row) {
     if (keys_ == nullptr) {
         return;
     }
+    if (!keys_->available()) {
+        keys_->registerHotkey(hotkeyIdOfRow(row), args.modifiers, args.key);  // says why, once
+        setNotice(row, {HotkeyNotice::Kind::NoKeyboard});
+        return;
+    }
     const bool taken = keys_->registerHotkey(hotkeyIdOfRow(row), args.modifiers, args.key);
     held_[static_cast<std::size_t>(row)] = taken;
     setNotice(row, taken ? HotkeyNotice{} : HotkeyNotice{HotkeyNotice::Kind::InUse});

@@ -37,6 +37,7 @@ struct HotkeyNotice {
         NeedsModifier,  // a key without Ctrl or Alt is never taken from every program
         InUse,          // the system refused it: another program holds it
         SameKeys,       // another row holds the same combination
+        NoKeyboard,     // the platform has no keyboard to take keys from (no X11 display)
     };
     Kind kind = Kind::Clear;
     int otherRow = -1;  // SameKeys: the row that holds it

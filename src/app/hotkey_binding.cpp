@@ -58,9 +58,14 @@ QString HotkeyBinding::rowNotice(int row) const {
             return HotkeyEdit::needsModifierHint();
         case HotkeyNotice::Kind::InUse:
             return QStringLiteral("In use by another program");
-        case HotkeyNotice::Kind::SameKeys:
-            return QStringLiteral("Same keys as %1")
-                .arg(ui.CB.at(static_cast<std::size_t>(notice.otherRow))->text());
+        case HotkeyNotice::Kind::NoKeyboard:
+            return QStringLiteral("Hotkeys need an X11 session");
+        case HotkeyNotice::Kind::SameKeys: {
+            // The other row by its caption, without the word every power row ends in.
+            QString other = ui.CB.at(static_cast<std::size_t>(notice.otherRow))->text();
+            other.remove(QStringLiteral(" HotKey"));
+            return QStringLiteral("Same keys as %1").arg(other);
+        }
     }
     return {};
 }

@@ -216,7 +216,7 @@ TEST(HotkeyRows, ARowThatCannotTakeItsKeysSaysWhyUntilATakeSucceeds) {
     });
     EXPECT_EQ(rows.rowNotice(0), QString());
     EXPECT_EQ(rows.rowNotice(2), QStringLiteral("In use by another program"));
-    EXPECT_EQ(rows.rowNotice(3), QStringLiteral("Same keys as Power off HotKey"));
+    EXPECT_EQ(rows.rowNotice(3), QStringLiteral("Same keys as Power off"));
     EXPECT_FALSE(p.app->hotkeys().isHeld(2));
     EXPECT_FALSE(p.app->hotkeys().isHeld(3));
 
@@ -234,6 +234,15 @@ TEST(HotkeyRows, ARowThatCannotTakeItsKeysSaysWhyUntilATakeSucceeds) {
     EXPECT_TRUE(p.app->hotkeys().isHeld(3));
     // The listener heard each change once.
     EXPECT_EQ(told, (QStringList{"2 ", "3 "}));
+}
+
+TEST(HotkeyRows, WithoutAKeyboardToTakeKeysFromNoOtherProgramIsBlamed) {
+    auto stored = std::make_unique<StoredRows>();
+    stored->tickedRows = {0};
+    auto* keys = new FakeHotkeys;
+    keys->keyboard = false;  // a session without X11
+    Program p({}, std::move(stored), keys);
+    EXPECT_EQ(p.app->hotkeyBinding().rowNotice(0), QStringLiteral("Hotkeys need an X11 session"));
 }
 
 TEST(HotkeyRows, WhileAnEditorHasTheFocusTheProgramsKeysMakeWay) {
