@@ -14,7 +14,8 @@
 
 namespace halvane {
 
-Application::Application(platform::Platform& platform, std::unique_ptr<FormSettings> settings)
+Application::Application(platform::Platform& platform,
+                         std::unique_ptr<settings::SettingsStorage> settings)
     : platform_(platform),
       executor_(*platform.power, *platform.messageBox),
       settings_(std::move(settings)),
@@ -38,7 +39,7 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     about_ = std::make_unique<AboutWindow>(
         site, [this](const QString& address) { opener_->openAddress(address); });
     timeLeft_ =
-        std::make_unique<TimeLeftWindow>(mainWindow_->TimeLeftTop, mainWindow_->TimeLeftLeft);
+        std::make_unique<TimeLeftWindow>(mainWindow_->timeLeftTop, mainWindow_->timeLeftLeft);
     tip_ = std::make_unique<TipWindow>(platform_.registry.get());
     alarm_ = std::make_unique<AlarmWindow>(
         platform_.sound.get(),
@@ -64,7 +65,7 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     tray.sendEmail = [this, site] { opener_->OpenTarget(site.contact); };
     tray.showAbout = [this] { about_->showModal(); };
     tray.stopTimers = [this] { mainWindow_->stopEveryTrigger(); };
-    tray.applySettings = [this] { mainWindow_->controls().BitBtn2->click(); };
+    tray.applySettings = [this] { mainWindow_->controls().applyButton->click(); };
     tray.endTriggers = [this] { mainWindow_->endTriggers(); };
     tray.mainWindowVisible = [this] { return mainWindow_->isVisible(); };
     tray.showMainWindow = [this] { bringMainWindowToFront(); };
@@ -88,7 +89,7 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     mainWindow_->setPeers(std::move(peers));
 
     if (platform_.closeRequests) {
-        platform_.closeRequests->watch([this] { mainWindow_->FormClose(); });
+        platform_.closeRequests->watch([this] { mainWindow_->closeForReal(); });
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "app/script_commands.h"
 #include "schedulers/time_left_text.h"
-#include "schedulers/trigger_limits.h"
+#include "settings/trigger_limits.h"
 
 namespace halvane {
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "actions/drive_selectors.h"
-#include "app/hotkey_edit.h"
+#include "widgets/hotkey_edit.h"
 #include "app/main_window.h"
 
 namespace halvane {
@@ -16,10 +16,10 @@ namespace {
 constexpr int kOpenDoorRow = 5;
 constexpr int kCloseDoorRow = 6;
 
-void showRow(MainFormControls& ui, int row, QComboBox* selector, bool shown) {
+void showRow(MainWindowControls& ui, int row, QComboBox* selector, bool shown) {
     const auto r = static_cast<std::size_t>(row);
-    ui.CB[r]->setVisible(shown);
-    ui.HK[r]->setVisible(shown);
+    ui.hotkeyBoxes[r]->setVisible(shown);
+    ui.hotkeyEdits[r]->setVisible(shown);
     // The selector only holds a selection: it is never shown, only hidden with its row.
     if (!shown) {
         selector->setVisible(false);
@@ -45,10 +45,10 @@ QString HotkeyBinding::rowNotice(int row) const {
     if (window_.isNull()) {
         return {};
     }
-    const MainFormControls& ui = window_->controls();
+    const MainWindowControls& ui = window_->controls();
     const auto r = static_cast<std::size_t>(row);
-    if (!ui.HK.at(r)->hint().isEmpty()) {
-        return ui.HK.at(r)->hint();
+    if (!ui.hotkeyEdits.at(r)->hint().isEmpty()) {
+        return ui.hotkeyEdits.at(r)->hint();
     }
     const HotkeyNotice& notice = hotkeys_.notice(row);
     switch (notice.kind) {
@@ -62,7 +62,7 @@ QString HotkeyBinding::rowNotice(int row) const {
             return QStringLiteral("Hotkeys need an X11 session");
         case HotkeyNotice::Kind::SameKeys: {
             // The other row by its caption, without the word every power row ends in.
-            QString other = ui.CB.at(static_cast<std::size_t>(notice.otherRow))->text();
+            QString other = ui.hotkeyBoxes.at(static_cast<std::size_t>(notice.otherRow))->text();
             other.remove(QStringLiteral(" HotKey"));
             return QStringLiteral("Same keys as %1").arg(other);
         }
@@ -80,20 +80,20 @@ void HotkeyBinding::noticeChanged(int row) {
     if (QLabel* label = noticeLabels_.at(static_cast<std::size_t>(row))) {
         label->setText(notice);
         label->setVisible(!notice.isEmpty() && !window_.isNull() &&
-                          !window_->controls().HK.at(static_cast<std::size_t>(row))->isHidden());
+                          !window_->controls().hotkeyEdits.at(static_cast<std::size_t>(row))->isHidden());
         // The editor tells it too, to whoever reaches the editor first.
-        window_->controls().HK.at(static_cast<std::size_t>(row))->setAccessibleDescription(notice);
+        window_->controls().hotkeyEdits.at(static_cast<std::size_t>(row))->setAccessibleDescription(notice);
     }
     if (noticeListener_) {
         noticeListener_(row, notice);
     }
 }
 
-void HotkeyBinding::addNoticeLabels(MainFormControls& ui) {
+void HotkeyBinding::addNoticeLabels(MainWindowControls& ui) {
     for (int row = 0; row < kHotkeyRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        auto* grid = qobject_cast<QGridLayout*>(ui.HK[r]->parentWidget()->layout());
-        const int at = grid != nullptr ? grid->indexOf(ui.HK[r]) : -1;
+        auto* grid = qobject_cast<QGridLayout*>(ui.hotkeyEdits[r]->parentWidget()->layout());
+        const int at = grid != nullptr ? grid->indexOf(ui.hotkeyEdits[r]) : -1;
         if (at < 0) {
             continue;
         }
@@ -102,8 +102,8 @@ void HotkeyBinding::addNoticeLabels(MainFormControls& ui) {
         int rowSpan = 0;
         int columnSpan = 0;
         grid->getItemPosition(at, &gridRow, &column, &rowSpan, &columnSpan);
-        auto* label = new QLabel(ui.HK[r]->parentWidget());
-        label->setObjectName(QStringLiteral("HKNotice%1").arg(row + 1));
+        auto* label = new QLabel(ui.hotkeyEdits[r]->parentWidget());
+        label->setObjectName(QStringLiteral("hotkeyNotice%1").arg(row + 1));
         label->setTextFormat(Qt::PlainText);
         QPalette warning = label->palette();
         warning.setColor(QPalette::WindowText, QColor(0xA0, 0x1C, 0x1C));
@@ -123,8 +123,8 @@ void HotkeyBinding::editingEnded() {
         return;
     }
     QTimer::singleShot(0, window_.data(), [this] {
-        const MainFormControls& ui = window_->controls();
-        const bool editing = std::any_of(ui.HK.begin(), ui.HK.end(),
+        const MainWindowControls& ui = window_->controls();
+        const bool editing = std::any_of(ui.hotkeyEdits.begin(), ui.hotkeyEdits.end(),
                                          [](const HotkeyEdit* edit) { return edit->hasFocus(); });
         if (!editing) {
             hotkeys_.setSuspended(false);
@@ -132,7 +132,7 @@ void HotkeyBinding::editingEnded() {
     });
 }
 
-void HotkeyBinding::FillDriveSelectors(MainWindow& window) {
+void HotkeyBinding::fillDriveLists(MainWindow& window) {
     if (drives_ == nullptr) {
         return;
     }
@@ -142,27 +142,28 @@ void HotkeyBinding::FillDriveSelectors(MainWindow& window) {
     } catch (...) {
         return;  // no drive list: no drives
     }
-    MainFormControls& ui = window.controls();
-    ui.ComboBox1->addItems(drives);
-    ui.ComboBox2->addItems(drives);
+    MainWindowControls& ui = window.controls();
+    ui.openDriveList->addItems(drives);
+    ui.closeDriveList->addItems(drives);
 }
 
-void HotkeyBinding::ValidateDriveSelectors(MainWindow& window) {
-    MainFormControls& ui = window.controls();
-    const DriveSelection s = halvane::ValidateDriveSelectors(
-        ui.ComboBox1->count(), ui.ComboBox1->currentIndex(), ui.ComboBox2->currentIndex());
-    ui.ComboBox1->setCurrentIndex(s.open);
-    ui.ComboBox2->setCurrentIndex(s.close);
-    showRow(ui, kOpenDoorRow, ui.ComboBox1, s.openRowShown);
-    showRow(ui, kCloseDoorRow, ui.ComboBox2, s.closeRowShown);
+void HotkeyBinding::validateDriveLists(MainWindow& window) {
+    MainWindowControls& ui = window.controls();
+    const DriveSelection s =
+        halvane::ValidateDriveSelectors(ui.openDriveList->count(), ui.openDriveList->currentIndex(),
+                                        ui.closeDriveList->currentIndex());
+    ui.openDriveList->setCurrentIndex(s.open);
+    ui.closeDriveList->setCurrentIndex(s.close);
+    showRow(ui, kOpenDoorRow, ui.openDriveList, s.openRowShown);
+    showRow(ui, kCloseDoorRow, ui.closeDriveList, s.closeRowShown);
 }
 
-void HotkeyBinding::RegisterAllHotkeys(MainWindow& window) {
+void HotkeyBinding::registerAllHotkeys(MainWindow& window) {
     bind(window);
     HotkeyWords words{};
     for (int row = 0; row < kHotkeyRows; ++row) {
         words[static_cast<std::size_t>(row)] =
-            window.controls().HK[static_cast<std::size_t>(row)]->value();
+            window.controls().hotkeyEdits[static_cast<std::size_t>(row)]->value();
     }
     hotkeys_.RegisterAllHotkeys(words);
 }
@@ -173,17 +174,17 @@ void HotkeyBinding::bind(MainWindow& window) {
     }
     window_ = &window;
     hotkeys_.setRowStates(this);
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
     addNoticeLabels(ui);
     for (int row = 0; row < kHotkeyRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        connections_.push_back(QObject::connect(ui.CB[r], &QCheckBox::toggled,
+        connections_.push_back(QObject::connect(ui.hotkeyBoxes[r], &QCheckBox::toggled,
                                                 [this, row] { hotkeys_.rowCheckChanged(row); }));
-        connections_.push_back(QObject::connect(ui.HK[r], &HotkeyEdit::editingStarted,
+        connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::editingStarted,
                                                 [this] { hotkeys_.setSuspended(true); }));
         connections_.push_back(
-            QObject::connect(ui.HK[r], &HotkeyEdit::editingEnded, [this] { editingEnded(); }));
-        connections_.push_back(QObject::connect(ui.HK[r], &HotkeyEdit::hintChanged,
+            QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::editingEnded, [this] { editingEnded(); }));
+        connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::hintChanged,
                                                 [this, row] { noticeChanged(row); }));
     }
 }
@@ -193,7 +194,7 @@ bool HotkeyBinding::rowChecked(int row) const {
         return false;
     }
     // A hidden row (a door row without a drive) takes nothing, even when stored ticked.
-    const QCheckBox* box = window_->controls().CB.at(static_cast<std::size_t>(row));
+    const QCheckBox* box = window_->controls().hotkeyBoxes.at(static_cast<std::size_t>(row));
     return box->isChecked() && !box->isHidden();
 }
 

@@ -14,7 +14,7 @@
 
 namespace halvane {
 
-struct MainFormControls;
+struct MainWindowControls;
 
 // Connects the Options page's hotkey rows to the hotkeys: the drive lists come from the
 // platform, the key editors' words are registered, ticking or unticking a row's check box takes
@@ -26,9 +26,9 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
     HotkeyBinding(Hotkeys& hotkeys, platform::CdDriveOperations* drives);
     ~HotkeyBinding() override;
 
-    void FillDriveSelectors(MainWindow& window) override;
-    void ValidateDriveSelectors(MainWindow& window) override;
-    void RegisterAllHotkeys(MainWindow& window) override;
+    void fillDriveLists(MainWindow& window) override;
+    void validateDriveLists(MainWindow& window) override;
+    void registerAllHotkeys(MainWindow& window) override;
 
     // What a row says beside its editor: why its combination is not held, or why the editor
     // refused what was typed; empty when all is well.
@@ -39,7 +39,7 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
   private:
     void bind(MainWindow& window);
     // A label beside each row's editor for its notice, shown while there is one.
-    void addNoticeLabels(MainFormControls& ui);
+    void addNoticeLabels(MainWindowControls& ui);
     void editingEnded();
     void noticeChanged(int row);
     bool rowChecked(int row) const override;

@@ -15,82 +15,82 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "app/hotkey_edit.h"
-#include "app/link_button.h"
-#include "app/picture_button.h"
+#include "widgets/hotkey_edit.h"
+#include "widgets/link_button.h"
+#include "widgets/picture_button.h"
 
 namespace halvane {
 
-// The main window's controls, named after the components the handlers and the settings use.
+// The main window's controls.
 // The window owns them through Qt's parent chain; this record only points at them.
-struct MainFormControls {
-    QTabWidget* PageControl1 = nullptr;
+struct MainWindowControls {
+    QTabWidget* tabs = nullptr;
 
     // "CountDown Timer"
-    QTimeEdit* DateTimePicker2 = nullptr;
-    std::array<QRadioButton*, 7> RBC{};  // RBC1..RBC7
-    QPushButton* CountButtonStart = nullptr;
-    QPushButton* CountButtonStop = nullptr;
-    QPushButton* BitBtn11 = nullptr;
+    QTimeEdit* countdownDuration = nullptr;
+    std::array<QRadioButton*, 7> countdownActions{};  // in action order
+    QPushButton* countdownStart = nullptr;
+    QPushButton* countdownStop = nullptr;
+    QPushButton* countdownHelp = nullptr;
 
     // "Timer of system time"
-    QTimeEdit* DateTimePicker3 = nullptr;
-    QDateEdit* DateTimePicker1 = nullptr;
-    std::array<QRadioButton*, 7> RadioButton{};  // RadioButton1..RadioButton7
-    QPushButton* SpeedButton1 = nullptr;
-    QPushButton* SpeedButton2 = nullptr;
-    QPushButton* BitBtn4 = nullptr;
+    QTimeEdit* dateTimerTime = nullptr;
+    QDateEdit* dateTimerDate = nullptr;
+    std::array<QRadioButton*, 7> dateTimerActions{};  // in action order
+    QPushButton* dateTimerStart = nullptr;
+    QPushButton* dateTimerStop = nullptr;
+    QPushButton* dateTimerHelp = nullptr;
 
     // "CPU Timer"
-    QSpinBox* ProcessEditMinute = nullptr;          // with its up-down UpDow1
-    QSpinBox* ProcessEditProcMin = nullptr;         // with its up-down UpDow2
-    std::array<QRadioButton*, 7> CpuRadioButton{};  // RadioButton8..RadioButton14
-    QPushButton* SpeedButton3 = nullptr;
-    QPushButton* SpeedButton4 = nullptr;
-    QPushButton* BitBtn5 = nullptr;
+    QSpinBox* cpuIdleMinutes = nullptr;
+    QSpinBox* cpuLoadPercent = nullptr;
+    std::array<QRadioButton*, 7> cpuTimerActions{};  // in action order
+    QPushButton* cpuTimerStart = nullptr;
+    QPushButton* cpuTimerStop = nullptr;
+    QPushButton* cpuTimerHelp = nullptr;
 
     // "Options"
-    QCheckBox* CheckBox1 = nullptr;   // "Automatically load when Windows starts."
-    QCheckBox* CheckBox2 = nullptr;   // "Always start in system tray only."
-    QCheckBox* CheckBox3 = nullptr;   // "Display the left time."
-    QCheckBox* CheckBox5 = nullptr;   // "Force open programs to close."
-    QCheckBox* CheckBox6 = nullptr;   // "Show warning window before action."
-    std::array<QCheckBox*, 7> CB{};   // CB1..CB7
-    std::array<HotkeyEdit*, 7> HK{};  // HK1..HK7
-    QComboBox* ComboBox1 = nullptr;   // CD drive for "Open CDROM"
-    QComboBox* ComboBox2 = nullptr;   // CD drive for "Close CDROM"
+    QCheckBox* autorunBox = nullptr;           // "Automatically load when Windows starts."
+    QCheckBox* trayOnlyBox = nullptr;          // "Always start in system tray only."
+    QCheckBox* timeLeftBox = nullptr;          // "Display the left time."
+    QCheckBox* forceCloseBox = nullptr;        // "Force open programs to close."
+    QCheckBox* warningBox = nullptr;           // "Show warning window before action."
+    std::array<QCheckBox*, 7> hotkeyBoxes{};   // ticked: the row's hotkey is taken
+    std::array<HotkeyEdit*, 7> hotkeyEdits{};  // the rows' key words
+    QComboBox* openDriveList = nullptr;        // CD drive for "Open CDROM"
+    QComboBox* closeDriveList = nullptr;       // CD drive for "Close CDROM"
 
     // Below the tabs
-    QPushButton* BitBtn2 = nullptr;        // "Apply"
-    QPushButton* BitBtn1 = nullptr;        // "Cancel"
-    std::array<QLabel*, 8> StatusPanel{};  // StatusBar1's panels 0..7
+    QPushButton* applyButton = nullptr;     // "Apply"
+    QPushButton* cancelButton = nullptr;    // "Cancel"
+    std::array<QLabel*, 8> statusPanels{};  // the status bar's panels, left to right
 
     // Side bar: Help section
-    LinkButton* Label2 = nullptr;            // header " Help"
-    QLabel* Image2 = nullptr;                // header picture, toggles as the header does
-    QLabel* Image4 = nullptr;                // body; its visibility is the section's state
-    QLabel* Image7 = nullptr;                // the body's frame
-    QLabel* vn1 = nullptr;                   // arrow while collapsed
-    QLabel* vv1 = nullptr;                   // arrow while expanded
-    PictureButton* Image10 = nullptr;        // context help for the current tab
-    std::array<LinkButton*, 4> HelpLinks{};  // Label4 "Reference", Label5 "About programm...",
-                                             // Label19 "Support", Label1 "Check Updates"
+    LinkButton* helpHeader = nullptr;            // header " Help"
+    QLabel* helpHeaderPicture = nullptr;         // header picture, toggles as the header does
+    QLabel* helpBody = nullptr;                  // body; its visibility is the section's state
+    QLabel* helpBodyFrame = nullptr;             // the body's frame
+    QLabel* helpCollapsedArrow = nullptr;        // arrow while collapsed
+    QLabel* helpExpandedArrow = nullptr;         // arrow while expanded
+    PictureButton* contextHelpButton = nullptr;  // context help for the current tab
+    std::array<LinkButton*, 4> helpLinks{};      // "Reference", "About programm...", "Support",
+                                                 // "Check Updates"
     // Pictures of the tabs, opening the tab's help page
-    PictureButton* Image9 = nullptr;   // "CountDown Timer"
-    PictureButton* Image15 = nullptr;  // "Timer of system time"
-    PictureButton* Image14 = nullptr;  // "CPU Timer"
-    PictureButton* Image17 = nullptr;  // "Options"
+    PictureButton* countdownPicture = nullptr;  // "CountDown Timer"
+    PictureButton* dateTimerPicture = nullptr;  // "Timer of system time"
+    PictureButton* cpuTimerPicture = nullptr;   // "CPU Timer"
+    PictureButton* optionsPicture = nullptr;    // "Options"
 
     // Side bar: Quick-start section
-    QWidget* Panel1 = nullptr;
-    LinkButton* Label8 = nullptr;  // header " Quick start, to sleep"
-    QLabel* Image20 = nullptr;     // the header's picture
-    QLabel* Image16 = nullptr;     // body; its visibility is the section's state
-    QLabel* Image22 = nullptr;
-    QLabel* qer = nullptr;
-    QLabel* vnvn1 = nullptr;          // arrow while expanded
-    QLabel* vvv1 = nullptr;           // arrow while collapsed
-    std::array<LinkButton*, 6> LA{};  // LA1..LA6
+    QWidget* quickStartPanel = nullptr;
+    LinkButton* quickStartHeader = nullptr;     // header " Quick start, to sleep"
+    QLabel* quickStartHeaderPicture = nullptr;  // the header's picture
+    QLabel* quickStartBody = nullptr;           // body; its visibility is the section's state
+    QLabel* quickStartBottomLine = nullptr;
+    QLabel* quickStartIcon = nullptr;
+    QLabel* quickStartExpandedArrow = nullptr;     // arrow while expanded
+    QLabel* quickStartCollapsedArrow = nullptr;    // arrow while collapsed
+    std::array<LinkButton*, 6> quickStartLinks{};  // "in 15 minuts" .. "in 4 hours"
 
     // Menu
     QAction* menuExit = nullptr;
@@ -100,12 +100,12 @@ struct MainFormControls {
     QAction* menuAbout = nullptr;
 
     // Timers of the main window
-    QTimer* CountDownTimer = nullptr;
-    QTimer* DateBasedTimer = nullptr;
-    QTimer* Timer1 = nullptr;  // CPU-idle tick
-    QTimer* Timer4 = nullptr;  // status bar: date, time, CPU load
-    QTimer* Timer5 = nullptr;  // one-shot Apply after start
-    QTimer* Timer6 = nullptr;  // closes the time-left window after a Stop
+    QTimer* countdownTicker = nullptr;
+    QTimer* dateTimerTicker = nullptr;
+    QTimer* cpuIdleTicker = nullptr;
+    QTimer* statusTimer = nullptr;           // status bar: date, time, CPU load
+    QTimer* applyAfterStartTimer = nullptr;  // one-shot Apply after start
+    QTimer* timeLeftCloseTimer = nullptr;    // closes the time-left window after a Stop
 };
 
 }  // namespace halvane

@@ -31,7 +31,7 @@ class ClickFilter : public QObject {
 }  // namespace
 
 void MainWindow::connectHelpCommands() {
-    connect(ui_.menuReference, &QAction::triggered, this, &MainWindow::Reference1Click);
+    connect(ui_.menuReference, &QAction::triggered, this, &MainWindow::onReferenceTriggered);
     connect(ui_.menuSupport, &QAction::triggered, this, [this] {
         if (peers_.openSupport) {
             peers_.openSupport();
@@ -42,21 +42,23 @@ void MainWindow::connectHelpCommands() {
             peers_.checkUpdates();
         }
     });
-    connect(ui_.menuAbout, &QAction::triggered, this, &MainWindow::About1Click);
+    connect(ui_.menuAbout, &QAction::triggered, this, &MainWindow::onAboutTriggered);
 
-    new ClickFilter(ui_.Image2, [this] { Label2Click(); });
-    connect(ui_.HelpLinks[0], &QPushButton::clicked, this, &MainWindow::Label4Click);
-    connect(ui_.HelpLinks[1], &QPushButton::clicked, this, &MainWindow::Label5Click);
-    connect(ui_.HelpLinks[2], &QPushButton::clicked, this, &MainWindow::Label19Click);
-    connect(ui_.HelpLinks[3], &QPushButton::clicked, this, &MainWindow::Label1Click);
-    connect(ui_.Image10, &QToolButton::clicked, this, &MainWindow::Image10Click);
+    new ClickFilter(ui_.helpHeaderPicture, [this] { toggleHelp(); });
+    connect(ui_.helpLinks[0], &QPushButton::clicked, this, &MainWindow::onReferenceLinkClicked);
+    connect(ui_.helpLinks[1], &QPushButton::clicked, this, &MainWindow::onAboutLinkClicked);
+    connect(ui_.helpLinks[2], &QPushButton::clicked, this, &MainWindow::onSupportLinkClicked);
+    connect(ui_.helpLinks[3], &QPushButton::clicked, this, &MainWindow::onUpdatesLinkClicked);
+    connect(ui_.contextHelpButton, &QToolButton::clicked, this, &MainWindow::onContextHelpClicked);
 
     const std::pair<QAbstractButton*, int> tabHelp[] = {
-        {ui_.BitBtn11, 0}, {ui_.Image9, 0},  {ui_.BitBtn4, 1}, {ui_.Image15, 1},
-        {ui_.BitBtn5, 2},  {ui_.Image14, 2}, {ui_.Image17, 3},
+        {ui_.countdownHelp, 0},    {ui_.countdownPicture, 0}, {ui_.dateTimerHelp, 1},
+        {ui_.dateTimerPicture, 1}, {ui_.cpuTimerHelp, 2},     {ui_.cpuTimerPicture, 2},
+        {ui_.optionsPicture, 3},
     };
     for (const auto& [button, tab] : tabHelp) {
-        connect(button, &QAbstractButton::clicked, this, [this, tab = tab] { tabHelpClick(tab); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, tab = tab] { onTabHelpClicked(tab); });
     }
 }
 
@@ -66,39 +68,39 @@ void MainWindow::openTarget(const QString& target) {
     }
 }
 
-void MainWindow::Reference1Click() {
+void MainWindow::onReferenceTriggered() {
     openTarget(kReferencePage);
 }
 
-void MainWindow::About1Click() {
+void MainWindow::onAboutTriggered() {
     if (peers_.showAbout) {
         peers_.showAbout();
     }
 }
 
-void MainWindow::Label4Click() {
+void MainWindow::onReferenceLinkClicked() {
     openTarget(kReferencePage);
 }
 
-void MainWindow::Label5Click() {
+void MainWindow::onAboutLinkClicked() {
     if (peers_.showAboutModal) {
         peers_.showAboutModal();
     }
 }
 
-void MainWindow::Label19Click() {
+void MainWindow::onSupportLinkClicked() {
     openTarget(withLinkQuery(MakerSite::builtIn().contact));
 }
 
-void MainWindow::Label1Click() {
+void MainWindow::onUpdatesLinkClicked() {
     openTarget(withLinkQuery(MakerSite::builtIn().home));
 }
 
-void MainWindow::Image10Click() {
-    openTarget(contextHelpPage(ui_.PageControl1->currentIndex()));
+void MainWindow::onContextHelpClicked() {
+    openTarget(contextHelpPage(ui_.tabs->currentIndex()));
 }
 
-void MainWindow::tabHelpClick(int tabIndex) {
+void MainWindow::onTabHelpClicked(int tabIndex) {
     openTarget(tabHelpPage(tabIndex));
 }
 

@@ -7,61 +7,63 @@
 namespace halvane {
 
 bool MainWindow::helpExpanded() const {
-    return !ui_.Image4->isHidden();
+    return !ui_.helpBody->isHidden();
 }
 
 void MainWindow::setHelpExpanded(bool expanded) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_.Image4, ui_.Image7, ui_.Image10}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui_.helpBody, ui_.helpBodyFrame, ui_.contextHelpButton}) {
         w->setVisible(expanded);
     }
-    for (LinkButton* link : ui_.HelpLinks) {
+    for (LinkButton* link : ui_.helpLinks) {
         link->setVisible(expanded);
     }
     if (expanded) {
-        ui_.Image4->resize(ui_.Image4->width(), 65);
-        ui_.Image7->resize(ui_.Image7->width(), 66);
+        ui_.helpBody->resize(ui_.helpBody->width(), 65);
+        ui_.helpBodyFrame->resize(ui_.helpBodyFrame->width(), 66);
     }
-    ui_.vv1->setVisible(expanded);
-    ui_.vn1->setVisible(!expanded);
+    ui_.helpExpandedArrow->setVisible(expanded);
+    ui_.helpCollapsedArrow->setVisible(!expanded);
 }
 
 bool MainWindow::quickStartExpanded() const {
-    return !ui_.Image16->isHidden();
+    return !ui_.quickStartBody->isHidden();
 }
 
 void MainWindow::setQuickStartExpanded(bool expanded) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_.Image16, ui_.Image22, ui_.qer}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.quickStartBody, ui_.quickStartBottomLine,
+                                                      ui_.quickStartIcon}) {
         w->setVisible(expanded);
     }
-    for (LinkButton* link : ui_.LA) {
+    for (LinkButton* link : ui_.quickStartLinks) {
         link->setVisible(expanded);
     }
-    ui_.vnvn1->setVisible(expanded);
-    ui_.vvv1->setVisible(!expanded);
-    ui_.Panel1->setFixedHeight(expanded ? 141 : 22);
+    ui_.quickStartExpandedArrow->setVisible(expanded);
+    ui_.quickStartCollapsedArrow->setVisible(!expanded);
+    ui_.quickStartPanel->setFixedHeight(expanded ? 141 : 22);
 }
 
-void MainWindow::LayOutSideBar() {
-    const int top = ui_.Image4->y() + 15 + (helpExpanded() ? ui_.Image4->height() : 0);
-    ui_.Panel1->move(ui_.Panel1->x(), top);
+void MainWindow::layOutSideBar() {
+    const int top = ui_.helpBody->y() + 15 + (helpExpanded() ? ui_.helpBody->height() : 0);
+    ui_.quickStartPanel->move(ui_.quickStartPanel->x(), top);
 }
 
-void MainWindow::Label8Click() {
+void MainWindow::toggleQuickStart() {
     setQuickStartExpanded(!quickStartExpanded());
 }
 
-void MainWindow::Label2Click() {
+void MainWindow::toggleHelp() {
     setHelpExpanded(!helpExpanded());
-    LayOutSideBar();
+    layOutSideBar();
 }
 
-void MainWindow::Panel1Click() {
+void MainWindow::onQuickStartPanelClicked() {
     // The panel takes the colour of the side bar's background at its top-left corner.
-    QWidget* background = ui_.Panel1->parentWidget();
+    QWidget* background = ui_.quickStartPanel->parentWidget();
     const QColor color = background->grab(QRect(0, 0, 1, 1)).toImage().pixelColor(0, 0);
-    QPalette p = ui_.Panel1->palette();
+    QPalette p = ui_.quickStartPanel->palette();
     p.setColor(QPalette::Window, color);
-    ui_.Panel1->setPalette(p);
+    ui_.quickStartPanel->setPalette(p);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -74,14 +76,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (mouse->button() != Qt::LeftButton || !widget->rect().contains(at)) {
         return QMainWindow::eventFilter(watched, event);
     }
-    if (watched == ui_.Image20 || watched == ui_.vnvn1 || watched == ui_.vvv1) {
-        Label8Click();
+    if (watched == ui_.quickStartHeaderPicture || watched == ui_.quickStartExpandedArrow ||
+        watched == ui_.quickStartCollapsedArrow) {
+        toggleQuickStart();
         return true;
     }
     // A release that a child left unhandled comes up to the panel too: only one on a spot that
     // no child covers is a click on the panel's background.
-    if (watched == ui_.Panel1 && ui_.Panel1->childAt(at) == nullptr) {
-        Panel1Click();
+    if (watched == ui_.quickStartPanel && ui_.quickStartPanel->childAt(at) == nullptr) {
+        onQuickStartPanelClicked();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "actions/action_kind.h"
-#include "app/latch_button.h"
-#include "schedulers/trigger_limits.h"
+#include "settings/trigger_limits.h"
+#include "widgets/latch_button.h"
 
 namespace halvane {
 
@@ -33,15 +33,13 @@ PictureButton* pagePicture(PictureButton*& slot, const char* name, const char* t
 
 // The group "Actions": seven buttons created in action order (which is also the keyboard order),
 // shown with "Power off monitor" above "Hibernate" and "Alarm clock" hidden.
-QGroupBox* actionsGroup(std::array<QRadioButton*, 7>& buttons, const QString& namePrefix,
-                        int firstNumber) {
+QGroupBox* actionsGroup(std::array<QRadioButton*, 7>& buttons, const QString& namePrefix) {
     auto* group = new QGroupBox(QStringLiteral("Actions"));
-    group->setObjectName(namePrefix + QStringLiteral("Actions"));
+    group->setObjectName(namePrefix + QStringLiteral("s"));
     for (int i = 0; i < 7; ++i) {
         const ActionKind kind = *actionAt(i);
         buttons[static_cast<std::size_t>(i)] = new QRadioButton(radioCaption(kind), group);
-        buttons[static_cast<std::size_t>(i)]->setObjectName(namePrefix +
-                                                            QString::number(firstNumber + i));
+        buttons[static_cast<std::size_t>(i)]->setObjectName(namePrefix + QString::number(i + 1));
     }
     auto* layout = new QVBoxLayout(group);
     for (int i : {0, 1, 2, 3, 5, 4, 6}) {
@@ -89,71 +87,73 @@ QWidget* pageWith(QWidget* settingsGroup, QGroupBox* actions, QLayout* buttons, 
 
 }  // namespace
 
-QWidget* buildCountdownTab(MainFormControls& ui) {
+QWidget* buildCountdownTab(MainWindowControls& ui) {
     auto* group = new QGroupBox(QStringLiteral("CountDown timer"));
-    ui.DateTimePicker2 = named(new QTimeEdit(QTime(1, 0, 0)), "DateTimePicker2");
-    ui.DateTimePicker2->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    ui.countdownDuration = named(new QTimeEdit(QTime(1, 0, 0)), "countdownDuration");
+    ui.countdownDuration->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     auto* label = new QLabel(QStringLiteral("Time"));
-    label->setBuddy(ui.DateTimePicker2);
+    label->setBuddy(ui.countdownDuration);
     auto* row = new QHBoxLayout(group);
     row->addWidget(label);
-    row->addWidget(ui.DateTimePicker2);
+    row->addWidget(ui.countdownDuration);
     row->addStretch();
-    auto* actions = actionsGroup(ui.RBC, QStringLiteral("RBC"), 1);
-    auto* buttons = startStopPair(ui.CountButtonStart, ui.CountButtonStop, "CountButtonStart",
-                                  "CountButtonStop", ui.BitBtn11, "BitBtn11");
-    return pageWith(group, actions, buttons, pagePicture(ui.Image9, "Image9", "CountDown Timer"));
+    auto* actions = actionsGroup(ui.countdownActions, QStringLiteral("countdownAction"));
+    auto* buttons = startStopPair(ui.countdownStart, ui.countdownStop, "countdownStart",
+                                  "countdownStop", ui.countdownHelp, "countdownHelp");
+    return pageWith(group, actions, buttons,
+                    pagePicture(ui.countdownPicture, "countdownPicture", "CountDown Timer"));
 }
 
-QWidget* buildDateTab(MainFormControls& ui) {
+QWidget* buildDateTab(MainWindowControls& ui) {
     auto* group = new QGroupBox(QStringLiteral("Timer of system time"));
-    ui.DateTimePicker3 = named(new QTimeEdit, "DateTimePicker3");
-    ui.DateTimePicker3->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    ui.DateTimePicker1 = named(new QDateEdit(QDate::currentDate()), "DateTimePicker1");
-    ui.DateTimePicker1->setCalendarPopup(true);
+    ui.dateTimerTime = named(new QTimeEdit, "dateTimerTime");
+    ui.dateTimerTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    ui.dateTimerDate = named(new QDateEdit(QDate::currentDate()), "dateTimerDate");
+    ui.dateTimerDate->setCalendarPopup(true);
     auto* timeLabel = new QLabel(QStringLiteral("Time"));
-    timeLabel->setBuddy(ui.DateTimePicker3);
+    timeLabel->setBuddy(ui.dateTimerTime);
     auto* dateLabel = new QLabel(QStringLiteral("Date"));
-    dateLabel->setBuddy(ui.DateTimePicker1);
+    dateLabel->setBuddy(ui.dateTimerDate);
     auto* row = new QHBoxLayout(group);
     row->addWidget(timeLabel);
-    row->addWidget(ui.DateTimePicker3);
+    row->addWidget(ui.dateTimerTime);
     row->addSpacing(12);
     row->addWidget(dateLabel);
-    row->addWidget(ui.DateTimePicker1);
+    row->addWidget(ui.dateTimerDate);
     row->addStretch();
-    auto* actions = actionsGroup(ui.RadioButton, QStringLiteral("RadioButton"), 1);
-    auto* buttons = startStopPair(ui.SpeedButton1, ui.SpeedButton2, "SpeedButton1", "SpeedButton2",
-                                  ui.BitBtn4, "BitBtn4");
+    auto* actions = actionsGroup(ui.dateTimerActions, QStringLiteral("dateTimerAction"));
+    auto* buttons = startStopPair(ui.dateTimerStart, ui.dateTimerStop, "dateTimerStart",
+                                  "dateTimerStop", ui.dateTimerHelp, "dateTimerHelp");
     return pageWith(group, actions, buttons,
-                    pagePicture(ui.Image15, "Image15", "Timer of system time"));
+                    pagePicture(ui.dateTimerPicture, "dateTimerPicture", "Timer of system time"));
 }
 
-QWidget* buildCpuTab(MainFormControls& ui) {
+QWidget* buildCpuTab(MainWindowControls& ui) {
     auto* group = new QGroupBox(QStringLiteral("CPU timer"));
-    ui.ProcessEditMinute = named(new QSpinBox, "ProcessEditMinute");
-    ui.ProcessEditMinute->setRange(kMinCpuMinutes, kMaxCpuMinutes);
-    ui.ProcessEditMinute->setValue(1);
-    ui.ProcessEditProcMin = named(new QSpinBox, "ProcessEditProcMin");
-    ui.ProcessEditProcMin->setRange(kMinCpuPercent, kMaxCpuPercent);
-    ui.ProcessEditProcMin->setValue(10);
+    ui.cpuIdleMinutes = named(new QSpinBox, "cpuIdleMinutes");
+    ui.cpuIdleMinutes->setRange(kMinCpuMinutes, kMaxCpuMinutes);
+    ui.cpuIdleMinutes->setValue(1);
+    ui.cpuLoadPercent = named(new QSpinBox, "cpuLoadPercent");
+    ui.cpuLoadPercent->setRange(kMinCpuPercent, kMaxCpuPercent);
+    ui.cpuLoadPercent->setValue(10);
     auto* minutesLabel = new QLabel(QStringLiteral("Time of minimal CPU using (minutes)"));
-    minutesLabel->setBuddy(ui.ProcessEditMinute);
+    minutesLabel->setBuddy(ui.cpuIdleMinutes);
     auto* percentLabel = new QLabel(QStringLiteral("Maximal use of CPU (%)"));
-    percentLabel->setBuddy(ui.ProcessEditProcMin);
+    percentLabel->setBuddy(ui.cpuLoadPercent);
     auto* form = new QGridLayout(group);
-    form->addWidget(ui.ProcessEditMinute, 0, 0);
+    form->addWidget(ui.cpuIdleMinutes, 0, 0);
     form->addWidget(minutesLabel, 0, 1);
-    form->addWidget(ui.ProcessEditProcMin, 1, 0);
+    form->addWidget(ui.cpuLoadPercent, 1, 0);
     form->addWidget(percentLabel, 1, 1);
     form->setColumnStretch(1, 1);
-    auto* actions = actionsGroup(ui.CpuRadioButton, QStringLiteral("RadioButton"), 8);
-    auto* buttons = startStopPair(ui.SpeedButton3, ui.SpeedButton4, "SpeedButton3", "SpeedButton4",
-                                  ui.BitBtn5, "BitBtn5");
-    return pageWith(group, actions, buttons, pagePicture(ui.Image14, "Image14", "CPU Timer"));
+    auto* actions = actionsGroup(ui.cpuTimerActions, QStringLiteral("cpuTimerAction"));
+    auto* buttons = startStopPair(ui.cpuTimerStart, ui.cpuTimerStop, "cpuTimerStart",
+                                  "cpuTimerStop", ui.cpuTimerHelp, "cpuTimerHelp");
+    return pageWith(group, actions, buttons,
+                    pagePicture(ui.cpuTimerPicture, "cpuTimerPicture", "CPU Timer"));
 }
 
-QWidget* buildOptionsTab(MainFormControls& ui) {
+QWidget* buildOptionsTab(MainWindowControls& ui) {
     auto* page = new QWidget;
     auto* preferences = new QGroupBox(QStringLiteral("Programm preferences "));
     auto* prefLayout = new QVBoxLayout(preferences);
@@ -162,11 +162,11 @@ QWidget* buildOptionsTab(MainFormControls& ui) {
         box->setChecked(checked);
         prefLayout->addWidget(box);
     };
-    check(ui.CheckBox1, "CheckBox1", "Automatically load when Windows starts.", true);
-    check(ui.CheckBox2, "CheckBox2", "Always start in system tray only.", false);
-    check(ui.CheckBox3, "CheckBox3", "Display the left time.", false);
-    check(ui.CheckBox5, "CheckBox5", "Force open programs to close.", true);
-    check(ui.CheckBox6, "CheckBox6", "Show warning window before action.", true);
+    check(ui.autorunBox, "autorunBox", "Automatically load when Windows starts.", true);
+    check(ui.trayOnlyBox, "trayOnlyBox", "Always start in system tray only.", false);
+    check(ui.timeLeftBox, "timeLeftBox", "Display the left time.", false);
+    check(ui.forceCloseBox, "forceCloseBox", "Force open programs to close.", true);
+    check(ui.warningBox, "warningBox", "Show warning window before action.", true);
 
     auto* hotkeys = new QGroupBox(QStringLiteral("HotKeys"));
     auto* hkLayout = new QGridLayout(hotkeys);
@@ -177,34 +177,34 @@ QWidget* buildOptionsTab(MainFormControls& ui) {
     static const HotkeyWord defaults[7] = {24656, 24658, 24652, 24659, 24648, 0, 0};
     for (int i = 0; i < 7; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        ui.CB[k] = new QCheckBox(QString::fromLatin1(captions[i]));
-        ui.CB[k]->setObjectName(QStringLiteral("CB%1").arg(i + 1));
-        ui.HK[k] = new HotkeyEdit(defaults[i]);
-        ui.HK[k]->setObjectName(QStringLiteral("HK%1").arg(i + 1));
-        ui.HK[k]->setAccessibleName(QString::fromLatin1(captions[i]));
-        hkLayout->addWidget(ui.CB[k], i, 0);
-        hkLayout->addWidget(ui.HK[k], i, 1);
+        ui.hotkeyBoxes[k] = new QCheckBox(QString::fromLatin1(captions[i]));
+        ui.hotkeyBoxes[k]->setObjectName(QStringLiteral("hotkeyBox%1").arg(i + 1));
+        ui.hotkeyEdits[k] = new HotkeyEdit(defaults[i]);
+        ui.hotkeyEdits[k]->setObjectName(QStringLiteral("hotkeyEdit%1").arg(i + 1));
+        ui.hotkeyEdits[k]->setAccessibleName(QString::fromLatin1(captions[i]));
+        hkLayout->addWidget(ui.hotkeyBoxes[k], i, 0);
+        hkLayout->addWidget(ui.hotkeyEdits[k], i, 1);
     }
-    ui.ComboBox1 = named(new QComboBox, "ComboBox1");
-    ui.ComboBox2 = named(new QComboBox, "ComboBox2");
-    hkLayout->addWidget(ui.ComboBox1, 5, 2);
-    hkLayout->addWidget(ui.ComboBox2, 6, 2);
+    ui.openDriveList = named(new QComboBox, "openDriveList");
+    ui.closeDriveList = named(new QComboBox, "closeDriveList");
+    hkLayout->addWidget(ui.openDriveList, 5, 2);
+    hkLayout->addWidget(ui.closeDriveList, 6, 2);
     // The drive lists only hold a selection; they are never shown.
-    ui.ComboBox1->setVisible(false);
-    ui.ComboBox2->setVisible(false);
+    ui.openDriveList->setVisible(false);
+    ui.closeDriveList->setVisible(false);
 
     auto* grid = new QGridLayout(page);
     grid->addWidget(preferences, 0, 0);
-    grid->addWidget(pagePicture(ui.Image17, "Image17", "Options"), 0, 1,
+    grid->addWidget(pagePicture(ui.optionsPicture, "optionsPicture", "Options"), 0, 1,
                     Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(hotkeys, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);
     return page;
 }
 
-QWidget* buildSideBar(MainFormControls& ui) {
-    auto* bar = new QLabel;  // Image1: the side bar's background picture
-    bar->setObjectName(QStringLiteral("Image1"));
+QWidget* buildSideBar(MainWindowControls& ui) {
+    auto* bar = new QLabel;  // the side bar's background picture
+    bar->setObjectName(QStringLiteral("sideBar"));
     bar->setFixedWidth(175);
     bar->setAutoFillBackground(true);
     QPalette barPalette = bar->palette();
@@ -228,80 +228,85 @@ QWidget* buildSideBar(MainFormControls& ui) {
     };
 
     // Help section: header, body picture in its frame, the context-help icon and four links.
-    ui.Image2 = body("Image2", QRect(7, 8, 161, 22), QColor(0xD6, 0xE4, 0xF7));
-    ui.Image2->lower();
-    ui.Label2 =
-        named(new LinkButton(QStringLiteral(" Help"), LinkButton::Style::Header, bar), "Label2");
-    ui.Label2->setGeometry(8, 9, 140, 20);
-    ui.vv1 = arrow("vv1", QStringLiteral("\u25B4"), 150, 10);
-    ui.vn1 = arrow("vn1", QStringLiteral("\u25BE"), 150, 10);
-    for (QLabel* header : {ui.vv1, ui.vn1}) {
-        header->setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach Image2 below
+    ui.helpHeaderPicture =
+        body("helpHeaderPicture", QRect(7, 8, 161, 22), QColor(0xD6, 0xE4, 0xF7));
+    ui.helpHeaderPicture->lower();
+    ui.helpHeader = named(new LinkButton(QStringLiteral(" Help"), LinkButton::Style::Header, bar),
+                          "helpHeader");
+    ui.helpHeader->setGeometry(8, 9, 140, 20);
+    ui.helpExpandedArrow = arrow("helpExpandedArrow", QStringLiteral("\u25B4"), 150, 10);
+    ui.helpCollapsedArrow = arrow("helpCollapsedArrow", QStringLiteral("\u25BE"), 150, 10);
+    for (QLabel* header : {ui.helpExpandedArrow, ui.helpCollapsedArrow}) {
+        header->setAttribute(
+            Qt::WA_TransparentForMouseEvents);  // clicks reach the header picture below
     }
-    ui.Image7 = body("Image7", QRect(6, 32, 162, 66), QColor(0xB4, 0xC8, 0xE8));
-    ui.Image4 = body("Image4", QRect(7, 32, 161, 65), QColor(0xF7, 0xFA, 0xFF));
-    ui.Image10 =
+    ui.helpBodyFrame = body("helpBodyFrame", QRect(6, 32, 162, 66), QColor(0xB4, 0xC8, 0xE8));
+    ui.helpBody = body("helpBody", QRect(7, 32, 161, 65), QColor(0xF7, 0xFA, 0xFF));
+    ui.contextHelpButton =
         named(new PictureButton(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion),
                                 QSize(44, 48), QStringLiteral("Help for this tab"), bar),
-              "Image10");
+              "contextHelpButton");
     // Icon and links a few pixels left of where a narrower face would put them (17 and 66), so
     // that "About programm..." ends inside the body.
-    ui.Image10->move(13, 39);
+    ui.contextHelpButton->move(13, 39);
     static const char* const helpLinks[4] = {"Reference", "About programm...", "Support",
                                              "Check Updates"};
-    static const char* const helpNames[4] = {"Label4", "Label5", "Label19", "Label1"};
+    static const char* const helpNames[4] = {"referenceLink", "aboutLink", "supportLink",
+                                             "updatesLink"};
     static const int helpTops[4] = {36, 50, 64, 77};
     QFont linkFont;  // 8 points
     linkFont.setPixelSize(11);
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        ui.HelpLinks[k] =
+        ui.helpLinks[k] =
             named(new LinkButton(QString::fromLatin1(helpLinks[i]), LinkButton::Style::Link, bar),
                   helpNames[i]);
-        ui.HelpLinks[k]->setFont(linkFont);
-        ui.HelpLinks[k]->setGeometry(60, helpTops[i], 108, 14);
+        ui.helpLinks[k]->setFont(linkFont);
+        ui.helpLinks[k]->setGeometry(60, helpTops[i], 108, 14);
     }
 
     // Quick-start section: a panel whose top follows the Help section.
-    ui.Panel1 = named(new QWidget(bar), "Panel1");
-    ui.Panel1->setGeometry(7, 112, 161, 141);
-    ui.Panel1->setAutoFillBackground(true);
-    QPalette panelPalette = ui.Panel1->palette();
+    ui.quickStartPanel = named(new QWidget(bar), "quickStartPanel");
+    ui.quickStartPanel->setGeometry(7, 112, 161, 141);
+    ui.quickStartPanel->setAutoFillBackground(true);
+    QPalette panelPalette = ui.quickStartPanel->palette();
     panelPalette.setColor(QPalette::Window, QColor(0x75, 0x98, 0xE3));
-    ui.Panel1->setPalette(panelPalette);
-    ui.Image20 = named(new QLabel(ui.Panel1), "Image20");
-    ui.Image20->setGeometry(0, 0, 161, 22);
-    ui.Image20->setAutoFillBackground(true);
-    QPalette headerPalette = ui.Image20->palette();
+    ui.quickStartPanel->setPalette(panelPalette);
+    ui.quickStartHeaderPicture = named(new QLabel(ui.quickStartPanel), "quickStartHeaderPicture");
+    ui.quickStartHeaderPicture->setGeometry(0, 0, 161, 22);
+    ui.quickStartHeaderPicture->setAutoFillBackground(true);
+    QPalette headerPalette = ui.quickStartHeaderPicture->palette();
     headerPalette.setColor(QPalette::Window, QColor(0xD6, 0xE4, 0xF7));
-    ui.Image20->setPalette(headerPalette);
-    ui.Label8 = named(new LinkButton(QStringLiteral(" Quick start, to sleep"),
-                                     LinkButton::Style::Header, ui.Panel1),
-                      "Label8");
-    ui.Label8->setGeometry(1, 1, 151, 20);
-    ui.vnvn1 = named(new QLabel(QStringLiteral("\u25B4"), ui.Panel1), "vnvn1");
-    ui.vnvn1->setGeometry(144, 2, 16, 18);
-    ui.vvv1 = named(new QLabel(QStringLiteral("\u25BE"), ui.Panel1), "vvv1");
-    ui.vvv1->setGeometry(144, 2, 16, 18);
-    ui.Image16 = named(new QLabel(ui.Panel1), "Image16");
-    ui.Image16->setGeometry(1, 23, 159, 117);
-    ui.Image16->setAutoFillBackground(true);
-    QPalette bodyPalette = ui.Image16->palette();
+    ui.quickStartHeaderPicture->setPalette(headerPalette);
+    ui.quickStartHeader = named(new LinkButton(QStringLiteral(" Quick start, to sleep"),
+                                               LinkButton::Style::Header, ui.quickStartPanel),
+                                "quickStartHeader");
+    ui.quickStartHeader->setGeometry(1, 1, 151, 20);
+    ui.quickStartExpandedArrow =
+        named(new QLabel(QStringLiteral("\u25B4"), ui.quickStartPanel), "quickStartExpandedArrow");
+    ui.quickStartExpandedArrow->setGeometry(144, 2, 16, 18);
+    ui.quickStartCollapsedArrow =
+        named(new QLabel(QStringLiteral("\u25BE"), ui.quickStartPanel), "quickStartCollapsedArrow");
+    ui.quickStartCollapsedArrow->setGeometry(144, 2, 16, 18);
+    ui.quickStartBody = named(new QLabel(ui.quickStartPanel), "quickStartBody");
+    ui.quickStartBody->setGeometry(1, 23, 159, 117);
+    ui.quickStartBody->setAutoFillBackground(true);
+    QPalette bodyPalette = ui.quickStartBody->palette();
     bodyPalette.setColor(QPalette::Window, QColor(0xF7, 0xFA, 0xFF));
-    ui.Image16->setPalette(bodyPalette);
-    ui.Image22 = named(new QLabel(ui.Panel1), "Image22");
-    ui.Image22->setGeometry(1, 139, 159, 1);
-    ui.qer = named(new QLabel(ui.Panel1), "qer");
-    ui.qer->setPixmap(QPixmap(QStringLiteral(":/halvane.png")).scaled(24, 24));
-    ui.qer->setGeometry(6, 28, 24, 24);
+    ui.quickStartBody->setPalette(bodyPalette);
+    ui.quickStartBottomLine = named(new QLabel(ui.quickStartPanel), "quickStartBottomLine");
+    ui.quickStartBottomLine->setGeometry(1, 139, 159, 1);
+    ui.quickStartIcon = named(new QLabel(ui.quickStartPanel), "quickStartIcon");
+    ui.quickStartIcon->setPixmap(QPixmap(QStringLiteral(":/halvane.png")).scaled(24, 24));
+    ui.quickStartIcon->setGeometry(6, 28, 24, 24);
     static const char* const presets[6] = {"in 15 minuts", "in 30 minuts", "in 1 hour",
                                            "in 2 hours",   "in 3 hours",   "in 4 hours"};
     for (int i = 0; i < 6; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        ui.LA[k] =
-            new LinkButton(QString::fromLatin1(presets[i]), LinkButton::Style::Link, ui.Panel1);
-        ui.LA[k]->setObjectName(QStringLiteral("LA%1").arg(i + 1));
-        ui.LA[k]->setGeometry(36, 26 + i * 18, 118, 17);
+        ui.quickStartLinks[k] = new LinkButton(QString::fromLatin1(presets[i]),
+                                               LinkButton::Style::Link, ui.quickStartPanel);
+        ui.quickStartLinks[k]->setObjectName(QStringLiteral("quickStartLink%1").arg(i + 1));
+        ui.quickStartLinks[k]->setGeometry(36, 26 + i * 18, 118, 17);
     }
     return bar;
 }

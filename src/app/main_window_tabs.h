@@ -7,11 +7,11 @@
 namespace halvane {
 
 // Builders of the main window's pages; each creates the page's controls and records them.
-QWidget* buildCountdownTab(MainFormControls& ui);
-QWidget* buildDateTab(MainFormControls& ui);
-QWidget* buildCpuTab(MainFormControls& ui);
-QWidget* buildOptionsTab(MainFormControls& ui);
+QWidget* buildCountdownTab(MainWindowControls& ui);
+QWidget* buildDateTab(MainWindowControls& ui);
+QWidget* buildCpuTab(MainWindowControls& ui);
+QWidget* buildOptionsTab(MainWindowControls& ui);
 // The side bar with the Help and the Quick-start sections.
-QWidget* buildSideBar(MainFormControls& ui);
+QWidget* buildSideBar(MainWindowControls& ui);
 
 }  // namespace halvane

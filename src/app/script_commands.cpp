@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "schedulers/time_left_text.h"
-#include "schedulers/trigger_limits.h"
+#include "settings/trigger_limits.h"
 
 namespace halvane {
 

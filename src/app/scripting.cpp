@@ -20,7 +20,7 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
                  },
                  std::move(monotonicMs)) {
     MainWindow& window = program.mainWindow();
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
     target_.setAnnounceRunNow([this](ActionKind kind) {
         if (endpoint_ != nullptr) {
             endpoint_->fired(scriptActionName(kind));
@@ -44,15 +44,15 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
         statusMayHaveChanged();
     });
     // Each tick counts down; queued, so the status is read after the tick's own handler.
-    for (QTimer* tick : {ui.CountDownTimer, ui.DateBasedTimer, ui.Timer1}) {
+    for (QTimer* tick : {ui.countdownTicker, ui.dateTimerTicker, ui.cpuIdleTicker}) {
         connect(tick, &QTimer::timeout, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }
-    for (QPushButton* start : {ui.CountButtonStart, ui.SpeedButton1, ui.SpeedButton3}) {
+    for (QPushButton* start : {ui.countdownStart, ui.dateTimerStart, ui.cpuTimerStart}) {
         connect(start, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }
-    for (LinkButton* preset : ui.LA) {
+    for (LinkButton* preset : ui.quickStartLinks) {
         connect(preset, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }

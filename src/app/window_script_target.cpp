@@ -26,27 +26,27 @@ void WindowScriptTarget::setAnnounceRunNow(std::function<void(ActionKind)> annou
 
 void WindowScriptTarget::startCountdown(int seconds, ActionKind action) {
     endWarning();
-    MainFormControls& ui = window_.controls();
-    ui.DateTimePicker2->setTime(QTime(0, 0).addSecs(seconds));
-    ui.RBC[index(action)]->setChecked(true);
-    ui.CountButtonStart->click();
+    MainWindowControls& ui = window_.controls();
+    ui.countdownDuration->setTime(QTime(0, 0).addSecs(seconds));
+    ui.countdownActions[index(action)]->setChecked(true);
+    ui.countdownStart->click();
 }
 
 void WindowScriptTarget::startAt(const QDateTime& target, ActionKind action) {
-    MainFormControls& ui = window_.controls();
-    ui.DateTimePicker1->setDate(target.date());
-    ui.DateTimePicker3->setTime(target.time());
-    ui.RadioButton[index(action)]->setChecked(true);
-    ui.SpeedButton1->click();
+    MainWindowControls& ui = window_.controls();
+    ui.dateTimerDate->setDate(target.date());
+    ui.dateTimerTime->setTime(target.time());
+    ui.dateTimerActions[index(action)]->setChecked(true);
+    ui.dateTimerStart->click();
 }
 
 void WindowScriptTarget::startCpuIdle(int minutes, int percent, ActionKind action) {
     endWarning();
-    MainFormControls& ui = window_.controls();
-    ui.ProcessEditMinute->setValue(minutes);
-    ui.ProcessEditProcMin->setValue(percent);
-    ui.CpuRadioButton[index(action)]->setChecked(true);
-    ui.SpeedButton3->click();
+    MainWindowControls& ui = window_.controls();
+    ui.cpuIdleMinutes->setValue(minutes);
+    ui.cpuLoadPercent->setValue(percent);
+    ui.cpuTimerActions[index(action)]->setChecked(true);
+    ui.cpuTimerStart->click();
 }
 
 void WindowScriptTarget::endWarning() {
@@ -100,17 +100,17 @@ std::optional<QString> WindowScriptTarget::refusal(ActionKind action) {
 }
 
 std::vector<RunningTrigger> WindowScriptTarget::running() const {
-    const MainFormControls& ui = window_.controls();
+    const MainWindowControls& ui = window_.controls();
     std::vector<RunningTrigger> triggers;
-    if (ui.CountDownTimer->isActive()) {
+    if (ui.countdownTicker->isActive()) {
         triggers.push_back(
             {TriggerKind::Countdown, window_.countdownAction(), window_.countdown().secondsLeft()});
     }
-    if (ui.DateBasedTimer->isActive()) {
+    if (ui.dateTimerTicker->isActive()) {
         triggers.push_back(
             {TriggerKind::Date, window_.dateAction(), window_.dateTimer().secondsLeft()});
     }
-    if (ui.Timer1->isActive()) {
+    if (ui.cpuIdleTicker->isActive()) {
         triggers.push_back(
             {TriggerKind::CpuIdle, window_.cpuAction(), window_.cpuIdleTimer().secondsLeft()});
     }

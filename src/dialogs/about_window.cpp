@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/picture_button.h"
 #include "dialogs/bring_to_front.h"
 #include "dialogs/wrapped_link.h"
+#include "widgets/picture_button.h"
 
 namespace halvane {
 

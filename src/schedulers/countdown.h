@@ -10,7 +10,7 @@
 
 namespace halvane {
 
-// The countdown trigger: counts ticks of CountDownTimer down from a duration of at most
+// The countdown trigger: counts once-a-second ticks down from a duration of at most
 // 23:59:59 and hands the selected action to the executor when the count reaches zero.
 class Countdown {
   public:
@@ -24,7 +24,7 @@ class Countdown {
     // `action` (by default the selected one). False, with nothing changed, when the host
     // refuses the action.
     bool start(QTime duration, std::optional<ActionKind> action = std::nullopt);
-    // One tick of CountDownTimer.
+    // One tick.
     void tick();
 
     int secondsLeft() const { return secondsLeft_; }

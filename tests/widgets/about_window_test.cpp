@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/picture_button.h"
 #include "dialogs/wrapped_link.h"
+#include "widgets/picture_button.h"
 
 namespace halvane {
 namespace {

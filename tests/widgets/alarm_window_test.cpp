@@ -183,7 +183,7 @@ TEST(AlarmThroughTheProgram, TheAlarmActionShowsTheWindowAndTouchesNoPower) {
     auto& power = static_cast<FakePower&>(*platform.power);
     auto& sound = static_cast<FakeSound&>(*platform.sound);
     Application app{platform, nullptr};
-    app.mainWindow().controls().Timer5->stop();
+    app.mainWindow().controls().applyAfterStartTimer->stop();
 
     app.executor().ExecuteAction(ActionKind::AlarmClock, true);
     AlarmWindow& alarm = app.alarmWindow();

@@ -9,6 +9,7 @@
 #include "app/tray_host.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
+#include "support/recording_settings.h"
 
 namespace halvane {
 namespace {
@@ -20,23 +21,19 @@ using testing::FakePower;
 
 // Settings that tick the stored rows at loading and register the hotkeys on Apply, as the
 // settings store does.
-class StoredRows final : public FormSettings {
+class StoredRows final : public testing::RecordingSettings {
   public:
     std::vector<int> tickedRows;
     std::vector<std::pair<int, HotkeyWord>> words;
-    void loadBeforeDriveLists(MainWindow& w) override {
+    void loadAtStart(settings::Settings& s) override {
+        s.trayOnly = true;  // the window stays hidden
         for (int row : tickedRows) {
-            w.controls().CB[static_cast<std::size_t>(row)]->setChecked(true);
+            s.hotkeyEnabled[static_cast<std::size_t>(row)] = true;
         }
         for (const auto& [row, word] : words) {
-            w.controls().HK[static_cast<std::size_t>(row)]->setValue(word);
+            s.hotkeys[static_cast<std::size_t>(row)] = word;
         }
     }
-    void loadAfterDriveLists(MainWindow&) override {}
-    void ApplySettings(MainWindow& w) override { w.registerHotkeys(); }
-    void SaveOnTimerStart(MainWindow&) override {}
-    void ReloadSettings(MainWindow&) override {}
-    void SaveWindowState(MainWindow&) override {}
 };
 
 struct Program {
@@ -58,7 +55,7 @@ struct Program {
         drives->drives = std::move(cdDrives);
         app = std::make_unique<Application>(
             platform, stored ? std::move(stored) : std::make_unique<StoredRows>());
-        app->mainWindow().controls().Timer5->stop();
+        app->mainWindow().controls().applyAfterStartTimer->stop();
         app->trayHost().setEndProgram([this] { ++ended; });
     }
     int ended = 0;  // times the program was told to end
@@ -67,11 +64,11 @@ struct Program {
             w->hide();
         }
     }
-    MainFormControls& ui() { return app->mainWindow().controls(); }
+    MainWindowControls& ui() { return app->mainWindow().controls(); }
     bool rowShown(int row) {
         const auto r = static_cast<std::size_t>(row);
-        EXPECT_EQ(ui().CB[r]->isHidden(), ui().HK[r]->isHidden()) << row;
-        return !ui().CB[r]->isHidden();
+        EXPECT_EQ(ui().hotkeyBoxes[r]->isHidden(), ui().hotkeyEdits[r]->isHidden()) << row;
+        return !ui().hotkeyBoxes[r]->isHidden();
     }
 };
 
@@ -89,15 +86,15 @@ TEST(HotkeyRows, DoorRowsFollowTheNumberOfCdDrives) {
         for (int row = 0; row < 5; ++row) {
             EXPECT_TRUE(p.rowShown(row)) << row;
         }
-        EXPECT_EQ(p.ui().ComboBox1->count(), cdDrives.size());
-        EXPECT_EQ(p.ui().ComboBox2->count(), cdDrives.size());
-        EXPECT_TRUE(p.ui().ComboBox1->isHidden());
-        EXPECT_TRUE(p.ui().ComboBox2->isHidden());
+        EXPECT_EQ(p.ui().openDriveList->count(), cdDrives.size());
+        EXPECT_EQ(p.ui().closeDriveList->count(), cdDrives.size());
+        EXPECT_TRUE(p.ui().openDriveList->isHidden());
+        EXPECT_TRUE(p.ui().closeDriveList->isHidden());
         if (open) {
-            EXPECT_EQ(p.ui().ComboBox1->currentIndex(), 0) << what;
+            EXPECT_EQ(p.ui().openDriveList->currentIndex(), 0) << what;
         }
         if (close) {
-            EXPECT_EQ(p.ui().ComboBox2->currentIndex(), 1) << what;
+            EXPECT_EQ(p.ui().closeDriveList->currentIndex(), 1) << what;
         }
     }
 }
@@ -111,18 +108,18 @@ TEST(HotkeyRows, OnlyStoredTickedShownRowsAreGrabbedAtStart) {
     EXPECT_EQ(p.keys->calls, (QStringList{"register 1 6 0x50"}));
     EXPECT_FALSE(p.keys->press(2, 'O'));
     EXPECT_TRUE(p.drives->doors.isEmpty());
-    p.ui().BitBtn2->click();  // nor does Apply
+    p.ui().applyButton->click();  // nor does Apply
     EXPECT_FALSE(p.keys->press(2, 'O'));
 }
 
 TEST(HotkeyRows, TickingAndUntickingTakesEffectAtOnce) {
     Program p({});
     EXPECT_TRUE(p.keys->calls.isEmpty());
-    p.ui().CB[1]->click();
+    p.ui().hotkeyBoxes[1]->click();
     EXPECT_EQ(p.keys->calls, QStringList{"register 2 6 0x52"});
     EXPECT_TRUE(p.keys->press(6, 0x52));
     EXPECT_EQ(p.power->effects(), QStringList{"ExitWindowsEx(6,0)"});
-    p.ui().CB[1]->click();
+    p.ui().hotkeyBoxes[1]->click();
     EXPECT_EQ(p.keys->calls.last(), QStringLiteral("unregister 2"));
     EXPECT_FALSE(p.keys->press(6, 0x52));
 }
@@ -131,9 +128,9 @@ TEST(HotkeyRows, PressesUseTheLiveForceFlag) {
     auto stored = std::make_unique<StoredRows>();
     stored->tickedRows = {0};
     Program p({}, std::move(stored));
-    p.ui().CheckBox5->setChecked(false);
+    p.ui().forceCloseBox->setChecked(false);
     EXPECT_TRUE(p.keys->press(6, 0x50));
-    p.ui().CheckBox5->setChecked(true);
+    p.ui().forceCloseBox->setChecked(true);
     EXPECT_TRUE(p.keys->press(6, 0x50));
     EXPECT_EQ(p.power->effects(), (QStringList{"ExitWindowsEx(8,0)", "ExitWindowsEx(12,0)"}));
 }
@@ -142,12 +139,12 @@ TEST(HotkeyRows, ANewCombinationReplacesTheOldOneAtApply) {
     auto stored = std::make_unique<StoredRows>();
     stored->tickedRows = {0};
     Program p({}, std::move(stored));
-    HotkeyEdit* hk1 = p.ui().HK[0];
+    HotkeyEdit* hk1 = p.ui().hotkeyEdits[0];
     QTest::keyClick(hk1, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(hk1->text(), QStringLiteral("Ctrl+Alt+K"));
     EXPECT_TRUE(p.keys->press(6, 0x50)) << "a key editor takes effect only at Apply";
     p.keys->calls.clear();
-    p.ui().BitBtn2->click();
+    p.ui().applyButton->click();
     EXPECT_EQ(p.keys->calls, (QStringList{"unregister 1", "register 1 3 0x4b"}));
     EXPECT_FALSE(p.keys->press(6, 0x50));
     EXPECT_TRUE(p.keys->press(3, 0x4B));
@@ -177,7 +174,7 @@ TEST(HotkeyRows, NoRowTakesAKeyWithoutCtrlOrAlt) {
         {4, Qt::Key_Delete, Qt::NoModifier, "None", false},
     };
     for (const Case& c : cases) {
-        HotkeyEdit* edit = p.ui().HK[static_cast<std::size_t>(c.row)];
+        HotkeyEdit* edit = p.ui().hotkeyEdits[static_cast<std::size_t>(c.row)];
         QTest::keyClick(edit, static_cast<Qt::Key>(c.key), c.modifiers);
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << c.row;
         EXPECT_EQ(hotkeyText(edit->value()), QString::fromLatin1(c.text)) << c.row;
@@ -192,12 +189,12 @@ TEST(HotkeyRows, AStoredWordWithoutCtrlOrAltIsShownButNotTaken) {
     stored->tickedRows = {2};
     stored->words = {{2, 'Q'}};
     Program p({}, std::move(stored));
-    EXPECT_EQ(p.ui().HK[2]->text(), QStringLiteral("Q"));
+    EXPECT_EQ(p.ui().hotkeyEdits[2]->text(), QStringLiteral("Q"));
     EXPECT_TRUE(p.keys->calls.isEmpty()) << p.keys->calls.join(' ').toStdString();
     EXPECT_EQ(p.app->hotkeyBinding().rowNotice(2), HotkeyEdit::needsModifierHint());
     // A proper combination and Apply take it, and the notice goes.
-    QTest::keyClick(p.ui().HK[2], Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
-    p.ui().BitBtn2->click();
+    QTest::keyClick(p.ui().hotkeyEdits[2], Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+    p.ui().applyButton->click();
     EXPECT_EQ(p.keys->calls, QStringList{"register 3 3 0x51"});
     EXPECT_EQ(p.app->hotkeyBinding().rowNotice(2), QString());
 }
@@ -226,10 +223,10 @@ TEST(HotkeyRows, ARowThatCannotTakeItsKeysSaysWhyUntilATakeSucceeds) {
     EXPECT_EQ(rows.rowNotice(2), QString());
     EXPECT_TRUE(p.app->hotkeys().isHeld(2));
     // An untick ends the row's notice; the suspend row still shares the keys.
-    p.ui().CB[3]->click();
+    p.ui().hotkeyBoxes[3]->click();
     EXPECT_EQ(rows.rowNotice(3), QString());
-    p.ui().CB[0]->click();
-    p.ui().CB[3]->click();
+    p.ui().hotkeyBoxes[0]->click();
+    p.ui().hotkeyBoxes[3]->click();
     EXPECT_EQ(rows.rowNotice(3), QString());
     EXPECT_TRUE(p.app->hotkeys().isHeld(3));
     // The listener heard each change once.
@@ -258,18 +255,18 @@ TEST(HotkeyRows, WhileAnEditorHasTheFocusTheProgramsKeysMakeWay) {
 
     // Typing the suspend row's combination into the log-off editor runs nothing: it is the
     // editor's.
-    p.ui().HK[2]->setFocus();
+    p.ui().hotkeyEdits[2]->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(held(), 0u);
     EXPECT_FALSE(p.keys->press(6, 'S'));
-    QTest::keyClick(p.ui().HK[2], Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(p.ui().HK[2]->text(), QStringLiteral("Ctrl+Shift+S"));
+    QTest::keyClick(p.ui().hotkeyEdits[2], Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(p.ui().hotkeyEdits[2]->text(), QStringLiteral("Ctrl+Shift+S"));
     // From one editor to the next, they stay away.
-    p.ui().HK[3]->setFocus();
+    p.ui().hotkeyEdits[3]->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(held(), 0u);
     // Back when no editor has the focus.
-    p.ui().CheckBox1->setFocus();
+    p.ui().autorunBox->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(held(), 2u);
     EXPECT_TRUE(p.keys->press(6, 'S'));
@@ -282,7 +279,7 @@ TEST(HotkeyRows, EscInAnEditorCancelsTheEditAndEndsNothing) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    HotkeyEdit* edit = p.ui().HK[1];
+    HotkeyEdit* edit = p.ui().hotkeyEdits[1];
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClick(edit, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
@@ -293,8 +290,8 @@ TEST(HotkeyRows, EscInAnEditorCancelsTheEditAndEndsNothing) {
     EXPECT_EQ(p.app->hotkeyBinding().rowNotice(1), QString());
     EXPECT_EQ(p.ended, 0);
     // Elsewhere in the window Esc is still "File" / "Exit".
-    p.ui().CheckBox1->setFocus();
-    QTest::keyClick(p.ui().CheckBox1, Qt::Key_Escape);
+    p.ui().autorunBox->setFocus();
+    QTest::keyClick(p.ui().autorunBox, Qt::Key_Escape);
     EXPECT_EQ(p.ended, 1);
 }
 
@@ -306,11 +303,11 @@ TEST(HotkeyRows, AKeyEditorKeepsTheWindowsMenuShortcutsFromFiring) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     int references = 0;
     QObject::connect(p.ui().menuReference, &QAction::triggered, [&] { ++references; });
-    p.ui().CheckBox1->setFocus();
-    QTest::keyClick(p.ui().CheckBox1, Qt::Key_F1);
+    p.ui().autorunBox->setFocus();
+    QTest::keyClick(p.ui().autorunBox, Qt::Key_F1);
     ASSERT_EQ(references, 1) << "F1 is the window's shortcut for \"Reference\"";
 
-    HotkeyEdit* edit = p.ui().HK[0];
+    HotkeyEdit* edit = p.ui().hotkeyEdits[0];
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_F1, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_F1);

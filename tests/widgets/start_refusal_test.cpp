@@ -23,58 +23,58 @@ struct RefusingSystem : ::testing::Test {
     testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
     MainWindow window{executor, nullptr, nullptr};
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
 
     bool anyTriggerRuns() const {
-        return ui.CountDownTimer->isActive() || ui.DateBasedTimer->isActive() ||
-               ui.Timer1->isActive();
+        return ui.countdownTicker->isActive() || ui.dateTimerTicker->isActive() ||
+               ui.cpuIdleTicker->isActive();
     }
 };
 
 TEST_F(RefusingSystem, EveryStartOfARefusedActionStartsNothingAndSaysWhy) {
-    ui.DateTimePicker1->setDate(QDate::currentDate().addDays(1));
+    ui.dateTimerDate->setDate(QDate::currentDate().addDays(1));
     const std::pair<const char*, std::function<void()>> starts[] = {
         {"countdown",
          [this] {
-             ui.RBC[4]->setChecked(true);
-             ui.CountButtonStart->click();
+             ui.countdownActions[4]->setChecked(true);
+             ui.countdownStart->click();
          }},
         {"date",
          [this] {
-             ui.RadioButton[4]->setChecked(true);
-             ui.SpeedButton1->click();
+             ui.dateTimerActions[4]->setChecked(true);
+             ui.dateTimerStart->click();
          }},
         {"cpu",
          [this] {
-             ui.CpuRadioButton[4]->setChecked(true);
-             ui.SpeedButton3->click();
+             ui.cpuTimerActions[4]->setChecked(true);
+             ui.cpuTimerStart->click();
          }},
-        {"preset", [this] { ui.LA[0]->click(); }},
+        {"preset", [this] { ui.quickStartLinks[0]->click(); }},
     };
-    const QTime duration = ui.DateTimePicker2->time();
+    const QTime duration = ui.countdownDuration->time();
     for (const auto& [name, start] : starts) {
         messages.shown.clear();
         start();
         EXPECT_FALSE(anyTriggerRuns()) << name;
         ASSERT_EQ(messages.shown.size(), 1) << name;
         EXPECT_TRUE(messages.shown[0].contains(QLatin1String("cannot hibernate"))) << name;
-        EXPECT_TRUE(ui.CountButtonStop->isChecked()) << name;
-        EXPECT_TRUE(ui.SpeedButton2->isChecked()) << name;
-        EXPECT_TRUE(ui.SpeedButton4->isChecked()) << name;
+        EXPECT_TRUE(ui.countdownStop->isChecked()) << name;
+        EXPECT_TRUE(ui.dateTimerStop->isChecked()) << name;
+        EXPECT_TRUE(ui.cpuTimerStop->isChecked()) << name;
     }
-    EXPECT_EQ(ui.DateTimePicker2->time(), duration) << "a refused preset changed the duration";
+    EXPECT_EQ(ui.countdownDuration->time(), duration) << "a refused preset changed the duration";
     EXPECT_TRUE(power.effects().isEmpty());
 }
 
 TEST_F(RefusingSystem, ARefusedStartLeavesARunningTriggerAlone) {
-    ui.RBC[3]->setChecked(true);  // suspend: allowed
-    ui.CountButtonStart->click();
-    ASSERT_TRUE(ui.CountDownTimer->isActive());
-    ui.CpuRadioButton[4]->setChecked(true);
-    ui.SpeedButton3->click();
-    EXPECT_TRUE(ui.CountDownTimer->isActive());
-    EXPECT_FALSE(ui.Timer1->isActive());
-    EXPECT_TRUE(ui.CountButtonStart->isChecked());
+    ui.countdownActions[3]->setChecked(true);  // suspend: allowed
+    ui.countdownStart->click();
+    ASSERT_TRUE(ui.countdownTicker->isActive());
+    ui.cpuTimerActions[4]->setChecked(true);
+    ui.cpuTimerStart->click();
+    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_FALSE(ui.cpuIdleTicker->isActive());
+    EXPECT_TRUE(ui.countdownStart->isChecked());
     EXPECT_EQ(messages.shown.size(), 1);
 }
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "schedulers/file_time.h"
+#include "platform/file_time.h"
 
 namespace halvane::platform {
 

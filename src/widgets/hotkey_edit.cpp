@@ -1,4 +1,4 @@
-#include "app/hotkey_edit.h"
+#include "widgets/hotkey_edit.h"
 
 #include <QKeyEvent>
 
