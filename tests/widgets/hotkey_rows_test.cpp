@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 #include "app/hotkey_binding.h"
-#include "app/hotkey_edit.h"
+#include "widgets/hotkey_edit.h"
 #include "app/main_window.h"
 #include "app/tray_host.h"
 #include "support/fake_devices.h"
