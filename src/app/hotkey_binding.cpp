@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "actions/drive_selectors.h"
-#include "widgets/hotkey_edit.h"
 #include "app/main_window.h"
+#include "widgets/hotkey_edit.h"
 
 namespace halvane {
 
@@ -79,10 +79,13 @@ void HotkeyBinding::noticeChanged(int row) {
     const QString notice = rowNotice(row);
     if (QLabel* label = noticeLabels_.at(static_cast<std::size_t>(row))) {
         label->setText(notice);
-        label->setVisible(!notice.isEmpty() && !window_.isNull() &&
-                          !window_->controls().hotkeyEdits.at(static_cast<std::size_t>(row))->isHidden());
+        label->setVisible(
+            !notice.isEmpty() && !window_.isNull() &&
+            !window_->controls().hotkeyEdits.at(static_cast<std::size_t>(row))->isHidden());
         // The editor tells it too, to whoever reaches the editor first.
-        window_->controls().hotkeyEdits.at(static_cast<std::size_t>(row))->setAccessibleDescription(notice);
+        window_->controls()
+            .hotkeyEdits.at(static_cast<std::size_t>(row))
+            ->setAccessibleDescription(notice);
     }
     if (noticeListener_) {
         noticeListener_(row, notice);
@@ -182,8 +185,8 @@ void HotkeyBinding::bind(MainWindow& window) {
                                                 [this, row] { hotkeys_.rowCheckChanged(row); }));
         connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::editingStarted,
                                                 [this] { hotkeys_.setSuspended(true); }));
-        connections_.push_back(
-            QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::editingEnded, [this] { editingEnded(); }));
+        connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::editingEnded,
+                                                [this] { editingEnded(); }));
         connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::hintChanged,
                                                 [this, row] { noticeChanged(row); }));
     }

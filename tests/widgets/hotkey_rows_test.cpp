@@ -4,12 +4,12 @@
 
 #include "app/application.h"
 #include "app/hotkey_binding.h"
-#include "widgets/hotkey_edit.h"
 #include "app/main_window.h"
 #include "app/tray_host.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
 #include "support/recording_settings.h"
+#include "widgets/hotkey_edit.h"
 
 namespace halvane {
 namespace {
