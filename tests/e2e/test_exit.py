@@ -55,3 +55,20 @@ def test_exit_soon_after_start_with_the_time_left_window_always_ends(halvane, de
             f"run {run}: a window outlived the program"
     assert not slow, "Exit took longer than a second:\n" + "\n".join(slow)
     assert halvane.power_calls() == []
+
+
+def test_exit_from_the_tray_while_the_warning_counts_ends_at_once(halvane, desk):
+    """The warning runs its own loop inside the countdown's tick; the tray's Exit ends both, and
+    the action it warned of never runs."""
+    halvane.start(settings={"CheckBox3": "-1"})
+    halvane.tab("CountDown Timer")
+    halvane.bus.set_time("Time", "00:00:32")
+    halvane.bus.press("push button", "Start")
+    desk.wait_for_window("Warning!", timeout=10)
+    halvane.tray_menu("Exit")
+    given = time.monotonic()
+    assert desk.wait_exit(10) == 0, desk.program_output()
+    took = time.monotonic() - given
+    assert took <= 1.0, f"Exit took {took:.2f} s with the warning open"
+    time.sleep(1.0)
+    assert halvane.power_calls() == []
