@@ -63,7 +63,7 @@ void setEveryControl(MainWindow& window, int variant) {
     MainWindowControls& ui = window.controls();
     const bool on = variant % 2 == 1;
     const auto pick = [on](auto& buttons) { buttons[on ? 0 : 1]->setChecked(true); };
-    for (QComboBox* drives : {ui.openDriveList, ui.closeDriveList}) {
+    for (QComboBox* drives : {ui.optionsTab->openDriveList, ui.optionsTab->closeDriveList}) {
         if (drives->count() < 2) {
             drives->clear();
             drives->addItems({QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1")});
@@ -72,20 +72,22 @@ void setEveryControl(MainWindow& window, int variant) {
     }
     window.setHelpExpanded(on);
     window.setQuickStartExpanded(on);
-    ui.countdownDuration->setTime(on ? QTime(1, 2, 3) : QTime(4, 5, 6));
-    pick(ui.countdownActions);
-    ui.countdownStart->setChecked(on);
-    ui.countdownStop->setChecked(!on);
-    ui.dateTimerDate->setDate(QDate(2030, 1, on ? 1 : 2));
-    pick(ui.dateTimerActions);
+    ui.countdownTab->duration->setTime(on ? QTime(1, 2, 3) : QTime(4, 5, 6));
+    pick(ui.countdownTab->actions);
+    ui.countdownTab->start->setChecked(on);
+    ui.countdownTab->stop->setChecked(!on);
+    ui.dateTimerTab->date->setDate(QDate(2030, 1, on ? 1 : 2));
+    pick(ui.dateTimerTab->actions);
     for (QCheckBox* box :
-         {ui.autorunBox, ui.trayOnlyBox, ui.timeLeftBox, ui.forceCloseBox, ui.warningBox}) {
+         {ui.optionsTab->autorunBox, ui.optionsTab->trayOnlyBox, ui.optionsTab->timeLeftBox,
+          ui.optionsTab->forceCloseBox, ui.optionsTab->warningBox}) {
         box->setChecked(on);
     }
-    for (std::size_t i = 0; i < ui.hotkeyBoxes.size(); ++i) {
-        ui.hotkeyBoxes[i]->setChecked(on);
+    for (std::size_t i = 0; i < ui.optionsTab->hotkeyBoxes.size(); ++i) {
+        ui.optionsTab->hotkeyBoxes[i]->setChecked(on);
         const auto key = static_cast<HotkeyWord>('A' + i);
-        ui.hotkeyEdits[i]->setValue(static_cast<HotkeyWord>((on ? kHotkeyCtrl : kHotkeyAlt) | key));
+        ui.optionsTab->hotkeyEdits[i]->setValue(
+            static_cast<HotkeyWord>((on ? kHotkeyCtrl : kHotkeyAlt) | key));
     }
     ui.tabs->setCurrentIndex(on ? 1 : 2);
 }

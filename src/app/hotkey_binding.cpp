@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include <QGridLayout>
 #include <QTimer>
 
 #include "actions/drive_selectors.h"
 #include "app/main_window.h"
+#include "app/options_tab.h"
 #include "widgets/hotkey_edit.h"
 
 namespace halvane {
@@ -18,8 +18,8 @@ constexpr int kCloseDoorRow = 6;
 
 void showRow(MainWindowControls& ui, int row, QComboBox* selector, bool shown) {
     const auto r = static_cast<std::size_t>(row);
-    ui.hotkeyBoxes[r]->setVisible(shown);
-    ui.hotkeyEdits[r]->setVisible(shown);
+    ui.optionsTab->hotkeyBoxes[r]->setVisible(shown);
+    ui.optionsTab->hotkeyEdits[r]->setVisible(shown);
     // The selector only holds a selection: it is never shown, only hidden with its row.
     if (!shown) {
         selector->setVisible(false);
@@ -45,7 +45,7 @@ QString HotkeyBinding::rowNotice(int row) const {
     if (window_.isNull()) {
         return {};
     }
-    const MainWindowControls& ui = window_->controls();
+    const OptionsTab& ui = *window_->controls().optionsTab;
     const auto r = static_cast<std::size_t>(row);
     if (!ui.hotkeyEdits.at(r)->hint().isEmpty()) {
         return ui.hotkeyEdits.at(r)->hint();
@@ -77,45 +77,16 @@ void HotkeyBinding::setRowNoticeListener(
 
 void HotkeyBinding::noticeChanged(int row) {
     const QString notice = rowNotice(row);
-    if (QLabel* label = noticeLabels_.at(static_cast<std::size_t>(row))) {
-        label->setText(notice);
-        label->setVisible(
-            !notice.isEmpty() && !window_.isNull() &&
-            !window_->controls().hotkeyEdits.at(static_cast<std::size_t>(row))->isHidden());
+    if (!window_.isNull()) {
+        const auto r = static_cast<std::size_t>(row);
+        OptionsTab& ui = *window_->controls().optionsTab;
+        ui.hotkeyNotices.at(r)->setText(notice);
+        ui.hotkeyNotices.at(r)->setVisible(!notice.isEmpty() && !ui.hotkeyEdits.at(r)->isHidden());
         // The editor tells it too, to whoever reaches the editor first.
-        window_->controls()
-            .hotkeyEdits.at(static_cast<std::size_t>(row))
-            ->setAccessibleDescription(notice);
+        ui.hotkeyEdits.at(r)->setAccessibleDescription(notice);
     }
     if (noticeListener_) {
         noticeListener_(row, notice);
-    }
-}
-
-void HotkeyBinding::addNoticeLabels(MainWindowControls& ui) {
-    for (int row = 0; row < kHotkeyRows; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        auto* grid = qobject_cast<QGridLayout*>(ui.hotkeyEdits[r]->parentWidget()->layout());
-        const int at = grid != nullptr ? grid->indexOf(ui.hotkeyEdits[r]) : -1;
-        if (at < 0) {
-            continue;
-        }
-        int gridRow = 0;
-        int column = 0;
-        int rowSpan = 0;
-        int columnSpan = 0;
-        grid->getItemPosition(at, &gridRow, &column, &rowSpan, &columnSpan);
-        auto* label = new QLabel(ui.hotkeyEdits[r]->parentWidget());
-        label->setObjectName(QStringLiteral("hotkeyNotice%1").arg(row + 1));
-        label->setTextFormat(Qt::PlainText);
-        QPalette warning = label->palette();
-        warning.setColor(QPalette::WindowText, QColor(0xA0, 0x1C, 0x1C));
-        label->setPalette(warning);
-        label->hide();
-        // Beside the editor; the door rows' drive lists there are never shown.
-        grid->addWidget(label, gridRow, column + columnSpan);
-        noticeLabels_[r] = label;
-        noticeChanged(row);
     }
 }
 
@@ -126,7 +97,7 @@ void HotkeyBinding::editingEnded() {
         return;
     }
     QTimer::singleShot(0, window_.data(), [this] {
-        const MainWindowControls& ui = window_->controls();
+        const OptionsTab& ui = *window_->controls().optionsTab;
         const bool editing = std::any_of(ui.hotkeyEdits.begin(), ui.hotkeyEdits.end(),
                                          [](const HotkeyEdit* edit) { return edit->hasFocus(); });
         if (!editing) {
@@ -146,19 +117,19 @@ void HotkeyBinding::fillDriveLists(MainWindow& window) {
         return;  // no drive list: no drives
     }
     MainWindowControls& ui = window.controls();
-    ui.openDriveList->addItems(drives);
-    ui.closeDriveList->addItems(drives);
+    ui.optionsTab->openDriveList->addItems(drives);
+    ui.optionsTab->closeDriveList->addItems(drives);
 }
 
 void HotkeyBinding::validateDriveLists(MainWindow& window) {
     MainWindowControls& ui = window.controls();
-    const DriveSelection s =
-        halvane::ValidateDriveSelectors(ui.openDriveList->count(), ui.openDriveList->currentIndex(),
-                                        ui.closeDriveList->currentIndex());
-    ui.openDriveList->setCurrentIndex(s.open);
-    ui.closeDriveList->setCurrentIndex(s.close);
-    showRow(ui, kOpenDoorRow, ui.openDriveList, s.openRowShown);
-    showRow(ui, kCloseDoorRow, ui.closeDriveList, s.closeRowShown);
+    const DriveSelection s = halvane::ValidateDriveSelectors(
+        ui.optionsTab->openDriveList->count(), ui.optionsTab->openDriveList->currentIndex(),
+        ui.optionsTab->closeDriveList->currentIndex());
+    ui.optionsTab->openDriveList->setCurrentIndex(s.open);
+    ui.optionsTab->closeDriveList->setCurrentIndex(s.close);
+    showRow(ui, kOpenDoorRow, ui.optionsTab->openDriveList, s.openRowShown);
+    showRow(ui, kCloseDoorRow, ui.optionsTab->closeDriveList, s.closeRowShown);
 }
 
 void HotkeyBinding::registerAllHotkeys(MainWindow& window) {
@@ -166,7 +137,7 @@ void HotkeyBinding::registerAllHotkeys(MainWindow& window) {
     HotkeyWords words{};
     for (int row = 0; row < kHotkeyRows; ++row) {
         words[static_cast<std::size_t>(row)] =
-            window.controls().hotkeyEdits[static_cast<std::size_t>(row)]->value();
+            window.controls().optionsTab->hotkeyEdits[static_cast<std::size_t>(row)]->value();
     }
     hotkeys_.RegisterAllHotkeys(words);
 }
@@ -177,8 +148,7 @@ void HotkeyBinding::bind(MainWindow& window) {
     }
     window_ = &window;
     hotkeys_.setRowStates(this);
-    MainWindowControls& ui = window.controls();
-    addNoticeLabels(ui);
+    OptionsTab& ui = *window.controls().optionsTab;
     for (int row = 0; row < kHotkeyRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         connections_.push_back(QObject::connect(ui.hotkeyBoxes[r], &QCheckBox::toggled,
@@ -197,7 +167,8 @@ bool HotkeyBinding::rowChecked(int row) const {
         return false;
     }
     // A hidden row (a door row without a drive) takes nothing, even when stored ticked.
-    const QCheckBox* box = window_->controls().hotkeyBoxes.at(static_cast<std::size_t>(row));
+    const QCheckBox* box =
+        window_->controls().optionsTab->hotkeyBoxes.at(static_cast<std::size_t>(row));
     return box->isChecked() && !box->isHidden();
 }
 

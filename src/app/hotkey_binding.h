@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
-#include <QLabel>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -13,8 +11,6 @@
 #include "platform/cd_drive_operations.h"
 
 namespace halvane {
-
-struct MainWindowControls;
 
 // Connects the Options page's hotkey rows to the hotkeys: the drive lists come from the
 // platform, the key editors' words are registered, ticking or unticking a row's check box takes
@@ -38,8 +34,6 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
 
   private:
     void bind(MainWindow& window);
-    // A label beside each row's editor for its notice, shown while there is one.
-    void addNoticeLabels(MainWindowControls& ui);
     void editingEnded();
     void noticeChanged(int row);
     bool rowChecked(int row) const override;
@@ -50,7 +44,6 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
     QPointer<MainWindow> window_;
     std::vector<QMetaObject::Connection> connections_;
     std::function<void(int, const QString&)> noticeListener_;
-    std::array<QPointer<QLabel>, kHotkeyRows> noticeLabels_;
 };
 
 }  // namespace halvane

@@ -3,15 +3,13 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/app_icon.h"
-#include "app/main_window_tabs.h"
+#include "settings/settings_table.h"
 
 namespace halvane {
 
@@ -19,15 +17,6 @@ namespace {
 
 constexpr int kWidth = 741;
 constexpr int kHeight = 463;
-
-std::optional<ActionKind> firstChecked(const std::array<QRadioButton*, 7>& buttons) {
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i] != nullptr && buttons[i]->isChecked()) {
-            return actionAt(static_cast<int>(i));
-        }
-    }
-    return std::nullopt;
-}
 
 QTimer* makeTimer(QObject* owner, const char* name, int interval, bool singleShot,
                   Qt::TimerType type = Qt::CoarseTimer) {
@@ -82,14 +71,14 @@ MainWindow::MainWindow(ActionExecutor& executor, settings::SettingsStorage* stor
     buildWindow();
     statusBarUpdater_ =
         std::make_unique<StatusBarUpdater>(cpuSampler, [this](int panel, const QString& text) {
-            ui_.statusPanels[static_cast<std::size_t>(panel)]->setText(text);
+            ui_.statusBar->panels[static_cast<std::size_t>(panel)]->setText(text);
         });
     statusBarUpdater_->setPanelsShown([this] { return isVisible(); });
     cpuIdleTimer_ = std::make_unique<CpuIdleTimer>(
         *this, *timers_, [this] { return cpuAction(); },
         [this] { saveSettings(settings::SaveMoment::TimerStart); },
-        CpuIdleTimer::Inputs{[this] { return ui_.cpuIdleMinutes->value(); },
-                             [this] { return ui_.cpuLoadPercent->value(); },
+        CpuIdleTimer::Inputs{[this] { return ui_.cpuTimerTab->idleMinutes->value(); },
+                             [this] { return ui_.cpuTimerTab->loadPercent->value(); },
                              [this] { return statusBarUpdater_->CurrentCpuLoad(); }});
     connectHandlers();
     loadAtStart();
@@ -105,16 +94,20 @@ void MainWindow::buildWindow() {
     auto* central = new QWidget;
     auto* columns = new QHBoxLayout(central);
     columns->setContentsMargins(0, 0, 6, 4);
-    columns->addWidget(buildSideBar(ui_));
+    ui_.sideBar = new SideBar;
+    columns->addWidget(ui_.sideBar);
 
     auto* right = new QVBoxLayout;
     ui_.tabs = new QTabWidget;
     ui_.tabs->setObjectName(QStringLiteral("tabs"));
-    ui_.tabs->addTab(buildCountdownTab(ui_), QStringLiteral("CountDown Timer"));
-    ui_.tabs->addTab(buildDateTab(ui_), QStringLiteral("Timer of system time"));
-    ui_.tabs->addTab(buildCpuTab(ui_), QStringLiteral("CPU Timer"));
-    ui_.tabs->addTab(buildOptionsTab(ui_), QStringLiteral("Options"));
-    ui_.tabs->setCurrentIndex(3);
+    ui_.countdownTab = new CountdownTab;
+    ui_.dateTimerTab = new DateTimerTab;
+    ui_.cpuTimerTab = new CpuTimerTab;
+    ui_.optionsTab = new OptionsTab;
+    ui_.tabs->addTab(ui_.countdownTab, QStringLiteral("CountDown Timer"));
+    ui_.tabs->addTab(ui_.dateTimerTab, QStringLiteral("Timer of system time"));
+    ui_.tabs->addTab(ui_.cpuTimerTab, QStringLiteral("CPU Timer"));
+    ui_.tabs->addTab(ui_.optionsTab, QStringLiteral("Options"));
     right->addWidget(ui_.tabs);
 
     auto* buttons = new QHBoxLayout;
@@ -130,14 +123,10 @@ void MainWindow::buildWindow() {
     setCentralWidget(central);
 
     buildMenu();
-    buildStatusBar();
-    // The section's header picture and arrows toggle it like the header label; the panel
-    // itself recolours on a click on its own background.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui_.quickStartPanel, ui_.quickStartHeaderPicture, ui_.quickStartExpandedArrow,
-             ui_.quickStartCollapsedArrow}) {
-        w->installEventFilter(this);
-    }
+    ui_.statusBar = new MainStatusBar;
+    setStatusBar(ui_.statusBar);
+    // Every control starts at its default; what is stored comes on top at the end of creation.
+    showSettings(settings::defaultSettings());
 }
 
 void MainWindow::buildMenu() {
@@ -152,32 +141,6 @@ void MainWindow::buildMenu() {
     ui_.menuAbout = help->addAction(QStringLiteral("About..."));
 }
 
-void MainWindow::buildStatusBar() {
-    static const int widths[8] = {30, 75, 30, 63, 60, 60, 110, 50};
-    static const char* const captions[8] = {"Date", "", "Time", "", "CPU Usage", "", "", ""};
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("statusBar"));
-    bar->setSizeGripEnabled(false);
-    for (int i = 0; i < 8; ++i) {
-        auto* panel = new QLabel(QString::fromLatin1(captions[i]));
-        panel->setTextFormat(Qt::PlainText);  // no rich-text guess on every new text
-        panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        panel->setFixedWidth(widths[i]);
-        QFont small = panel->font();
-        small.setPixelSize(10);
-        panel->setFont(small);
-        if (captions[i][0] == '\0') {  // value panels are sunk, captions are plain
-            panel->setFrameShape(QFrame::Panel);
-            panel->setFrameShadow(QFrame::Sunken);
-        }
-        // Fixed in both directions: the panels change their text every second, and a label
-        // whose size may follow its text asks the whole window to lay itself out again.
-        panel->setFixedHeight(QFontMetrics(small).height() + 2 * panel->frameWidth() + 2);
-        bar->addWidget(panel);
-        ui_.statusPanels[static_cast<std::size_t>(i)] = panel;
-    }
-}
-
 void MainWindow::connectHandlers() {
     // First on each trigger tick: the status bar's update goes with it, so the CPU-idle timer's
     // tick reads a load measured just now.
@@ -185,8 +148,10 @@ void MainWindow::connectHandlers() {
     for (QTimer* trigger : {ui_.countdownTicker, ui_.dateTimerTicker, ui_.cpuIdleTicker}) {
         tickCompanions_.ride(*trigger);
     }
-    connect(ui_.countdownStart, &QPushButton::clicked, this, &MainWindow::onCountdownStartClicked);
-    for (QPushButton* stop : {ui_.countdownStop, ui_.dateTimerStop, ui_.cpuTimerStop}) {
+    connect(ui_.countdownTab->start, &QPushButton::clicked, this,
+            &MainWindow::onCountdownStartClicked);
+    for (QPushButton* stop :
+         {ui_.countdownTab->stop, ui_.dateTimerTab->stop, ui_.cpuTimerTab->stop}) {
         connect(stop, &QPushButton::clicked, this, &MainWindow::onStopClicked);
     }
     // The trigger ticks come through the event queue: Qt never runs a timer's timeout again while
@@ -200,7 +165,8 @@ void MainWindow::connectHandlers() {
             }
         },
         Qt::QueuedConnection);
-    connect(ui_.dateTimerStart, &QPushButton::clicked, this, &MainWindow::onDateTimerStartClicked);
+    connect(ui_.dateTimerTab->start, &QPushButton::clicked, this,
+            &MainWindow::onDateTimerStartClicked);
     connect(
         ui_.dateTimerTicker, &QTimer::timeout, this,
         [this] {
@@ -209,17 +175,16 @@ void MainWindow::connectHandlers() {
             }
         },
         Qt::QueuedConnection);
-    connect(ui_.cpuTimerStart, &QPushButton::clicked, this, &MainWindow::onCpuTimerStartClicked);
+    connect(ui_.cpuTimerTab->start, &QPushButton::clicked, this,
+            &MainWindow::onCpuTimerStartClicked);
     connect(ui_.cpuIdleTicker, &QTimer::timeout, this, &MainWindow::onCpuIdleTick);
     connect(ui_.statusTimer, &QTimer::timeout, this, &MainWindow::onStatusTick);
     connect(ui_.applyAfterStartTimer, &QTimer::timeout, this, &MainWindow::onApplyAfterStart);
     connect(ui_.timeLeftCloseTimer, &QTimer::timeout, this, &MainWindow::onTimeLeftCloseTimeout);
     for (int i = 0; i < 6; ++i) {
-        connect(ui_.quickStartLinks[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { onQuickStartLinkClicked(i); });
+        connect(ui_.sideBar->quickStartLinks[static_cast<std::size_t>(i)], &QPushButton::clicked,
+                this, [this, i] { onQuickStartLinkClicked(i); });
     }
-    connect(ui_.quickStartHeader, &QPushButton::clicked, this, &MainWindow::toggleQuickStart);
-    connect(ui_.helpHeader, &QPushButton::clicked, this, &MainWindow::toggleHelp);
     connect(ui_.applyButton, &QPushButton::clicked, this, &MainWindow::onApplyClicked);
     connect(ui_.cancelButton, &QPushButton::clicked, this, &MainWindow::onCancelClicked);
 
@@ -232,8 +197,8 @@ void MainWindow::connectHandlers() {
 }
 
 void MainWindow::loadAtStart() {
-    ui_.dateTimerDate->setDate(QDate::currentDate());
-    ui_.dateTimerTime->setTime(QTime::currentTime().addSecs(3600));
+    ui_.dateTimerTab->date->setDate(QDate::currentDate());
+    ui_.dateTimerTab->time->setTime(QTime::currentTime().addSecs(3600));
 
     // What is stored goes on top of what the controls hold: a value that cannot be read
     // leaves its control as it is.
@@ -250,7 +215,8 @@ void MainWindow::loadAtStart() {
     }
     if (storage_ != nullptr) {
         values = currentSettings();
-        const bool firstRun = storage_->loadAfterDriveLists(values, ui_.openDriveList->count());
+        const bool firstRun =
+            storage_->loadAfterDriveLists(values, ui_.optionsTab->openDriveList->count());
         showSettings(values);
         if (firstRun) {
             show();  // the first run shows the window, "tray only" or not
@@ -271,93 +237,6 @@ void MainWindow::registerHotkeys() {
     if (hotkeySteps_ != nullptr) {
         hotkeySteps_->registerAllHotkeys(*this);
     }
-}
-
-// --- triggers ---------------------------------------------------------------------------------
-
-std::optional<ActionKind> MainWindow::countdownAction() const {
-    return firstChecked(ui_.countdownActions);
-}
-std::optional<ActionKind> MainWindow::dateAction() const {
-    return firstChecked(ui_.dateTimerActions);
-}
-std::optional<ActionKind> MainWindow::cpuAction() const {
-    return firstChecked(ui_.cpuTimerActions);
-}
-
-void MainWindow::onCountdownStartClicked() {
-    ui_.countdownStart->setChecked(true);
-    if (!countdown_->start(ui_.countdownDuration->time()) && !ui_.countdownTicker->isActive()) {
-        ui_.countdownStop->setChecked(true);  // refused: nothing runs on this tab
-    }
-}
-
-void MainWindow::onCountdownTick() {
-    countdown_->tick();
-}
-
-void MainWindow::onStopClicked() {
-    const bool wasRunning = ui_.countdownTicker->isActive() || ui_.dateTimerTicker->isActive() ||
-                            ui_.cpuIdleTicker->isActive();
-    StopAllTriggers(*this, *timers_);
-    emit triggersStopped(wasRunning);
-}
-
-void MainWindow::onDateTimerStartClicked() {
-    ui_.dateTimerStart->setChecked(true);
-    const bool started = dateTimer_->start(ui_.dateTimerDate->date(), ui_.dateTimerTime->time());
-    if (!started && !ui_.dateTimerTicker->isActive()) {
-        ui_.dateTimerStop->setChecked(true);  // nothing runs on this tab
-    }
-}
-
-void MainWindow::onDateTimerTick() {
-    dateTimer_->tick();
-}
-
-void MainWindow::onCpuTimerStartClicked() {
-    ui_.cpuTimerStart->setChecked(true);
-    if (!cpuIdleTimer_->start() && !ui_.cpuIdleTicker->isActive()) {
-        ui_.cpuTimerStop->setChecked(true);  // refused: nothing runs on this tab
-    }
-}
-
-void MainWindow::onCpuIdleTick() {
-    cpuIdleTimer_->tick();
-}
-
-void MainWindow::onStatusTick() {
-    statusBarUpdater_->tick();
-}
-
-void MainWindow::stopEveryTrigger() {
-    onStopClicked();
-    closeWarning();  // from the tray while the warning is open: nothing is left to warn of
-    for (QPushButton* stop : {ui_.countdownStop, ui_.dateTimerStop, ui_.cpuTimerStop}) {
-        stop->setChecked(true);
-    }
-}
-
-void MainWindow::endTriggers() {
-    timers_->stopTriggers();
-    closeWarning();
-}
-
-void MainWindow::onQuickStartLinkClicked(int index) {
-    static const char* const presets[6] = {"00:15:00", "00:30:00", "01:00:00",
-                                           "02:00:00", "03:00:00", "04:00:00"};
-    if (index < 0 || index >= 6) {
-        return;
-    }
-    // The presets hibernate, which many machines cannot: refused, they change nothing.
-    if (!confirmStart(ActionKind::Hibernate)) {
-        return;
-    }
-    ui_.countdownDuration->setTime(
-        QTime::fromString(QString::fromLatin1(presets[index]), QStringLiteral("HH:mm:ss")));
-    countdown_->start(ui_.countdownDuration->time(), ActionKind::Hibernate);
-    ui_.countdownActions[4]->setChecked(true);
-    ui_.countdownStart->setChecked(true);
 }
 
 // --- timers, Apply, Cancel, close ---------------------------------------------------------------
@@ -438,65 +317,6 @@ void MainWindow::showEvent(QShowEvent* event) {
         statusBarUpdater_->catchUp();
     }
     QMainWindow::showEvent(event);
-}
-
-// --- TriggerHost --------------------------------------------------------------------------------
-
-bool MainWindow::forceClose() const {
-    return ui_.forceCloseBox->isChecked();
-}
-bool MainWindow::warningEnabled() const {
-    return ui_.warningBox->isChecked();
-}
-bool MainWindow::displayTimeLeft() const {
-    return ui_.timeLeftBox->isChecked();
-}
-
-void MainWindow::setTriggerStatus(const QString& action, const QString& timeLeft) {
-    ui_.statusPanels[6]->setText(action);
-    ui_.statusPanels[7]->setText(timeLeft);
-}
-
-void MainWindow::showTimeLeftWindow() {
-    if (peers_.timeLeft != nullptr) {
-        peers_.timeLeft->showWindow();
-    }
-}
-
-void MainWindow::drawTimeLeft(const QString& text) {
-    if (peers_.timeLeft != nullptr) {
-        peers_.timeLeft->drawText(text);
-    }
-}
-
-void MainWindow::openWarning(int seconds, RunNowRequest& requester) {
-    if (peers_.warning == nullptr || warningRequester_ != nullptr) {
-        return;  // a second trigger reaching 30 while the window is open has nothing to add
-    }
-    warningRequester_ = &requester;
-    peers_.warning->openModal(seconds);
-    warningRequester_ = nullptr;
-}
-
-void MainWindow::requestRunNow() {
-    if (warningRequester_ != nullptr) {
-        warningRequester_->requested = true;
-    }
-}
-
-void MainWindow::closeWarning() {
-    if (peers_.warning != nullptr) {
-        peers_.warning->closeModal();
-    }
-}
-
-void MainWindow::executeAction(ActionKind kind, bool force) {
-    emit triggerFired(kind);
-    executor_.ExecuteAction(kind, force);
-}
-
-bool MainWindow::confirmStart(ActionKind kind) {
-    return executor_.confirmStart(kind);
 }
 
 }  // namespace halvane

@@ -8,7 +8,7 @@
 
 #include "actions/action_executor.h"
 #include "app/hotkey_steps.h"
-#include "app/main_form.h"
+#include "app/main_window_controls.h"
 #include "platform/message_box.h"
 #include "schedulers/countdown.h"
 #include "schedulers/cpu_idle_timer.h"
@@ -26,7 +26,7 @@ struct MainWindowPeers {
     WarningOperations* warning = nullptr;
     std::function<void()> exitProgram;                     // the tray menu's "Exit"
     std::function<void()> closeTrayHost;                   // ends the program without applying
-    std::function<void(const QString&)> openTarget;        // OpenTarget: pages and addresses
+    std::function<void(const QString&)> openTarget;        // TargetOpener: pages and addresses
     std::function<void()> openSupport;                     // "Send e-mail to support"
     std::function<void()> checkUpdates;                    // "Check for updates"
     std::function<void()> showAbout;                       // "About...", not modal
@@ -66,11 +66,14 @@ class MainWindow : public QMainWindow, public TriggerHost {
     // "Run now" of the warning window: a request for the trigger that opened the window only.
     void requestRunNow();
 
-    bool helpExpanded() const;
-    void setHelpExpanded(bool expanded);
-    bool quickStartExpanded() const;
-    void setQuickStartExpanded(bool expanded);
-    void layOutSideBar();
+    // The side bar's two sections.
+    bool helpExpanded() const { return ui_.sideBar->helpExpanded(); }
+    void setHelpExpanded(bool expanded) { ui_.sideBar->setHelpExpanded(expanded); }
+    bool quickStartExpanded() const { return ui_.sideBar->quickStartExpanded(); }
+    void setQuickStartExpanded(bool expanded) { ui_.sideBar->setQuickStartExpanded(expanded); }
+    void layOutSideBar() { ui_.sideBar->layOut(); }
+    void toggleQuickStart() { ui_.sideBar->toggleQuickStart(); }
+    void toggleHelp() { ui_.sideBar->toggleHelp(); }
     // Registers the seven hotkeys again from the hotkey fields (Apply does this last).
     void registerHotkeys();
 
@@ -101,9 +104,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void stopEveryTrigger();
     // The program ends: every trigger stops without firing and the warning window closes.
     void endTriggers();
-    void onQuickStartLinkClicked(int index);  // LA1Click..LA6Click, index 0..5
-    void toggleQuickStart();
-    void toggleHelp();  // ToggleHelpPanel
+    void onQuickStartLinkClicked(int index);  // the six presets, 0..5
     // The Help menu, the side panel's links and icon, the tabs' "Help" buttons and pictures.
     void onReferenceTriggered();
     void onAboutTriggered();
@@ -113,7 +114,6 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void onUpdatesLinkClicked();
     void onContextHelpClicked();
     void onTabHelpClicked(int tabIndex);  // the tabs' "Help" buttons and pictures
-    void onQuickStartPanelClicked();
     void onApplyAfterStart();
     void onTimeLeftCloseTimeout();
     void onApplyClicked();   // Apply
@@ -143,12 +143,10 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildWindow();
     void buildMenu();
-    void buildStatusBar();
     void connectHandlers();
     void connectHelpCommands();
     void openTarget(const QString& target);

@@ -1,34 +1,9 @@
 // The main window's help and link commands: the Help menu, the side panel's links and
 // context-help icon, and the tabs' "Help" buttons and pictures.
-#include <QMouseEvent>
-
 #include "app/main_window.h"
 #include "dialogs/help_pages.h"
 
 namespace halvane {
-
-namespace {
-
-// Runs an action on a left click of a widget that has no click of its own (a picture).
-class ClickFilter : public QObject {
-  public:
-    ClickFilter(QWidget* widget, std::function<void()> action)
-        : QObject(widget), action_(std::move(action)) {
-        widget->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            action_();
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> action_;
-};
-
-}  // namespace
 
 void MainWindow::connectHelpCommands() {
     connect(ui_.menuReference, &QAction::triggered, this, &MainWindow::onReferenceTriggered);
@@ -44,17 +19,22 @@ void MainWindow::connectHelpCommands() {
     });
     connect(ui_.menuAbout, &QAction::triggered, this, &MainWindow::onAboutTriggered);
 
-    new ClickFilter(ui_.helpHeaderPicture, [this] { toggleHelp(); });
-    connect(ui_.helpLinks[0], &QPushButton::clicked, this, &MainWindow::onReferenceLinkClicked);
-    connect(ui_.helpLinks[1], &QPushButton::clicked, this, &MainWindow::onAboutLinkClicked);
-    connect(ui_.helpLinks[2], &QPushButton::clicked, this, &MainWindow::onSupportLinkClicked);
-    connect(ui_.helpLinks[3], &QPushButton::clicked, this, &MainWindow::onUpdatesLinkClicked);
-    connect(ui_.contextHelpButton, &QToolButton::clicked, this, &MainWindow::onContextHelpClicked);
+    connect(ui_.sideBar->helpLinks[0], &QPushButton::clicked, this,
+            &MainWindow::onReferenceLinkClicked);
+    connect(ui_.sideBar->helpLinks[1], &QPushButton::clicked, this,
+            &MainWindow::onAboutLinkClicked);
+    connect(ui_.sideBar->helpLinks[2], &QPushButton::clicked, this,
+            &MainWindow::onSupportLinkClicked);
+    connect(ui_.sideBar->helpLinks[3], &QPushButton::clicked, this,
+            &MainWindow::onUpdatesLinkClicked);
+    connect(ui_.sideBar->contextHelpButton, &QToolButton::clicked, this,
+            &MainWindow::onContextHelpClicked);
 
     const std::pair<QAbstractButton*, int> tabHelp[] = {
-        {ui_.countdownHelp, 0},    {ui_.countdownPicture, 0}, {ui_.dateTimerHelp, 1},
-        {ui_.dateTimerPicture, 1}, {ui_.cpuTimerHelp, 2},     {ui_.cpuTimerPicture, 2},
-        {ui_.optionsPicture, 3},
+        {ui_.countdownTab->help, 0},  {ui_.countdownTab->picture, 0},
+        {ui_.dateTimerTab->help, 1},  {ui_.dateTimerTab->picture, 1},
+        {ui_.cpuTimerTab->help, 2},   {ui_.cpuTimerTab->picture, 2},
+        {ui_.optionsTab->picture, 3},
     };
     for (const auto& [button, tab] : tabHelp) {
         connect(button, &QAbstractButton::clicked, this,

@@ -1,5 +1,7 @@
 // The main window's controls and the settings: one binding per control, used in both
 // directions, and the saves and the reload that go through it.
+#include <type_traits>
+
 #include <QButtonGroup>
 
 #include "app/main_window.h"
@@ -30,12 +32,19 @@ void uncheckRadio(QRadioButton& button) {
     }
 }
 
-void bind(Direction d, QAbstractButton& box, bool& value) {
+// A control's value through its getter and setter, in the direction asked for.
+template <typename Control, typename Owner, typename Value, typename Got, typename Set>
+void exchange(Direction d, Control& control, Value& value, Got (Owner::*get)() const,
+              void (Owner::*set)(Set)) {
     if (d == Direction::ToSettings) {
-        value = box.isChecked();
+        value = static_cast<Value>((control.*get)());
     } else {
-        box.setChecked(value);
+        (control.*set)(static_cast<std::decay_t<Set>>(value));
     }
+}
+
+void bind(Direction d, QAbstractButton& box, bool& value) {
+    exchange(d, box, value, &QAbstractButton::isChecked, &QAbstractButton::setChecked);
 }
 
 // A false value unchecks this button only: a set of actions may end up with none selected.
@@ -49,59 +58,34 @@ void bind(Direction d, QRadioButton& button, bool& value) {
     }
 }
 
-void bind(Direction d, std::array<QRadioButton*, settings::kActionCount>& buttons,
-          settings::ActionFlags& values) {
+void bind(Direction d, ActionButtons& buttons, settings::ActionFlags& values) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         bind(d, *buttons[i], values[i]);
     }
 }
 
 void bind(Direction d, QSpinBox& spin, int& value) {
-    if (d == Direction::ToSettings) {
-        value = spin.value();
-    } else {
-        spin.setValue(value);
-    }
+    exchange(d, spin, value, &QSpinBox::value, &QSpinBox::setValue);
 }
 
-void bind(Direction d, HotkeyEdit& edit, int& value) {
-    if (d == Direction::ToSettings) {
-        value = edit.value();
-    } else {
-        edit.setValue(static_cast<HotkeyWord>(value));
-    }
+void bind(Direction d, HotkeyEdit& edit, int& word) {
+    exchange(d, edit, word, &HotkeyEdit::value, &HotkeyEdit::setValue);
 }
 
 void bind(Direction d, QComboBox& list, int& index) {
-    if (d == Direction::ToSettings) {
-        index = list.currentIndex();
-    } else {
-        list.setCurrentIndex(index);
-    }
+    exchange(d, list, index, &QComboBox::currentIndex, &QComboBox::setCurrentIndex);
 }
 
 void bind(Direction d, QTabWidget& tabs, int& index) {
-    if (d == Direction::ToSettings) {
-        index = tabs.currentIndex();
-    } else {
-        tabs.setCurrentIndex(index);
-    }
+    exchange(d, tabs, index, &QTabWidget::currentIndex, &QTabWidget::setCurrentIndex);
 }
 
 void bind(Direction d, QTimeEdit& edit, QTime& time) {
-    if (d == Direction::ToSettings) {
-        time = edit.time();
-    } else {
-        edit.setTime(time);
-    }
+    exchange(d, edit, time, &QTimeEdit::time, &QTimeEdit::setTime);
 }
 
 void bind(Direction d, QDateEdit& edit, QDate& date) {
-    if (d == Direction::ToSettings) {
-        date = edit.date();
-    } else {
-        edit.setDate(date);
-    }
+    exchange(d, edit, date, &QDateEdit::date, &QDateEdit::setDate);
 }
 
 // A value that is only ever written: read from its control, never put back.
@@ -114,27 +98,27 @@ void read(Direction d, const QAbstractButton& button, bool& value) {
 // Every control with its value. The hotkey words go before the rows' check boxes: ticking a
 // row takes its combination at once.
 void bindControls(Direction d, MainWindowControls& ui, settings::Settings& s) {
-    bind(d, *ui.countdownDuration, s.countdownDuration);
-    bind(d, ui.countdownActions, s.countdownActions);
-    read(d, *ui.countdownStart, s.countdownStartPressed);
-    read(d, *ui.countdownStop, s.countdownStopPressed);
-    bind(d, *ui.dateTimerDate, s.dateTimerDate);
-    bind(d, ui.dateTimerActions, s.dateTimerActions);
-    bind(d, *ui.cpuIdleMinutes, s.cpuIdleMinutes);
-    bind(d, *ui.cpuLoadPercent, s.cpuLoadPercent);
-    for (std::size_t row = 0; row < ui.hotkeyEdits.size(); ++row) {
-        bind(d, *ui.hotkeyEdits[row], s.hotkeys[row]);
+    bind(d, *ui.countdownTab->duration, s.countdownDuration);
+    bind(d, ui.countdownTab->actions, s.countdownActions);
+    read(d, *ui.countdownTab->start, s.countdownStartPressed);
+    read(d, *ui.countdownTab->stop, s.countdownStopPressed);
+    bind(d, *ui.dateTimerTab->date, s.dateTimerDate);
+    bind(d, ui.dateTimerTab->actions, s.dateTimerActions);
+    bind(d, *ui.cpuTimerTab->idleMinutes, s.cpuIdleMinutes);
+    bind(d, *ui.cpuTimerTab->loadPercent, s.cpuLoadPercent);
+    for (std::size_t row = 0; row < ui.optionsTab->hotkeyEdits.size(); ++row) {
+        bind(d, *ui.optionsTab->hotkeyEdits[row], s.hotkeys[row]);
     }
-    for (std::size_t row = 0; row < ui.hotkeyBoxes.size(); ++row) {
-        bind(d, *ui.hotkeyBoxes[row], s.hotkeyEnabled[row]);
+    for (std::size_t row = 0; row < ui.optionsTab->hotkeyBoxes.size(); ++row) {
+        bind(d, *ui.optionsTab->hotkeyBoxes[row], s.hotkeyEnabled[row]);
     }
-    bind(d, *ui.autorunBox, s.autorun);
-    bind(d, *ui.trayOnlyBox, s.trayOnly);
-    bind(d, *ui.timeLeftBox, s.displayTimeLeft);
-    bind(d, *ui.forceCloseBox, s.forceClose);
-    bind(d, *ui.warningBox, s.warning);
-    bind(d, *ui.openDriveList, s.openDrive);
-    bind(d, *ui.closeDriveList, s.closeDrive);
+    bind(d, *ui.optionsTab->autorunBox, s.autorun);
+    bind(d, *ui.optionsTab->trayOnlyBox, s.trayOnly);
+    bind(d, *ui.optionsTab->timeLeftBox, s.displayTimeLeft);
+    bind(d, *ui.optionsTab->forceCloseBox, s.forceClose);
+    bind(d, *ui.optionsTab->warningBox, s.warning);
+    bind(d, *ui.optionsTab->openDriveList, s.openDrive);
+    bind(d, *ui.optionsTab->closeDriveList, s.closeDrive);
     bind(d, *ui.tabs, s.page);
 }
 
@@ -182,7 +166,7 @@ void MainWindow::reloadSettings() {
         return;
     }
     settings::Settings s = currentSettings();
-    storage_->reload(s, ui_.openDriveList->count());
+    storage_->reload(s, ui_.optionsTab->openDriveList->count());
     // The reloaded hotkeys are registered by the next Apply or start.
     showSettings(s);
 }

@@ -48,11 +48,12 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
         connect(tick, &QTimer::timeout, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }
-    for (QPushButton* start : {ui.countdownStart, ui.dateTimerStart, ui.cpuTimerStart}) {
+    for (QPushButton* start :
+         {ui.countdownTab->start, ui.dateTimerTab->start, ui.cpuTimerTab->start}) {
         connect(start, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }
-    for (LinkButton* preset : ui.quickStartLinks) {
+    for (LinkButton* preset : ui.sideBar->quickStartLinks) {
         connect(preset, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }

@@ -27,26 +27,26 @@ void WindowScriptTarget::setAnnounceRunNow(std::function<void(ActionKind)> annou
 void WindowScriptTarget::startCountdown(int seconds, ActionKind action) {
     endWarning();
     MainWindowControls& ui = window_.controls();
-    ui.countdownDuration->setTime(QTime(0, 0).addSecs(seconds));
-    ui.countdownActions[index(action)]->setChecked(true);
-    ui.countdownStart->click();
+    ui.countdownTab->duration->setTime(QTime(0, 0).addSecs(seconds));
+    ui.countdownTab->actions[index(action)]->setChecked(true);
+    ui.countdownTab->start->click();
 }
 
 void WindowScriptTarget::startAt(const QDateTime& target, ActionKind action) {
     MainWindowControls& ui = window_.controls();
-    ui.dateTimerDate->setDate(target.date());
-    ui.dateTimerTime->setTime(target.time());
-    ui.dateTimerActions[index(action)]->setChecked(true);
-    ui.dateTimerStart->click();
+    ui.dateTimerTab->date->setDate(target.date());
+    ui.dateTimerTab->time->setTime(target.time());
+    ui.dateTimerTab->actions[index(action)]->setChecked(true);
+    ui.dateTimerTab->start->click();
 }
 
 void WindowScriptTarget::startCpuIdle(int minutes, int percent, ActionKind action) {
     endWarning();
     MainWindowControls& ui = window_.controls();
-    ui.cpuIdleMinutes->setValue(minutes);
-    ui.cpuLoadPercent->setValue(percent);
-    ui.cpuTimerActions[index(action)]->setChecked(true);
-    ui.cpuTimerStart->click();
+    ui.cpuTimerTab->idleMinutes->setValue(minutes);
+    ui.cpuTimerTab->loadPercent->setValue(percent);
+    ui.cpuTimerTab->actions[index(action)]->setChecked(true);
+    ui.cpuTimerTab->start->click();
 }
 
 void WindowScriptTarget::endWarning() {

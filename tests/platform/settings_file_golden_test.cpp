@@ -43,8 +43,8 @@ class ThreeDrives final : public HotkeySteps {
     void fillDriveLists(MainWindow& window) override {
         const QStringList drives{QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1"),
                                  QStringLiteral("/dev/sr2")};
-        window.controls().openDriveList->addItems(drives);
-        window.controls().closeDriveList->addItems(drives);
+        window.controls().optionsTab->openDriveList->addItems(drives);
+        window.controls().optionsTab->closeDriveList->addItems(drives);
     }
     void validateDriveLists(MainWindow&) override {}
     void registerAllHotkeys(MainWindow&) override {}
@@ -95,22 +95,22 @@ struct SettingsFileGoldenTest : ::testing::Test {
 TEST_F(SettingsFileGoldenTest, AFirstRunWithChangedValuesWritesTheKnownFile) {
     auto window = start();
     MainWindowControls& ui = window->controls();
-    ui.cpuIdleMinutes->setValue(12);
-    ui.cpuLoadPercent->setValue(35);
-    ui.hotkeyEdits[1]->setValue(0);
-    ui.hotkeyEdits[5]->setValue(0xE07A);
-    ui.hotkeyBoxes[0]->setChecked(true);
-    ui.hotkeyBoxes[5]->setChecked(true);
-    ui.countdownActions[4]->setChecked(true);
-    ui.dateTimerActions[2]->setChecked(true);
-    ui.autorunBox->setChecked(false);
-    ui.timeLeftBox->setChecked(true);
-    ui.warningBox->setChecked(false);
+    ui.cpuTimerTab->idleMinutes->setValue(12);
+    ui.cpuTimerTab->loadPercent->setValue(35);
+    ui.optionsTab->hotkeyEdits[1]->setValue(0);
+    ui.optionsTab->hotkeyEdits[5]->setValue(0xE07A);
+    ui.optionsTab->hotkeyBoxes[0]->setChecked(true);
+    ui.optionsTab->hotkeyBoxes[5]->setChecked(true);
+    ui.countdownTab->actions[4]->setChecked(true);
+    ui.dateTimerTab->actions[2]->setChecked(true);
+    ui.optionsTab->autorunBox->setChecked(false);
+    ui.optionsTab->timeLeftBox->setChecked(true);
+    ui.optionsTab->warningBox->setChecked(false);
     ui.tabs->setCurrentIndex(1);
-    ui.countdownDuration->setTime(QTime(2, 30, 15));
-    ui.dateTimerDate->setDate(QDate(2027, 3, 28));
-    ui.openDriveList->setCurrentIndex(2);
-    ui.closeDriveList->setCurrentIndex(0);
+    ui.countdownTab->duration->setTime(QTime(2, 30, 15));
+    ui.dateTimerTab->date->setDate(QDate(2027, 3, 28));
+    ui.optionsTab->openDriveList->setCurrentIndex(2);
+    ui.optionsTab->closeDriveList->setCurrentIndex(0);
     window->setHelpExpanded(false);
     saveEverything(*window);
     expectGolden("settings_changed.reg");
@@ -125,16 +125,16 @@ TEST_F(SettingsFileGoldenTest, AKnownFileLoadedAndSavedAgainStaysTheSame) {
     auto window = start();
     MainWindowControls& ui = window->controls();
     // What the file holds reached the controls.
-    EXPECT_EQ(ui.cpuIdleMinutes->value(), 12);
-    EXPECT_EQ(ui.hotkeyEdits[5]->value(), 0xE07A);
-    EXPECT_TRUE(ui.countdownActions[4]->isChecked());
-    EXPECT_FALSE(ui.warningBox->isChecked());
+    EXPECT_EQ(ui.cpuTimerTab->idleMinutes->value(), 12);
+    EXPECT_EQ(ui.optionsTab->hotkeyEdits[5]->value(), 0xE07A);
+    EXPECT_TRUE(ui.countdownTab->actions[4]->isChecked());
+    EXPECT_FALSE(ui.optionsTab->warningBox->isChecked());
     EXPECT_EQ(ui.tabs->currentIndex(), 1);
     EXPECT_FALSE(window->helpExpanded());
     EXPECT_EQ(window->timeLeftLeft, 417);
     // The date is not loaded at start: the file's date comes back only through the control.
-    ui.dateTimerDate->setDate(QDate(2027, 3, 28));
-    ui.countdownDuration->setTime(QTime(2, 30, 15));
+    ui.dateTimerTab->date->setDate(QDate(2027, 3, 28));
+    ui.countdownTab->duration->setTime(QTime(2, 30, 15));
     saveEverything(*window);
     expectGolden("settings_changed.reg");
 }

@@ -122,8 +122,8 @@ class RecordingHotkeySteps final : public HotkeySteps {
     RecordingHotkeySteps(QStringList& events, const QStringList& drives)
         : events_(events), drives_(drives) {}
     void fillDriveLists(MainWindow& w) override {
-        w.controls().openDriveList->addItems(drives_);
-        w.controls().closeDriveList->addItems(drives_);
+        w.controls().optionsTab->openDriveList->addItems(drives_);
+        w.controls().optionsTab->closeDriveList->addItems(drives_);
     }
     void validateDriveLists(MainWindow&) override {}
     void registerAllHotkeys(MainWindow&) override { events_ << QStringLiteral("hotkeys"); }
@@ -166,7 +166,7 @@ struct SettingsStoreTest : ::testing::Test {
     // Writes straight into the registry, past the recorder.
     void put(const QString& key, const QString& name, const QString& text) {
         ASSERT_TRUE(
-            settings::WriteStringValue(stored, RegistryRoot::LocalMachine, key, name, text));
+            settings::writeStringValue(stored, RegistryRoot::LocalMachine, key, name, text));
     }
     void putOption(const char* name, const QString& text) {
         put(QString(OptionsKey), QLatin1String(name), text);
@@ -186,7 +186,7 @@ struct SettingsStoreTest : ::testing::Test {
         stored.closeKey(k);
     }
     std::optional<QString> get(const QString& key, const QString& name) {
-        return settings::ReadStringValue(stored, RegistryRoot::LocalMachine, key, name);
+        return settings::readStringValue(stored, RegistryRoot::LocalMachine, key, name);
     }
     std::optional<QString> option(const char* name) {
         return get(QString(OptionsKey), QLatin1String(name));
@@ -252,24 +252,24 @@ QStringList applyEvents() {
 
 TEST_F(SettingsStoreTest, CleanFirstRunKeepsFormDefaultsWritesAutorunAndMarkerAndShows) {
     start();
-    EXPECT_EQ(ui().cpuIdleMinutes->value(), 1);
-    EXPECT_EQ(ui().cpuLoadPercent->value(), 10);
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 1);
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 10);
     const HotkeyWord words[7] = {24656, 24658, 24652, 24659, 24648, 0, 0};
     for (std::size_t i = 0; i < 7; ++i) {
-        EXPECT_EQ(ui().hotkeyEdits[i]->value(), words[i]) << i;
-        EXPECT_FALSE(ui().hotkeyBoxes[i]->isChecked()) << i;
+        EXPECT_EQ(ui().optionsTab->hotkeyEdits[i]->value(), words[i]) << i;
+        EXPECT_FALSE(ui().optionsTab->hotkeyBoxes[i]->isChecked()) << i;
     }
-    EXPECT_EQ(checked(ui().countdownActions), std::vector<int>{0});
-    EXPECT_EQ(checked(ui().dateTimerActions), std::vector<int>{0});
-    EXPECT_TRUE(ui().autorunBox->isChecked());
-    EXPECT_FALSE(ui().trayOnlyBox->isChecked());
-    EXPECT_FALSE(ui().timeLeftBox->isChecked());
-    EXPECT_TRUE(ui().forceCloseBox->isChecked());
-    EXPECT_TRUE(ui().warningBox->isChecked());
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{0});
+    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{0});
+    EXPECT_TRUE(ui().optionsTab->autorunBox->isChecked());
+    EXPECT_FALSE(ui().optionsTab->trayOnlyBox->isChecked());
+    EXPECT_FALSE(ui().optionsTab->timeLeftBox->isChecked());
+    EXPECT_TRUE(ui().optionsTab->forceCloseBox->isChecked());
+    EXPECT_TRUE(ui().optionsTab->warningBox->isChecked());
     EXPECT_EQ(ui().tabs->currentIndex(), 3);
-    EXPECT_EQ(ui().countdownDuration->time(), QTime(1, 0, 0));
-    EXPECT_EQ(ui().openDriveList->currentIndex(), 0);
-    EXPECT_EQ(ui().closeDriveList->currentIndex(), 1);
+    EXPECT_EQ(ui().countdownTab->duration->time(), QTime(1, 0, 0));
+    EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 0);
+    EXPECT_EQ(ui().optionsTab->closeDriveList->currentIndex(), 1);
     EXPECT_TRUE(window->helpExpanded());
     EXPECT_TRUE(window->quickStartExpanded());
     EXPECT_EQ(window->timeLeftTop, 0);
@@ -338,16 +338,16 @@ TEST_F(SettingsStoreTest, ApplyAfterACleanStartStoresEveryDefault) {
 
 TEST_F(SettingsStoreTest, ApplyWritesTheControlsAsTheyAre) {
     start();
-    ui().openDriveList->setCurrentIndex(2);
-    ui().closeDriveList->setCurrentIndex(0);
-    ui().countdownDuration->setTime(QTime(23, 5, 9));
-    ui().dateTimerDate->setDate(QDate(2031, 2, 3));
-    ui().countdownActions[5]->setChecked(true);
-    ui().countdownStart->setChecked(true);
-    ui().hotkeyEdits[0]->setValue(0);
-    ui().hotkeyEdits[6]->setValue(0xE07A);  // Alt+Ctrl+Shift+F11: the highest bits set
-    ui().hotkeyBoxes[2]->setChecked(true);
-    ui().autorunBox->setChecked(false);
+    ui().optionsTab->openDriveList->setCurrentIndex(2);
+    ui().optionsTab->closeDriveList->setCurrentIndex(0);
+    ui().countdownTab->duration->setTime(QTime(23, 5, 9));
+    ui().dateTimerTab->date->setDate(QDate(2031, 2, 3));
+    ui().countdownTab->actions[5]->setChecked(true);
+    ui().countdownTab->start->setChecked(true);
+    ui().optionsTab->hotkeyEdits[0]->setValue(0);
+    ui().optionsTab->hotkeyEdits[6]->setValue(0xE07A);  // Alt+Ctrl+Shift+F11: the highest bits set
+    ui().optionsTab->hotkeyBoxes[2]->setChecked(true);
+    ui().optionsTab->autorunBox->setChecked(false);
     ui().tabs->setCurrentIndex(1);
     window->setHelpExpanded(false);
     ui().applyButton->click();
@@ -394,20 +394,20 @@ TEST_F(SettingsStoreTest, SaveOnTimerStartWritesItsListInOrder) {
 
 TEST_F(SettingsStoreTest, CpuTimerValuesSurviveARestartOnlyAfterATimerStart) {
     start();
-    ui().cpuIdleMinutes->setValue(7);
-    ui().cpuLoadPercent->setValue(35);
+    ui().cpuTimerTab->idleMinutes->setValue(7);
+    ui().cpuTimerTab->loadPercent->setValue(35);
     ui().applyButton->click();
     start();
-    EXPECT_EQ(ui().cpuIdleMinutes->value(), 1);
-    EXPECT_EQ(ui().cpuLoadPercent->value(), 10);
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 1);
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 10);
 
-    ui().cpuIdleMinutes->setValue(7);
-    ui().cpuLoadPercent->setValue(35);
-    ui().countdownStart->click();  // the countdown's Start saves first
+    ui().cpuTimerTab->idleMinutes->setValue(7);
+    ui().cpuTimerTab->loadPercent->setValue(35);
+    ui().countdownTab->start->click();  // the countdown's Start saves first
     EXPECT_EQ(option("minutes"), QStringLiteral("7"));
     start();
-    EXPECT_EQ(ui().cpuIdleMinutes->value(), 7);
-    EXPECT_EQ(ui().cpuLoadPercent->value(), 35);
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 7);
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 35);
 }
 
 // --- Cancel -----------------------------------------------------------------------------------
@@ -426,29 +426,29 @@ TEST_F(SettingsStoreTest, CancelRestoresTheSavedCopyIncludingTheCountdownDuratio
     putProduct("fistrun", QStringLiteral("123"));
     start();
     // The duration is not restored at start.
-    EXPECT_EQ(ui().countdownDuration->time(), QTime(1, 0, 0));
-    EXPECT_EQ(ui().openDriveList->currentIndex(), 0);  // "cd1"/"cd2" are missing
+    EXPECT_EQ(ui().countdownTab->duration->time(), QTime(1, 0, 0));
+    EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 0);  // "cd1"/"cd2" are missing
 
-    ui().countdownDuration->setTime(QTime(0, 5, 0));
-    ui().hotkeyEdits[1]->setValue(24658);
-    ui().hotkeyBoxes[3]->setChecked(false);
-    ui().cpuIdleMinutes->setValue(99);
-    ui().countdownActions[0]->setChecked(true);
-    ui().warningBox->setChecked(true);
-    ui().dateTimerActions[0]->setChecked(true);
+    ui().countdownTab->duration->setTime(QTime(0, 5, 0));
+    ui().optionsTab->hotkeyEdits[1]->setValue(24658);
+    ui().optionsTab->hotkeyBoxes[3]->setChecked(false);
+    ui().cpuTimerTab->idleMinutes->setValue(99);
+    ui().countdownTab->actions[0]->setChecked(true);
+    ui().optionsTab->warningBox->setChecked(true);
+    ui().dateTimerTab->actions[0]->setChecked(true);
     ui().tabs->setCurrentIndex(0);
     clearRecords();
     ui().cancelButton->click();
 
-    EXPECT_EQ(ui().countdownDuration->time(), QTime(2, 30, 5));
-    EXPECT_EQ(ui().openDriveList->currentIndex(), 1);
-    EXPECT_EQ(ui().closeDriveList->currentIndex(), 2);
-    EXPECT_EQ(ui().hotkeyEdits[1]->value(), 0);
-    EXPECT_TRUE(ui().hotkeyBoxes[3]->isChecked());
-    EXPECT_EQ(ui().cpuIdleMinutes->value(), 12);
-    EXPECT_EQ(checked(ui().countdownActions), std::vector<int>{3});
-    EXPECT_FALSE(ui().warningBox->isChecked());
-    EXPECT_EQ(checked(ui().dateTimerActions), std::vector<int>{2});
+    EXPECT_EQ(ui().countdownTab->duration->time(), QTime(2, 30, 5));
+    EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 1);
+    EXPECT_EQ(ui().optionsTab->closeDriveList->currentIndex(), 2);
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[1]->value(), 0);
+    EXPECT_TRUE(ui().optionsTab->hotkeyBoxes[3]->isChecked());
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 12);
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{3});
+    EXPECT_FALSE(ui().optionsTab->warningBox->isChecked());
+    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{2});
     EXPECT_EQ(ui().tabs->currentIndex(), 2);
     EXPECT_FALSE(window->isVisible());
     // Autorun follows the reloaded check box; the hotkeys wait for the next Apply.
@@ -458,15 +458,15 @@ TEST_F(SettingsStoreTest, CancelRestoresTheSavedCopyIncludingTheCountdownDuratio
 TEST_F(SettingsStoreTest, CancelLeavesControlsWhoseValuesAreMissing) {
     putProduct("fistrun", QStringLiteral("123"));
     start();
-    ui().countdownDuration->setTime(QTime(0, 5, 0));
-    ui().cpuLoadPercent->setValue(50);
-    ui().timeLeftBox->setChecked(true);
-    ui().countdownActions[2]->setChecked(true);
+    ui().countdownTab->duration->setTime(QTime(0, 5, 0));
+    ui().cpuTimerTab->loadPercent->setValue(50);
+    ui().optionsTab->timeLeftBox->setChecked(true);
+    ui().countdownTab->actions[2]->setChecked(true);
     ui().cancelButton->click();
-    EXPECT_EQ(ui().countdownDuration->time(), QTime(0, 5, 0));
-    EXPECT_EQ(ui().cpuLoadPercent->value(), 50);
-    EXPECT_TRUE(ui().timeLeftBox->isChecked());
-    EXPECT_EQ(checked(ui().countdownActions), std::vector<int>{2});
+    EXPECT_EQ(ui().countdownTab->duration->time(), QTime(0, 5, 0));
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 50);
+    EXPECT_TRUE(ui().optionsTab->timeLeftBox->isChecked());
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{2});
 }
 
 // --- stored forms -----------------------------------------------------------------------------
@@ -483,9 +483,9 @@ TEST_F(SettingsStoreTest, FlagsReadNumbersAndTrueFalseInAnyCase) {
     for (const auto& [text, value] : cases) {
         for (bool before : {false, true}) {
             putOption("CheckBox3", QString::fromLatin1(text));
-            ui().timeLeftBox->setChecked(before);
+            ui().optionsTab->timeLeftBox->setChecked(before);
             window->reloadSettings();
-            EXPECT_EQ(ui().timeLeftBox->isChecked(), value.value_or(before))
+            EXPECT_EQ(ui().optionsTab->timeLeftBox->isChecked(), value.value_or(before))
                 << '"' << text << "\" over " << before;
         }
     }
@@ -511,16 +511,16 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheirControlsRangeLeaveTheControl) {
     };
     auto current = [this](const QString& name) {
         if (name == "minutes")
-            return ui().cpuIdleMinutes->value();
+            return ui().cpuTimerTab->idleMinutes->value();
         if (name == "Proc")
-            return ui().cpuLoadPercent->value();
+            return ui().cpuTimerTab->loadPercent->value();
         if (name == "Hk1")
-            return int{ui().hotkeyEdits[0]->value()};
+            return int{ui().optionsTab->hotkeyEdits[0]->value()};
         if (name == "Hk6")
-            return int{ui().hotkeyEdits[5]->value()};
+            return int{ui().optionsTab->hotkeyEdits[5]->value()};
         if (name == "page")
             return ui().tabs->currentIndex();
-        return ui().openDriveList->currentIndex();
+        return ui().optionsTab->openDriveList->currentIndex();
     };
     for (const Case& c : cases) {
         const QString name = QString::fromLatin1(c.name);
@@ -541,10 +541,10 @@ TEST_F(SettingsStoreTest, HoursReadOnlyInItsOwnForm) {
         {"noon", std::nullopt},       {"12:30:00 PM", std::nullopt},
     };
     for (const auto& [text, time] : cases) {
-        ui().countdownDuration->setTime(QTime(7, 7, 7));
+        ui().countdownTab->duration->setTime(QTime(7, 7, 7));
         putOption("Hours", QString::fromLatin1(text));
         window->reloadSettings();
-        EXPECT_EQ(ui().countdownDuration->time(), time.value_or(QTime(7, 7, 7))) << text;
+        EXPECT_EQ(ui().countdownTab->duration->time(), time.value_or(QTime(7, 7, 7))) << text;
     }
 }
 
@@ -569,19 +569,19 @@ TEST_F(SettingsStoreTest, UnexpectedValuesAtStartLeaveEveryControlAtItsDefault) 
     putProduct("fistrun", QStringLiteral("123"));
     start();
 
-    EXPECT_EQ(ui().cpuIdleMinutes->value(), 1);
-    EXPECT_EQ(ui().cpuLoadPercent->value(), 10);
-    EXPECT_EQ(ui().hotkeyEdits[0]->value(), 24656);
-    EXPECT_EQ(ui().hotkeyEdits[5]->value(), 0);
-    EXPECT_FALSE(ui().hotkeyBoxes[0]->isChecked());
-    EXPECT_EQ(checked(ui().countdownActions), std::vector<int>{0});
-    EXPECT_FALSE(ui().trayOnlyBox->isChecked());
-    EXPECT_TRUE(ui().forceCloseBox->isChecked());
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 1);
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 10);
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[0]->value(), 24656);
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[5]->value(), 0);
+    EXPECT_FALSE(ui().optionsTab->hotkeyBoxes[0]->isChecked());
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{0});
+    EXPECT_FALSE(ui().optionsTab->trayOnlyBox->isChecked());
+    EXPECT_TRUE(ui().optionsTab->forceCloseBox->isChecked());
     EXPECT_EQ(ui().tabs->currentIndex(), 3);
-    EXPECT_EQ(checked(ui().dateTimerActions), std::vector<int>{0});
+    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{0});
     // One drive selection out of the list drops the pair.
-    EXPECT_EQ(ui().openDriveList->currentIndex(), 0);
-    EXPECT_EQ(ui().closeDriveList->currentIndex(), 1);
+    EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 0);
+    EXPECT_EQ(ui().optionsTab->closeDriveList->currentIndex(), 1);
     EXPECT_TRUE(window->helpExpanded());
     EXPECT_TRUE(window->quickStartExpanded());
     EXPECT_EQ(window->timeLeftTop, 0);
@@ -608,17 +608,17 @@ TEST_F(SettingsStoreTest, StoredValuesAtStartReachTheirControls) {
     putProduct("W", QStringLiteral("1700"));
     start();
 
-    EXPECT_EQ(ui().cpuIdleMinutes->value(), 45);
-    EXPECT_EQ(ui().cpuLoadPercent->value(), 3);
-    EXPECT_EQ(ui().hotkeyEdits[2]->value(), 0);
-    EXPECT_EQ(ui().hotkeyEdits[6]->value(), 49220);
-    EXPECT_TRUE(ui().hotkeyBoxes[6]->isChecked());
-    EXPECT_TRUE(ui().timeLeftBox->isChecked());
-    EXPECT_FALSE(ui().forceCloseBox->isChecked());
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 45);
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 3);
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[2]->value(), 0);
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[6]->value(), 49220);
+    EXPECT_TRUE(ui().optionsTab->hotkeyBoxes[6]->isChecked());
+    EXPECT_TRUE(ui().optionsTab->timeLeftBox->isChecked());
+    EXPECT_FALSE(ui().optionsTab->forceCloseBox->isChecked());
     EXPECT_EQ(ui().tabs->currentIndex(), 0);
-    EXPECT_EQ(ui().openDriveList->currentIndex(), 2);
-    EXPECT_EQ(ui().closeDriveList->currentIndex(), 0);
-    EXPECT_EQ(ui().countdownDuration->time(), QTime(1, 0, 0));
+    EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 2);
+    EXPECT_EQ(ui().optionsTab->closeDriveList->currentIndex(), 0);
+    EXPECT_EQ(ui().countdownTab->duration->time(), QTime(1, 0, 0));
     EXPECT_FALSE(window->helpExpanded());
     EXPECT_FALSE(window->quickStartExpanded());
     EXPECT_EQ(window->timeLeftTop, -20);
@@ -631,8 +631,8 @@ TEST_F(SettingsStoreTest, ADwordCountsAsMissingAndApplyRewritesItAsText) {
     putDword(QString(OptionsKey), "page", 1);
     putDword(QString(ProductKey), "p1", 0);
     start();
-    EXPECT_TRUE(ui().autorunBox->isChecked());
-    EXPECT_EQ(ui().hotkeyEdits[0]->value(), 24656);
+    EXPECT_TRUE(ui().optionsTab->autorunBox->isChecked());
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[0]->value(), 24656);
     EXPECT_EQ(ui().tabs->currentIndex(), 3);
     EXPECT_TRUE(window->helpExpanded());
 
@@ -673,7 +673,7 @@ TEST_F(SettingsStoreTest, RadioTrueChecksOneButtonFalseUnchecksOnlyThatButton) {
             put(QString(OptionsKey), QStringLiteral("RBC%1").arg(n), QString::fromLatin1(text));
         }
         start();
-        EXPECT_EQ(checked(ui().countdownActions), c.checkedIndexes) << "case " << (&c - cases);
+        EXPECT_EQ(checked(ui().countdownTab->actions), c.checkedIndexes) << "case " << (&c - cases);
     }
 }
 
@@ -681,30 +681,30 @@ TEST_F(SettingsStoreTest, UncheckedRadioButtonsStayExclusive) {
     putOption("RBC1", QStringLiteral("0"));
     putOption("RadioButton1", QStringLiteral("0"));
     start();
-    ASSERT_TRUE(checked(ui().countdownActions).empty());
-    ASSERT_TRUE(checked(ui().dateTimerActions).empty());
+    ASSERT_TRUE(checked(ui().countdownTab->actions).empty());
+    ASSERT_TRUE(checked(ui().dateTimerTab->actions).empty());
     // The buttons that were unchecked take part in the group again.
-    ui().countdownActions[0]->setChecked(true);
-    ui().countdownActions[1]->setChecked(true);
-    EXPECT_EQ(checked(ui().countdownActions), std::vector<int>{1});
-    ui().countdownActions[0]->click();
-    EXPECT_EQ(checked(ui().countdownActions), std::vector<int>{0});
-    ui().countdownActions[0]->click();  // a click never unchecks the checked button
-    EXPECT_EQ(checked(ui().countdownActions), std::vector<int>{0});
-    ui().dateTimerActions[0]->click();
-    ui().dateTimerActions[4]->click();
-    EXPECT_EQ(checked(ui().dateTimerActions), std::vector<int>{4});
+    ui().countdownTab->actions[0]->setChecked(true);
+    ui().countdownTab->actions[1]->setChecked(true);
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{1});
+    ui().countdownTab->actions[0]->click();
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{0});
+    ui().countdownTab->actions[0]->click();  // a click never unchecks the checked button
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{0});
+    ui().dateTimerTab->actions[0]->click();
+    ui().dateTimerTab->actions[4]->click();
+    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{4});
 }
 
 TEST_F(SettingsStoreTest, DateTimerActionsBeyondTheFifthComeBackAsNone) {
     start();
-    ui().dateTimerActions[5]->setChecked(true);  // "Power off monitor"
+    ui().dateTimerTab->actions[5]->setChecked(true);  // "Power off monitor"
     ui().applyButton->click();
     for (const QString& name : kDateRadios) {
         EXPECT_EQ(get(QString(OptionsKey), name), QStringLiteral("0")) << name.toStdString();
     }
     start();
-    EXPECT_TRUE(checked(ui().dateTimerActions).empty());
+    EXPECT_TRUE(checked(ui().dateTimerTab->actions).empty());
 }
 
 // --- window state, first run, tray only --------------------------------------------------------
@@ -762,12 +762,12 @@ TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
         RecordingRegistry recorder(other, events);
         SettingsStore otherStore(recorder, autorun, kProgram);
         if (c.trayOnly != nullptr) {
-            settings::WriteStringValue(other, RegistryRoot::LocalMachine, QString(OptionsKey),
+            settings::writeStringValue(other, RegistryRoot::LocalMachine, QString(OptionsKey),
                                        QStringLiteral("CheckBox2"),
                                        QString::fromLatin1(c.trayOnly));
         }
         if (c.marker) {
-            settings::WriteStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
+            settings::writeStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
                                        QStringLiteral("fistrun"), *c.marker);
         }
         events.clear();
@@ -780,7 +780,7 @@ TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
                 .toStdString();
         EXPECT_EQ(w.isVisible(), c.shown) << what;
         EXPECT_EQ(events.contains(QStringLiteral("P:fistrun")), c.markerWritten) << what;
-        EXPECT_EQ(settings::ReadStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
+        EXPECT_EQ(settings::readStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
                                             QStringLiteral("fistrun")),
                   c.markerWritten ? std::optional<QString>(QStringLiteral("123")) : c.marker)
             << what;
@@ -810,11 +810,11 @@ TEST_F(SettingsStoreTest, AMarkerThatCannotBeWrittenMakesEveryStartAFirstRun) {
 TEST_F(SettingsStoreTest, TrayOnlyAppliedKeepsTheNextStartHidden) {
     start();
     EXPECT_TRUE(window->isVisible());
-    ui().trayOnlyBox->setChecked(true);
+    ui().optionsTab->trayOnlyBox->setChecked(true);
     ui().applyButton->click();
     start();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(ui().trayOnlyBox->isChecked());
+    EXPECT_TRUE(ui().optionsTab->trayOnlyBox->isChecked());
 }
 
 // --- autorun ----------------------------------------------------------------------------------
@@ -824,18 +824,18 @@ TEST_F(SettingsStoreTest, AutorunFollowsTheCheckBoxAtStartApplyStartAndCancel) {
     start();
     EXPECT_EQ(autorun.entries, QStringList{QString()});
 
-    ui().autorunBox->setChecked(true);
+    ui().optionsTab->autorunBox->setChecked(true);
     clearRecords();
     ui().applyButton->click();
     EXPECT_EQ(autorun.entries, QStringList{kProgram});
 
-    ui().autorunBox->setChecked(false);
+    ui().optionsTab->autorunBox->setChecked(false);
     clearRecords();
     ui().cancelButton->click();  // Cancel brings the applied "on" back
-    EXPECT_TRUE(ui().autorunBox->isChecked());
+    EXPECT_TRUE(ui().optionsTab->autorunBox->isChecked());
     EXPECT_EQ(autorun.entries, QStringList{kProgram});
 
-    ui().autorunBox->setChecked(false);
+    ui().optionsTab->autorunBox->setChecked(false);
     clearRecords();
     window->saveSettings(settings::SaveMoment::TimerStart);
     EXPECT_EQ(autorun.entries, QStringList{QString()});
@@ -849,7 +849,7 @@ TEST_F(SettingsStoreTest, ARegistryThatThrowsLeavesDefaultsAndLetsNothingOut) {
     registry.throwEverywhere = true;
     EXPECT_NO_THROW(start());
     EXPECT_EQ(ui().tabs->currentIndex(), 3);
-    EXPECT_FALSE(ui().trayOnlyBox->isChecked());
+    EXPECT_FALSE(ui().optionsTab->trayOnlyBox->isChecked());
     EXPECT_TRUE(window->isVisible());
     EXPECT_NO_THROW(window->onApplyClicked());
     EXPECT_EQ(events.last(), QStringLiteral("hotkeys"));

@@ -1,5 +1,5 @@
 // The "CPU Timer" tab and the status bar through the main window: its controls, Start and
-// Stop, Timer1 driven by the load that Timer4 measured.
+// Stop, the CPU-idle ticks driven by the load that the status timer measured.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -57,8 +57,8 @@ struct CpuTabFixture : ::testing::Test {
 
 TEST_F(CpuTabFixture, ControlsOfTheTab) {
     const std::tuple<QSpinBox*, const char*, int> edits[] = {
-        {ui.cpuIdleMinutes, "Time of minimal CPU using (minutes)", 1},
-        {ui.cpuLoadPercent, "Maximal use of CPU (%)", 10},
+        {ui.cpuTimerTab->idleMinutes, "Time of minimal CPU using (minutes)", 1},
+        {ui.cpuTimerTab->loadPercent, "Maximal use of CPU (%)", 10},
     };
     for (const auto& [edit, caption, value] : edits) {
         EXPECT_EQ(edit->value(), value);
@@ -75,7 +75,7 @@ TEST_F(CpuTabFixture, ControlsOfTheTab) {
         EXPECT_EQ(label->text(), QString::fromLatin1(caption));
     }
     EXPECT_EQ(ui.tabs->tabText(2), QStringLiteral("CPU Timer"));
-    EXPECT_EQ(ui.cpuTimerHelp->text(), QStringLiteral("Help"));
+    EXPECT_EQ(ui.cpuTimerTab->help->text(), QStringLiteral("Help"));
     EXPECT_FALSE(ui.cpuIdleTicker->isActive());
     EXPECT_EQ(ui.cpuIdleTicker->interval(), 1000);
 }
@@ -89,49 +89,49 @@ TEST_F(CpuTabFixture, TheStatusBarRunsFromCreationAlsoWhileHidden) {
     // Hidden, the load is measured for the CPU-idle timer; the panels catch up when shown.
     EXPECT_EQ(window.statusBarUpdater().CurrentCpuLoad(), 25);
     window.show();
-    EXPECT_EQ(ui.statusPanels[1]->text(), QDate::currentDate().toString("dd.MM.yyyy"));
-    EXPECT_FALSE(ui.statusPanels[3]->text().isEmpty());
-    EXPECT_EQ(ui.statusPanels[5]->text(), QStringLiteral("25%"));
+    EXPECT_EQ(ui.statusBar->panels[1]->text(), QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_FALSE(ui.statusBar->panels[3]->text().isEmpty());
+    EXPECT_EQ(ui.statusBar->panels[5]->text(), QStringLiteral("25%"));
 }
 
 TEST_F(CpuTabFixture, StartTicksAndFiresOnTheSixtiethLowTick) {
-    ui.countdownStart->click();  // a running countdown ends
+    ui.countdownTab->start->click();  // a running countdown ends
     loadOf(0.10);
-    ui.cpuTimerStart->click();
-    EXPECT_TRUE(ui.cpuTimerStart->isChecked());
-    EXPECT_FALSE(ui.cpuTimerStop->isChecked());
+    ui.cpuTimerTab->start->click();
+    EXPECT_TRUE(ui.cpuTimerTab->start->isChecked());
+    EXPECT_FALSE(ui.cpuTimerTab->stop->isChecked());
     EXPECT_FALSE(ui.countdownTicker->isActive());
     EXPECT_TRUE(ui.cpuIdleTicker->isActive());
     EXPECT_EQ(settings.savesOnStart(), 2);
     for (int tick = 1; tick < 60; ++tick) {
         window.onCpuIdleTick();
     }
-    EXPECT_EQ(ui.statusPanels[6]->text(), QStringLiteral("Power off in"));
-    EXPECT_EQ(ui.statusPanels[7]->text(), QStringLiteral("00:00:01"));
+    EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Power off in"));
+    EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("00:00:01"));
     EXPECT_TRUE(power.effects().isEmpty());
     window.onCpuIdleTick();
     EXPECT_EQ(power.effects(), QStringList{QStringLiteral("ExitWindowsEx(12,0)")});
     EXPECT_FALSE(ui.cpuIdleTicker->isActive());
-    EXPECT_TRUE(ui.statusPanels[7]->text().isEmpty());
+    EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
 }
 
 TEST_F(CpuTabFixture, NoLoadMeasuredYetRaisesNoBoxAndNeverFires) {
     data.failWith = platform::kErrorFileNotFound;
-    ui.cpuTimerStart->click();
+    ui.cpuTimerTab->start->click();
     for (int tick = 0; tick < 200; ++tick) {
         window.onStatusTick();
         window.onCpuIdleTick();
     }
-    EXPECT_EQ(ui.statusPanels[5]->text(), QString());
-    EXPECT_EQ(ui.statusPanels[7]->text(), QStringLiteral("00:01:00"));
+    EXPECT_EQ(ui.statusBar->panels[5]->text(), QString());
+    EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("00:01:00"));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(power.effects().isEmpty());
 }
 
 TEST_F(CpuTabFixture, StopOnAnyTabAndTheCountdownsStartEndIt) {
-    for (QPushButton* stop :
-         {ui.countdownStop, ui.dateTimerStop, ui.cpuTimerStop, ui.countdownStart}) {
-        ui.cpuTimerStart->click();
+    for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop,
+                              ui.countdownTab->start}) {
+        ui.cpuTimerTab->start->click();
         window.onCpuIdleTick();
         stop->click();
         EXPECT_FALSE(ui.cpuIdleTicker->isActive()) << stop->objectName().toStdString();
@@ -139,9 +139,9 @@ TEST_F(CpuTabFixture, StopOnAnyTabAndTheCountdownsStartEndIt) {
         ui.timeLeftCloseTimer->stop();
     }
     // Starting the date timer leaves it running.
-    ui.cpuTimerStart->click();
-    ui.dateTimerDate->setDate(QDate::currentDate().addDays(1));
-    ui.dateTimerStart->click();
+    ui.cpuTimerTab->start->click();
+    ui.dateTimerTab->date->setDate(QDate::currentDate().addDays(1));
+    ui.dateTimerTab->start->click();
     EXPECT_TRUE(ui.cpuIdleTicker->isActive());
     EXPECT_TRUE(ui.dateTimerTicker->isActive());
 }

@@ -56,10 +56,10 @@ TEST_F(MainWindowHelpTest, MenuAndSidePanelCommands) {
         {[this] { ui.menuSupport->trigger(); }, QStringLiteral("tray: Send email to support")},
         {[this] { ui.menuUpdates->trigger(); }, QStringLiteral("tray: Check updates")},
         {[this] { ui.menuAbout->trigger(); }, QStringLiteral("About, not modal")},
-        {[this] { ui.helpLinks[0]->click(); }, QStringLiteral("data\\help.html")},
-        {[this] { ui.helpLinks[1]->click(); }, QStringLiteral("About, modal")},
-        {[this] { ui.helpLinks[2]->click(); }, site.contact + QStringLiteral("?ID=L")},
-        {[this] { ui.helpLinks[3]->click(); }, site.home + QStringLiteral("?ID=L")},
+        {[this] { ui.sideBar->helpLinks[0]->click(); }, QStringLiteral("data\\help.html")},
+        {[this] { ui.sideBar->helpLinks[1]->click(); }, QStringLiteral("About, modal")},
+        {[this] { ui.sideBar->helpLinks[2]->click(); }, site.contact + QStringLiteral("?ID=L")},
+        {[this] { ui.sideBar->helpLinks[3]->click(); }, site.home + QStringLiteral("?ID=L")},
     };
     for (const auto& [command, expected] : cases) {
         log.clear();
@@ -70,7 +70,7 @@ TEST_F(MainWindowHelpTest, MenuAndSidePanelCommands) {
     const QStringList names = {"referenceLink", "aboutLink", "supportLink", "updatesLink"};
     const int tops[] = {36, 50, 64, 77};
     for (int i = 0; i < 4; ++i) {
-        LinkButton* link = ui.helpLinks[static_cast<std::size_t>(i)];
+        LinkButton* link = ui.sideBar->helpLinks[static_cast<std::size_t>(i)];
         EXPECT_EQ(link->text(), captions[i]);
         EXPECT_EQ(link->objectName(), names[i]);
         EXPECT_EQ(link->pos(), QPoint(60, tops[i]));
@@ -85,10 +85,10 @@ TEST_F(MainWindowHelpTest, TabButtonsAndPicturesVersusTheContextIcon) {
         const char* tabPage;
         const char* iconPage;
     } cases[] = {
-        {0, ui.countdownHelp, ui.countdownPicture, "data\\1.html", "data\\2.html"},
-        {1, ui.dateTimerHelp, ui.dateTimerPicture, "data\\2.html", "data\\4.html"},
-        {2, ui.cpuTimerHelp, ui.cpuTimerPicture, "data\\3.html", "data\\5.html"},
-        {3, nullptr, ui.optionsPicture, "data\\4.html", "data\\6.html"},
+        {0, ui.countdownTab->help, ui.countdownTab->picture, "data\\1.html", "data\\2.html"},
+        {1, ui.dateTimerTab->help, ui.dateTimerTab->picture, "data\\2.html", "data\\4.html"},
+        {2, ui.cpuTimerTab->help, ui.cpuTimerTab->picture, "data\\3.html", "data\\5.html"},
+        {3, nullptr, ui.optionsTab->picture, "data\\4.html", "data\\6.html"},
     };
     for (const auto& c : cases) {
         ui.tabs->setCurrentIndex(c.tab);
@@ -98,7 +98,7 @@ TEST_F(MainWindowHelpTest, TabButtonsAndPicturesVersusTheContextIcon) {
             c.button->click();
         }
         c.picture->click();
-        ui.contextHelpButton->click();
+        ui.sideBar->contextHelpButton->click();
         QStringList expected;
         if (c.button != nullptr) {
             expected << QString::fromLatin1(c.tabPage);
@@ -110,41 +110,43 @@ TEST_F(MainWindowHelpTest, TabButtonsAndPicturesVersusTheContextIcon) {
 }
 
 TEST_F(MainWindowHelpTest, TogglingThePanelHidesItsBodyAndMovesQuickStart) {
-    QList<QWidget*> body = {ui.helpBody, ui.helpBodyFrame, ui.contextHelpButton};
-    for (LinkButton* link : ui.helpLinks) {
+    QList<QWidget*> body = {ui.sideBar->helpBody, ui.sideBar->helpBodyFrame,
+                            ui.sideBar->contextHelpButton};
+    for (LinkButton* link : ui.sideBar->helpLinks) {
         body << link;
     }
-    EXPECT_EQ(ui.helpBody->geometry(), QRect(7, 32, ui.helpBody->width(), 65));
-    EXPECT_EQ(ui.helpBodyFrame->geometry(), QRect(6, 32, ui.helpBody->width() + 1, 66));
-    EXPECT_EQ(ui.contextHelpButton->geometry(), QRect(13, 39, 44, 48));
+    EXPECT_EQ(ui.sideBar->helpBody->geometry(), QRect(7, 32, ui.sideBar->helpBody->width(), 65));
+    EXPECT_EQ(ui.sideBar->helpBodyFrame->geometry(),
+              QRect(6, 32, ui.sideBar->helpBody->width() + 1, 66));
+    EXPECT_EQ(ui.sideBar->contextHelpButton->geometry(), QRect(13, 39, 44, 48));
 
     window.toggleHelp();
     EXPECT_FALSE(window.helpExpanded());
     for (QWidget* w : body) {
         EXPECT_FALSE(w->isVisibleTo(&window)) << w->objectName().toStdString();
     }
-    EXPECT_EQ(ui.quickStartPanel->y(), 47);
+    EXPECT_EQ(ui.sideBar->quickStartPanel->y(), 47);
 
     // The header's picture toggles as the header does.
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(ui.helpHeaderPicture, &release);
+    QApplication::sendEvent(ui.sideBar->helpHeaderPicture, &release);
     EXPECT_TRUE(window.helpExpanded());
     for (QWidget* w : body) {
         EXPECT_TRUE(w->isVisibleTo(&window)) << w->objectName().toStdString();
     }
-    EXPECT_EQ(ui.helpBody->height(), 65);
-    EXPECT_EQ(ui.helpBodyFrame->height(), 66);
-    EXPECT_EQ(ui.quickStartPanel->y(), 112);
+    EXPECT_EQ(ui.sideBar->helpBody->height(), 65);
+    EXPECT_EQ(ui.sideBar->helpBodyFrame->height(), 66);
+    EXPECT_EQ(ui.sideBar->quickStartPanel->y(), 112);
 
-    ui.helpHeader->click();
+    ui.sideBar->helpHeader->click();
     EXPECT_FALSE(window.helpExpanded());
 }
 
 TEST_F(MainWindowHelpTest, LinksLightUpUnderlinedAndTheHeaderOnlyLightsUp) {
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QEvent leave(QEvent::Leave);
-    for (LinkButton* link : ui.helpLinks) {
+    for (LinkButton* link : ui.sideBar->helpLinks) {
         QApplication::sendEvent(link, &enter);
         EXPECT_TRUE(link->styleSheet().contains(LinkButton::hoverColor().name()));
         EXPECT_TRUE(link->styleSheet().contains(QStringLiteral("underline")));
@@ -152,17 +154,17 @@ TEST_F(MainWindowHelpTest, LinksLightUpUnderlinedAndTheHeaderOnlyLightsUp) {
         EXPECT_TRUE(link->styleSheet().contains(LinkButton::plainColor().name()));
         EXPECT_FALSE(link->styleSheet().contains(QStringLiteral("underline")));
     }
-    QApplication::sendEvent(ui.helpHeader, &enter);
-    EXPECT_TRUE(ui.helpHeader->styleSheet().contains(LinkButton::hoverColor().name()));
-    EXPECT_FALSE(ui.helpHeader->styleSheet().contains(QStringLiteral("underline")));
-    EXPECT_TRUE(ui.helpHeader->font().bold());
+    QApplication::sendEvent(ui.sideBar->helpHeader, &enter);
+    EXPECT_TRUE(ui.sideBar->helpHeader->styleSheet().contains(LinkButton::hoverColor().name()));
+    EXPECT_FALSE(ui.sideBar->helpHeader->styleSheet().contains(QStringLiteral("underline")));
+    EXPECT_TRUE(ui.sideBar->helpHeader->font().bold());
 }
 
 TEST_F(MainWindowHelpTest, WithoutPeersNothingHappens) {
     window.setPeers({});
     ui.menuReference->trigger();
-    ui.helpLinks[1]->click();
-    ui.contextHelpButton->click();
+    ui.sideBar->helpLinks[1]->click();
+    ui.sideBar->contextHelpButton->click();
     EXPECT_TRUE(log.isEmpty());
 }
 
@@ -207,7 +209,7 @@ TEST_F(ApplicationHelpTest, TrayItemsAndTheirMainMenuTwins) {
     EXPECT_EQ(shell.opened, (QStringList{site.home, site.contact, site.home, site.contact}));
 
     shell.opened.clear();
-    ui.helpLinks[2]->click();
+    ui.sideBar->helpLinks[2]->click();
     EXPECT_EQ(shell.opened, QStringList{site.contact + QStringLiteral("?ID=L")});
 }
 
@@ -216,8 +218,8 @@ TEST_F(ApplicationHelpTest, AboutFromTheTrayIsModalAndFromTheMenuNot) {
     ASSERT_FALSE(about.isVisible());
     bool wasModal = false;
     QTimer::singleShot(0, &about, [&] {
-        wasModal = about.isVisible() && about.isModal() && about.Timer1()->isActive();
-        about.OKButton()->click();
+        wasModal = about.isVisible() && about.isModal() && about.scrollTimer()->isActive();
+        about.okButton()->click();
     });
     tray.menuAction(TrayItem::About)->trigger();
     EXPECT_TRUE(wasModal);
@@ -228,14 +230,14 @@ TEST_F(ApplicationHelpTest, AboutFromTheTrayIsModalAndFromTheMenuNot) {
     EXPECT_FALSE(about.isModal());
     // Asked for modally meanwhile (tray and side panel): to the front, without an error box.
     tray.menuAction(TrayItem::About)->trigger();
-    ui.helpLinks[1]->click();
+    ui.sideBar->helpLinks[1]->click();
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
 
     // Its icon and link open the maker's pages without query.
     shell.opened.clear();
-    about.Image1()->click();
-    about.Label1()->click();
+    about.iconButton()->click();
+    about.contactLink()->click();
     EXPECT_EQ(shell.opened, (QStringList{MakerSite::builtIn().home, MakerSite::builtIn().contact}));
 }
 
@@ -245,7 +247,7 @@ TEST_F(ApplicationHelpTest, TipFromTheTrayIsModal) {
     bool wasModal = false;
     QTimer::singleShot(0, &tip, [&] {
         wasModal = tip.isVisible() && tip.isModal();
-        tip.Button2()->click();
+        tip.closeButton()->click();
     });
     tray.menuAction(TrayItem::TipOfDay)->trigger();
     EXPECT_TRUE(wasModal);

@@ -67,8 +67,10 @@ struct Program {
     MainWindowControls& ui() { return app->mainWindow().controls(); }
     bool rowShown(int row) {
         const auto r = static_cast<std::size_t>(row);
-        EXPECT_EQ(ui().hotkeyBoxes[r]->isHidden(), ui().hotkeyEdits[r]->isHidden()) << row;
-        return !ui().hotkeyBoxes[r]->isHidden();
+        EXPECT_EQ(ui().optionsTab->hotkeyBoxes[r]->isHidden(),
+                  ui().optionsTab->hotkeyEdits[r]->isHidden())
+            << row;
+        return !ui().optionsTab->hotkeyBoxes[r]->isHidden();
     }
 };
 
@@ -86,15 +88,15 @@ TEST(HotkeyRows, DoorRowsFollowTheNumberOfCdDrives) {
         for (int row = 0; row < 5; ++row) {
             EXPECT_TRUE(p.rowShown(row)) << row;
         }
-        EXPECT_EQ(p.ui().openDriveList->count(), cdDrives.size());
-        EXPECT_EQ(p.ui().closeDriveList->count(), cdDrives.size());
-        EXPECT_TRUE(p.ui().openDriveList->isHidden());
-        EXPECT_TRUE(p.ui().closeDriveList->isHidden());
+        EXPECT_EQ(p.ui().optionsTab->openDriveList->count(), cdDrives.size());
+        EXPECT_EQ(p.ui().optionsTab->closeDriveList->count(), cdDrives.size());
+        EXPECT_TRUE(p.ui().optionsTab->openDriveList->isHidden());
+        EXPECT_TRUE(p.ui().optionsTab->closeDriveList->isHidden());
         if (open) {
-            EXPECT_EQ(p.ui().openDriveList->currentIndex(), 0) << what;
+            EXPECT_EQ(p.ui().optionsTab->openDriveList->currentIndex(), 0) << what;
         }
         if (close) {
-            EXPECT_EQ(p.ui().closeDriveList->currentIndex(), 1) << what;
+            EXPECT_EQ(p.ui().optionsTab->closeDriveList->currentIndex(), 1) << what;
         }
     }
 }
@@ -115,11 +117,11 @@ TEST(HotkeyRows, OnlyStoredTickedShownRowsAreGrabbedAtStart) {
 TEST(HotkeyRows, TickingAndUntickingTakesEffectAtOnce) {
     Program p({});
     EXPECT_TRUE(p.keys->calls.isEmpty());
-    p.ui().hotkeyBoxes[1]->click();
+    p.ui().optionsTab->hotkeyBoxes[1]->click();
     EXPECT_EQ(p.keys->calls, QStringList{"register 2 6 0x52"});
     EXPECT_TRUE(p.keys->press(6, 0x52));
     EXPECT_EQ(p.power->effects(), QStringList{"ExitWindowsEx(6,0)"});
-    p.ui().hotkeyBoxes[1]->click();
+    p.ui().optionsTab->hotkeyBoxes[1]->click();
     EXPECT_EQ(p.keys->calls.last(), QStringLiteral("unregister 2"));
     EXPECT_FALSE(p.keys->press(6, 0x52));
 }
@@ -128,9 +130,9 @@ TEST(HotkeyRows, PressesUseTheLiveForceFlag) {
     auto stored = std::make_unique<StoredRows>();
     stored->tickedRows = {0};
     Program p({}, std::move(stored));
-    p.ui().forceCloseBox->setChecked(false);
+    p.ui().optionsTab->forceCloseBox->setChecked(false);
     EXPECT_TRUE(p.keys->press(6, 0x50));
-    p.ui().forceCloseBox->setChecked(true);
+    p.ui().optionsTab->forceCloseBox->setChecked(true);
     EXPECT_TRUE(p.keys->press(6, 0x50));
     EXPECT_EQ(p.power->effects(), (QStringList{"ExitWindowsEx(8,0)", "ExitWindowsEx(12,0)"}));
 }
@@ -139,7 +141,7 @@ TEST(HotkeyRows, ANewCombinationReplacesTheOldOneAtApply) {
     auto stored = std::make_unique<StoredRows>();
     stored->tickedRows = {0};
     Program p({}, std::move(stored));
-    HotkeyEdit* hk1 = p.ui().hotkeyEdits[0];
+    HotkeyEdit* hk1 = p.ui().optionsTab->hotkeyEdits[0];
     QTest::keyClick(hk1, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(hk1->text(), QStringLiteral("Ctrl+Alt+K"));
     EXPECT_TRUE(p.keys->press(6, 0x50)) << "a key editor takes effect only at Apply";
@@ -174,7 +176,7 @@ TEST(HotkeyRows, NoRowTakesAKeyWithoutCtrlOrAlt) {
         {4, Qt::Key_Delete, Qt::NoModifier, "None", false},
     };
     for (const Case& c : cases) {
-        HotkeyEdit* edit = p.ui().hotkeyEdits[static_cast<std::size_t>(c.row)];
+        HotkeyEdit* edit = p.ui().optionsTab->hotkeyEdits[static_cast<std::size_t>(c.row)];
         QTest::keyClick(edit, static_cast<Qt::Key>(c.key), c.modifiers);
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << c.row;
         EXPECT_EQ(hotkeyText(edit->value()), QString::fromLatin1(c.text)) << c.row;
@@ -189,11 +191,12 @@ TEST(HotkeyRows, AStoredWordWithoutCtrlOrAltIsShownButNotTaken) {
     stored->tickedRows = {2};
     stored->words = {{2, 'Q'}};
     Program p({}, std::move(stored));
-    EXPECT_EQ(p.ui().hotkeyEdits[2]->text(), QStringLiteral("Q"));
+    EXPECT_EQ(p.ui().optionsTab->hotkeyEdits[2]->text(), QStringLiteral("Q"));
     EXPECT_TRUE(p.keys->calls.isEmpty()) << p.keys->calls.join(' ').toStdString();
     EXPECT_EQ(p.app->hotkeyBinding().rowNotice(2), HotkeyEdit::needsModifierHint());
     // A proper combination and Apply take it, and the notice goes.
-    QTest::keyClick(p.ui().hotkeyEdits[2], Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(p.ui().optionsTab->hotkeyEdits[2], Qt::Key_Q,
+                    Qt::ControlModifier | Qt::AltModifier);
     p.ui().applyButton->click();
     EXPECT_EQ(p.keys->calls, QStringList{"register 3 3 0x51"});
     EXPECT_EQ(p.app->hotkeyBinding().rowNotice(2), QString());
@@ -223,10 +226,10 @@ TEST(HotkeyRows, ARowThatCannotTakeItsKeysSaysWhyUntilATakeSucceeds) {
     EXPECT_EQ(rows.rowNotice(2), QString());
     EXPECT_TRUE(p.app->hotkeys().isHeld(2));
     // An untick ends the row's notice; the suspend row still shares the keys.
-    p.ui().hotkeyBoxes[3]->click();
+    p.ui().optionsTab->hotkeyBoxes[3]->click();
     EXPECT_EQ(rows.rowNotice(3), QString());
-    p.ui().hotkeyBoxes[0]->click();
-    p.ui().hotkeyBoxes[3]->click();
+    p.ui().optionsTab->hotkeyBoxes[0]->click();
+    p.ui().optionsTab->hotkeyBoxes[3]->click();
     EXPECT_EQ(rows.rowNotice(3), QString());
     EXPECT_TRUE(p.app->hotkeys().isHeld(3));
     // The listener heard each change once.
@@ -255,18 +258,19 @@ TEST(HotkeyRows, WhileAnEditorHasTheFocusTheProgramsKeysMakeWay) {
 
     // Typing the suspend row's combination into the log-off editor runs nothing: it is the
     // editor's.
-    p.ui().hotkeyEdits[2]->setFocus();
+    p.ui().optionsTab->hotkeyEdits[2]->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(held(), 0u);
     EXPECT_FALSE(p.keys->press(6, 'S'));
-    QTest::keyClick(p.ui().hotkeyEdits[2], Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(p.ui().hotkeyEdits[2]->text(), QStringLiteral("Ctrl+Shift+S"));
+    QTest::keyClick(p.ui().optionsTab->hotkeyEdits[2], Qt::Key_S,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(p.ui().optionsTab->hotkeyEdits[2]->text(), QStringLiteral("Ctrl+Shift+S"));
     // From one editor to the next, they stay away.
-    p.ui().hotkeyEdits[3]->setFocus();
+    p.ui().optionsTab->hotkeyEdits[3]->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(held(), 0u);
     // Back when no editor has the focus.
-    p.ui().autorunBox->setFocus();
+    p.ui().optionsTab->autorunBox->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(held(), 2u);
     EXPECT_TRUE(p.keys->press(6, 'S'));
@@ -279,7 +283,7 @@ TEST(HotkeyRows, EscInAnEditorCancelsTheEditAndEndsNothing) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    HotkeyEdit* edit = p.ui().hotkeyEdits[1];
+    HotkeyEdit* edit = p.ui().optionsTab->hotkeyEdits[1];
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClick(edit, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
@@ -290,8 +294,8 @@ TEST(HotkeyRows, EscInAnEditorCancelsTheEditAndEndsNothing) {
     EXPECT_EQ(p.app->hotkeyBinding().rowNotice(1), QString());
     EXPECT_EQ(p.ended, 0);
     // Elsewhere in the window Esc is still "File" / "Exit".
-    p.ui().autorunBox->setFocus();
-    QTest::keyClick(p.ui().autorunBox, Qt::Key_Escape);
+    p.ui().optionsTab->autorunBox->setFocus();
+    QTest::keyClick(p.ui().optionsTab->autorunBox, Qt::Key_Escape);
     EXPECT_EQ(p.ended, 1);
 }
 
@@ -303,11 +307,11 @@ TEST(HotkeyRows, AKeyEditorKeepsTheWindowsMenuShortcutsFromFiring) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     int references = 0;
     QObject::connect(p.ui().menuReference, &QAction::triggered, [&] { ++references; });
-    p.ui().autorunBox->setFocus();
-    QTest::keyClick(p.ui().autorunBox, Qt::Key_F1);
+    p.ui().optionsTab->autorunBox->setFocus();
+    QTest::keyClick(p.ui().optionsTab->autorunBox, Qt::Key_F1);
     ASSERT_EQ(references, 1) << "F1 is the window's shortcut for \"Reference\"";
 
-    HotkeyEdit* edit = p.ui().hotkeyEdits[0];
+    HotkeyEdit* edit = p.ui().optionsTab->hotkeyEdits[0];
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_F1, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_F1);

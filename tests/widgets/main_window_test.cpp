@@ -88,26 +88,27 @@ TEST_F(MainWindowFixture, ActionGroupsOnEveryTriggerTab) {
         }
     }
     // On screen "Power off monitor" stands above "Hibernate".
-    QLayout* column = ui.countdownActions[0]->parentWidget()->layout();
-    EXPECT_LT(column->indexOf(ui.countdownActions[5]), column->indexOf(ui.countdownActions[4]));
+    QLayout* column = ui.countdownTab->actions[0]->parentWidget()->layout();
+    EXPECT_LT(column->indexOf(ui.countdownTab->actions[5]),
+              column->indexOf(ui.countdownTab->actions[4]));
 }
 
 TEST_F(MainWindowFixture, ControlDefaults) {
-    EXPECT_EQ(ui.countdownDuration->time(), QTime(1, 0, 0));
-    EXPECT_EQ(ui.dateTimerDate->date(), QDate::currentDate());
-    const int secsAhead = QTime::currentTime().secsTo(ui.dateTimerTime->time());
+    EXPECT_EQ(ui.countdownTab->duration->time(), QTime(1, 0, 0));
+    EXPECT_EQ(ui.dateTimerTab->date->date(), QDate::currentDate());
+    const int secsAhead = QTime::currentTime().secsTo(ui.dateTimerTab->time->time());
     EXPECT_TRUE(std::abs(secsAhead - 3600) < 5 || std::abs(secsAhead + 82800) < 5) << secsAhead;
-    EXPECT_EQ(ui.cpuIdleMinutes->value(), 1);
-    EXPECT_EQ(ui.cpuIdleMinutes->minimum(), 1);
-    EXPECT_EQ(ui.cpuLoadPercent->value(), 10);
-    EXPECT_EQ(ui.cpuLoadPercent->minimum(), 1);
+    EXPECT_EQ(ui.cpuTimerTab->idleMinutes->value(), 1);
+    EXPECT_EQ(ui.cpuTimerTab->idleMinutes->minimum(), 1);
+    EXPECT_EQ(ui.cpuTimerTab->loadPercent->value(), 10);
+    EXPECT_EQ(ui.cpuTimerTab->loadPercent->minimum(), 1);
 
     const std::tuple<QCheckBox*, const char*, bool> options[] = {
-        {ui.autorunBox, "Automatically load when Windows starts.", true},
-        {ui.trayOnlyBox, "Always start in system tray only.", false},
-        {ui.timeLeftBox, "Display the left time.", false},
-        {ui.forceCloseBox, "Force open programs to close.", true},
-        {ui.warningBox, "Show warning window before action.", true},
+        {ui.optionsTab->autorunBox, "Automatically load when Windows starts.", true},
+        {ui.optionsTab->trayOnlyBox, "Always start in system tray only.", false},
+        {ui.optionsTab->timeLeftBox, "Display the left time.", false},
+        {ui.optionsTab->forceCloseBox, "Force open programs to close.", true},
+        {ui.optionsTab->warningBox, "Show warning window before action.", true},
     };
     for (const auto& [box, caption, checked] : options) {
         EXPECT_EQ(box->text(), QString::fromLatin1(caption));
@@ -124,18 +125,18 @@ TEST_F(MainWindowFixture, ControlDefaults) {
         {"Close CDROM", 0, "None"}};
     for (std::size_t i = 0; i < 7; ++i) {
         const auto& [caption, word, text] = hotkeys[i];
-        EXPECT_EQ(ui.hotkeyBoxes[i]->text(), QString::fromLatin1(caption));
-        EXPECT_FALSE(ui.hotkeyBoxes[i]->isChecked());
-        EXPECT_EQ(ui.hotkeyEdits[i]->value(), word);
-        EXPECT_EQ(ui.hotkeyEdits[i]->text(), QString::fromLatin1(text));
+        EXPECT_EQ(ui.optionsTab->hotkeyBoxes[i]->text(), QString::fromLatin1(caption));
+        EXPECT_FALSE(ui.optionsTab->hotkeyBoxes[i]->isChecked());
+        EXPECT_EQ(ui.optionsTab->hotkeyEdits[i]->value(), word);
+        EXPECT_EQ(ui.optionsTab->hotkeyEdits[i]->text(), QString::fromLatin1(text));
     }
-    EXPECT_TRUE(ui.openDriveList->isHidden());
-    EXPECT_TRUE(ui.closeDriveList->isHidden());
+    EXPECT_TRUE(ui.optionsTab->openDriveList->isHidden());
+    EXPECT_TRUE(ui.optionsTab->closeDriveList->isHidden());
 
     // Each tab's Start/Stop pair starts with "Stop" pressed.
-    for (auto [start, stop] : {std::pair{ui.countdownStart, ui.countdownStop},
-                               std::pair{ui.dateTimerStart, ui.dateTimerStop},
-                               std::pair{ui.cpuTimerStart, ui.cpuTimerStop}}) {
+    for (auto [start, stop] : {std::pair{ui.countdownTab->start, ui.countdownTab->stop},
+                               std::pair{ui.dateTimerTab->start, ui.dateTimerTab->stop},
+                               std::pair{ui.cpuTimerTab->start, ui.cpuTimerTab->stop}}) {
         EXPECT_EQ(start->text(), QStringLiteral("Start"));
         EXPECT_EQ(stop->text(), QStringLiteral("Stop"));
         EXPECT_FALSE(start->isChecked());
@@ -149,8 +150,8 @@ TEST_F(MainWindowFixture, StatusBarPanels) {
     const int widths[8] = {30, 75, 30, 63, 60, 60, 110, 50};
     const char* const texts[8] = {"Date", "", "Time", "", "CPU Usage", "", "", ""};
     for (std::size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(ui.statusPanels[i]->width(), widths[i]) << i;
-        EXPECT_EQ(ui.statusPanels[i]->text(), QString::fromLatin1(texts[i])) << i;
+        EXPECT_EQ(ui.statusBar->panels[i]->width(), widths[i]) << i;
+        EXPECT_EQ(ui.statusBar->panels[i]->text(), QString::fromLatin1(texts[i])) << i;
     }
 }
 
@@ -181,24 +182,24 @@ TEST_F(MainWindowFixture, MenuAndShortcuts) {
 TEST_F(MainWindowFixture, SideBarSectionsToggleAndLayOut) {
     EXPECT_TRUE(window.helpExpanded());
     EXPECT_TRUE(window.quickStartExpanded());
-    EXPECT_EQ(ui.quickStartPanel->y(), 112);  // Help body top 32 + height 65 + 15
+    EXPECT_EQ(ui.sideBar->quickStartPanel->y(), 112);  // Help body top 32 + height 65 + 15
 
     window.toggleHelp();
     EXPECT_FALSE(window.helpExpanded());
-    EXPECT_TRUE(ui.helpCollapsedArrow->isVisibleTo(&window));
-    EXPECT_FALSE(ui.helpExpandedArrow->isVisibleTo(&window));
-    EXPECT_EQ(ui.quickStartPanel->y(), 47);
+    EXPECT_TRUE(ui.sideBar->helpCollapsedArrow->isVisibleTo(&window));
+    EXPECT_FALSE(ui.sideBar->helpExpandedArrow->isVisibleTo(&window));
+    EXPECT_EQ(ui.sideBar->quickStartPanel->y(), 47);
 
-    ui.quickStartHeader->click();
+    ui.sideBar->quickStartHeader->click();
     EXPECT_FALSE(window.quickStartExpanded());
-    for (LinkButton* link : ui.quickStartLinks) {
+    for (LinkButton* link : ui.sideBar->quickStartLinks) {
         EXPECT_FALSE(link->isVisibleTo(&window));
     }
-    EXPECT_TRUE(ui.quickStartCollapsedArrow->isVisibleTo(&window));
-    EXPECT_FALSE(ui.quickStartExpandedArrow->isVisibleTo(&window));
+    EXPECT_TRUE(ui.sideBar->quickStartCollapsedArrow->isVisibleTo(&window));
+    EXPECT_FALSE(ui.sideBar->quickStartExpandedArrow->isVisibleTo(&window));
     window.toggleQuickStart();
     EXPECT_TRUE(window.quickStartExpanded());
-    EXPECT_TRUE(ui.quickStartLinks[5]->isVisibleTo(&window));
+    EXPECT_TRUE(ui.sideBar->quickStartLinks[5]->isVisibleTo(&window));
 }
 
 // A screen reader's "Toggle" (or "Press") on a Start or Stop button does what a click does.
@@ -211,17 +212,17 @@ TEST_F(MainWindowFixture, AccessibleToggleOnStartAndStopClicksThem) {
         EXPECT_TRUE(face->state().checkable);
         face->actionInterface()->doAction(action);
     };
-    act(ui.countdownStart, QAccessibleActionInterface::toggleAction());
+    act(ui.countdownTab->start, QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(ui.countdownTicker->isActive());
-    EXPECT_TRUE(ui.countdownStart->isChecked());
+    EXPECT_TRUE(ui.countdownTab->start->isChecked());
     EXPECT_EQ(settings.calls.filter(QStringLiteral("saveOnStart")).size(), 1);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui.countdownStart)->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui.countdownTab->start)->state().checked);
 
-    act(ui.dateTimerStop, QAccessibleActionInterface::toggleAction());  // Stop on the date tab
+    act(ui.dateTimerTab->stop, QAccessibleActionInterface::toggleAction());  // Stop on the date tab
     EXPECT_FALSE(ui.countdownTicker->isActive());
-    EXPECT_TRUE(ui.dateTimerStop->isChecked());
+    EXPECT_TRUE(ui.dateTimerTab->stop->isChecked());
 
-    act(ui.countdownStart, QAccessibleActionInterface::pressAction());
+    act(ui.countdownTab->start, QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(ui.countdownTicker->isActive());
 }
 
@@ -251,7 +252,7 @@ int pixelsOf(QWidget* widget, const QColor& color) {
 // What a person sees: the link drawn in its plain colour, lighter and underlined under the
 // pointer (the underline is a solid line of the hover colour as wide as the text).
 TEST_F(MainWindowFixture, LinksLightenAndUnderlineUnderThePointer) {
-    LinkButton* link = ui.quickStartLinks[0];
+    LinkButton* link = ui.sideBar->quickStartLinks[0];
     EXPECT_EQ(link->text(), QStringLiteral("in 15 minuts"));
     const int textWidth = link->fontMetrics().horizontalAdvance(link->text());
     EXPECT_EQ(pixelsOf(link, LinkButton::hoverColor()), 0);
@@ -269,12 +270,12 @@ TEST_F(MainWindowFixture, LinksLightenAndUnderlineUnderThePointer) {
     EXPECT_EQ(pixelsOf(link, LinkButton::plainColor()), plainUnderline);
 
     // A header lightens without an underline: no row of the hover colour as wide as its text.
-    pointAt(ui.quickStartHeader, QPoint(20, ui.quickStartHeader->height() / 2));
-    EXPECT_TRUE(ui.quickStartHeader->isHovered());
-    const QImage header = ui.quickStartHeader->grab().toImage();
-    const int headerText =
-        ui.quickStartHeader->fontMetrics().horizontalAdvance(ui.quickStartHeader->text().trimmed());
-    EXPECT_GT(pixelsOf(ui.quickStartHeader, LinkButton::hoverColor()), 0);
+    pointAt(ui.sideBar->quickStartHeader, QPoint(20, ui.sideBar->quickStartHeader->height() / 2));
+    EXPECT_TRUE(ui.sideBar->quickStartHeader->isHovered());
+    const QImage header = ui.sideBar->quickStartHeader->grab().toImage();
+    const int headerText = ui.sideBar->quickStartHeader->fontMetrics().horizontalAdvance(
+        ui.sideBar->quickStartHeader->text().trimmed());
+    EXPECT_GT(pixelsOf(ui.sideBar->quickStartHeader, LinkButton::hoverColor()), 0);
     for (int y = 0; y < header.height(); ++y) {
         int run = 0;
         for (int x = 0; x < header.width(); ++x) {
@@ -287,7 +288,7 @@ TEST_F(MainWindowFixture, LinksLightenAndUnderlineUnderThePointer) {
 
 // A link takes clicks and the pointer on its text only, not on the blank rest of its row.
 TEST_F(MainWindowFixture, PresetLinksReactOnTheirTextOnly) {
-    LinkButton* link = ui.quickStartLinks[5];  // "in 4 hours"
+    LinkButton* link = ui.sideBar->quickStartLinks[5];  // "in 4 hours"
     const int textEnd = link->fontMetrics().horizontalAdvance(link->text()) + 2;
     ASSERT_LT(textEnd + 30, link->width());
     pointAt(link, QPoint(textEnd + 30, link->height() / 2));
@@ -298,40 +299,41 @@ TEST_F(MainWindowFixture, PresetLinksReactOnTheirTextOnly) {
 
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(textEnd - 6, link->height() / 2));
     EXPECT_TRUE(ui.countdownTicker->isActive());
-    EXPECT_EQ(ui.countdownDuration->time(), QTime(4, 0, 0));
+    EXPECT_EQ(ui.countdownTab->duration->time(), QTime(4, 0, 0));
 }
 
 // The header label, its picture and both arrows toggle the section; only the panel's own
 // background recolours it, not a click on its body or links.
 TEST_F(MainWindowFixture, QuickStartHeaderPartsToggleAndOnlyTheBackgroundRecolours) {
-    const QColor panelColor = ui.quickStartPanel->palette().color(QPalette::Window);
+    const QColor panelColor = ui.sideBar->quickStartPanel->palette().color(QPalette::Window);
     const QPoint bodySpot(10, 100);
-    ASSERT_EQ(ui.quickStartPanel->childAt(bodySpot), ui.quickStartBody);
-    QTest::mouseClick(ui.quickStartBody, Qt::LeftButton, {},
-                      ui.quickStartBody->mapFrom(ui.quickStartPanel, bodySpot));
-    QTest::mouseClick(ui.quickStartLinks[0], Qt::LeftButton, {},
-                      QPoint(ui.quickStartLinks[0]->width() - 3, 5));
-    EXPECT_EQ(ui.quickStartPanel->palette().color(QPalette::Window), panelColor);
+    ASSERT_EQ(ui.sideBar->quickStartPanel->childAt(bodySpot), ui.sideBar->quickStartBody);
+    QTest::mouseClick(ui.sideBar->quickStartBody, Qt::LeftButton, {},
+                      ui.sideBar->quickStartBody->mapFrom(ui.sideBar->quickStartPanel, bodySpot));
+    QTest::mouseClick(ui.sideBar->quickStartLinks[0], Qt::LeftButton, {},
+                      QPoint(ui.sideBar->quickStartLinks[0]->width() - 3, 5));
+    EXPECT_EQ(ui.sideBar->quickStartPanel->palette().color(QPalette::Window), panelColor);
     EXPECT_TRUE(window.quickStartExpanded());
 
     // The body's frame leaves a strip of the panel itself at its left edge.
-    ASSERT_EQ(ui.quickStartPanel->childAt(QPoint(0, 60)), nullptr);
-    QTest::mouseClick(ui.quickStartPanel, Qt::LeftButton, {}, QPoint(0, 60));
-    EXPECT_NE(ui.quickStartPanel->palette().color(QPalette::Window), panelColor);
+    ASSERT_EQ(ui.sideBar->quickStartPanel->childAt(QPoint(0, 60)), nullptr);
+    QTest::mouseClick(ui.sideBar->quickStartPanel, Qt::LeftButton, {}, QPoint(0, 60));
+    EXPECT_NE(ui.sideBar->quickStartPanel->palette().color(QPalette::Window), panelColor);
 
     // Arrow (expanded), arrow (collapsed), header picture, header label: each toggles.
-    QWidget* arrowOpen = ui.quickStartExpandedArrow;
-    QWidget* arrowClosed = ui.quickStartCollapsedArrow;
+    QWidget* arrowOpen = ui.sideBar->quickStartExpandedArrow;
+    QWidget* arrowClosed = ui.sideBar->quickStartCollapsedArrow;
     for (QWidget* target :
-         {arrowOpen, arrowClosed, static_cast<QWidget*>(ui.quickStartHeaderPicture),
-          static_cast<QWidget*>(ui.quickStartHeader)}) {
+         {arrowOpen, arrowClosed, static_cast<QWidget*>(ui.sideBar->quickStartHeaderPicture),
+          static_cast<QWidget*>(ui.sideBar->quickStartHeader)}) {
         const bool before = window.quickStartExpanded();
         ASSERT_TRUE(target->isVisibleTo(&window)) << target->objectName().toStdString();
         QPoint spot = target->rect().center();
-        if (target == ui.quickStartHeaderPicture) {
+        if (target == ui.sideBar->quickStartHeaderPicture) {
             spot = QPoint(target->width() - 1, target->height() - 1);  // beside the label
-            ASSERT_EQ(ui.quickStartPanel->childAt(target->mapTo(ui.quickStartPanel, spot)),
-                      ui.quickStartHeaderPicture);
+            ASSERT_EQ(ui.sideBar->quickStartPanel->childAt(
+                          target->mapTo(ui.sideBar->quickStartPanel, spot)),
+                      ui.sideBar->quickStartHeaderPicture);
         }
         QTest::mouseClick(target, Qt::LeftButton, {}, spot);
         EXPECT_NE(window.quickStartExpanded(), before) << target->objectName().toStdString();
@@ -344,43 +346,43 @@ TEST_F(MainWindowFixture, PresetsHibernateAndSaveThePreviousSelection) {
     const char* const captions[6] = {"in 15 minuts", "in 30 minuts", "in 1 hour",
                                      "in 2 hours",   "in 3 hours",   "in 4 hours"};
     for (std::size_t i = 0; i < 6; ++i) {
-        ui.countdownActions[1]->setChecked(true);  // "Restart" before the click
-        ui.countdownStop->setChecked(true);
-        EXPECT_EQ(ui.quickStartLinks[i]->text(), QString::fromLatin1(captions[i]));
-        ui.quickStartLinks[i]->click();
-        EXPECT_EQ(ui.countdownDuration->time().toString(QStringLiteral("HH:mm:ss")),
+        ui.countdownTab->actions[1]->setChecked(true);  // "Restart" before the click
+        ui.countdownTab->stop->setChecked(true);
+        EXPECT_EQ(ui.sideBar->quickStartLinks[i]->text(), QString::fromLatin1(captions[i]));
+        ui.sideBar->quickStartLinks[i]->click();
+        EXPECT_EQ(ui.countdownTab->duration->time().toString(QStringLiteral("HH:mm:ss")),
                   QString::fromLatin1(times[i]));
         EXPECT_EQ(settings.selectionWhenSaved, ActionKind::Reboot);
         EXPECT_EQ(window.countdownAction(), ActionKind::Hibernate);
-        EXPECT_TRUE(ui.countdownStart->isChecked());
-        EXPECT_FALSE(ui.countdownStop->isChecked());
+        EXPECT_TRUE(ui.countdownTab->start->isChecked());
+        EXPECT_FALSE(ui.countdownTab->stop->isChecked());
         EXPECT_TRUE(ui.countdownTicker->isActive());
     }
     window.onCountdownTick();
-    EXPECT_EQ(ui.statusPanels[6]->text(), QStringLiteral("Hibernate in"));
-    EXPECT_EQ(ui.statusPanels[7]->text(), QStringLiteral("03:59:59"));
+    EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Hibernate in"));
+    EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("03:59:59"));
 }
 
 TEST_F(MainWindowFixture, CountdownThroughTheWindowFiresWithTheLiveForceFlag) {
-    ui.countdownDuration->setTime(QTime(0, 0, 2));
-    ui.countdownStart->click();
-    EXPECT_TRUE(ui.countdownStart->isChecked());
+    ui.countdownTab->duration->setTime(QTime(0, 0, 2));
+    ui.countdownTab->start->click();
+    EXPECT_TRUE(ui.countdownTab->start->isChecked());
     window.onCountdownTick();
-    ui.forceCloseBox->setChecked(false);  // no Apply needed
+    ui.optionsTab->forceCloseBox->setChecked(false);  // no Apply needed
     window.onCountdownTick();
     EXPECT_EQ(power.effects(), QStringList{QStringLiteral("ExitWindowsEx(8,0)")});
-    EXPECT_TRUE(ui.statusPanels[6]->text().isEmpty());
-    EXPECT_TRUE(ui.statusPanels[7]->text().isEmpty());
-    EXPECT_TRUE(ui.countdownStart->isChecked());  // stays pressed after firing
+    EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
+    EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
+    EXPECT_TRUE(ui.countdownTab->start->isChecked());  // stays pressed after firing
 }
 
 TEST_F(MainWindowFixture, StopOnAnyTabStopsTheCountdown) {
-    for (QPushButton* stop : {ui.countdownStop, ui.dateTimerStop, ui.cpuTimerStop}) {
-        ui.countdownStart->click();
+    for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
+        ui.countdownTab->start->click();
         window.onCountdownTick();
         stop->click();
         EXPECT_FALSE(ui.countdownTicker->isActive());
-        EXPECT_TRUE(ui.statusPanels[6]->text().isEmpty());
+        EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
         EXPECT_TRUE(ui.timeLeftCloseTimer->isActive());
         ui.timeLeftCloseTimer->stop();
     }

@@ -119,13 +119,13 @@ struct ScriptingFixture : ::testing::Test {
 };
 
 TEST_F(ScriptingFixture, StartCountdownSetsTheTabAndPressesItsStart) {
-    ui.timeLeftBox->setChecked(true);  // "Display the left time."
+    ui.optionsTab->timeLeftBox->setChecked(true);  // "Display the left time."
     ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "reboot", 90)).done());
 
-    EXPECT_EQ(ui.countdownDuration->time(), QTime(0, 1, 30));
-    EXPECT_TRUE(ui.countdownActions[1]->isChecked());
-    EXPECT_TRUE(ui.countdownStart->isChecked());
-    EXPECT_FALSE(ui.countdownStop->isChecked());
+    EXPECT_EQ(ui.countdownTab->duration->time(), QTime(0, 1, 30));
+    EXPECT_TRUE(ui.countdownTab->actions[1]->isChecked());
+    EXPECT_TRUE(ui.countdownTab->start->isChecked());
+    EXPECT_FALSE(ui.countdownTab->stop->isChecked());
     EXPECT_TRUE(ui.countdownTicker->isActive());
     EXPECT_EQ(settings->savesOnStart(), 1);
     EXPECT_TRUE(program.timeLeftWindow().isVisible());
@@ -134,18 +134,18 @@ TEST_F(ScriptingFixture, StartCountdownSetsTheTabAndPressesItsStart) {
               QStringList{"changed Trigger,Action,SecondsLeft: countdown reboot 90"});
 
     window.onCountdownTick();
-    EXPECT_EQ(ui.statusPanels[6]->text(), QStringLiteral("Reboot in"));
-    EXPECT_EQ(ui.statusPanels[7]->text(), QStringLiteral("00:01:29"));
+    EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Reboot in"));
+    EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("00:01:29"));
     EXPECT_EQ(program.timeLeftWindow().drawnText(), QStringLiteral("00:01:29"));
     EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:01:29"));
 }
 
 TEST_F(ScriptingFixture, EachStartEndsWhatItsTabEnds) {
     ASSERT_TRUE(scripting.handle(request(Method::StartCpuIdle, "suspend", 7, 15)).done());
-    EXPECT_EQ(ui.cpuIdleMinutes->value(), 7);
-    EXPECT_EQ(ui.cpuLoadPercent->value(), 15);
-    EXPECT_TRUE(ui.cpuTimerActions[3]->isChecked());
-    EXPECT_TRUE(ui.cpuTimerStart->isChecked());
+    EXPECT_EQ(ui.cpuTimerTab->idleMinutes->value(), 7);
+    EXPECT_EQ(ui.cpuTimerTab->loadPercent->value(), 15);
+    EXPECT_TRUE(ui.cpuTimerTab->actions[3]->isChecked());
+    EXPECT_TRUE(ui.cpuTimerTab->start->isChecked());
     EXPECT_TRUE(ui.cpuIdleTicker->isActive());
     EXPECT_EQ(settings->savesOnStart(), 1);
     EXPECT_EQ(status(), QStringLiteral("cpu-idle suspend 00:07:00"));
@@ -158,10 +158,10 @@ TEST_F(ScriptingFixture, EachStartEndsWhatItsTabEnds) {
     const qint64 targetSeconds = target.toSecsSinceEpoch();
     ASSERT_TRUE(scripting.handle(request(Method::StartAt, "hibernate", targetSeconds)).done());
     const QDateTime whole = QDateTime::fromSecsSinceEpoch(targetSeconds);
-    EXPECT_EQ(ui.dateTimerDate->date(), whole.date());
-    EXPECT_EQ(ui.dateTimerTime->time(), whole.time());
-    EXPECT_TRUE(ui.dateTimerActions[4]->isChecked());
-    EXPECT_TRUE(ui.dateTimerStart->isChecked());
+    EXPECT_EQ(ui.dateTimerTab->date->date(), whole.date());
+    EXPECT_EQ(ui.dateTimerTab->time->time(), whole.time());
+    EXPECT_TRUE(ui.dateTimerTab->actions[4]->isChecked());
+    EXPECT_TRUE(ui.dateTimerTab->start->isChecked());
     EXPECT_TRUE(ui.dateTimerTicker->isActive());
     EXPECT_TRUE(ui.countdownTicker->isActive());
     EXPECT_EQ(settings->savesOnStart(), 2) << "the date tab's Start saves nothing";
@@ -174,7 +174,7 @@ TEST_F(ScriptingFixture, EachStartEndsWhatItsTabEnds) {
 }
 
 TEST_F(ScriptingFixture, AStartThatEndsTheWarnedTriggerClosesTheWarning) {
-    ASSERT_TRUE(ui.warningBox->isChecked());  // "Show warning window before action."
+    ASSERT_TRUE(ui.optionsTab->warningBox->isChecked());  // "Show warning window before action."
     ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 31)).done());
     bool timedOut = false;
     QTimer::singleShot(50, [this] {
@@ -220,11 +220,11 @@ TEST_F(ScriptingFixture, ARefusedRequestChangesNothing) {
         EXPECT_FALSE(scripting.handle(r).done());
     }
     settle();
-    EXPECT_EQ(ui.countdownDuration->time(), QTime(1, 0));
-    EXPECT_TRUE(ui.countdownActions[0]->isChecked());
-    EXPECT_EQ(ui.cpuIdleMinutes->value(), 1);
-    EXPECT_EQ(ui.cpuLoadPercent->value(), 10);
-    for (QPushButton* stop : {ui.countdownStop, ui.dateTimerStop, ui.cpuTimerStop}) {
+    EXPECT_EQ(ui.countdownTab->duration->time(), QTime(1, 0));
+    EXPECT_TRUE(ui.countdownTab->actions[0]->isChecked());
+    EXPECT_EQ(ui.cpuTimerTab->idleMinutes->value(), 1);
+    EXPECT_EQ(ui.cpuTimerTab->loadPercent->value(), 10);
+    for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
         EXPECT_TRUE(stop->isChecked());
     }
     EXPECT_FALSE(ui.countdownTicker->isActive() || ui.dateTimerTicker->isActive() ||
@@ -242,7 +242,7 @@ TEST_F(ScriptingFixture, StopIsTheSharedStopAndIsToldOnlyWhenATriggerRan) {
 
     ASSERT_TRUE(scripting.handle(request(Method::Stop)).done());
     EXPECT_FALSE(ui.countdownTicker->isActive());
-    for (QPushButton* stop : {ui.countdownStop, ui.dateTimerStop, ui.cpuTimerStop}) {
+    for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
         EXPECT_TRUE(stop->isChecked());
     }
     EXPECT_TRUE(ui.timeLeftCloseTimer->isActive()) << "the time-left window closes 1.5 s later";
@@ -253,14 +253,14 @@ TEST_F(ScriptingFixture, StopIsTheSharedStopAndIsToldOnlyWhenATriggerRan) {
     nextSecond();
     endpoint.sent.clear();
     ASSERT_TRUE(scripting.handle(request(Method::Stop)).done());
-    ui.cpuTimerStop->click();
+    ui.cpuTimerTab->stop->click();
     EXPECT_TRUE(endpoint.sent.isEmpty());
 
     // The window's own Stop of a trigger that a script started is told too.
     ASSERT_TRUE(scripting.handle(request(Method::StartCpuIdle, "poweroff", 5, 50)).done());
     nextSecond();
     endpoint.sent.clear();
-    ui.dateTimerStop->click();
+    ui.dateTimerTab->stop->click();
     EXPECT_FALSE(ui.cpuIdleTicker->isActive());
     EXPECT_EQ(endpoint.sent.value(0), QStringLiteral("stopped"));
 }
@@ -278,7 +278,7 @@ TEST_F(ScriptingFixture, AFiringTriggerIsToldJustBeforeTheAction) {
 }
 
 TEST_F(ScriptingFixture, RunNowIsTheTrayItemAndRunsAfterTheAnswer) {
-    ui.forceCloseBox->setChecked(false);  // the tray's power off and reboot read it
+    ui.optionsTab->forceCloseBox->setChecked(false);  // the tray's power off and reboot read it
     ASSERT_TRUE(scripting.handle(request(Method::RunNow, "reboot")).done());
     EXPECT_TRUE(power.effects().isEmpty()) << "the answer goes out first";
     settle();
@@ -293,8 +293,8 @@ TEST_F(ScriptingFixture, RunNowIsTheTrayItemAndRunsAfterTheAnswer) {
 }
 
 TEST_F(ScriptingFixture, WhatThePersonStartsInTheWindowIsReportedToo) {
-    ui.countdownActions[4]->setChecked(true);
-    ui.countdownStart->click();
+    ui.countdownTab->actions[4]->setChecked(true);
+    ui.countdownTab->start->click();
     settle();
     EXPECT_EQ(endpoint.sent,
               QStringList{"changed Trigger,Action,SecondsLeft: countdown hibernate 3600"});
@@ -309,7 +309,7 @@ TEST_F(ScriptingFixture, WhatThePersonStartsInTheWindowIsReportedToo) {
 
     // A quick-start preset.
     nextSecond();
-    ui.quickStartLinks[0]->click();
+    ui.sideBar->quickStartLinks[0]->click();
     settle();
     EXPECT_EQ(endpoint.sent.last(), QStringLiteral("changed SecondsLeft: countdown hibernate 900"));
 }

@@ -32,49 +32,50 @@ struct RefusingSystem : ::testing::Test {
 };
 
 TEST_F(RefusingSystem, EveryStartOfARefusedActionStartsNothingAndSaysWhy) {
-    ui.dateTimerDate->setDate(QDate::currentDate().addDays(1));
+    ui.dateTimerTab->date->setDate(QDate::currentDate().addDays(1));
     const std::pair<const char*, std::function<void()>> starts[] = {
         {"countdown",
          [this] {
-             ui.countdownActions[4]->setChecked(true);
-             ui.countdownStart->click();
+             ui.countdownTab->actions[4]->setChecked(true);
+             ui.countdownTab->start->click();
          }},
         {"date",
          [this] {
-             ui.dateTimerActions[4]->setChecked(true);
-             ui.dateTimerStart->click();
+             ui.dateTimerTab->actions[4]->setChecked(true);
+             ui.dateTimerTab->start->click();
          }},
         {"cpu",
          [this] {
-             ui.cpuTimerActions[4]->setChecked(true);
-             ui.cpuTimerStart->click();
+             ui.cpuTimerTab->actions[4]->setChecked(true);
+             ui.cpuTimerTab->start->click();
          }},
-        {"preset", [this] { ui.quickStartLinks[0]->click(); }},
+        {"preset", [this] { ui.sideBar->quickStartLinks[0]->click(); }},
     };
-    const QTime duration = ui.countdownDuration->time();
+    const QTime duration = ui.countdownTab->duration->time();
     for (const auto& [name, start] : starts) {
         messages.shown.clear();
         start();
         EXPECT_FALSE(anyTriggerRuns()) << name;
         ASSERT_EQ(messages.shown.size(), 1) << name;
         EXPECT_TRUE(messages.shown[0].contains(QLatin1String("cannot hibernate"))) << name;
-        EXPECT_TRUE(ui.countdownStop->isChecked()) << name;
-        EXPECT_TRUE(ui.dateTimerStop->isChecked()) << name;
-        EXPECT_TRUE(ui.cpuTimerStop->isChecked()) << name;
+        EXPECT_TRUE(ui.countdownTab->stop->isChecked()) << name;
+        EXPECT_TRUE(ui.dateTimerTab->stop->isChecked()) << name;
+        EXPECT_TRUE(ui.cpuTimerTab->stop->isChecked()) << name;
     }
-    EXPECT_EQ(ui.countdownDuration->time(), duration) << "a refused preset changed the duration";
+    EXPECT_EQ(ui.countdownTab->duration->time(), duration)
+        << "a refused preset changed the duration";
     EXPECT_TRUE(power.effects().isEmpty());
 }
 
 TEST_F(RefusingSystem, ARefusedStartLeavesARunningTriggerAlone) {
-    ui.countdownActions[3]->setChecked(true);  // suspend: allowed
-    ui.countdownStart->click();
+    ui.countdownTab->actions[3]->setChecked(true);  // suspend: allowed
+    ui.countdownTab->start->click();
     ASSERT_TRUE(ui.countdownTicker->isActive());
-    ui.cpuTimerActions[4]->setChecked(true);
-    ui.cpuTimerStart->click();
+    ui.cpuTimerTab->actions[4]->setChecked(true);
+    ui.cpuTimerTab->start->click();
     EXPECT_TRUE(ui.countdownTicker->isActive());
     EXPECT_FALSE(ui.cpuIdleTicker->isActive());
-    EXPECT_TRUE(ui.countdownStart->isChecked());
+    EXPECT_TRUE(ui.countdownTab->start->isChecked());
     EXPECT_EQ(messages.shown.size(), 1);
 }
 

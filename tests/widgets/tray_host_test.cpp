@@ -175,7 +175,7 @@ struct ApplicationFixture : ::testing::Test {
 
 TEST_F(ApplicationFixture, WithoutATrayTheMainWindowShowsDespiteTrayOnly) {
     ASSERT_FALSE(TrayHost::trayAvailable());  // offscreen has no notification area
-    EXPECT_TRUE(ui.trayOnlyBox->isChecked());
+    EXPECT_TRUE(ui.optionsTab->trayOnlyBox->isChecked());
     EXPECT_TRUE(main.isVisible());
     // The time-left window opens where the main window's loading put it.
     EXPECT_EQ(app.timeLeftWindow().pos(), QPoint(120, 45));
@@ -208,7 +208,7 @@ TEST_F(ApplicationFixture, PowerItemsUseTheLiveForceFlag) {
     };
     for (const auto& [which, force, effect] : cases) {
         power.calls.clear();
-        ui.forceCloseBox->setChecked(force);
+        ui.optionsTab->forceCloseBox->setChecked(force);
         item(which)->trigger();
         EXPECT_EQ(power.effects(), QStringList{QString::fromLatin1(effect)}) << effect;
     }
@@ -223,7 +223,7 @@ TEST_F(ApplicationFixture, ExitFromTheMenuOrTheMainWindowAppliesRemovesTheIconAn
     for (const auto& exit : exits) {
         log.clear();
         tray.trayIcon()->show();
-        ui.countdownStart->click();  // a running countdown does not run on exit
+        ui.countdownTab->start->click();  // a running countdown does not run on exit
         exit();
         EXPECT_EQ(log, (QStringList{"apply", "end"}));
         EXPECT_FALSE(tray.trayIcon()->isVisible());
@@ -239,9 +239,9 @@ class StubbornWindow : public QWidget {
 
 TEST_F(ApplicationFixture, ExitEndsTheRunWhateverWindowsAreOpen) {
     tray.setEndProgram(&TrayHost::endEventLoop);
-    ui.timeLeftBox->setChecked(true);  // "Display the left time."
+    ui.optionsTab->timeLeftBox->setChecked(true);  // "Display the left time."
     main.show();
-    ui.countdownStart->click();
+    ui.countdownTab->start->click();
     ASSERT_TRUE(app.timeLeftWindow().isVisible());
     StubbornWindow stubborn;
     stubborn.show();
@@ -279,23 +279,23 @@ TEST_F(ApplicationFixture, MainWindowHelpItemsAreTheTraysItems) {
 
 TEST_F(ApplicationFixture, StopTimerWithACountdownRunning) {
     app.timeLeftWindow().showWindow();
-    ui.countdownStart->click();
-    ui.dateTimerStart->click();  // a date timer an hour ahead beside it
+    ui.countdownTab->start->click();
+    ui.dateTimerTab->start->click();  // a date timer an hour ahead beside it
     main.onCountdownTick();
-    ASSERT_FALSE(ui.statusPanels[7]->text().isEmpty());
-    ASSERT_TRUE(ui.countdownStart->isChecked());
+    ASSERT_FALSE(ui.statusBar->panels[7]->text().isEmpty());
+    ASSERT_TRUE(ui.countdownTab->start->isChecked());
 
     item(TrayItem::StopTimer)->trigger();
     EXPECT_FALSE(ui.countdownTicker->isActive());
     EXPECT_FALSE(ui.dateTimerTicker->isActive());
     EXPECT_FALSE(ui.cpuIdleTicker->isActive());
-    EXPECT_TRUE(ui.statusPanels[6]->text().isEmpty());
-    EXPECT_TRUE(ui.statusPanels[7]->text().isEmpty());
-    for (QPushButton* stop : {ui.countdownStop, ui.dateTimerStop, ui.cpuTimerStop}) {
+    EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
+    EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
+    for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
         EXPECT_TRUE(stop->isChecked()) << stop->objectName().toStdString();
     }
-    EXPECT_FALSE(ui.countdownStart->isChecked());
-    EXPECT_FALSE(ui.dateTimerStart->isChecked());
+    EXPECT_FALSE(ui.countdownTab->start->isChecked());
+    EXPECT_FALSE(ui.dateTimerTab->start->isChecked());
     // The time-left window goes 1500 ms later, not at once.
     EXPECT_TRUE(ui.timeLeftCloseTimer->isActive());
     EXPECT_EQ(ui.timeLeftCloseTimer->interval(), 1500);
@@ -308,7 +308,7 @@ TEST_F(ApplicationFixture, StopTimerWithACountdownRunning) {
 TEST_F(ApplicationFixture, StopTimerWithNothingRunningOnlyClosesTheTimeLeftWindowLater) {
     app.timeLeftWindow().showWindow();
     item(TrayItem::StopTimer)->trigger();
-    EXPECT_TRUE(ui.statusPanels[6]->text().isEmpty());
+    EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
     EXPECT_TRUE(ui.timeLeftCloseTimer->isActive());
     EXPECT_TRUE(app.timeLeftWindow().isVisible());
     main.onTimeLeftCloseTimeout();
@@ -319,28 +319,28 @@ TEST_F(ApplicationFixture, WarningRunsNestedThroughTheMainWindowsTimerAndFiresOn
     int ticksInsideWarning = 0;
     QObject::connect(ui.countdownTicker, &QTimer::timeout,
                      [&] { ticksInsideWarning += app.warningWindow().isVisible() ? 1 : 0; });
-    ui.forceCloseBox->setChecked(false);
-    ui.countdownDuration->setTime(QTime(0, 0, 31));
-    ui.countdownStart->click();
+    ui.optionsTab->forceCloseBox->setChecked(false);
+    ui.countdownTab->duration->setTime(QTime(0, 0, 31));
+    ui.countdownTab->start->click();
     ASSERT_TRUE(runUntil([&] { return !ui.countdownTicker->isActive(); }));
     EXPECT_EQ(ticksInsideWarning, 30);
     EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(8,0)"});
     EXPECT_FALSE(app.warningWindow().isVisible());
     // The time-left window keeps 00:00:00; the panels are cleared.
     EXPECT_EQ(app.timeLeftWindow().drawnText(), QStringLiteral("00:00:00"));
-    EXPECT_TRUE(ui.statusPanels[7]->text().isEmpty());
+    EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
 }
 
 TEST_F(ApplicationFixture, WarningsRunNowAndStopActionReachTheMainWindow) {
     WarningWindow& warning = app.warningWindow();
     // Run now: the next tick fires, far ahead of time.
     QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
-        if (warning.isVisible() && warning.BitBtn1->isEnabled()) {
-            warning.BitBtn1->click();
+        if (warning.isVisible() && warning.runNowButton->isEnabled()) {
+            warning.runNowButton->click();
         }
     });
-    ui.countdownDuration->setTime(QTime(0, 0, 31));
-    ui.countdownStart->click();
+    ui.countdownTab->duration->setTime(QTime(0, 0, 31));
+    ui.countdownTab->start->click();
     ASSERT_TRUE(runUntil([&] { return !ui.countdownTicker->isActive(); }));
     EXPECT_EQ(power.effects().size(), 1);
     EXPECT_FALSE(main.countdown().runNowRequest().requested);
@@ -349,23 +349,23 @@ TEST_F(ApplicationFixture, WarningsRunNowAndStopActionReachTheMainWindow) {
 
 TEST_F(ApplicationFixture, StopActionStopsEverythingAndForgetsAnUnusedRunNow) {
     WarningWindow& warning = app.warningWindow();
-    ui.countdownDuration->setTime(QTime(0, 0, 31));
-    ui.countdownStart->click();
+    ui.countdownTab->duration->setTime(QTime(0, 0, 31));
+    ui.countdownTab->start->click();
     bool pressed = false;
     QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
         if (warning.isVisible() && !pressed) {
             pressed = true;
-            warning.BitBtn1->click();  // Run now, then at once Stop action
-            warning.BitBtn2->click();
+            warning.runNowButton->click();  // Run now, then at once Stop action
+            warning.stopActionButton->click();
         }
     });
     ASSERT_TRUE(runUntil([&] { return !ui.countdownTicker->isActive() && !warning.isVisible(); }));
     EXPECT_TRUE(power.effects().isEmpty());
-    EXPECT_TRUE(ui.countdownStop->isChecked());
-    EXPECT_TRUE(ui.statusPanels[6]->text().isEmpty());
+    EXPECT_TRUE(ui.countdownTab->stop->isChecked());
+    EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
     // The request that no tick took up does not fire the next countdown at once.
-    ui.countdownDuration->setTime(QTime(0, 10, 0));
-    ui.countdownStart->click();
+    ui.countdownTab->duration->setTime(QTime(0, 10, 0));
+    ui.countdownTab->start->click();
     runUntil([] { return false; }, 100);
     EXPECT_TRUE(ui.countdownTicker->isActive());
     EXPECT_TRUE(power.effects().isEmpty());
@@ -384,8 +384,8 @@ struct WarningOpenFixture : ApplicationFixture {
                 QTimer::singleShot(0, &warning, whileOpen);
             }
         });
-        ui.countdownDuration->setTime(QTime(0, 0, 31));
-        ui.countdownStart->click();
+        ui.countdownTab->duration->setTime(QTime(0, 0, 31));
+        ui.countdownTab->start->click();
         ASSERT_TRUE(runUntil([&] { return done && !warning.isVisible(); }));
     }
     // Pops the tray menu up and clicks `i` in it with the mouse, as a person would.
@@ -417,9 +417,9 @@ TEST_F(WarningOpenFixture, OnlyTheMainWindowIsHeldWhileTheWarningIsOpen) {
     QObject::connect(&other, &QPushButton::clicked, [&] { ++otherClicks; });
     runWithWarningOpen([&] {
         clickAsTheDesktopDoes(&other);
-        clickAsTheDesktopDoes(ui.countdownStop);
+        clickAsTheDesktopDoes(ui.countdownTab->stop);
         EXPECT_TRUE(ui.countdownTicker->isActive()) << "the main window took a click";
-        app.warningWindow().BitBtn2->click();  // "Stop action" ends it
+        app.warningWindow().stopActionButton->click();  // "Stop action" ends it
     });
     EXPECT_EQ(otherClicks, 1);
     EXPECT_TRUE(power.effects().isEmpty());
@@ -429,7 +429,7 @@ TEST_F(WarningOpenFixture, TrayStopTimerWorksWhileTheWarningIsOpen) {
     runWithWarningOpen([&] { clickInTrayMenu(TrayItem::StopTimer); });
     EXPECT_FALSE(app.warningWindow().isVisible());
     EXPECT_FALSE(ui.countdownTicker->isActive());
-    EXPECT_TRUE(ui.countdownStop->isChecked());
+    EXPECT_TRUE(ui.countdownTab->stop->isChecked());
     EXPECT_GT(main.countdown().secondsLeft(), 20);
     runUntil([] { return false; }, 100);  // no tick left over fires
     EXPECT_TRUE(power.effects().isEmpty());
@@ -455,8 +455,8 @@ TEST_F(ApplicationFixture, WarningOpensAtTheSamePlaceEveryTime) {
         }
     });
     for (int i = 0; i < 2; ++i) {
-        ui.countdownDuration->setTime(QTime(0, 0, 31));
-        ui.countdownStart->click();
+        ui.countdownTab->duration->setTime(QTime(0, 0, 31));
+        ui.countdownTab->start->click();
         ASSERT_TRUE(runUntil([&] { return places.size() == i + 1 && !warning.isVisible(); }));
     }
     ASSERT_EQ(places.size(), 2);
@@ -465,25 +465,25 @@ TEST_F(ApplicationFixture, WarningOpensAtTheSamePlaceEveryTime) {
 }
 
 TEST_F(ApplicationFixture, DateTabStartRefusesThePastAndRunsBesideACountdown) {
-    ui.countdownStart->click();
-    ui.dateTimerDate->setDate(QDate::currentDate().addDays(-1));
-    ui.dateTimerStart->click();
+    ui.countdownTab->start->click();
+    ui.dateTimerTab->date->setDate(QDate::currentDate().addDays(-1));
+    ui.dateTimerTab->start->click();
     EXPECT_EQ(messages.shown, QStringList{"Halvane|The chosen date and time have already passed."});
     EXPECT_FALSE(ui.dateTimerTicker->isActive());
-    EXPECT_TRUE(ui.dateTimerStop->isChecked());
+    EXPECT_TRUE(ui.dateTimerTab->stop->isChecked());
     EXPECT_TRUE(ui.countdownTicker->isActive());
 
     messages.shown.clear();
-    ui.dateTimerDate->setDate(QDate::currentDate().addDays(2));
-    ui.dateTimerActions[3]->setChecked(true);
-    ui.dateTimerStart->click();
+    ui.dateTimerTab->date->setDate(QDate::currentDate().addDays(2));
+    ui.dateTimerTab->actions[3]->setChecked(true);
+    ui.dateTimerTab->start->click();
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(ui.dateTimerTicker->isActive());
-    EXPECT_TRUE(ui.dateTimerStart->isChecked());
+    EXPECT_TRUE(ui.dateTimerTab->start->isChecked());
     EXPECT_TRUE(ui.countdownTicker->isActive());  // both run
     EXPECT_GT(main.dateTimer().secondsLeft(), 86400);
     main.onDateTimerTick();
-    EXPECT_EQ(ui.statusPanels[6]->text(), QStringLiteral("Suspend in"));
+    EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Suspend in"));
 }
 
 }  // namespace
