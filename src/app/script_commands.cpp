@@ -46,6 +46,8 @@ const QString ScriptCommands::kUnknownAction =
     QStringLiteral("org.halvane.Halvane1.Error.UnknownAction");
 const QString ScriptCommands::kOutOfRange = QStringLiteral("org.halvane.Halvane1.Error.OutOfRange");
 const QString ScriptCommands::kPastDate = QStringLiteral("org.halvane.Halvane1.Error.PastDate");
+const QString ScriptCommands::kNotAvailable =
+    QStringLiteral("org.halvane.Halvane1.Error.NotAvailable");
 
 QString scriptActionName(ActionKind kind) {
     return QLatin1String(kActionNames[static_cast<std::size_t>(kind)]);
@@ -167,6 +169,9 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                                    .arg(kMaxCountdownSeconds)
                                    .arg(request.seconds));
             }
+            if (auto bad = checkAvailable(kind)) {
+                return *bad;
+            }
             target_.startCountdown(static_cast<int>(request.seconds), kind);
             return {};
         case ScriptRequest::Method::StartAt: {
@@ -203,6 +208,9 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                                        .arg(when)
                                        .arg(kMaxTargetSeconds));
             }
+            if (auto bad = checkAvailable(kind)) {
+                return *bad;
+            }
             target_.startAt(QDateTime::fromSecsSinceEpoch(request.unixSeconds).toLocalTime(), kind);
             return {};
         }
@@ -226,6 +234,9 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                                    .arg(kMaxCpuPercent)
                                    .arg(request.percent));
             }
+            if (auto bad = checkAvailable(kind)) {
+                return *bad;
+            }
             target_.startCpuIdle(static_cast<int>(request.minutes),
                                  static_cast<int>(request.percent), kind);
             return {};
@@ -236,12 +247,22 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
             if (auto bad = checkAction(request.action, kind)) {
                 return *bad;
             }
+            if (auto bad = checkAvailable(kind)) {
+                return *bad;
+            }
             target_.runNow(kind);
             return {};
         case ScriptRequest::Method::Status:
             return {};
     }
     return {};
+}
+
+std::optional<ScriptResult> ScriptCommands::checkAvailable(ActionKind kind) {
+    if (const auto why = target_.refusal(kind)) {
+        return refused(kNotAvailable, *why);
+    }
+    return std::nullopt;
 }
 
 ScriptStatus ScriptCommands::status() const {

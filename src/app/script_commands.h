@@ -60,6 +60,8 @@ class ScriptTarget {
     virtual void startCpuIdle(int minutes, int percent, ActionKind action) = 0;
     virtual void stop() = 0;
     virtual void runNow(ActionKind action) = 0;
+    // Why this machine would refuse `action` now, in one sentence; nothing when it would not.
+    virtual std::optional<QString> refusal(ActionKind /*action*/) { return std::nullopt; }
     // The triggers that count now (a date timer may count beside another trigger).
     virtual std::vector<RunningTrigger> running() const = 0;
 };
@@ -81,8 +83,12 @@ class ScriptCommands final : public platform::ScriptHandler {
     static const QString kUnknownAction;
     static const QString kOutOfRange;
     static const QString kPastDate;
+    static const QString kNotAvailable;
 
   private:
+    // Refused at once, before anything changes, when this machine cannot do `kind`.
+    std::optional<platform::ScriptResult> checkAvailable(ActionKind kind);
+
     ScriptTarget& target_;
     Clock now_;
 };

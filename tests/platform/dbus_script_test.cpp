@@ -180,7 +180,7 @@ TEST_F(DBusScriptFixture, TheExportedInterfaceIsTheOneTheRepositoryDescribes) {
     QFile file(QStringLiteral(HALVANE_INTERFACE_XML));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList described = members(QString::fromUtf8(file.readAll()), kInterface);
-    EXPECT_EQ(described.size(), 10);
+    EXPECT_EQ(described.size(), 11);
     EXPECT_EQ(members(reply.arguments().value(0).toString(), kInterface), described);
 }
 

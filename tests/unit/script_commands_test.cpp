@@ -19,6 +19,7 @@ class RecordingTarget final : public ScriptTarget {
   public:
     QStringList calls;
     std::vector<RunningTrigger> triggers;
+    std::optional<ActionKind> refused;  // the action this machine cannot do
 
     void startCountdown(int seconds, ActionKind action) override {
         calls << QStringLiteral("countdown %1 %2").arg(seconds).arg(int(action));
@@ -34,6 +35,12 @@ class RecordingTarget final : public ScriptTarget {
     void stop() override { calls << QStringLiteral("stop"); }
     void runNow(ActionKind action) override { calls << QStringLiteral("run %1").arg(int(action)); }
     std::vector<RunningTrigger> running() const override { return triggers; }
+    std::optional<QString> refusal(ActionKind action) override {
+        if (action != refused) {
+            return std::nullopt;
+        }
+        return QStringLiteral("Halvane cannot %1.").arg(int(action));
+    }
 };
 
 const QDateTime kNow(QDate(2030, 1, 1), QTime(12, 0));
@@ -86,6 +93,31 @@ TEST(ScriptCommands, GoodRequestsDriveTheTabs) {
         const ScriptResult result = commands.handle(req);
         EXPECT_TRUE(result.done()) << call << ": " << result.message.toStdString();
         EXPECT_EQ(target.calls, QStringList{QLatin1String(call)});
+    }
+}
+
+TEST(ScriptCommands, AnActionThisMachineCannotDoIsRefusedAtOnce) {
+    const ScriptRequest requests[] = {
+        request(Method::StartCountdown, "hibernate", 90),
+        request(Method::StartAt, "hibernate", at(13, 0)),
+        request(Method::StartCpuIdle, "hibernate", 5, 10),
+        request(Method::RunNow, "hibernate"),
+    };
+    for (const ScriptRequest& r : requests) {
+        RecordingTarget target;
+        target.refused = ActionKind::Hibernate;
+        ScriptCommands commands(target, [] { return kNow; });
+        const ScriptResult result = commands.handle(r);
+        EXPECT_EQ(result.errorName, ScriptCommands::kNotAvailable);
+        EXPECT_EQ(result.message, QStringLiteral("Halvane cannot 4."));
+        EXPECT_TRUE(target.calls.isEmpty()) << target.calls.join(' ').toStdString();
+        // Bad arguments are still named first; another action goes ahead.
+        if (r.method == Method::StartCountdown) {
+            EXPECT_EQ(
+                commands.handle(request(Method::StartCountdown, "hibernate", 86400)).errorName,
+                ScriptCommands::kOutOfRange);
+            EXPECT_TRUE(commands.handle(request(Method::StartCountdown, "suspend", 90)).done());
+        }
     }
 }
 
