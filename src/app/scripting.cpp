@@ -8,7 +8,8 @@ namespace halvane {
 
 Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
                      ScriptCommands::Clock now, StatusPublisher::Clock monotonicMs)
-    : endpoint_(endpoint),
+    : executor_(program.executor()),
+      endpoint_(endpoint),
       target_(program.mainWindow(), program.trayHost().commands(), program.executor()),
       commands_(target_, std::move(now)),
       publisher_([this] { return commands_.status(); },
@@ -30,6 +31,11 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
             endpoint_->fired(scriptActionName(kind));
         }
         statusMayHaveChanged();
+    });
+    executor_.setFailureListener([this](ActionKind kind, const QString& reason) {
+        if (endpoint_ != nullptr) {
+            endpoint_->failed(scriptActionName(kind), reason);
+        }
     });
     connect(&window, &MainWindow::triggersStopped, this, [this](bool wasRunning) {
         if (wasRunning && endpoint_ != nullptr) {
@@ -61,6 +67,10 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
         connect(preset, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }
+}
+
+Scripting::~Scripting() {
+    executor_.setFailureListener({});
 }
 
 bool Scripting::publish() {

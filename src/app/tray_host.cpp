@@ -12,7 +12,7 @@ namespace halvane {
 TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("trayHost"));
     setWindowTitle(QStringLiteral("Halvane"));
-    endProgram_ = [] { QApplication::quit(); };
+    endProgram_ = &TrayHost::endEventLoop;
 
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("TrayMenu"));
@@ -42,6 +42,13 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
     addIcon();
     // No timer keeps the icon: Qt puts it back by itself when the notification area comes back
     // (on X11 it watches the tray's selection owner, on Windows the taskbar's restart message).
+}
+
+void TrayHost::endEventLoop() {
+    // Not quit(): that first asks every window to close and gives up when one refuses (the main
+    // window only hides itself), leaving the program running with whichever windows the asking
+    // had not reached yet. exit() cannot be refused.
+    QCoreApplication::exit(0);
 }
 
 void TrayHost::setEndProgram(std::function<void()> endProgram) {

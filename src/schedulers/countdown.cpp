@@ -13,7 +13,13 @@ Countdown::Countdown(TriggerHost& host, SchedulerTimers& timers, TriggerBoard& b
       selectedAction_(std::move(selectedAction)),
       saveOnTimerStart_(std::move(saveOnTimerStart)) {}
 
-void Countdown::start(QTime duration) {
+bool Countdown::start(QTime duration, std::optional<ActionKind> action) {
+    if (!action) {
+        action = selectedAction_();
+    }
+    if (action && !host_.confirmStart(*action)) {
+        return false;
+    }
     if (saveOnTimerStart_) {
         saveOnTimerStart_();
     }
@@ -27,6 +33,7 @@ void Countdown::start(QTime duration) {
     if (host_.displayTimeLeft()) {
         host_.showTimeLeftWindow();
     }
+    return true;
 }
 
 void Countdown::tick() {

@@ -29,7 +29,10 @@ int CpuIdleTimer::resetCount() const {
     return std::clamp(inputs_.minutes(), -kMaxMinutes, kMaxMinutes) * 60;
 }
 
-void CpuIdleTimer::start() {
+bool CpuIdleTimer::start() {
+    if (const auto action = selectedAction_(); action && !host_.confirmStart(*action)) {
+        return false;
+    }
     if (saveOnTimerStart_) {
         saveOnTimerStart_();
     }
@@ -43,6 +46,7 @@ void CpuIdleTimer::start() {
         host_.showTimeLeftWindow();
     }
     board_.changed();
+    return true;
 }
 
 void CpuIdleTimer::tick() {

@@ -43,6 +43,9 @@ bool DateTimer::startAt(qint64 unixMs) {
         refuse(kPastTargetMessage);
         return false;
     }
+    if (const auto action = selectedAction_(); action && !host_.confirmStart(*action)) {
+        return false;
+    }
     if (host_.displayTimeLeft()) {
         host_.showTimeLeftWindow();
     }

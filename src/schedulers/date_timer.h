@@ -25,8 +25,8 @@ class DateTimer {
 
     // Start for the target `date` at `time` (fractions of a second drop out). A target that is
     // not in the future, or that the clocks skip, is refused with an error box and starts
-    // nothing. A countdown or CPU timer that runs goes on beside this one. Returns whether the
-    // timer was started.
+    // nothing, and so is an action the host refuses. A countdown or CPU timer that runs goes on
+    // beside this one. Returns whether the timer was started.
     bool start(const QDate& date, const QTime& time);
     // Start for a moment given as milliseconds since 1970 UTC, with the same checks.
     bool startAt(qint64 unixMs);
