@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QWidget>
 
 #include "settings/settings.h"
@@ -26,6 +27,8 @@ class OptionsTab : public QWidget {
     QCheckBox* warningBox = nullptr;     // "Show warning window before action."
     std::array<QCheckBox*, settings::kHotkeyRows> hotkeyBoxes{};  // ticked: the row is taken
     std::array<HotkeyEdit*, settings::kHotkeyRows> hotkeyEdits{};
+    // Beside each editor, shown while its row holds no combination or refused what was typed.
+    std::array<QLabel*, settings::kHotkeyRows> hotkeyNotices{};
     // The CD drives the door rows act on. They only hold a selection and are never shown.
     QComboBox* openDriveList = nullptr;
     QComboBox* closeDriveList = nullptr;
