@@ -20,7 +20,8 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
       settings_(std::move(settings)),
       hotkeys_(platform.hotkeys.get(), platform.cdDrives.get(), executor_),
       hotkeyBinding_(hotkeys_, platform.cdDrives.get()),
-      opener_(std::make_unique<TargetOpener>(platform.shell.get(), programHelpBase())) {
+      opener_(std::make_unique<TargetOpener>(platform.shell.get(), programHelpBase(),
+                                             platform.messageBox.get())) {
     if (platform.performance) {
         cpuSampler_ = std::make_unique<CpuUsageSampler>(*platform.performance,
                                                         platform.power->versionPlatformId());
