@@ -6,7 +6,7 @@ if(qt_core_type STREQUAL "STATIC_LIBRARY")
 endif()
 
 # The program's icon, version information and manifest (dist/windows/resources.cmake).
-enable_language(RC)
+find_program(HALVANE_WINDRES NAMES ${CMAKE_RC_COMPILER} x86_64-w64-mingw32-windres windres REQUIRED)
 
 if(MINGW)
   # Release programs carry no symbols (the unstripped static program is about three times larger).

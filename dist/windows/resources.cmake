@@ -19,6 +19,13 @@ add_custom_command(OUTPUT ${HALVANE_ICO_FILE}
   VERBATIM)
 configure_file(${windows_dist}/halvane.manifest.in ${HALVANE_MANIFEST_FILE} @ONLY)
 configure_file(${windows_dist}/halvane.rc.in ${generated}/halvane.rc @ONLY)
-set_source_files_properties(${generated}/halvane.rc PROPERTIES
-  OBJECT_DEPENDS "${HALVANE_ICO_FILE};${HALVANE_MANIFEST_FILE}")
-target_sources(halvane PRIVATE ${generated}/halvane.rc)
+# Compiled on its own, not as a source of the target: the C++ warning options and definitions of
+# the target mean nothing to the resource compiler.
+add_custom_command(OUTPUT ${generated}/halvane_resources.o
+  COMMAND ${HALVANE_WINDRES} -O coff -i ${generated}/halvane.rc -o ${generated}/halvane_resources.o
+  DEPENDS ${generated}/halvane.rc ${HALVANE_ICO_FILE} ${HALVANE_MANIFEST_FILE}
+  COMMENT "Compiling the resources of halvane.exe"
+  VERBATIM)
+set_source_files_properties(${generated}/halvane_resources.o PROPERTIES
+  EXTERNAL_OBJECT TRUE GENERATED TRUE)
+target_sources(halvane PRIVATE ${generated}/halvane_resources.o)

@@ -29,6 +29,7 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     // The order matters: the time-left window opens where the main window's loading put it,
     // and the tip window comes above the main window.
     trayHost_ = std::make_unique<TrayHost>();
+    trayHost_->setWindowStacking(platform_.windowStacking.get());
     mainWindow_ = std::make_unique<MainWindow>(executor_, settings_.get(), &hotkeyBinding_,
                                                cpuSampler_.get());
     if (!TrayHost::trayAvailable()) {

@@ -42,8 +42,9 @@ struct MainFormControls {
     QPushButton* BitBtn4 = nullptr;
 
     // "CPU Timer"
-    QSpinBox* ProcessEditMinute = nullptr;          // with its up-down UpDow1
-    QSpinBox* ProcessEditProcMin = nullptr;         // with its up-down UpDow2
+    QSpinBox* ProcessEditMinute = nullptr;   // with its up-down UpDow1
+    QSpinBox* ProcessEditProcMin = nullptr;  // with its up-down UpDow2
+    QLabel* CpuLoadNote = nullptr;           // shown while the system gives no processor load
     std::array<QRadioButton*, 7> CpuRadioButton{};  // RadioButton8..RadioButton14
     QPushButton* SpeedButton3 = nullptr;
     QPushButton* SpeedButton4 = nullptr;

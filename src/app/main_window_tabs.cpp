@@ -146,6 +146,12 @@ QWidget* buildCpuTab(MainFormControls& ui) {
     form->addWidget(minutesLabel, 0, 1);
     form->addWidget(ui.ProcessEditProcMin, 1, 0);
     form->addWidget(percentLabel, 1, 1);
+    ui.CpuLoadNote = named(new QLabel(QStringLiteral("The processor load cannot be read on this "
+                                                     "system: the CPU timer cannot fire.")),
+                           "CpuLoadNote");
+    ui.CpuLoadNote->setWordWrap(true);
+    ui.CpuLoadNote->hide();
+    form->addWidget(ui.CpuLoadNote, 2, 0, 1, 2);
     form->setColumnStretch(1, 1);
     auto* actions = actionsGroup(ui.CpuRadioButton, QStringLiteral("RadioButton"), 8);
     auto* buttons = startStopPair(ui.SpeedButton3, ui.SpeedButton4, "SpeedButton3", "SpeedButton4",

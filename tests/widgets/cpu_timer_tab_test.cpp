@@ -95,6 +95,7 @@ TEST_F(CpuTabFixture, TheStatusBarRunsFromCreationAlsoWhileHidden) {
     EXPECT_EQ(ui.StatusPanel[1]->text(), QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_FALSE(ui.StatusPanel[3]->text().isEmpty());
     EXPECT_EQ(ui.StatusPanel[5]->text(), QStringLiteral("25%"));
+    EXPECT_TRUE(ui.CpuLoadNote->isHidden()) << "the load is read";
 }
 
 TEST_F(CpuTabFixture, StartTicksAndFiresOnTheSixtiethLowTick) {
@@ -120,12 +121,15 @@ TEST_F(CpuTabFixture, StartTicksAndFiresOnTheSixtiethLowTick) {
 
 TEST_F(CpuTabFixture, NoLoadMeasuredYetRaisesNoBoxAndNeverFires) {
     data.failWith = platform::kErrorFileNotFound;
+    EXPECT_TRUE(ui.CpuLoadNote->isHidden());
     ui.SpeedButton3->click();
     for (int tick = 0; tick < 200; ++tick) {
         window.Timer4Timer();
         window.Timer1Timer();
     }
-    EXPECT_EQ(ui.StatusPanel[5]->text(), QString());
+    // The system gives no load: the panel and the tab say so.
+    EXPECT_EQ(ui.StatusPanel[5]->text(), QStringLiteral("n/a"));
+    EXPECT_FALSE(ui.CpuLoadNote->isHidden());
     EXPECT_EQ(ui.StatusPanel[7]->text(), QStringLiteral("00:01:00"));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(power.effects().isEmpty());
