@@ -80,21 +80,27 @@ FunctionEnd
 Section "Uninstall"
   SetShellVarContext all
   ; A running Halvane holds its program file: it is asked to close for real first (WM_CLOSE to
-  ; its session window, as taskkill does; it saves its window state), and given a few seconds.
+  ; its session window, as taskkill does; it saves its window state), and the file is deleted
+  ; once the process has let go of it (a few seconds at most).
   FindWindow $0 "org.halvane.Halvane.Session"
   ${If} $0 <> 0
     SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=5000
-    StrCpy $1 0
-    ${DoUntil} $0 = 0
-      ${If} $1 >= 25
-        ${ExitDo}
-      ${EndIf}
-      Sleep 200
-      IntOp $1 $1 + 1
-      FindWindow $0 "org.halvane.Halvane.Session"
-    ${Loop}
   ${EndIf}
-  Delete "$INSTDIR\halvane.exe"
+  StrCpy $1 0
+  ${Do}
+    ClearErrors
+    Delete "$INSTDIR\halvane.exe"
+    ${IfNot} ${FileExists} "$INSTDIR\halvane.exe"
+      ${ExitDo}
+    ${EndIf}
+    ${If} $1 >= 100
+      DetailPrint "halvane.exe is still in use; it is removed at the next restart."
+      Delete /REBOOTOK "$INSTDIR\halvane.exe"
+      ${ExitDo}
+    ${EndIf}
+    Sleep 200
+    IntOp $1 $1 + 1
+  ${Loop}
   Delete "$INSTDIR\uninstall.exe"
   Delete "$INSTDIR\data\*.html"
   Delete "$INSTDIR\data\*.css"

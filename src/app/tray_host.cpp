@@ -13,7 +13,10 @@ namespace halvane {
 TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Halvane"));
-    endProgram_ = [] { QApplication::quit(); };
+    // exit(), not quit(): quit() first asks every window to close, and a window that only hides
+    // on a close cancels it. On Windows the program went on running after the end of the session
+    // or taskkill had made it save its state.
+    endProgram_ = [] { QApplication::exit(0); };
 
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("TrayMenu"));

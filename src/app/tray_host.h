@@ -25,7 +25,7 @@ class TrayHost : public QWidget, public TrayIconOperations {
     void setPeers(TrayPeers peers) { commands_.setPeers(std::move(peers)); }
     // Where the icon's menu is given the foreground as it opens (none: it is not).
     void setWindowStacking(platform::WindowStacking* stacking) { stacking_ = stacking; }
-    // How the program's run is ended; the application's event loop is quit by default.
+    // How the program's run is ended; the application's event loop is left by default.
     void setEndProgram(std::function<void()> endProgram);
 
     TrayCommands& commands() { return commands_; }

@@ -56,6 +56,8 @@ def test_help_and_end_of_session_under_wine(args):
             wine.reg_add(PRODUCT_KEY, "fistrun", "123")
             wine.reg_add(OPTIONS_KEY, "CheckBox3", "-1")
             wine.reg_add(OPTIONS_KEY, "CheckBox2", "0")  # the main window shows at the start
+            # No autorun: wineboot starts the programs of the Run key, which would start another.
+            wine.reg_add(OPTIONS_KEY, "CheckBox1", "0")
 
             desk.program = desk.start_client("program", ["wine", desk.binary])
             window = desk.wait_for_window(TITLE, timeout=60)
