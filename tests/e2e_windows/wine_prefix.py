@@ -8,8 +8,10 @@
         wine.stop()
 """
 
+import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -64,6 +66,13 @@ class Wine:
         # A persistent wineserver for this prefix, so the reg queries below start quickly.
         subprocess.run(["wineserver", "-p"], env=self.desk.env, check=True)
         self.run("cmd", "/c", "exit", timeout=180)
+        # The faces Windows users have (Tahoma for "MS Shell Dlg 2") from Debian's fonts-wine,
+        # which this Wine loads only from the prefix's font folder.
+        fonts = glob.glob("/usr/share/wine/fonts/*.ttf")
+        if not fonts:
+            raise desktop.HarnessError("no fonts in /usr/share/wine/fonts (the package fonts-wine)")
+        for font in fonts:
+            shutil.copy(font, os.path.join(self.desk.path("wine"), "drive_c", "windows", "Fonts"))
         return time.monotonic() - started
 
     def stop(self):
