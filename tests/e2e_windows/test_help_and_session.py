@@ -24,6 +24,7 @@ from wine_prefix import OPTIONS_KEY, PRODUCT_KEY, Wine, run_main  # noqa: E402
 
 TITLE = "Halvane"
 TIME_LEFT = "Time left"
+TIP = "Tip of day"
 
 
 def stand_in_browser(desk):
@@ -62,10 +63,25 @@ def test_help_and_end_of_session_under_wine(args):
             desk.program = desk.start_client("program", ["wine", desk.binary])
             window = desk.wait_for_window(TITLE, timeout=60)
 
-            desk.activate(window)
-            desk.key("F1")
-            calls = desktop.wait_until(lambda: recorded(record), 30,
-                                       "the help page handed to xdg-open")
+            # The tip of the day opens above the main window at a start: closed first, so that F1
+            # reaches the main window.
+            try:
+                desk.wait_for_window(TIP, timeout=10)
+                desk.close_window_via_wm(TIP)
+                desk.wait_for_window_gone(TIP)
+            except desktop.HarnessError:
+                pass  # none was shown
+            for _ in range(3):
+                desk.activate(window)
+                desk.key("F1")
+                try:
+                    calls = desktop.wait_until(lambda: recorded(record), 10,
+                                               "the help page handed to xdg-open")
+                    break
+                except desktop.HarnessError:
+                    continue
+            else:
+                raise desktop.HarnessError("F1 handed nothing to xdg-open")
             print(f"xdg-open was given: {calls}", flush=True)
             # Wine's bridge hands on the file URL or the page's host path.
             assert "/data/" in calls[0] and calls[0].endswith(".html"), calls

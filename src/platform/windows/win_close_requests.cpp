@@ -49,7 +49,8 @@ void WinCloseRequests::watch(std::function<void()> onCloseRequest) {
     windowClass.lpszClassName = kWindowClass;
     RegisterClassW(&windowClass);
     // Never shown; a tool window so that it stays out of the taskbar and Alt+Tab in any case.
-    HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"Halvane", WS_POPUP, 0, 0, 0, 0,
+    // No title: tools that look for the main window by its title must not find this one.
+    HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0,
                                   nullptr, nullptr, windowClass.hInstance, nullptr);
     if (window == nullptr) {
         qWarning(
