@@ -60,10 +60,10 @@ class NoMessages final : public platform::MessageBoxOperations {
 // Every stored control set to one of two complete sets of values: from one set to the other,
 // every value an Apply writes changes.
 void setEveryControl(MainWindow& window, int variant) {
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
     const bool on = variant % 2 == 1;
     const auto pick = [on](auto& buttons) { buttons[on ? 0 : 1]->setChecked(true); };
-    for (QComboBox* drives : {ui.ComboBox1, ui.ComboBox2}) {
+    for (QComboBox* drives : {ui.optionsTab->openDriveList, ui.optionsTab->closeDriveList}) {
         if (drives->count() < 2) {
             drives->clear();
             drives->addItems({QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1")});
@@ -72,21 +72,24 @@ void setEveryControl(MainWindow& window, int variant) {
     }
     window.setHelpExpanded(on);
     window.setQuickStartExpanded(on);
-    ui.DateTimePicker2->setTime(on ? QTime(1, 2, 3) : QTime(4, 5, 6));
-    pick(ui.RBC);
-    ui.CountButtonStart->setChecked(on);
-    ui.CountButtonStop->setChecked(!on);
-    ui.DateTimePicker1->setDate(QDate(2030, 1, on ? 1 : 2));
-    pick(ui.RadioButton);
-    for (QCheckBox* box : {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3, ui.CheckBox5, ui.CheckBox6}) {
+    ui.countdownTab->duration->setTime(on ? QTime(1, 2, 3) : QTime(4, 5, 6));
+    pick(ui.countdownTab->actions);
+    ui.countdownTab->start->setChecked(on);
+    ui.countdownTab->stop->setChecked(!on);
+    ui.dateTimerTab->date->setDate(QDate(2030, 1, on ? 1 : 2));
+    pick(ui.dateTimerTab->actions);
+    for (QCheckBox* box :
+         {ui.optionsTab->autorunBox, ui.optionsTab->trayOnlyBox, ui.optionsTab->timeLeftBox,
+          ui.optionsTab->forceCloseBox, ui.optionsTab->warningBox}) {
         box->setChecked(on);
     }
-    for (std::size_t i = 0; i < ui.CB.size(); ++i) {
-        ui.CB[i]->setChecked(on);
+    for (std::size_t i = 0; i < ui.optionsTab->hotkeyBoxes.size(); ++i) {
+        ui.optionsTab->hotkeyBoxes[i]->setChecked(on);
         const auto key = static_cast<HotkeyWord>('A' + i);
-        ui.HK[i]->setValue(static_cast<HotkeyWord>((on ? kHotkeyCtrl : kHotkeyAlt) | key));
+        ui.optionsTab->hotkeyEdits[i]->setValue(
+            static_cast<HotkeyWord>((on ? kHotkeyCtrl : kHotkeyAlt) | key));
     }
-    ui.PageControl1->setCurrentIndex(on ? 1 : 2);
+    ui.tabs->setCurrentIndex(on ? 1 : 2);
 }
 
 struct Program {
@@ -103,8 +106,8 @@ struct Program {
           autorun(configFolder + QStringLiteral("/autostart")),
           store(registry, autorun, QCoreApplication::applicationFilePath()),
           window(executor, &store, nullptr) {
-        window.controls().Timer5->stop();  // Applies come from here only
-        window.controls().Timer4->stop();
+        window.controls().applyAfterStartTimer->stop();  // Applies come from here only
+        window.controls().statusTimer->stop();
     }
 };
 
@@ -124,7 +127,7 @@ int measure(int rounds) {
     for (int round = 0; round <= rounds; ++round) {
         setEveryControl(program.window, round);
         const auto start = std::chrono::steady_clock::now();
-        program.window.BitBtn2Click();
+        program.window.onApplyClicked();
         const auto end = std::chrono::steady_clock::now();
         if (round > 0) {  // the first creates the file and the keys
             samples.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -138,7 +141,7 @@ int measure(int rounds) {
     Program program(configFolder);
     for (long round = 1;; ++round) {
         setEveryControl(program.window, static_cast<int>(round));
-        program.window.BitBtn2Click();
+        program.window.onApplyClicked();
         std::printf("%ld\n", round);
         std::fflush(stdout);
     }

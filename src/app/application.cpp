@@ -14,7 +14,8 @@
 
 namespace halvane {
 
-Application::Application(platform::Platform& platform, std::unique_ptr<FormSettings> settings)
+Application::Application(platform::Platform& platform,
+                         std::unique_ptr<settings::SettingsStorage> settings)
     : platform_(platform),
       executor_(*platform.power, *platform.messageBox),
       settings_(std::move(settings)),
@@ -40,7 +41,7 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     about_ = std::make_unique<AboutWindow>(
         site, [this](const QString& address) { opener_->openAddress(address); });
     timeLeft_ =
-        std::make_unique<TimeLeftWindow>(mainWindow_->TimeLeftTop, mainWindow_->TimeLeftLeft);
+        std::make_unique<TimeLeftWindow>(mainWindow_->timeLeftTop, mainWindow_->timeLeftLeft);
     tip_ = std::make_unique<TipWindow>(platform_.registry.get());
     alarm_ = std::make_unique<AlarmWindow>(
         platform_.sound.get(),
@@ -51,7 +52,7 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     // Modal for the main window only: the tray menu stays usable while the warning is open.
     warning_ = std::make_unique<WarningWindow>(mainWindow_.get());
 
-    executor_.setAlarmClockStarter([this] { alarm_->StartAlarmClock(); });
+    executor_.setAlarmClockStarter([this] { alarm_->startAlarmClock(); });
     warning_->setRunNow([this] { mainWindow_->requestRunNow(); });
     warning_->setStopAction([this] { mainWindow_->stopEveryTrigger(); });
 
@@ -60,13 +61,13 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
         executor_.ExecuteAction(kind, force);
     };
     tray.forceClose = [this] { return mainWindow_->forceClose(); };
-    tray.openReference = [this] { opener_->OpenTarget(kReferencePage); };
+    tray.openReference = [this] { opener_->openTarget(kReferencePage); };
     tray.showTipOfDay = [this] { tip_->showModal(); };
-    tray.checkUpdates = [this, site] { opener_->OpenTarget(site.home); };
-    tray.sendEmail = [this, site] { opener_->OpenTarget(site.contact); };
+    tray.checkUpdates = [this, site] { opener_->openTarget(site.home); };
+    tray.sendEmail = [this, site] { opener_->openTarget(site.contact); };
     tray.showAbout = [this] { about_->showModal(); };
     tray.stopTimers = [this] { mainWindow_->stopEveryTrigger(); };
-    tray.applySettings = [this] { mainWindow_->controls().BitBtn2->click(); };
+    tray.applySettings = [this] { mainWindow_->controls().applyButton->click(); };
     tray.endTriggers = [this] { mainWindow_->endTriggers(); };
     tray.mainWindowVisible = [this] { return mainWindow_->isVisible(); };
     tray.showMainWindow = [this] { bringMainWindowToFront(); };
@@ -77,9 +78,9 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     MainWindowPeers peers;
     peers.timeLeft = timeLeft_.get();
     peers.warning = warning_.get();
-    peers.exitProgram = [this] { trayHost_->ExitClick(); };
+    peers.exitProgram = [this] { trayHost_->onExitClicked(); };
     peers.closeTrayHost = [this] { trayHost_->closeHost(); };
-    peers.openTarget = [this](const QString& target) { opener_->OpenTarget(target); };
+    peers.openTarget = [this](const QString& target) { opener_->openTarget(target); };
     peers.showAbout = [this] { about_->showNonModal(); };
     peers.showAboutModal = [this] { about_->showModal(); };
     // The main window's "Check for updates" and "Send e-mail to support" are the tray's items.
@@ -90,7 +91,7 @@ Application::Application(platform::Platform& platform, std::unique_ptr<FormSetti
     mainWindow_->setPeers(std::move(peers));
 
     if (platform_.closeRequests) {
-        platform_.closeRequests->watch([this] { mainWindow_->FormClose(); });
+        platform_.closeRequests->watch([this] { mainWindow_->closeForReal(); });
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include "actions/action_executor.h"
 #include "actions/hotkeys.h"
-#include "app/form_settings.h"
 #include "app/hotkey_binding.h"
 #include "platform/platform.h"
+#include "settings/settings_storage.h"
 
 namespace halvane {
 
@@ -24,7 +24,7 @@ class WarningWindow;
 class Application {
   public:
     // Raises CpuSamplerError when the CPU usage sampler cannot start.
-    Application(platform::Platform& platform, std::unique_ptr<FormSettings> settings);
+    Application(platform::Platform& platform, std::unique_ptr<settings::SettingsStorage> settings);
     ~Application();
 
     TrayHost& trayHost() { return *trayHost_; }
@@ -39,6 +39,7 @@ class Application {
     // Null when the platform offers no performance data.
     CpuUsageSampler* cpuSampler() { return cpuSampler_.get(); }
     Hotkeys& hotkeys() { return hotkeys_; }
+    HotkeyBinding& hotkeyBinding() { return hotkeyBinding_; }
 
     // Shows the main window in front and active (the tray icon, a second start).
     void bringMainWindowToFront();
@@ -48,7 +49,7 @@ class Application {
     ActionExecutor executor_;
     // Made before the windows and destroyed after them.
     std::unique_ptr<CpuUsageSampler> cpuSampler_;
-    std::unique_ptr<FormSettings> settings_;
+    std::unique_ptr<settings::SettingsStorage> settings_;
     Hotkeys hotkeys_;
     HotkeyBinding hotkeyBinding_;
     std::unique_ptr<TargetOpener> opener_;

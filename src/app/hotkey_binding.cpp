@@ -1,7 +1,13 @@
 #include "app/hotkey_binding.h"
 
+#include <algorithm>
+
+#include <QTimer>
+
 #include "actions/drive_selectors.h"
 #include "app/main_window.h"
+#include "app/options_tab.h"
+#include "widgets/hotkey_edit.h"
 
 namespace halvane {
 
@@ -10,10 +16,10 @@ namespace {
 constexpr int kOpenDoorRow = 5;
 constexpr int kCloseDoorRow = 6;
 
-void showRow(MainFormControls& ui, int row, QComboBox* selector, bool shown) {
+void showRow(MainWindowControls& ui, int row, QComboBox* selector, bool shown) {
     const auto r = static_cast<std::size_t>(row);
-    ui.CB[r]->setVisible(shown);
-    ui.HK[r]->setVisible(shown);
+    ui.optionsTab->hotkeyBoxes[r]->setVisible(shown);
+    ui.optionsTab->hotkeyEdits[r]->setVisible(shown);
     // The selector only holds a selection: it is never shown, only hidden with its row.
     if (!shown) {
         selector->setVisible(false);
@@ -23,16 +29,84 @@ void showRow(MainFormControls& ui, int row, QComboBox* selector, bool shown) {
 }  // namespace
 
 HotkeyBinding::HotkeyBinding(Hotkeys& hotkeys, platform::CdDriveOperations* drives)
-    : hotkeys_(hotkeys), drives_(drives) {}
+    : hotkeys_(hotkeys), drives_(drives) {
+    hotkeys_.setNoticeListener([this](int row) { noticeChanged(row); });
+}
 
 HotkeyBinding::~HotkeyBinding() {
     for (const QMetaObject::Connection& c : connections_) {
         QObject::disconnect(c);
     }
+    hotkeys_.setNoticeListener({});
     hotkeys_.setRowStates(nullptr);
 }
 
-void HotkeyBinding::FillDriveSelectors(MainWindow& window) {
+QString HotkeyBinding::rowNotice(int row) const {
+    if (window_.isNull()) {
+        return {};
+    }
+    const OptionsTab& ui = *window_->controls().optionsTab;
+    const auto r = static_cast<std::size_t>(row);
+    if (!ui.hotkeyEdits.at(r)->hint().isEmpty()) {
+        return ui.hotkeyEdits.at(r)->hint();
+    }
+    const HotkeyNotice& notice = hotkeys_.notice(row);
+    switch (notice.kind) {
+        case HotkeyNotice::Kind::Clear:
+            break;
+        case HotkeyNotice::Kind::NeedsModifier:
+            return HotkeyEdit::needsModifierHint();
+        case HotkeyNotice::Kind::InUse:
+            return QStringLiteral("In use by another program");
+        case HotkeyNotice::Kind::NoKeyboard:
+            return QStringLiteral("Hotkeys need an X11 session");
+        case HotkeyNotice::Kind::SameKeys: {
+            // The other row by its caption, without the word every power row ends in.
+            QString other = ui.hotkeyBoxes.at(static_cast<std::size_t>(notice.otherRow))->text();
+            other.remove(QStringLiteral(" HotKey"));
+            return QStringLiteral("Same keys as %1").arg(other);
+        }
+    }
+    return {};
+}
+
+void HotkeyBinding::setRowNoticeListener(
+    std::function<void(int row, const QString& notice)> listener) {
+    noticeListener_ = std::move(listener);
+}
+
+void HotkeyBinding::noticeChanged(int row) {
+    const QString notice = rowNotice(row);
+    if (!window_.isNull()) {
+        const auto r = static_cast<std::size_t>(row);
+        OptionsTab& ui = *window_->controls().optionsTab;
+        ui.hotkeyNotices.at(r)->setText(notice);
+        ui.hotkeyNotices.at(r)->setVisible(!notice.isEmpty() && !ui.hotkeyEdits.at(r)->isHidden());
+        // The editor tells it too, to whoever reaches the editor first.
+        ui.hotkeyEdits.at(r)->setAccessibleDescription(notice);
+    }
+    if (noticeListener_) {
+        noticeListener_(row, notice);
+    }
+}
+
+void HotkeyBinding::editingEnded() {
+    // From one editor to the next, the focus leaves one before it reaches the other: the
+    // combinations come back only when no editor has it.
+    if (window_.isNull()) {
+        return;
+    }
+    QTimer::singleShot(0, window_.data(), [this] {
+        const OptionsTab& ui = *window_->controls().optionsTab;
+        const bool editing = std::any_of(ui.hotkeyEdits.begin(), ui.hotkeyEdits.end(),
+                                         [](const HotkeyEdit* edit) { return edit->hasFocus(); });
+        if (!editing) {
+            hotkeys_.setSuspended(false);
+        }
+    });
+}
+
+void HotkeyBinding::fillDriveLists(MainWindow& window) {
     if (drives_ == nullptr) {
         return;
     }
@@ -42,27 +116,28 @@ void HotkeyBinding::FillDriveSelectors(MainWindow& window) {
     } catch (...) {
         return;  // no drive list: no drives
     }
-    MainFormControls& ui = window.controls();
-    ui.ComboBox1->addItems(drives);
-    ui.ComboBox2->addItems(drives);
+    MainWindowControls& ui = window.controls();
+    ui.optionsTab->openDriveList->addItems(drives);
+    ui.optionsTab->closeDriveList->addItems(drives);
 }
 
-void HotkeyBinding::ValidateDriveSelectors(MainWindow& window) {
-    MainFormControls& ui = window.controls();
+void HotkeyBinding::validateDriveLists(MainWindow& window) {
+    MainWindowControls& ui = window.controls();
     const DriveSelection s = halvane::ValidateDriveSelectors(
-        ui.ComboBox1->count(), ui.ComboBox1->currentIndex(), ui.ComboBox2->currentIndex());
-    ui.ComboBox1->setCurrentIndex(s.open);
-    ui.ComboBox2->setCurrentIndex(s.close);
-    showRow(ui, kOpenDoorRow, ui.ComboBox1, s.openRowShown);
-    showRow(ui, kCloseDoorRow, ui.ComboBox2, s.closeRowShown);
+        ui.optionsTab->openDriveList->count(), ui.optionsTab->openDriveList->currentIndex(),
+        ui.optionsTab->closeDriveList->currentIndex());
+    ui.optionsTab->openDriveList->setCurrentIndex(s.open);
+    ui.optionsTab->closeDriveList->setCurrentIndex(s.close);
+    showRow(ui, kOpenDoorRow, ui.optionsTab->openDriveList, s.openRowShown);
+    showRow(ui, kCloseDoorRow, ui.optionsTab->closeDriveList, s.closeRowShown);
 }
 
-void HotkeyBinding::RegisterAllHotkeys(MainWindow& window) {
+void HotkeyBinding::registerAllHotkeys(MainWindow& window) {
     bind(window);
     HotkeyWords words{};
     for (int row = 0; row < kHotkeyRows; ++row) {
         words[static_cast<std::size_t>(row)] =
-            window.controls().HK[static_cast<std::size_t>(row)]->value();
+            window.controls().optionsTab->hotkeyEdits[static_cast<std::size_t>(row)]->value();
     }
     hotkeys_.RegisterAllHotkeys(words);
 }
@@ -73,16 +148,28 @@ void HotkeyBinding::bind(MainWindow& window) {
     }
     window_ = &window;
     hotkeys_.setRowStates(this);
+    OptionsTab& ui = *window.controls().optionsTab;
     for (int row = 0; row < kHotkeyRows; ++row) {
-        connections_.push_back(QObject::connect(window.controls().CB[static_cast<std::size_t>(row)],
-                                                &QCheckBox::toggled,
+        const auto r = static_cast<std::size_t>(row);
+        connections_.push_back(QObject::connect(ui.hotkeyBoxes[r], &QCheckBox::toggled,
                                                 [this, row] { hotkeys_.rowCheckChanged(row); }));
+        connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::editingStarted,
+                                                [this] { hotkeys_.setSuspended(true); }));
+        connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::editingEnded,
+                                                [this] { editingEnded(); }));
+        connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::hintChanged,
+                                                [this, row] { noticeChanged(row); }));
     }
 }
 
 bool HotkeyBinding::rowChecked(int row) const {
-    return !window_.isNull() &&
-           window_->controls().CB.at(static_cast<std::size_t>(row))->isChecked();
+    if (window_.isNull()) {
+        return false;
+    }
+    // A hidden row (a door row without a drive) takes nothing, even when stored ticked.
+    const QCheckBox* box =
+        window_->controls().optionsTab->hotkeyBoxes.at(static_cast<std::size_t>(row));
+    return box->isChecked() && !box->isHidden();
 }
 
 bool HotkeyBinding::forceClose() const {

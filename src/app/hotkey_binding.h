@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QMetaObject>
@@ -12,20 +13,29 @@
 namespace halvane {
 
 // Connects the Options page's hotkey rows to the hotkeys: the drive lists come from the
-// platform, the key editors' words are registered, and ticking or unticking a row's check box
-// takes or gives back its combination at once.
+// platform, the key editors' words are registered, ticking or unticking a row's check box takes
+// or gives back its combination at once, and while one of the key editors has the focus the
+// program's own combinations make way for it.
 class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
   public:
     // `drives` may be null: no CD-ROM drives.
     HotkeyBinding(Hotkeys& hotkeys, platform::CdDriveOperations* drives);
     ~HotkeyBinding() override;
 
-    void FillDriveSelectors(MainWindow& window) override;
-    void ValidateDriveSelectors(MainWindow& window) override;
-    void RegisterAllHotkeys(MainWindow& window) override;
+    void fillDriveLists(MainWindow& window) override;
+    void validateDriveLists(MainWindow& window) override;
+    void registerAllHotkeys(MainWindow& window) override;
+
+    // What a row says beside its editor: why its combination is not held, or why the editor
+    // refused what was typed; empty when all is well.
+    QString rowNotice(int row) const;
+    // Told of the row whose notice changed.
+    void setRowNoticeListener(std::function<void(int row, const QString& notice)> listener);
 
   private:
     void bind(MainWindow& window);
+    void editingEnded();
+    void noticeChanged(int row);
     bool rowChecked(int row) const override;
     bool forceClose() const override;
 
@@ -33,6 +43,7 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
     platform::CdDriveOperations* drives_;
     QPointer<MainWindow> window_;
     std::vector<QMetaObject::Connection> connections_;
+    std::function<void(int, const QString&)> noticeListener_;
 };
 
 }  // namespace halvane

@@ -11,11 +11,11 @@ class HotkeySteps {
     virtual ~HotkeySteps() = default;
 
     // Fills both drive lists with the CD-ROM drives (before the stored selections are loaded).
-    virtual void FillDriveSelectors(MainWindow& window) = 0;
+    virtual void fillDriveLists(MainWindow& window) = 0;
     // Default selections; hides the door rows the drives cannot serve.
-    virtual void ValidateDriveSelectors(MainWindow& window) = 0;
+    virtual void validateDriveLists(MainWindow& window) = 0;
     // Registers the seven rows from the key editors (at creation and at the end of Apply).
-    virtual void RegisterAllHotkeys(MainWindow& window) = 0;
+    virtual void registerAllHotkeys(MainWindow& window) = 0;
 };
 
 }  // namespace halvane

@@ -3,15 +3,13 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/app_icon.h"
-#include "app/main_window_tabs.h"
+#include "settings/settings_table.h"
 
 namespace halvane {
 
@@ -19,15 +17,6 @@ namespace {
 
 constexpr int kWidth = 741;
 constexpr int kHeight = 463;
-
-std::optional<ActionKind> firstChecked(const std::array<QRadioButton*, 7>& buttons) {
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i] != nullptr && buttons[i]->isChecked()) {
-            return actionAt(static_cast<int>(i));
-        }
-    }
-    return std::nullopt;
-}
 
 QTimer* makeTimer(QObject* owner, const char* name, int interval, bool singleShot,
                   Qt::TimerType type = Qt::CoarseTimer) {
@@ -41,14 +30,14 @@ QTimer* makeTimer(QObject* owner, const char* name, int interval, bool singleSho
 
 }  // namespace
 
-MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeySteps* hotkeySteps,
-                       CpuUsageSampler* cpuSampler, QWidget* parent)
+MainWindow::MainWindow(ActionExecutor& executor, settings::SettingsStorage* storage,
+                       HotkeySteps* hotkeySteps, CpuUsageSampler* cpuSampler, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       executor_(executor),
-      settings_(settings),
+      storage_(storage),
       hotkeySteps_(hotkeySteps) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Halvane"));
     setWindowIcon(appIcon());
     setFixedSize(kWidth, kHeight);
@@ -64,21 +53,17 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeyS
 
     // The trigger timers lead to an action: precise timers, which Qt never moves to align them
     // with other wake-ups, so a count of N seconds fires N seconds after Start, never earlier.
-    ui_.CountDownTimer = makeTimer(this, "CountDownTimer", 1000, false, Qt::PreciseTimer);
-    ui_.DateBasedTimer = makeTimer(this, "DateBasedTimer", 1000, false, Qt::PreciseTimer);
-    ui_.Timer1 = makeTimer(this, "Timer1", 1000, false, Qt::PreciseTimer);
-    ui_.Timer4 = makeTimer(this, "Timer4", 1000, false);
-    ui_.Timer5 = makeTimer(this, "Timer5", 2000, true);
-    ui_.Timer6 = makeTimer(this, "Timer6", 1500, true);
-    timers_ = std::make_unique<SchedulerTimers>(
-        SchedulerTimers{*ui_.CountDownTimer, *ui_.DateBasedTimer, *ui_.Timer1, *ui_.Timer6});
+    ui_.countdownTicker = makeTimer(this, "countdownTicker", 1000, false, Qt::PreciseTimer);
+    ui_.dateTimerTicker = makeTimer(this, "dateTimerTicker", 1000, false, Qt::PreciseTimer);
+    ui_.cpuIdleTicker = makeTimer(this, "cpuIdleTicker", 1000, false, Qt::PreciseTimer);
+    ui_.statusTimer = makeTimer(this, "statusTimer", 1000, false);
+    ui_.applyAfterStartTimer = makeTimer(this, "applyAfterStartTimer", 2000, true);
+    ui_.timeLeftCloseTimer = makeTimer(this, "timeLeftCloseTimer", 1500, true);
+    timers_ = std::make_unique<SchedulerTimers>(SchedulerTimers{
+        *ui_.countdownTicker, *ui_.dateTimerTicker, *ui_.cpuIdleTicker, *ui_.timeLeftCloseTimer});
     countdown_ = std::make_unique<Countdown>(
         *this, *timers_, [this] { return countdownAction(); },
-        [this] {
-            if (settings_ != nullptr) {
-                settings_->SaveOnTimerStart(*this);
-            }
-        });
+        [this] { saveSettings(settings::SaveMoment::TimerStart); });
     dateTimer_ = std::make_unique<DateTimer>(
         *this, *timers_, [this] { return dateAction(); },
         [this](const QString& text) {
@@ -91,21 +76,17 @@ MainWindow::MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeyS
     buildWindow();
     statusBarUpdater_ =
         std::make_unique<StatusBarUpdater>(cpuSampler, [this](int panel, const QString& text) {
-            ui_.StatusPanel[static_cast<std::size_t>(panel)]->setText(text);
+            ui_.statusBar->panels[static_cast<std::size_t>(panel)]->setText(text);
         });
     statusBarUpdater_->setPanelsShown([this] { return isVisible(); });
     cpuIdleTimer_ = std::make_unique<CpuIdleTimer>(
         *this, *timers_, [this] { return cpuAction(); },
-        [this] {
-            if (settings_ != nullptr) {
-                settings_->SaveOnTimerStart(*this);
-            }
-        },
-        CpuIdleTimer::Inputs{[this] { return ui_.ProcessEditMinute->value(); },
-                             [this] { return ui_.ProcessEditProcMin->value(); },
+        [this] { saveSettings(settings::SaveMoment::TimerStart); },
+        CpuIdleTimer::Inputs{[this] { return ui_.cpuTimerTab->idleMinutes->value(); },
+                             [this] { return ui_.cpuTimerTab->loadPercent->value(); },
                              [this] { return statusBarUpdater_->CurrentCpuLoad(); }});
     connectHandlers();
-    FormCreate();
+    loadAtStart();
 }
 
 MainWindow::~MainWindow() = default;
@@ -118,38 +99,39 @@ void MainWindow::buildWindow() {
     auto* central = new QWidget;
     auto* columns = new QHBoxLayout(central);
     columns->setContentsMargins(0, 0, 6, 4);
-    columns->addWidget(buildSideBar(ui_));
+    ui_.sideBar = new SideBar;
+    columns->addWidget(ui_.sideBar);
 
     auto* right = new QVBoxLayout;
-    ui_.PageControl1 = new QTabWidget;
-    ui_.PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    ui_.PageControl1->addTab(buildCountdownTab(ui_), QStringLiteral("CountDown Timer"));
-    ui_.PageControl1->addTab(buildDateTab(ui_), QStringLiteral("Timer of system time"));
-    ui_.PageControl1->addTab(buildCpuTab(ui_), QStringLiteral("CPU Timer"));
-    ui_.PageControl1->addTab(buildOptionsTab(ui_), QStringLiteral("Options"));
-    ui_.PageControl1->setCurrentIndex(3);
-    right->addWidget(ui_.PageControl1);
+    ui_.tabs = new QTabWidget;
+    ui_.tabs->setObjectName(QStringLiteral("tabs"));
+    ui_.countdownTab = new CountdownTab;
+    ui_.dateTimerTab = new DateTimerTab;
+    ui_.cpuTimerTab = new CpuTimerTab;
+    ui_.optionsTab = new OptionsTab;
+    ui_.tabs->addTab(ui_.countdownTab, QStringLiteral("CountDown Timer"));
+    ui_.tabs->addTab(ui_.dateTimerTab, QStringLiteral("Timer of system time"));
+    ui_.tabs->addTab(ui_.cpuTimerTab, QStringLiteral("CPU Timer"));
+    ui_.tabs->addTab(ui_.optionsTab, QStringLiteral("Options"));
+    right->addWidget(ui_.tabs);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    ui_.BitBtn2 = new QPushButton(QStringLiteral("Apply"));
-    ui_.BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    ui_.BitBtn1 = new QPushButton(QStringLiteral("Cancel"));
-    ui_.BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    buttons->addWidget(ui_.BitBtn2);
-    buttons->addWidget(ui_.BitBtn1);
+    ui_.applyButton = new QPushButton(QStringLiteral("Apply"));
+    ui_.applyButton->setObjectName(QStringLiteral("applyButton"));
+    ui_.cancelButton = new QPushButton(QStringLiteral("Cancel"));
+    ui_.cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    buttons->addWidget(ui_.applyButton);
+    buttons->addWidget(ui_.cancelButton);
     right->addLayout(buttons);
     columns->addLayout(right, 1);
     setCentralWidget(central);
 
     buildMenu();
-    buildStatusBar();
-    // The section's header picture and arrows toggle it like the header label; the panel
-    // itself recolours on a click on its own background.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ui_.Panel1, ui_.Image20, ui_.vnvn1, ui_.vvv1}) {
-        w->installEventFilter(this);
-    }
+    ui_.statusBar = new MainStatusBar;
+    setStatusBar(ui_.statusBar);
+    // Every control starts at its default; what is stored comes on top at the end of creation.
+    showSettings(settings::defaultSettings());
 }
 
 void MainWindow::buildMenu() {
@@ -164,76 +146,52 @@ void MainWindow::buildMenu() {
     ui_.menuAbout = help->addAction(QStringLiteral("About..."));
 }
 
-void MainWindow::buildStatusBar() {
-    static const int widths[8] = {30, 75, 30, 63, 60, 60, 110, 50};
-    static const char* const captions[8] = {"Date", "", "Time", "", "CPU Usage", "", "", ""};
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setSizeGripEnabled(false);
-    for (int i = 0; i < 8; ++i) {
-        auto* panel = new QLabel(QString::fromLatin1(captions[i]));
-        panel->setTextFormat(Qt::PlainText);  // no rich-text guess on every new text
-        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFixedWidth(widths[i]);
-        QFont small = panel->font();
-        small.setPixelSize(10);
-        panel->setFont(small);
-        if (captions[i][0] == '\0') {  // value panels are sunk, captions are plain
-            panel->setFrameShape(QFrame::Panel);
-            panel->setFrameShadow(QFrame::Sunken);
-        }
-        // Fixed in both directions: the panels change their text every second, and a label
-        // whose size may follow its text asks the whole window to lay itself out again.
-        panel->setFixedHeight(QFontMetrics(small).height() + 2 * panel->frameWidth() + 2);
-        bar->addWidget(panel);
-        ui_.StatusPanel[static_cast<std::size_t>(i)] = panel;
-    }
-}
-
 void MainWindow::connectHandlers() {
     // First on each trigger tick: the status bar's update goes with it, so the CPU-idle timer's
     // tick reads a load measured just now.
-    tickCompanions_.add(*ui_.Timer4, [this] { Timer4Timer(); });
-    for (QTimer* trigger : {ui_.CountDownTimer, ui_.DateBasedTimer, ui_.Timer1}) {
+    tickCompanions_.add(*ui_.statusTimer, [this] { onStatusTick(); });
+    for (QTimer* trigger : {ui_.countdownTicker, ui_.dateTimerTicker, ui_.cpuIdleTicker}) {
         tickCompanions_.ride(*trigger);
     }
-    connect(ui_.CountButtonStart, &QPushButton::clicked, this, &MainWindow::CountButtonStartClick);
-    for (QPushButton* stop : {ui_.CountButtonStop, ui_.SpeedButton2, ui_.SpeedButton4}) {
-        connect(stop, &QPushButton::clicked, this, &MainWindow::CountButtonStopClick);
+    connect(ui_.countdownTab->start, &QPushButton::clicked, this,
+            &MainWindow::onCountdownStartClicked);
+    for (QPushButton* stop :
+         {ui_.countdownTab->stop, ui_.dateTimerTab->stop, ui_.cpuTimerTab->stop}) {
+        connect(stop, &QPushButton::clicked, this, &MainWindow::onStopClicked);
     }
     // The trigger ticks come through the event queue: Qt never runs a timer's timeout again while
     // its handler is on the stack, and the warning window's modal loop runs inside the tick that
     // opened it, where the following ticks must go on. A tick queued before a Stop is dropped.
     connect(
-        ui_.CountDownTimer, &QTimer::timeout, this,
+        ui_.countdownTicker, &QTimer::timeout, this,
         [this] {
-            if (ui_.CountDownTimer->isActive()) {
-                CountDownTimerTimer();
+            if (ui_.countdownTicker->isActive()) {
+                onCountdownTick();
             }
         },
         Qt::QueuedConnection);
-    connect(ui_.SpeedButton1, &QPushButton::clicked, this, &MainWindow::SpeedButton1Click);
+    connect(ui_.dateTimerTab->start, &QPushButton::clicked, this,
+            &MainWindow::onDateTimerStartClicked);
     connect(
-        ui_.DateBasedTimer, &QTimer::timeout, this,
+        ui_.dateTimerTicker, &QTimer::timeout, this,
         [this] {
-            if (ui_.DateBasedTimer->isActive()) {
-                DateBasedTimerTimer();
+            if (ui_.dateTimerTicker->isActive()) {
+                onDateTimerTick();
             }
         },
         Qt::QueuedConnection);
-    connect(ui_.SpeedButton3, &QPushButton::clicked, this, &MainWindow::SpeedButton3Click);
-    connect(ui_.Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
-    connect(ui_.Timer4, &QTimer::timeout, this, &MainWindow::Timer4Timer);
-    connect(ui_.Timer5, &QTimer::timeout, this, &MainWindow::Timer5Timer);
-    connect(ui_.Timer6, &QTimer::timeout, this, &MainWindow::Timer6Timer);
+    connect(ui_.cpuTimerTab->start, &QPushButton::clicked, this,
+            &MainWindow::onCpuTimerStartClicked);
+    connect(ui_.cpuIdleTicker, &QTimer::timeout, this, &MainWindow::onCpuIdleTick);
+    connect(ui_.statusTimer, &QTimer::timeout, this, &MainWindow::onStatusTick);
+    connect(ui_.applyAfterStartTimer, &QTimer::timeout, this, &MainWindow::onApplyAfterStart);
+    connect(ui_.timeLeftCloseTimer, &QTimer::timeout, this, &MainWindow::onTimeLeftCloseTimeout);
     for (int i = 0; i < 6; ++i) {
-        connect(ui_.LA[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { LAClick(i); });
+        connect(ui_.sideBar->quickStartLinks[static_cast<std::size_t>(i)], &QPushButton::clicked,
+                this, [this, i] { onQuickStartLinkClicked(i); });
     }
-    connect(ui_.Label8, &QPushButton::clicked, this, &MainWindow::Label8Click);
-    connect(ui_.Label2, &QPushButton::clicked, this, &MainWindow::Label2Click);
-    connect(ui_.BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
-    connect(ui_.BitBtn1, &QPushButton::clicked, this, &MainWindow::BitBtn1Click);
+    connect(ui_.applyButton, &QPushButton::clicked, this, &MainWindow::onApplyClicked);
+    connect(ui_.cancelButton, &QPushButton::clicked, this, &MainWindow::onCancelClicked);
 
     connect(ui_.menuExit, &QAction::triggered, this, [this] {
         if (peers_.exitProgram) {
@@ -243,155 +201,87 @@ void MainWindow::connectHandlers() {
     connectHelpCommands();
 }
 
-void MainWindow::FormCreate() {
-    ui_.DateTimePicker1->setDate(QDate::currentDate());
-    ui_.DateTimePicker3->setTime(QTime::currentTime().addSecs(3600));
+void MainWindow::loadAtStart() {
+    ui_.dateTimerTab->date->setDate(QDate::currentDate());
+    ui_.dateTimerTab->time->setTime(QTime::currentTime().addSecs(3600));
 
-    if (settings_ != nullptr) {
-        settings_->loadBeforeDriveLists(*this);
-    } else {
-        show();  // nothing stored can ask for "tray only"
+    // What is stored goes on top of what the controls hold: a value that cannot be read
+    // leaves its control as it is.
+    settings::Settings values = currentSettings();
+    if (storage_ != nullptr) {
+        storage_->loadAtStart(values);
+        showSettings(values);
+    }
+    if (!values.trayOnly) {
+        show();
     }
     if (hotkeySteps_ != nullptr) {
-        hotkeySteps_->FillDriveSelectors(*this);
+        hotkeySteps_->fillDriveLists(*this);
     }
-    if (settings_ != nullptr) {
-        settings_->loadAfterDriveLists(*this);
+    if (storage_ != nullptr) {
+        values = currentSettings();
+        const bool firstRun =
+            storage_->loadAfterDriveLists(values, ui_.optionsTab->openDriveList->count());
+        showSettings(values);
+        if (firstRun) {
+            show();  // the first run shows the window, "tray only" or not
+        }
     }
     if (hotkeySteps_ != nullptr) {
-        hotkeySteps_->ValidateDriveSelectors(*this);
+        hotkeySteps_->validateDriveLists(*this);
     }
     setHelpExpanded(helpExpanded());
     setQuickStartExpanded(quickStartExpanded());
     registerHotkeys();
-    LayOutSideBar();
-    ui_.Timer4->start();  // runs until the program ends, also while the window is hidden
-    ui_.Timer5->start();
+    layOutSideBar();
+    ui_.statusTimer->start();  // runs until the program ends, also while the window is hidden
+    ui_.applyAfterStartTimer->start();
 }
 
 void MainWindow::registerHotkeys() {
     if (hotkeySteps_ != nullptr) {
-        hotkeySteps_->RegisterAllHotkeys(*this);
+        hotkeySteps_->registerAllHotkeys(*this);
     }
-}
-
-// --- triggers ---------------------------------------------------------------------------------
-
-std::optional<ActionKind> MainWindow::countdownAction() const {
-    return firstChecked(ui_.RBC);
-}
-std::optional<ActionKind> MainWindow::dateAction() const {
-    return firstChecked(ui_.RadioButton);
-}
-std::optional<ActionKind> MainWindow::cpuAction() const {
-    return firstChecked(ui_.CpuRadioButton);
-}
-
-void MainWindow::CountButtonStartClick() {
-    ui_.CountButtonStart->setChecked(true);
-    countdown_->start(ui_.DateTimePicker2->time());
-}
-
-void MainWindow::CountDownTimerTimer() {
-    countdown_->tick();
-}
-
-void MainWindow::CountButtonStopClick() {
-    const bool wasRunning =
-        ui_.CountDownTimer->isActive() || ui_.DateBasedTimer->isActive() || ui_.Timer1->isActive();
-    StopAllTriggers(*this, *timers_);
-    emit triggersStopped(wasRunning);
-}
-
-void MainWindow::SpeedButton1Click() {
-    ui_.SpeedButton1->setChecked(true);
-    const bool started =
-        dateTimer_->start(ui_.DateTimePicker1->date(), ui_.DateTimePicker3->time());
-    if (!started && !ui_.DateBasedTimer->isActive()) {
-        ui_.SpeedButton2->setChecked(true);  // nothing runs on this tab
-    }
-}
-
-void MainWindow::DateBasedTimerTimer() {
-    dateTimer_->tick();
-}
-
-void MainWindow::SpeedButton3Click() {
-    ui_.SpeedButton3->setChecked(true);
-    cpuIdleTimer_->start();
-}
-
-void MainWindow::Timer1Timer() {
-    cpuIdleTimer_->tick();
-}
-
-void MainWindow::Timer4Timer() {
-    statusBarUpdater_->tick();
-    ui_.CpuLoadNote->setVisible(statusBarUpdater_->loadUnreadable());
-}
-
-void MainWindow::stopEveryTrigger() {
-    CountButtonStopClick();
-    closeWarning();  // from the tray while the warning is open: nothing is left to warn of
-    for (QPushButton* stop : {ui_.CountButtonStop, ui_.SpeedButton2, ui_.SpeedButton4}) {
-        stop->setChecked(true);
-    }
-}
-
-void MainWindow::endTriggers() {
-    timers_->stopTriggers();
-    closeWarning();
-}
-
-void MainWindow::LAClick(int index) {
-    static const char* const presets[6] = {"00:15:00", "00:30:00", "01:00:00",
-                                           "02:00:00", "03:00:00", "04:00:00"};
-    if (index < 0 || index >= 6) {
-        return;
-    }
-    ui_.DateTimePicker2->setTime(
-        QTime::fromString(QString::fromLatin1(presets[index]), QStringLiteral("HH:mm:ss")));
-    countdown_->start(ui_.DateTimePicker2->time());
-    ui_.RBC[4]->setChecked(true);
-    ui_.CountButtonStart->setChecked(true);
 }
 
 // --- timers, Apply, Cancel, close ---------------------------------------------------------------
 
-void MainWindow::Timer5Timer() {
-    ui_.Timer5->stop();
+void MainWindow::onApplyAfterStart() {
+    ui_.applyAfterStartTimer->stop();
     try {
-        ui_.BitBtn2->click();
+        ui_.applyButton->click();
     } catch (...) {
         // a failed apply after start leaves the stored values as they were
     }
 }
 
-void MainWindow::Timer6Timer() {
-    ui_.Timer6->stop();
+void MainWindow::onTimeLeftCloseTimeout() {
+    ui_.timeLeftCloseTimer->stop();
     if (peers_.timeLeft != nullptr) {
         peers_.timeLeft->closeWindow();
     }
 }
 
-void MainWindow::BitBtn2Click() {
-    if (settings_ != nullptr) {
-        settings_->ApplySettings(*this);
+void MainWindow::onApplyClicked() {
+    if (storage_ == nullptr) {
+        return;
+    }
+    saveSettings(settings::SaveMoment::Apply);
+    // Whatever the writes did, the hotkeys follow the fields.
+    try {
+        registerHotkeys();
+    } catch (...) {
     }
 }
 
-void MainWindow::BitBtn1Click() {
-    if (settings_ != nullptr) {
-        settings_->ReloadSettings(*this);
-    }
+void MainWindow::onCancelClicked() {
+    reloadSettings();
     hide();
 }
 
-void MainWindow::FormClose() {
+void MainWindow::closeForReal() {
     try {
-        if (settings_ != nullptr) {
-            settings_->SaveWindowState(*this);
-        }
+        saveSettings(settings::SaveMoment::WindowState);
     } catch (...) {
     }
     realClose_ = true;
@@ -432,61 +322,6 @@ void MainWindow::showEvent(QShowEvent* event) {
         statusBarUpdater_->catchUp();
     }
     QMainWindow::showEvent(event);
-}
-
-// --- TriggerHost --------------------------------------------------------------------------------
-
-bool MainWindow::forceClose() const {
-    return ui_.CheckBox5->isChecked();
-}
-bool MainWindow::warningEnabled() const {
-    return ui_.CheckBox6->isChecked();
-}
-bool MainWindow::displayTimeLeft() const {
-    return ui_.CheckBox3->isChecked();
-}
-
-void MainWindow::setTriggerStatus(const QString& action, const QString& timeLeft) {
-    ui_.StatusPanel[6]->setText(action);
-    ui_.StatusPanel[7]->setText(timeLeft);
-}
-
-void MainWindow::showTimeLeftWindow() {
-    if (peers_.timeLeft != nullptr) {
-        peers_.timeLeft->showWindow();
-    }
-}
-
-void MainWindow::drawTimeLeft(const QString& text) {
-    if (peers_.timeLeft != nullptr) {
-        peers_.timeLeft->drawText(text);
-    }
-}
-
-void MainWindow::openWarning(int seconds, RunNowRequest& requester) {
-    if (peers_.warning == nullptr || warningRequester_ != nullptr) {
-        return;  // a second trigger reaching 30 while the window is open has nothing to add
-    }
-    warningRequester_ = &requester;
-    peers_.warning->openModal(seconds);
-    warningRequester_ = nullptr;
-}
-
-void MainWindow::requestRunNow() {
-    if (warningRequester_ != nullptr) {
-        warningRequester_->requested = true;
-    }
-}
-
-void MainWindow::closeWarning() {
-    if (peers_.warning != nullptr) {
-        peers_.warning->closeModal();
-    }
-}
-
-void MainWindow::executeAction(ActionKind kind, bool force) {
-    emit triggerFired(kind);
-    executor_.ExecuteAction(kind, force);
 }
 
 }  // namespace halvane

@@ -7,9 +7,8 @@
 #include <QPoint>
 
 #include "actions/action_executor.h"
-#include "app/form_settings.h"
 #include "app/hotkey_steps.h"
-#include "app/main_form.h"
+#include "app/main_window_controls.h"
 #include "platform/message_box.h"
 #include "schedulers/countdown.h"
 #include "schedulers/cpu_idle_timer.h"
@@ -17,6 +16,7 @@
 #include "schedulers/status_bar_updater.h"
 #include "schedulers/tick_companions.h"
 #include "schedulers/warning_operations.h"
+#include "settings/settings_storage.h"
 
 namespace halvane {
 
@@ -26,7 +26,7 @@ struct MainWindowPeers {
     WarningOperations* warning = nullptr;
     std::function<void()> exitProgram;                     // the tray menu's "Exit"
     std::function<void()> closeTrayHost;                   // ends the program without applying
-    std::function<void(const QString&)> openTarget;        // OpenTarget: pages and addresses
+    std::function<void(const QString&)> openTarget;        // TargetOpener: pages and addresses
     std::function<void()> openSupport;                     // "Send e-mail to support"
     std::function<void()> checkUpdates;                    // "Check for updates"
     std::function<void()> showAbout;                       // "About...", not modal
@@ -40,28 +40,40 @@ struct MainWindowPeers {
 class MainWindow : public QMainWindow, public TriggerHost {
     Q_OBJECT
   public:
-    // `settings` and `hotkeySteps` may be null: their steps are then skipped. `cpuSampler` may
+    // `storage` and `hotkeySteps` may be null: their steps are then skipped. `cpuSampler` may
     // be null: the status bar then shows no CPU load.
-    MainWindow(ActionExecutor& executor, FormSettings* settings, HotkeySteps* hotkeySteps = nullptr,
-               CpuUsageSampler* cpuSampler = nullptr, QWidget* parent = nullptr);
+    MainWindow(ActionExecutor& executor, settings::SettingsStorage* storage,
+               HotkeySteps* hotkeySteps = nullptr, CpuUsageSampler* cpuSampler = nullptr,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    MainFormControls& controls() { return ui_; }
-    const MainFormControls& controls() const { return ui_; }
+    MainWindowControls& controls() { return ui_; }
+    const MainWindowControls& controls() const { return ui_; }
     void setPeers(MainWindowPeers peers);
     const MainWindowPeers& peers() const { return peers_; }
 
+    // The controls as settings, and back: the one place where each control meets its value.
+    settings::Settings currentSettings() const;
+    void showSettings(const settings::Settings& values);
+    // One save of the controls' values (the window state: also where the time-left window is).
+    void saveSettings(settings::SaveMoment moment);
+    // The saved copy comes back into the controls.
+    void reloadSettings();
+
     // Program-wide values loaded at creation: where the time-left window opens.
-    int TimeLeftTop = 0;
-    int TimeLeftLeft = 0;
+    int timeLeftTop = 0;
+    int timeLeftLeft = 0;
     // "Run now" of the warning window: a request for the trigger that opened the window only.
     void requestRunNow();
 
-    bool helpExpanded() const;
-    void setHelpExpanded(bool expanded);
-    bool quickStartExpanded() const;
-    void setQuickStartExpanded(bool expanded);
-    void LayOutSideBar();
+    // The side bar's two sections.
+    bool helpExpanded() const { return ui_.sideBar->helpExpanded(); }
+    void setHelpExpanded(bool expanded) { ui_.sideBar->setHelpExpanded(expanded); }
+    bool quickStartExpanded() const { return ui_.sideBar->quickStartExpanded(); }
+    void setQuickStartExpanded(bool expanded) { ui_.sideBar->setQuickStartExpanded(expanded); }
+    void layOutSideBar() { ui_.sideBar->layOut(); }
+    void toggleQuickStart() { ui_.sideBar->toggleQuickStart(); }
+    void toggleHelp() { ui_.sideBar->toggleHelp(); }
     // Registers the seven hotkeys again from the hotkey fields (Apply does this last).
     void registerHotkeys();
 
@@ -78,39 +90,36 @@ class MainWindow : public QMainWindow, public TriggerHost {
     // The once-a-second timers that go along with the trigger timers' ticks while they run.
     TickCompanions& tickCompanions() { return tickCompanions_; }
 
-    // Handlers, named after the control and the event.
-    void CountButtonStartClick();
-    void CountDownTimerTimer();
-    void CountButtonStopClick();
-    void SpeedButton1Click();  // the date timer's Start
-    void DateBasedTimerTimer();
-    void SpeedButton3Click();  // the CPU-idle timer's Start
-    void Timer1Timer();
-    void Timer4Timer();
+    // Handlers of the controls and timers.
+    void onCountdownStartClicked();
+    void onCountdownTick();
+    void onStopClicked();
+    void onDateTimerStartClicked();  // the date timer's Start
+    void onDateTimerTick();
+    void onCpuTimerStartClicked();  // the CPU-idle timer's Start
+    void onCpuIdleTick();
+    void onStatusTick();
     // The shared Stop with every tab's "Stop" shown pressed: the tray's "Stop timer" and the
     // warning window's "Stop action".
     void stopEveryTrigger();
     // The program ends: every trigger stops without firing and the warning window closes.
     void endTriggers();
-    void LAClick(int index);  // LA1Click..LA6Click, index 0..5
-    void Label8Click();
-    void Label2Click();  // ToggleHelpPanel
+    void onQuickStartLinkClicked(int index);  // the six presets, 0..5
     // The Help menu, the side panel's links and icon, the tabs' "Help" buttons and pictures.
-    void Reference1Click();
-    void About1Click();
-    void Label4Click();
-    void Label5Click();
-    void Label19Click();
-    void Label1Click();
-    void Image10Click();
-    void tabHelpClick(int tabIndex);  // BitBtn11, BitBtn4, BitBtn5 and Image9, 15, 14, 17
-    void Panel1Click();
-    void Timer5Timer();
-    void Timer6Timer();
-    void BitBtn2Click();  // Apply
-    void BitBtn1Click();  // Cancel
+    void onReferenceTriggered();
+    void onAboutTriggered();
+    void onReferenceLinkClicked();
+    void onAboutLinkClicked();
+    void onSupportLinkClicked();
+    void onUpdatesLinkClicked();
+    void onContextHelpClicked();
+    void onTabHelpClicked(int tabIndex);  // the tabs' "Help" buttons and pictures
+    void onApplyAfterStart();
+    void onTimeLeftCloseTimeout();
+    void onApplyClicked();   // Apply
+    void onCancelClicked();  // Cancel
     // The real close: saves the window state and ends the program.
-    void FormClose();
+    void closeForReal();
 
     // TriggerHost
     bool forceClose() const override;
@@ -122,6 +131,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void openWarning(int seconds, RunNowRequest& requester) override;
     void closeWarning() override;
     void executeAction(ActionKind kind, bool force) override;
+    bool confirmStart(ActionKind kind) override;
 
   signals:
     // A trigger hands its action to the executor (sent just before).
@@ -133,21 +143,19 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildWindow();
     void buildMenu();
-    void buildStatusBar();
     void connectHandlers();
     void connectHelpCommands();
     void openTarget(const QString& target);
-    void FormCreate();
+    void loadAtStart();
 
     ActionExecutor& executor_;
-    FormSettings* settings_;
+    settings::SettingsStorage* storage_;
     HotkeySteps* hotkeySteps_;
-    MainFormControls ui_;
+    MainWindowControls ui_;
     MainWindowPeers peers_;
     RunNowRequest* warningRequester_ = nullptr;  // set while the warning window is open
     std::unique_ptr<SchedulerTimers> timers_;

@@ -8,7 +8,8 @@ namespace halvane {
 
 Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
                      ScriptCommands::Clock now, StatusPublisher::Clock monotonicMs)
-    : endpoint_(endpoint),
+    : executor_(program.executor()),
+      endpoint_(endpoint),
       target_(program.mainWindow(), program.trayHost().commands(), program.executor()),
       commands_(target_, std::move(now)),
       publisher_([this] { return commands_.status(); },
@@ -19,7 +20,7 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
                  },
                  std::move(monotonicMs)) {
     MainWindow& window = program.mainWindow();
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
     target_.setAnnounceRunNow([this](ActionKind kind) {
         if (endpoint_ != nullptr) {
             endpoint_->fired(scriptActionName(kind));
@@ -31,6 +32,11 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
         }
         statusMayHaveChanged();
     });
+    executor_.setFailureListener([this](ActionKind kind, const QString& reason) {
+        if (endpoint_ != nullptr) {
+            endpoint_->failed(scriptActionName(kind), reason);
+        }
+    });
     connect(&window, &MainWindow::triggersStopped, this, [this](bool wasRunning) {
         if (wasRunning && endpoint_ != nullptr) {
             endpoint_->stopped();
@@ -38,18 +44,23 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
         statusMayHaveChanged();
     });
     // Each tick counts down; queued, so the status is read after the tick's own handler.
-    for (QTimer* tick : {ui.CountDownTimer, ui.DateBasedTimer, ui.Timer1}) {
+    for (QTimer* tick : {ui.countdownTicker, ui.dateTimerTicker, ui.cpuIdleTicker}) {
         connect(tick, &QTimer::timeout, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }
-    for (QPushButton* start : {ui.CountButtonStart, ui.SpeedButton1, ui.SpeedButton3}) {
+    for (QPushButton* start :
+         {ui.countdownTab->start, ui.dateTimerTab->start, ui.cpuTimerTab->start}) {
         connect(start, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }
-    for (LinkButton* preset : ui.LA) {
+    for (LinkButton* preset : ui.sideBar->quickStartLinks) {
         connect(preset, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }
+}
+
+Scripting::~Scripting() {
+    executor_.setFailureListener({});
 }
 
 bool Scripting::publish() {

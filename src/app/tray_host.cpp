@@ -11,12 +11,9 @@
 namespace halvane {
 
 TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("trayHost"));
     setWindowTitle(QStringLiteral("Halvane"));
-    // exit(), not quit(): quit() first asks every window to close, and a window that only hides
-    // on a close cancels it. On Windows the program went on running after the end of the session
-    // or taskkill had made it save its state.
-    endProgram_ = [] { QApplication::exit(0); };
+    endProgram_ = &TrayHost::endEventLoop;
 
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("TrayMenu"));
@@ -55,6 +52,13 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
     iconTimer_->setInterval(1000);
     connect(iconTimer_, &QTimer::timeout, this, [this] { commands_.keepIcon(); });
     iconTimer_->start();
+}
+
+void TrayHost::endEventLoop() {
+    // Not quit(): that first asks every window to close and gives up when one refuses (the main
+    // window only hides itself), leaving the program running with whichever windows the asking
+    // had not reached yet. exit() cannot be refused.
+    QCoreApplication::exit(0);
 }
 
 void TrayHost::setEndProgram(std::function<void()> endProgram) {

@@ -25,11 +25,14 @@ class TrayHost : public QWidget, public TrayIconOperations {
     void setPeers(TrayPeers peers) { commands_.setPeers(std::move(peers)); }
     // Where the icon's menu is given the foreground as it opens (none: it is not).
     void setWindowStacking(platform::WindowStacking* stacking) { stacking_ = stacking; }
-    // How the program's run is ended; the application's event loop is left by default.
+    // How the program's run is ended; endEventLoop by default.
     void setEndProgram(std::function<void()> endProgram);
+    // Ends the application's event loop, and every modal loop running inside it, whatever
+    // windows are open.
+    static void endEventLoop();
 
     TrayCommands& commands() { return commands_; }
-    void ExitClick() { commands_.run(TrayItem::Exit); }
+    void onExitClicked() { commands_.run(TrayItem::Exit); }
     // Removes the icon and ends the program without applying anything.
     void closeHost() { commands_.closeHost(); }
 

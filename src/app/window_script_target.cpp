@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "actions/power_messages.h"
 #include "app/main_window.h"
 #include "app/tray_commands.h"
 
@@ -25,27 +26,27 @@ void WindowScriptTarget::setAnnounceRunNow(std::function<void(ActionKind)> annou
 
 void WindowScriptTarget::startCountdown(int seconds, ActionKind action) {
     endWarning();
-    MainFormControls& ui = window_.controls();
-    ui.DateTimePicker2->setTime(QTime(0, 0).addSecs(seconds));
-    ui.RBC[index(action)]->setChecked(true);
-    ui.CountButtonStart->click();
+    MainWindowControls& ui = window_.controls();
+    ui.countdownTab->duration->setTime(QTime(0, 0).addSecs(seconds));
+    ui.countdownTab->actions[index(action)]->setChecked(true);
+    ui.countdownTab->start->click();
 }
 
 void WindowScriptTarget::startAt(const QDateTime& target, ActionKind action) {
-    MainFormControls& ui = window_.controls();
-    ui.DateTimePicker1->setDate(target.date());
-    ui.DateTimePicker3->setTime(target.time());
-    ui.RadioButton[index(action)]->setChecked(true);
-    ui.SpeedButton1->click();
+    MainWindowControls& ui = window_.controls();
+    ui.dateTimerTab->date->setDate(target.date());
+    ui.dateTimerTab->time->setTime(target.time());
+    ui.dateTimerTab->actions[index(action)]->setChecked(true);
+    ui.dateTimerTab->start->click();
 }
 
 void WindowScriptTarget::startCpuIdle(int minutes, int percent, ActionKind action) {
     endWarning();
-    MainFormControls& ui = window_.controls();
-    ui.ProcessEditMinute->setValue(minutes);
-    ui.ProcessEditProcMin->setValue(percent);
-    ui.CpuRadioButton[index(action)]->setChecked(true);
-    ui.SpeedButton3->click();
+    MainWindowControls& ui = window_.controls();
+    ui.cpuTimerTab->idleMinutes->setValue(minutes);
+    ui.cpuTimerTab->loadPercent->setValue(percent);
+    ui.cpuTimerTab->actions[index(action)]->setChecked(true);
+    ui.cpuTimerTab->start->click();
 }
 
 void WindowScriptTarget::endWarning() {
@@ -91,18 +92,25 @@ void WindowScriptTarget::runAction(ActionKind action) {
     }
 }
 
+std::optional<QString> WindowScriptTarget::refusal(ActionKind action) {
+    if (const auto verdict = executor_.refusal(action)) {
+        return refusedMessage(action, *verdict, false);
+    }
+    return std::nullopt;
+}
+
 std::vector<RunningTrigger> WindowScriptTarget::running() const {
-    const MainFormControls& ui = window_.controls();
+    const MainWindowControls& ui = window_.controls();
     std::vector<RunningTrigger> triggers;
-    if (ui.CountDownTimer->isActive()) {
+    if (ui.countdownTicker->isActive()) {
         triggers.push_back(
             {TriggerKind::Countdown, window_.countdownAction(), window_.countdown().secondsLeft()});
     }
-    if (ui.DateBasedTimer->isActive()) {
+    if (ui.dateTimerTicker->isActive()) {
         triggers.push_back(
             {TriggerKind::Date, window_.dateAction(), window_.dateTimer().secondsLeft()});
     }
-    if (ui.Timer1->isActive()) {
+    if (ui.cpuIdleTicker->isActive()) {
         triggers.push_back(
             {TriggerKind::CpuIdle, window_.cpuAction(), window_.cpuIdleTimer().secondsLeft()});
     }

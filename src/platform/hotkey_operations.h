@@ -18,6 +18,9 @@ class HotkeyOperations {
     virtual bool registerHotkey(int id, unsigned modifiers, unsigned key) = 0;
     // Gives back what the id holds; nothing when it holds nothing.
     virtual void unregisterHotkey(int id) = 0;
+    // Whether there is a keyboard to take keys from at all (an X11 display on Linux): without
+    // one every registration fails, and no other program is to blame.
+    virtual bool available() const { return true; }
 };
 
 }  // namespace halvane::platform

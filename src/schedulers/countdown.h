@@ -10,7 +10,7 @@
 
 namespace halvane {
 
-// The countdown trigger: counts ticks of CountDownTimer down from a duration of at most
+// The countdown trigger: counts once-a-second ticks down from a duration of at most
 // 23:59:59 and hands the selected action to the executor when the count reaches zero.
 class Countdown {
   public:
@@ -20,9 +20,11 @@ class Countdown {
     Countdown(TriggerHost& host, SchedulerTimers& timers, ActionSelection selectedAction,
               SaveSettings saveOnTimerStart);
 
-    // Start: saves the settings, ends every running trigger and counts from `duration`.
-    void start(QTime duration);
-    // One tick of CountDownTimer.
+    // Start: saves the settings, ends every running trigger and counts from `duration` towards
+    // `action` (by default the selected one). False, with nothing changed, when the host
+    // refuses the action.
+    bool start(QTime duration, std::optional<ActionKind> action = std::nullopt);
+    // One tick.
     void tick();
 
     int secondsLeft() const { return secondsLeft_; }

@@ -8,7 +8,7 @@
 
 namespace halvane {
 
-// The CPU-idle trigger (Timer1): runs the selected action once the CPU load has stayed at or
+// The CPU-idle trigger: runs the selected action once the CPU load has stayed at or
 // below a percentage for a number of minutes. It never opens the warning window.
 class CpuIdleTimer {
   public:
@@ -18,8 +18,8 @@ class CpuIdleTimer {
     using Load = std::function<std::optional<int>()>;
 
     struct Inputs {
-        Number minutes;  // M: ProcessEditMinute
-        Number percent;  // P: ProcessEditProcMin
+        Number minutes;  // M: the idle minutes
+        Number percent;  // P: the load limit in percent
         Load load;       // CurrentCpuLoad of the status-bar updater; nothing while unknown
     };
 
@@ -27,8 +27,9 @@ class CpuIdleTimer {
                  SaveSettings saveOnTimerStart, Inputs inputs);
 
     // Start: saves the settings, ends every running trigger and waits M minutes of low load.
-    void start();
-    // One tick of Timer1.
+    // False, with nothing changed, when the host refuses the selected action.
+    bool start();
+    // One tick of its once-a-second timer.
     void tick();
 
     int secondsLeft() const { return secondsLeft_; }

@@ -24,7 +24,7 @@ qint64 UnixSeconds(double dayCount);
 double RoundHalfEven(double value);
 
 // The date and time trigger: at Start the target is turned once into a number of seconds from
-// now, and from then on the ticks of DateBasedTimer count it down exactly like the countdown;
+// now, and from then on its ticks count it down exactly like the countdown;
 // the clock is never read again.
 class DateTimer {
   public:
@@ -36,10 +36,11 @@ class DateTimer {
               ErrorBox showError, Clock now = &QDateTime::currentDateTime);
 
     // Start for the target `date` at `time` (fractions of a second drop out). A target that is
-    // not in the future is refused with an error box and starts nothing. A countdown or CPU
+    // not in the future is refused with an error box and starts nothing, and so is an action the
+    // host refuses. A countdown or CPU
     // timer that runs goes on beside this one. Returns whether the timer was started.
     bool start(const QDate& date, const QTime& time);
-    // One tick of DateBasedTimer.
+    // One tick of the date timer's timer.
     void tick();
 
     // DateSecondsLeft: the seconds left until the target.

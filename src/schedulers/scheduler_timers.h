@@ -6,10 +6,10 @@ namespace halvane {
 
 // The main window's timers that the triggers switch on and off.
 struct SchedulerTimers {
-    QTimer& countdown;      // CountDownTimer
-    QTimer& date;           // DateBasedTimer
-    QTimer& cpu;            // Timer1
-    QTimer& closeTimeLeft;  // Timer6: closes the time-left window 1500 ms after a Stop
+    QTimer& countdown;
+    QTimer& date;
+    QTimer& cpu;
+    QTimer& closeTimeLeft;  // closes the time-left window 1500 ms after a Stop
 
     void stopTriggers() {
         countdown.stop();

@@ -11,7 +11,7 @@ namespace halvane {
 
 class CpuUsageSampler;
 
-// The status-bar updater (Timer4): once a second for the whole life of the program it writes
+// The status-bar updater: once a second for the whole life of the program it writes
 // the date, the time and the CPU load into the main window's status bar, and keeps the load
 // for the CPU-idle timer.
 class StatusBarUpdater {
@@ -32,8 +32,9 @@ class StatusBarUpdater {
     // Unset, the panels count as seen.
     void setPanelsShown(std::function<bool()> panelsShown);
 
-    // One tick of Timer4. A failure ends the update quietly; what was written stays, except that
-    // the load panel says "n/a" while the load has never been read (see loadUnreadable()).
+    // One tick of the status timer. A failure ends the update quietly; what was written stays,
+    // except that the load panel says "n/a" while the load has never been read (see
+    // loadUnreadable()).
     void tick();
     // When ticks went by unwritten, writes the date, the time and the latest load at once (the
     // panels come into view), without taking a sample.

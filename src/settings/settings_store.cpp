@@ -1,13 +1,11 @@
 #include "settings/settings_store.h"
 
-#include <limits>
+#include <span>
 
-#include <QButtonGroup>
-#include <QDate>
-#include <QTime>
-
-#include "app/main_window.h"
+#include "settings/action_choice.h"
 #include "settings/registry_values.h"
+#include "settings/settings_table.h"
+#include "settings/value_batch.h"
 
 namespace halvane::settings {
 
@@ -15,265 +13,246 @@ namespace {
 
 using platform::RegistryRoot;
 
-const QString kOptions = QString(OptionsKey);
-const QString kProduct = QString(ProductKey);
+constexpr const char* kTimeFormat = "HH:mm:ss";
+constexpr const char* kDateFormat = "yyyy-MM-dd";
 
-constexpr int kPageCount = 4;
-// The drive list entries selected when the stored pair cannot be used.
-constexpr int kDefaultOpenDrive = 0;
-constexpr int kDefaultCloseDrive = 1;
-// A stored time-left position outside what a window system can place (X11 coordinates are
-// 16-bit) is not loaded.
-constexpr int kMaxWindowCoordinate = std::numeric_limits<std::int16_t>::max();
-constexpr int kMinWindowCoordinate = std::numeric_limits<std::int16_t>::min();
-
-// The option check boxes in stored order, with the numbers their values are named after.
-struct OptionBox {
-    int number;
-    QCheckBox* MainFormControls::*box;
+// How an operation treats a group.
+enum class Mode {
+    Each,          // every value on its own; an unreadable one is left as it was
+    OrDefault,     // an unreadable value takes its default
+    Pair,          // the values are loaded together or all take their defaults
+    AutorunEntry,  // not a group: the autorun entry, written from the autorun flag
 };
-constexpr OptionBox kOptionBoxes[] = {
-    {1, &MainFormControls::CheckBox1}, {2, &MainFormControls::CheckBox2},
-    {3, &MainFormControls::CheckBox3}, {5, &MainFormControls::CheckBox5},
-    {6, &MainFormControls::CheckBox6},
+
+struct Step {
+    Group group;
+    Mode mode = Mode::Each;
 };
-// Only the first five date-timer actions are stored.
-constexpr int kStoredDateActions = 5;
 
-QString numbered(const char* prefix, int number) {
-    return QString::fromLatin1(prefix) + QString::number(number);
-}
+constexpr Step kAutorun{Group::Options, Mode::AutorunEntry};
 
-// Unchecks a radio button without checking another one: an exclusive button refuses to be
-// unchecked, so exclusivity is lifted for the moment.
-void uncheckRadio(QRadioButton& button) {
-    if (!button.isChecked()) {
-        return;
-    }
-    QButtonGroup* group = button.group();
-    const bool groupExclusive = group != nullptr && group->exclusive();
-    const bool autoExclusive = button.autoExclusive();
-    if (group != nullptr) {
-        group->setExclusive(false);
-    }
-    button.setAutoExclusive(false);
-    button.setChecked(false);
-    button.setAutoExclusive(autoExclusive);
-    if (group != nullptr) {
-        group->setExclusive(groupExclusive);
-    }
-}
+// Each operation's values, in the order they are read or written.
+constexpr Step kLoadAtStart[] = {
+    {Group::CpuTimer},         {Group::Hotkeys},     {Group::CountdownActions},
+    {Group::Options},          {Group::HotkeyBoxes}, {Group::DoorHotkeys},
+    {Group::DateTimerActions}, {Group::Page},        kAutorun,
+};
+constexpr Step kLoadAfterDriveLists[] = {
+    {Group::StartDrives, Mode::Pair},
+    {Group::QuickStartPanel, Mode::OrDefault},
+    {Group::HelpPanel, Mode::OrDefault},
+    {Group::TimeLeftPosition},
+};
+constexpr Step kReload[] = {
+    {Group::Drives},
+    {Group::Hotkeys},
+    {Group::DoorHotkeys},
+    {Group::HotkeyBoxes},
+    {Group::CpuTimer},
+    {Group::CountdownDuration},
+    {Group::CountdownActions},
+    {Group::Options},
+    {Group::DateTimerActions},
+    {Group::Page},
+    kAutorun,
+};
+constexpr Step kApply[] = {
+    {Group::StartDrives},
+    {Group::QuickStartPanel},
+    {Group::HelpPanel},
+    {Group::CountdownDuration},
+    {Group::CountdownActions},
+    {Group::CountdownLatches},
+    {Group::DateTimerDate},
+    {Group::Drives},
+    {Group::Options},
+    {Group::HotkeyBoxes},
+    {Group::Hotkeys},
+    {Group::DoorHotkeys},
+    {Group::DateTimerActions},
+    {Group::HelpPanel},
+    {Group::QuickStartPanel},
+    {Group::Page},
+    kAutorun,
+};
+constexpr Step kTimerStart[] = {
+    {Group::Drives},
+    {Group::Hotkeys},
+    {Group::DoorHotkeys},
+    {Group::HotkeyBoxes},
+    {Group::CountdownDuration},
+    {Group::CountdownActions},
+    {Group::CpuTimer},
+    {Group::Options},
+    {Group::DateTimerActions},
+    {Group::Page},
+    kAutorun,
+    {Group::QuickStartPanel},
+    {Group::HelpPanel},
+};
+constexpr Step kWindowState[] = {{Group::Page}, {Group::TimeLeftPosition}};
 
-// The registry values the store reads and writes, each one on its own: a value that cannot be
-// read gives nothing, a write that fails (or throws) is dropped.
+// The registry values: a value that cannot be read gives nothing; writes are collected into
+// one batch, which the operation writes as one change at its end.
 class Values {
   public:
     explicit Values(platform::RegistryOperations& registry) : registry_(registry) {}
 
-    std::optional<QString> text(const QString& key, const QString& name) {
+    std::optional<QString> text(const Setting& row) {
         try {
-            return ReadStringValue(registry_, RegistryRoot::LocalMachine, key, name);
+            return readStringValue(registry_, RegistryRoot::LocalMachine, keyPath(row.key),
+                                   row.name);
         } catch (...) {
             return std::nullopt;
         }
     }
-    std::optional<bool> flag(const QString& key, const QString& name) {
-        const auto stored = text(key, name);
+    std::optional<bool> flag(const Setting& row) {
+        const auto stored = text(row);
         return stored ? parseStoredBool(*stored) : std::nullopt;
     }
-    std::optional<int> integer(const QString& key, const QString& name) {
-        const auto stored = text(key, name);
-        return stored ? parseStoredInt(*stored) : std::nullopt;
-    }
-    std::optional<int> integerIn(const QString& key, const QString& name, int low, int high) {
-        const auto value = integer(key, name);
+    std::optional<int> integerIn(const Setting& row, int low, int high) {
+        const auto stored = text(row);
+        const auto value = stored ? parseStoredInt(*stored) : std::nullopt;
         if (value && *value >= low && *value <= high) {
             return value;
         }
         return std::nullopt;
     }
 
-    void write(const QString& key, const QString& name, const QString& value) {
-        try {
-            WriteStringValue(registry_, RegistryRoot::LocalMachine, key, name, value);
-        } catch (...) {
-            // ignored like any other failed write
-        }
+    void write(const Setting& row, const QString& value) {
+        batch_.setText(keyPath(row.key), row.name, value);
     }
-    void writeFlag(const QString& key, const QString& name, bool value) {
-        write(key, name, formatStoredBool(value));
-    }
-    void writeInt(const QString& key, const QString& name, long long value) {
-        write(key, name, QString::number(value));
-    }
+    // Everything written so far, as one change: nothing when it went through.
+    std::optional<platform::RegistryWriteFailure> commit() { return batch_.write(registry_); }
 
   private:
     platform::RegistryOperations& registry_;
+    ValueBatch batch_;
 };
 
-// --- one control per value --------------------------------------------------------------------
-
-void loadSpin(Values& values, const char* name, QSpinBox& spin) {
-    if (const auto v =
-            values.integerIn(kOptions, QLatin1String(name), spin.minimum(), spin.maximum())) {
-        spin.setValue(*v);
-    }
-}
-
-void loadCheck(Values& values, const QString& name, QAbstractButton& box) {
-    if (const auto v = values.flag(kOptions, name)) {
-        box.setChecked(*v);
-    }
-}
-
-// True checks the button, which unchecks its siblings; false unchecks this button only.
-void loadRadio(Values& values, const QString& name, QRadioButton& button) {
-    if (const auto v = values.flag(kOptions, name)) {
-        if (*v) {
-            button.setChecked(true);
-        } else {
-            uncheckRadio(button);
+// Loads one value into `settings`; false when it could not be read (nothing changed then).
+// `listCount` bounds list indexes.
+bool loadValue(Values& values, const Setting& row, Settings& settings, int listCount) {
+    switch (row.kind) {
+        case Kind::Flag:
+            if (const auto v = values.flag(row)) {
+                std::get<FlagField>(row.field)(settings) = *v;
+                return true;
+            }
+            return false;
+        case Kind::Choice:
+            return false;  // read with the rest of its set (loadChoices)
+        case Kind::Integer:
+        case Kind::ListIndex: {
+            const int high = row.kind == Kind::ListIndex ? listCount - 1 : row.maximum;
+            if (const auto v = values.integerIn(row, row.minimum, high)) {
+                std::get<IntField>(row.field)(settings) = *v;
+                return true;
+            }
+            return false;
         }
-    }
-}
-
-void loadHotkey(Values& values, int number, HotkeyEdit& field) {
-    if (const auto v = values.integerIn(kOptions, numbered("Hk", number), 0,
-                                        std::numeric_limits<HotkeyWord>::max())) {
-        field.setValue(static_cast<HotkeyWord>(*v));
-    }
-}
-
-// A stored index outside the tabs leaves the current tab active (a tab widget with tabs always
-// shows one of them).
-void loadPage(Values& values, QTabWidget& tabs) {
-    if (const auto v = values.integerIn(kOptions, QStringLiteral("page"), 0, kPageCount - 1)) {
-        if (*v < tabs.count()) {
-            tabs.setCurrentIndex(*v);
+        case Kind::Time: {
+            const auto stored = values.text(row);
+            const QTime time =
+                stored ? QTime::fromString(*stored, QLatin1String(kTimeFormat)) : QTime();
+            if (time.isValid() && time.msecsSinceStartOfDay() / 1000 <= row.maximum) {
+                std::get<TimeField>(row.field)(settings) = time;
+                return true;
+            }
+            return false;
         }
+        case Kind::Date: {
+            const auto stored = values.text(row);
+            const QDate date =
+                stored ? QDate::fromString(*stored, QLatin1String(kDateFormat)) : QDate();
+            if (date.isValid()) {
+                std::get<DateField>(row.field)(settings) = date;
+                return true;
+            }
+            return false;
+        }
+        case Kind::Marker:
+            return values.text(row) == row.defaultText;
+    }
+    return false;
+}
+
+QString storedForm(const Setting& row, Settings& settings) {
+    switch (row.kind) {
+        case Kind::Flag:
+            return formatStoredBool(std::get<FlagField>(row.field)(settings));
+        case Kind::Choice: {
+            const ChoiceField& choice = std::get<ChoiceField>(row.field);
+            return formatStoredBool(choice.flags(settings)[static_cast<std::size_t>(choice.index)]);
+        }
+        case Kind::Integer:
+        case Kind::ListIndex:
+            return QString::number(std::get<IntField>(row.field)(settings));
+        case Kind::Time:
+            return std::get<TimeField>(row.field)(settings).toString(QLatin1String(kTimeFormat));
+        case Kind::Date:
+            return std::get<DateField>(row.field)(settings).toString(QLatin1String(kDateFormat));
+        case Kind::Marker:
+            return row.defaultText;
+    }
+    return {};
+}
+
+// A set of action flags is read together: the tab it belongs to always shows one action.
+void loadChoices(Values& values, const std::vector<const Setting*>& rows, Settings& settings) {
+    std::vector<std::optional<bool>> stored;
+    stored.reserve(rows.size());
+    for (const Setting* row : rows) {
+        stored.push_back(values.flag(*row));
+    }
+    if (const auto chosen = chosenAction(stored)) {
+        const ChoiceField& choice = std::get<ChoiceField>(rows[*chosen]->field);
+        ActionFlags& flags = choice.flags(settings);
+        flags.fill(false);
+        flags[static_cast<std::size_t>(choice.index)] = true;
     }
 }
 
-// A drive list index: -1 (nothing selected, which an empty list stores) or an entry of the list.
-std::optional<int> driveIndex(Values& values, const char* name, const QComboBox& list) {
-    return values.integerIn(kOptions, QLatin1String(name), -1, list.count() - 1);
-}
-
-void loadDrive(Values& values, const char* name, QComboBox& list) {
-    if (const auto v = driveIndex(values, name, list)) {
-        list.setCurrentIndex(*v);
-    }
-}
-
-void loadHours(Values& values, QTimeEdit& picker) {
-    const auto stored = values.text(kOptions, QStringLiteral("Hours"));
-    if (!stored) {
+void loadGroup(Values& values, const Step& step, Settings& settings, int listCount) {
+    const std::vector<const Setting*> rows = settingsOf(step.group);
+    if (!rows.empty() && rows.front()->kind == Kind::Choice) {
+        loadChoices(values, rows, settings);
         return;
     }
-    const QTime time = QTime::fromString(*stored, QLatin1String(SettingsStore::kHoursFormat));
-    if (time.isValid() && time >= picker.minimumTime() && time <= picker.maximumTime()) {
-        picker.setTime(time);
+    if (step.mode == Mode::Pair) {
+        Settings loaded = settings;
+        bool all = true;
+        for (const Setting* row : rows) {
+            all = loadValue(values, *row, loaded, listCount) && all;
+        }
+        for (const Setting* row : rows) {
+            if (!all) {
+                setToDefault(*row, settings);
+            }
+        }
+        if (all) {
+            settings = loaded;
+        }
+        return;
     }
-}
-
-// --- groups of values, each in its stored order -------------------------------------------------
-
-void loadHotkeys(Values& values, MainFormControls& ui, int first, int last) {
-    for (int n = first; n <= last; ++n) {
-        loadHotkey(values, n, *ui.HK[static_cast<std::size_t>(n - 1)]);
+    for (const Setting* row : rows) {
+        if (!loadValue(values, *row, settings, listCount) && step.mode == Mode::OrDefault) {
+            setToDefault(*row, settings);
+        }
     }
-}
-
-void loadCountdownActions(Values& values, MainFormControls& ui) {
-    for (int n = 1; n <= 7; ++n) {
-        loadRadio(values, numbered("RBC", n), *ui.RBC[static_cast<std::size_t>(n - 1)]);
-    }
-}
-
-void loadDateActions(Values& values, MainFormControls& ui) {
-    for (int n = 1; n <= kStoredDateActions; ++n) {
-        loadRadio(values, numbered("RadioButton", n),
-                  *ui.RadioButton[static_cast<std::size_t>(n - 1)]);
-    }
-}
-
-void loadOptionBoxes(Values& values, MainFormControls& ui) {
-    for (const OptionBox& option : kOptionBoxes) {
-        loadCheck(values, numbered("CheckBox", option.number), *(ui.*option.box));
-    }
-}
-
-void loadHotkeyBoxes(Values& values, MainFormControls& ui) {
-    for (int n = 1; n <= 7; ++n) {
-        loadCheck(values, numbered("CB", n), *ui.CB[static_cast<std::size_t>(n - 1)]);
-    }
-}
-
-void writeHotkeys(Values& values, const MainFormControls& ui) {
-    for (int n = 1; n <= 7; ++n) {
-        values.writeInt(kOptions, numbered("Hk", n),
-                        ui.HK[static_cast<std::size_t>(n - 1)]->value());
-    }
-}
-
-void writeHotkeyBoxes(Values& values, const MainFormControls& ui) {
-    for (int n = 1; n <= 7; ++n) {
-        values.writeFlag(kOptions, numbered("CB", n),
-                         ui.CB[static_cast<std::size_t>(n - 1)]->isChecked());
-    }
-}
-
-void writeCountdownActions(Values& values, const MainFormControls& ui) {
-    for (int n = 1; n <= 7; ++n) {
-        values.writeFlag(kOptions, numbered("RBC", n),
-                         ui.RBC[static_cast<std::size_t>(n - 1)]->isChecked());
-    }
-}
-
-void writeDateActions(Values& values, const MainFormControls& ui) {
-    for (int n = 1; n <= kStoredDateActions; ++n) {
-        values.writeFlag(kOptions, numbered("RadioButton", n),
-                         ui.RadioButton[static_cast<std::size_t>(n - 1)]->isChecked());
-    }
-}
-
-void writeOptionBoxes(Values& values, const MainFormControls& ui) {
-    for (const OptionBox& option : kOptionBoxes) {
-        values.writeFlag(kOptions, numbered("CheckBox", option.number),
-                         (ui.*option.box)->isChecked());
-    }
-}
-
-void writeDriveIndexes(Values& values, const MainFormControls& ui, const char* first,
-                       const char* second) {
-    values.writeInt(kOptions, QLatin1String(first), ui.ComboBox1->currentIndex());
-    values.writeInt(kOptions, QLatin1String(second), ui.ComboBox2->currentIndex());
-}
-
-void writeHours(Values& values, const MainFormControls& ui) {
-    values.write(kOptions, QStringLiteral("Hours"),
-                 ui.DateTimePicker2->time().toString(QLatin1String(SettingsStore::kHoursFormat)));
-}
-
-void writePage(Values& values, const MainFormControls& ui) {
-    values.writeInt(kOptions, QStringLiteral("page"), ui.PageControl1->currentIndex());
-}
-
-void writeQuickStartSection(Values& values, const MainWindow& window) {
-    values.writeFlag(kProduct, QStringLiteral("p2"), window.quickStartExpanded());
-}
-
-void writeHelpSection(Values& values, const MainWindow& window) {
-    values.writeFlag(kProduct, QStringLiteral("p1"), window.helpExpanded());
 }
 
 }  // namespace
 
 SettingsStore::SettingsStore(platform::RegistryOperations& registry,
-                             platform::AutorunOperations& autorun, QString programPath)
-    : registry_(registry), autorun_(autorun), programPath_(std::move(programPath)) {}
+                             platform::AutorunOperations& autorun, QString programPath,
+                             platform::MessageBoxOperations* messageBox)
+    : registry_(registry),
+      autorun_(autorun),
+      programPath_(std::move(programPath)),
+      saveFailure_(messageBox) {}
 
-void SettingsStore::SetAutorun(bool on) {
+void SettingsStore::setAutorun(bool on) {
     try {
         autorun_.writeEntry(on ? programPath_ : QString());
     } catch (...) {
@@ -281,146 +260,75 @@ void SettingsStore::SetAutorun(bool on) {
     }
 }
 
-void SettingsStore::loadBeforeDriveLists(MainWindow& window) {
-    Values values(registry_);
-    MainFormControls& ui = window.controls();
+namespace {
 
-    loadSpin(values, "minutes", *ui.ProcessEditMinute);
-    loadSpin(values, "Proc", *ui.ProcessEditProcMin);
-
-    loadHotkeys(values, ui, 1, 5);
-    loadCountdownActions(values, ui);
-    loadOptionBoxes(values, ui);
-    loadHotkeyBoxes(values, ui);
-    loadHotkeys(values, ui, 6, 7);
-    loadDateActions(values, ui);
-    loadPage(values, *ui.PageControl1);
-
-    SetAutorun(ui.CheckBox1->isChecked());
-
-    if (!ui.CheckBox2->isChecked()) {
-        window.show();
-    }
-}
-
-void SettingsStore::loadAfterDriveLists(MainWindow& window) {
-    Values values(registry_);
-    MainFormControls& ui = window.controls();
-
-    // The two selections are used as a pair or not at all.
-    const auto open = driveIndex(values, "cd1", *ui.ComboBox1);
-    const auto close = driveIndex(values, "cd2", *ui.ComboBox2);
-    if (open && close) {
-        ui.ComboBox1->setCurrentIndex(*open);
-        ui.ComboBox2->setCurrentIndex(*close);
-    } else {
-        ui.ComboBox1->setCurrentIndex(kDefaultOpenDrive);
-        ui.ComboBox2->setCurrentIndex(kDefaultCloseDrive);
-    }
-
-    window.setQuickStartExpanded(values.flag(kProduct, QStringLiteral("p2")).value_or(true));
-    window.setHelpExpanded(values.flag(kProduct, QStringLiteral("p1")).value_or(true));
-
-    if (const auto top = values.integerIn(kProduct, QStringLiteral("H"), kMinWindowCoordinate,
-                                          kMaxWindowCoordinate)) {
-        window.TimeLeftTop = *top;
-    }
-    if (const auto left = values.integerIn(kProduct, QStringLiteral("W"), kMinWindowCoordinate,
-                                           kMaxWindowCoordinate)) {
-        window.TimeLeftLeft = *left;
-    }
-
-    // The first run always shows the window, "tray only" or not. If the marker cannot be
-    // written, the next start counts as a first run again.
-    const QString firstRun = QStringLiteral("fistrun");
-    const QString marker = QStringLiteral("123");
-    if (values.text(kProduct, firstRun) != marker) {
-        values.write(kProduct, firstRun, marker);
-        window.show();
-    }
-}
-
-void SettingsStore::ApplySettings(MainWindow& window) {
-    Values values(registry_);
-    const MainFormControls& ui = window.controls();
-
-    writeDriveIndexes(values, ui, "cd1", "cd2");
-    writeQuickStartSection(values, window);
-    writeHelpSection(values, window);
-    writeHours(values, ui);
-    writeCountdownActions(values, ui);
-    values.writeFlag(kOptions, QStringLiteral("start"), ui.CountButtonStart->isChecked());
-    values.writeFlag(kOptions, QStringLiteral("stop"), ui.CountButtonStop->isChecked());
-    values.write(kOptions, QStringLiteral("Date"),
-                 ui.DateTimePicker1->date().toString(QLatin1String(kDateFormat)));
-    writeDriveIndexes(values, ui, "d1", "d2");
-    writeOptionBoxes(values, ui);
-    writeHotkeyBoxes(values, ui);
-    writeHotkeys(values, ui);
-    writeDateActions(values, ui);
-    writeHelpSection(values, window);
-    writeQuickStartSection(values, window);
-    writePage(values, ui);
-    SetAutorun(ui.CheckBox1->isChecked());
-
-    // Whatever the writes did, the hotkeys follow the fields.
-    try {
-        window.registerHotkeys();
-    } catch (...) {
-    }
-}
-
-void SettingsStore::SaveOnTimerStart(MainWindow& window) {
-    Values values(registry_);
-    const MainFormControls& ui = window.controls();
-
-    writeDriveIndexes(values, ui, "d1", "d2");
-    writeHotkeys(values, ui);
-    writeHotkeyBoxes(values, ui);
-    writeHours(values, ui);
-    writeCountdownActions(values, ui);
-    values.writeInt(kOptions, QStringLiteral("minutes"), ui.ProcessEditMinute->value());
-    values.writeInt(kOptions, QStringLiteral("Proc"), ui.ProcessEditProcMin->value());
-    writeOptionBoxes(values, ui);
-    writeDateActions(values, ui);
-    writePage(values, ui);
-    SetAutorun(ui.CheckBox1->isChecked());
-    writeQuickStartSection(values, window);
-    writeHelpSection(values, window);
-}
-
-void SettingsStore::ReloadSettings(MainWindow& window) {
-    Values values(registry_);
-    MainFormControls& ui = window.controls();
-
-    loadDrive(values, "d1", *ui.ComboBox1);
-    loadDrive(values, "d2", *ui.ComboBox2);
-    loadHotkeys(values, ui, 1, 7);
-    loadHotkeyBoxes(values, ui);
-    loadSpin(values, "minutes", *ui.ProcessEditMinute);
-    loadSpin(values, "Proc", *ui.ProcessEditProcMin);
-    loadHours(values, *ui.DateTimePicker2);
-    loadCountdownActions(values, ui);
-    loadOptionBoxes(values, ui);
-    loadDateActions(values, ui);
-    loadPage(values, *ui.PageControl1);
-    // The reloaded hotkeys are registered by the next Apply or start.
-    SetAutorun(ui.CheckBox1->isChecked());
-}
-
-void SettingsStore::SaveWindowState(MainWindow& window) {
-    Values values(registry_);
-    writePage(values, window.controls());
-    // Where the time-left window is now, or where it would open when there is none.
-    QPoint topLeft(window.TimeLeftLeft, window.TimeLeftTop);
-    if (window.peers().timeLeftPosition) {
-        try {
-            topLeft = window.peers().timeLeftPosition();
-        } catch (...) {
+// Runs an operation's loading steps over `settings`; the autorun entry follows the flag as
+// loaded.
+template <typename Autorun>
+void loadSteps(platform::RegistryOperations& registry, std::span<const Step> steps,
+               Settings& settings, int listCount, Autorun writeAutorun) {
+    Values values(registry);
+    for (const Step& step : steps) {
+        if (step.mode == Mode::AutorunEntry) {
+            writeAutorun(settings.autorun);
+        } else {
+            loadGroup(values, step, settings, listCount);
         }
     }
-    values.writeInt(kProduct, QStringLiteral("H"), topLeft.y());
-    values.writeInt(kProduct, QStringLiteral("W"), topLeft.x());
+}
+
+}  // namespace
+
+void SettingsStore::loadAtStart(Settings& settings) {
+    loadSteps(registry_, kLoadAtStart, settings, 0, [this](bool on) { setAutorun(on); });
+}
+
+bool SettingsStore::loadAfterDriveLists(Settings& settings, int driveCount) {
+    loadSteps(registry_, kLoadAfterDriveLists, settings, driveCount,
+              [this](bool on) { setAutorun(on); });
+    // The first run always shows the window. If the marker cannot be written, the next start
+    // counts as a first run again.
+    Values values(registry_);
+    bool firstRun = false;
+    for (const Setting* marker : settingsOf(Group::FirstRun)) {
+        if (!loadValue(values, *marker, settings, 0)) {
+            values.write(*marker, marker->defaultText);
+            firstRun = true;
+        }
+    }
+    saveFailure_.saved(values.commit());
+    return firstRun;
+}
+
+void SettingsStore::reload(Settings& settings, int driveCount) {
+    loadSteps(registry_, kReload, settings, driveCount, [this](bool on) { setAutorun(on); });
+}
+
+void SettingsStore::save(const Settings& settings, SaveMoment moment) {
+    std::span<const Step> steps;
+    switch (moment) {
+        case SaveMoment::Apply:
+            steps = kApply;
+            break;
+        case SaveMoment::TimerStart:
+            steps = kTimerStart;
+            break;
+        case SaveMoment::WindowState:
+            steps = kWindowState;
+            break;
+    }
+    Values values(registry_);
+    Settings saved = settings;  // the table reaches values through non-const references
+    for (const Step& step : steps) {
+        if (step.mode == Mode::AutorunEntry) {
+            setAutorun(saved.autorun);
+            continue;
+        }
+        for (const Setting* row : settingsOf(step.group)) {
+            values.write(*row, storedForm(*row, saved));
+        }
+    }
+    saveFailure_.saved(values.commit());
 }
 
 }  // namespace halvane::settings

@@ -1,49 +1,44 @@
 #pragma once
 
-#include <optional>
-
 #include <QString>
 
-#include "app/form_settings.h"
 #include "platform/autorun_operations.h"
+#include "platform/message_box.h"
 #include "platform/registry_operations.h"
+#include "settings/save_failure_notice.h"
+#include "settings/settings_storage.h"
 
 namespace halvane::settings {
 
-// Every persistent setting of the program: registry values named after the main window's
-// controls. The controls are the working copy, the registry the saved copy; the store keeps
-// no state of its own between operations.
+// The settings kept in the registry, value by value as the settings table describes them.
+// The store keeps no state of its own between operations (but whether a failed save was told).
 //
-// Stored forms: flags "-1"/"0" (read: any whole number, non-zero true, or "True"/"False" in any
-// case), integers in decimal, "Hours" as "HH:mm:ss" with ':' whatever the locale says, "Date"
-// as ISO "yyyy-MM-dd". A value that is missing, of another type than REG_SZ, not convertible
-// or outside the range its control accepts leaves the control as it is. Failed writes are
-// ignored and the remaining writes of the operation still run; no operation lets an exception
-// out.
-class SettingsStore final : public FormSettings {
+// A value that is missing, of another type than REG_SZ, not convertible or outside its bounds
+// is not loaded. A trigger tab's action flags are loaded together, so that the tab shows one
+// action (see chosenAction). Each save (and the first-run marker) is one batch, written as one
+// change: after a crash the file holds the old values or the new ones. A save that fails is told
+// once per run (SaveFailureNotice); the program goes on with its values and the next save tries
+// again. No operation lets an exception out.
+class SettingsStore final : public SettingsStorage {
   public:
     // `programPath` is the absolute path of the program file, written into the autorun entry.
+    // `messageBox` tells a failed save (stderr alone without one).
     SettingsStore(platform::RegistryOperations& registry, platform::AutorunOperations& autorun,
-                  QString programPath);
+                  QString programPath, platform::MessageBoxOperations* messageBox = nullptr);
 
-    void loadBeforeDriveLists(MainWindow& window) override;
-    void loadAfterDriveLists(MainWindow& window) override;
-    void ApplySettings(MainWindow& window) override;
-    void SaveOnTimerStart(MainWindow& window) override;
-    void ReloadSettings(MainWindow& window) override;
-    void SaveWindowState(MainWindow& window) override;
+    void loadAtStart(Settings& settings) override;
+    bool loadAfterDriveLists(Settings& settings, int driveCount) override;
+    void reload(Settings& settings, int driveCount) override;
+    void save(const Settings& settings, SaveMoment moment) override;
 
     // On: the autorun entry starts this program file; off: the entry is kept, starting nothing.
-    void SetAutorun(bool on);
-
-    // The fixed text forms of the countdown duration and the date timer's date.
-    static constexpr const char* kHoursFormat = "HH:mm:ss";
-    static constexpr const char* kDateFormat = "yyyy-MM-dd";
+    void setAutorun(bool on);
 
   private:
     platform::RegistryOperations& registry_;
     platform::AutorunOperations& autorun_;
     QString programPath_;
+    SaveFailureNotice saveFailure_;
 };
 
 }  // namespace halvane::settings

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/file_time.h"
 #include "schedulers/cpu_usage_sampler.h"
-#include "schedulers/file_time.h"
 
 namespace {
 

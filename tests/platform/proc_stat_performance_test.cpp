@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/file_time.h"
 #include "platform/linux/proc_stat_performance.h"
 #include "schedulers/cpu_usage_sampler.h"
-#include "schedulers/file_time.h"
 
 namespace halvane::platform {
 namespace {

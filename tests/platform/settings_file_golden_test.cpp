@@ -15,6 +15,7 @@
 #include "platform/autorun_operations.h"
 #include "platform/linux/registry_file.h"
 #include "settings/settings_store.h"
+#include "settings/settings_table.h"
 #include "support/fake_power.h"
 
 namespace halvane {
@@ -39,14 +40,14 @@ class NoAutorun final : public platform::AutorunOperations {
 // Fills the CD drive lists where the hotkey module would, so that drive indexes are stored.
 class ThreeDrives final : public HotkeySteps {
   public:
-    void FillDriveSelectors(MainWindow& window) override {
+    void fillDriveLists(MainWindow& window) override {
         const QStringList drives{QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1"),
                                  QStringLiteral("/dev/sr2")};
-        window.controls().ComboBox1->addItems(drives);
-        window.controls().ComboBox2->addItems(drives);
+        window.controls().optionsTab->openDriveList->addItems(drives);
+        window.controls().optionsTab->closeDriveList->addItems(drives);
     }
-    void ValidateDriveSelectors(MainWindow&) override {}
-    void RegisterAllHotkeys(MainWindow&) override {}
+    void validateDriveLists(MainWindow&) override {}
+    void registerAllHotkeys(MainWindow&) override {}
 };
 
 struct SettingsFileGoldenTest : ::testing::Test {
@@ -62,7 +63,7 @@ struct SettingsFileGoldenTest : ::testing::Test {
 
     std::unique_ptr<MainWindow> start() {
         auto window = std::make_unique<MainWindow>(executor, &store, &drives);
-        window->controls().Timer5->stop();
+        window->controls().applyAfterStartTimer->stop();
         MainWindowPeers peers;
         peers.timeLeftPosition = [] { return QPoint(417, -23); };
         window->setPeers(std::move(peers));
@@ -72,9 +73,9 @@ struct SettingsFileGoldenTest : ::testing::Test {
     // Every save the program makes, in the order of a session: Apply, a timer's Start, the real
     // close.
     void saveEverything(MainWindow& window) {
-        store.ApplySettings(window);
-        store.SaveOnTimerStart(window);
-        store.SaveWindowState(window);
+        window.onApplyClicked();
+        window.saveSettings(settings::SaveMoment::TimerStart);
+        window.saveSettings(settings::SaveMoment::WindowState);
     }
 
     void expectGolden(const char* name) {
@@ -93,23 +94,23 @@ struct SettingsFileGoldenTest : ::testing::Test {
 
 TEST_F(SettingsFileGoldenTest, AFirstRunWithChangedValuesWritesTheKnownFile) {
     auto window = start();
-    MainFormControls& ui = window->controls();
-    ui.ProcessEditMinute->setValue(12);
-    ui.ProcessEditProcMin->setValue(35);
-    ui.HK[1]->setValue(0);
-    ui.HK[5]->setValue(0xE07A);
-    ui.CB[0]->setChecked(true);
-    ui.CB[5]->setChecked(true);
-    ui.RBC[4]->setChecked(true);
-    ui.RadioButton[2]->setChecked(true);
-    ui.CheckBox1->setChecked(false);
-    ui.CheckBox3->setChecked(true);
-    ui.CheckBox6->setChecked(false);
-    ui.PageControl1->setCurrentIndex(1);
-    ui.DateTimePicker2->setTime(QTime(2, 30, 15));
-    ui.DateTimePicker1->setDate(QDate(2027, 3, 28));
-    ui.ComboBox1->setCurrentIndex(2);
-    ui.ComboBox2->setCurrentIndex(0);
+    MainWindowControls& ui = window->controls();
+    ui.cpuTimerTab->idleMinutes->setValue(12);
+    ui.cpuTimerTab->loadPercent->setValue(35);
+    ui.optionsTab->hotkeyEdits[1]->setValue(0);
+    ui.optionsTab->hotkeyEdits[5]->setValue(0xE07A);
+    ui.optionsTab->hotkeyBoxes[0]->setChecked(true);
+    ui.optionsTab->hotkeyBoxes[5]->setChecked(true);
+    ui.countdownTab->actions[4]->setChecked(true);
+    ui.dateTimerTab->actions[2]->setChecked(true);
+    ui.optionsTab->autorunBox->setChecked(false);
+    ui.optionsTab->timeLeftBox->setChecked(true);
+    ui.optionsTab->warningBox->setChecked(false);
+    ui.tabs->setCurrentIndex(1);
+    ui.countdownTab->duration->setTime(QTime(2, 30, 15));
+    ui.dateTimerTab->date->setDate(QDate(2027, 3, 28));
+    ui.optionsTab->openDriveList->setCurrentIndex(2);
+    ui.optionsTab->closeDriveList->setCurrentIndex(0);
     window->setHelpExpanded(false);
     saveEverything(*window);
     expectGolden("settings_changed.reg");
@@ -122,19 +123,41 @@ TEST_F(SettingsFileGoldenTest, AKnownFileLoadedAndSavedAgainStaysTheSame) {
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("halvane"))));
     ASSERT_TRUE(QFile::copy(kGoldenFolder + QStringLiteral("/settings_changed.reg"), path));
     auto window = start();
-    MainFormControls& ui = window->controls();
+    MainWindowControls& ui = window->controls();
     // What the file holds reached the controls.
-    EXPECT_EQ(ui.ProcessEditMinute->value(), 12);
-    EXPECT_EQ(ui.HK[5]->value(), 0xE07A);
-    EXPECT_TRUE(ui.RBC[4]->isChecked());
-    EXPECT_FALSE(ui.CheckBox6->isChecked());
-    EXPECT_EQ(ui.PageControl1->currentIndex(), 1);
+    EXPECT_EQ(ui.cpuTimerTab->idleMinutes->value(), 12);
+    EXPECT_EQ(ui.optionsTab->hotkeyEdits[5]->value(), 0xE07A);
+    EXPECT_TRUE(ui.countdownTab->actions[4]->isChecked());
+    EXPECT_FALSE(ui.optionsTab->warningBox->isChecked());
+    EXPECT_EQ(ui.tabs->currentIndex(), 1);
     EXPECT_FALSE(window->helpExpanded());
-    EXPECT_EQ(window->TimeLeftLeft, 417);
+    EXPECT_EQ(window->timeLeftLeft, 417);
     // The date is not loaded at start: the file's date comes back only through the control.
-    ui.DateTimePicker1->setDate(QDate(2027, 3, 28));
-    ui.DateTimePicker2->setTime(QTime(2, 30, 15));
+    ui.dateTimerTab->date->setDate(QDate(2027, 3, 28));
+    ui.countdownTab->duration->setTime(QTime(2, 30, 15));
     saveEverything(*window);
+    expectGolden("settings_changed.reg");
+}
+
+TEST_F(SettingsFileGoldenTest, TheStoreAloneWritesAKnownFileBackUnchanged) {
+    if (recording()) {
+        GTEST_SKIP() << "reads the recorded file";
+    }
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("halvane"))));
+    ASSERT_TRUE(QFile::copy(kGoldenFolder + QStringLiteral("/settings_changed.reg"), path));
+    settings::Settings values = settings::defaultSettings();
+    store.loadAtStart(values);
+    EXPECT_FALSE(store.loadAfterDriveLists(values, 3)) << "the file holds the first-run marker";
+    store.reload(values, 3);  // the countdown duration and the other pair of drive indexes
+    EXPECT_EQ(values.cpuLoadPercent, 35);
+    EXPECT_EQ(values.hotkeys[5], 0xE07A);
+    EXPECT_EQ(values.countdownDuration, QTime(2, 30, 15));
+    EXPECT_EQ(values.openDrive, 2);
+    EXPECT_EQ(values.timeLeftTop, -23);
+    values.dateTimerDate = QDate(2027, 3, 28);  // never loaded
+    store.save(values, settings::SaveMoment::Apply);
+    store.save(values, settings::SaveMoment::TimerStart);
+    store.save(values, settings::SaveMoment::WindowState);
     expectGolden("settings_changed.reg");
 }
 

@@ -53,7 +53,7 @@ class WindowsPerUserRegistry : public ::testing::Test {
 };
 
 TEST_F(WindowsPerUserRegistry, AWriteTheMachineTakesCreatesNoUserKey) {
-    ASSERT_TRUE(settings::WriteStringValue(layer_, RegistryRoot::LocalMachine, path(),
+    ASSERT_TRUE(settings::writeStringValue(layer_, RegistryRoot::LocalMachine, path(),
                                            QStringLiteral("v"), QStringLiteral("1")));
     EXPECT_EQ(rawValue(HKEY_LOCAL_MACHINE, path_, "v"), QByteArray("1", 2));
     HKEY user = nullptr;
@@ -62,7 +62,7 @@ TEST_F(WindowsPerUserRegistry, AWriteTheMachineTakesCreatesNoUserKey) {
 }
 
 TEST_F(WindowsPerUserRegistry, TheUsersValueIsReadFirstAndRefreshedByAMachineWrite) {
-    ASSERT_TRUE(settings::WriteStringValue(layer_, RegistryRoot::LocalMachine, path(),
+    ASSERT_TRUE(settings::writeStringValue(layer_, RegistryRoot::LocalMachine, path(),
                                            QStringLiteral("v"), QStringLiteral("machine")));
     HKEY user = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path_.constData(), 0, nullptr, 0, KEY_ALL_ACCESS,
@@ -72,10 +72,10 @@ TEST_F(WindowsPerUserRegistry, TheUsersValueIsReadFirstAndRefreshedByAMachineWri
               ERROR_SUCCESS);
     RegCloseKey(user);
     EXPECT_EQ(
-        settings::ReadStringValue(layer_, RegistryRoot::LocalMachine, path(), QStringLiteral("V")),
+        settings::readStringValue(layer_, RegistryRoot::LocalMachine, path(), QStringLiteral("V")),
         QStringLiteral("user"));
 
-    ASSERT_TRUE(settings::WriteStringValue(layer_, RegistryRoot::LocalMachine, path(),
+    ASSERT_TRUE(settings::writeStringValue(layer_, RegistryRoot::LocalMachine, path(),
                                            QStringLiteral("v"), QStringLiteral("again")));
     EXPECT_EQ(rawValue(HKEY_LOCAL_MACHINE, path_, "v"), QByteArray("again", 6));
     EXPECT_EQ(rawValue(HKEY_CURRENT_USER, path_, "v"), QByteArray("again", 6));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "schedulers/file_time.h"
+#include "platform/file_time.h"
 
 namespace halvane::testing {
 

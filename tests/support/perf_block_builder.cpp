@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "schedulers/file_time.h"
+#include "platform/file_time.h"
 
 namespace halvane::testing {
 

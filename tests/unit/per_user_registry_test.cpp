@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "settings/registry_values.h"
 #include "support/scratch_registry.h"
@@ -15,8 +16,8 @@ namespace halvane {
 namespace {
 
 using platform::RegistryRoot;
-using settings::ReadStringValue;
-using settings::WriteStringValue;
+using settings::readStringValue;
+using settings::writeStringValue;
 
 const QString kKey = QStringLiteral("Software\\Corvessa\\Halvane_Zuri\\Options");
 const QString kValue = QStringLiteral("CountDown");
@@ -28,10 +29,10 @@ QByteArray stored(const char* text) {
 class PerUserRegistryTest : public ::testing::Test {
   protected:
     std::optional<QString> read(const QString& name = kValue) {
-        return ReadStringValue(layer_, RegistryRoot::LocalMachine, kKey, name);
+        return readStringValue(layer_, RegistryRoot::LocalMachine, kKey, name);
     }
     bool write(const QString& text, const QString& name = kValue) {
-        return WriteStringValue(layer_, RegistryRoot::LocalMachine, kKey, name, text);
+        return writeStringValue(layer_, RegistryRoot::LocalMachine, kKey, name, text);
     }
     void putUser(const char* text) {
         fake_.put(RegistryRoot::CurrentUser, kKey, kValue, stored(text));
@@ -67,7 +68,7 @@ TEST_F(PerUserRegistryTest, ReadsTheUsersValueFirstAndTheMachinesAfter) {
         if (c.machine != nullptr) {
             fake.put(RegistryRoot::LocalMachine, kKey, kValue, stored(c.machine));
         }
-        EXPECT_EQ(ReadStringValue(layer, RegistryRoot::LocalMachine, kKey, kValue), c.expected)
+        EXPECT_EQ(readStringValue(layer, RegistryRoot::LocalMachine, kKey, kValue), c.expected)
             << c.name;
         EXPECT_EQ(fake.openKeys(), 0) << c.name << ": every key is closed again";
     }
@@ -95,6 +96,23 @@ TEST_F(PerUserRegistryTest, ARefusedMachineWriteGoesToTheUserAndReadsBack) {
     EXPECT_EQ(fake_.get(RegistryRoot::LocalMachine, kKey, kValue), stored("10"));
     EXPECT_EQ(fake_.get(RegistryRoot::CurrentUser, kKey, kValue), stored("40"));
     EXPECT_EQ(read(), QStringLiteral("40"));
+    EXPECT_EQ(fake_.openKeys(), 0);
+}
+
+TEST_F(PerUserRegistryTest, ASaveOfSeveralValuesGoesToTheUserAsAWhole) {
+    // The settings are saved as one batch of values.
+    fake_.machineWritable = false;
+    const QString options = kKey;
+    const QString product = QStringLiteral("Software\\Corvessa\\Halvane_Zuri");
+    const std::vector<platform::RegistryWrite> writes = {
+        {options, kValue, platform::RegistryType::String, stored("90")},
+        {product, QStringLiteral("H"), platform::RegistryType::String, stored("120")},
+    };
+    EXPECT_EQ(layer_.setValues(RegistryRoot::LocalMachine, writes), std::nullopt);
+    EXPECT_EQ(fake_.get(RegistryRoot::CurrentUser, options, kValue), stored("90"));
+    EXPECT_EQ(fake_.get(RegistryRoot::CurrentUser, product, QStringLiteral("H")), stored("120"));
+    EXPECT_EQ(readStringValue(layer_, RegistryRoot::LocalMachine, product, QStringLiteral("H")),
+              QStringLiteral("120"));
     EXPECT_EQ(fake_.openKeys(), 0);
 }
 
@@ -135,7 +153,7 @@ TEST_F(PerUserRegistryTest, AKeyOpenedForReadingIsNeverWrittenThrough) {
 TEST_F(PerUserRegistryTest, OtherRootsPassThroughWithoutAnOverlay) {
     fake_.machineWritable = false;
     ASSERT_TRUE(
-        WriteStringValue(layer_, RegistryRoot::CurrentUser, kKey, kValue, QStringLiteral("80")));
+        writeStringValue(layer_, RegistryRoot::CurrentUser, kKey, kValue, QStringLiteral("80")));
     EXPECT_EQ(fake_.get(RegistryRoot::CurrentUser, kKey, kValue), stored("80"));
     EXPECT_EQ(fake_.calls, (QStringList{QStringLiteral("create HKCU\\") + kKey,
                                         QStringLiteral("set HKCU\\") + kKey + u'\\' + kValue}));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QTime>
 
@@ -50,7 +51,7 @@ class RecordingRegistry final : public RegistryOperations {
     RecordingRegistry(RegistryOperations& inner, QStringList& events)
         : inner_(inner), events_(events) {}
 
-    bool failWrites = false;  // setValue answers failure without writing
+    bool failWrites = false;  // setValue and setValues answer failure without writing
     bool throwEverywhere = false;
     QStringList reads;
 
@@ -81,6 +82,20 @@ class RecordingRegistry final : public RegistryOperations {
     void closeKey(RegistryKey key) override {
         paths_.erase(key);
         inner_.closeKey(key);
+    }
+    // One save: "batch", then its values in order; failWrites refuses all of them.
+    std::optional<platform::RegistryWriteFailure> setValues(
+        RegistryRoot root, const std::vector<platform::RegistryWrite>& writes) override {
+        maybeThrow();
+        events_ << QStringLiteral("batch");
+        for (const platform::RegistryWrite& write : writes) {
+            events_ << label(write.keyPath, write.name);
+        }
+        if (failWrites) {
+            return platform::RegistryWriteFailure{QStringLiteral("registry.reg"),
+                                                  QStringLiteral("refused")};
+        }
+        return inner_.setValues(root, writes);
     }
 
   private:
@@ -115,37 +130,22 @@ class RecordingAutorun final : public platform::AutorunOperations {
     QStringList& events_;
 };
 
-// Stands where the hotkey module fills the CD drive lists: gives the lists known entries.
-class WithDriveLists final : public FormSettings {
-  public:
-    WithDriveLists(FormSettings& store, const QStringList& drives)
-        : store_(store), drives_(drives) {}
-    void loadBeforeDriveLists(MainWindow& w) override { store_.loadBeforeDriveLists(w); }
-    void loadAfterDriveLists(MainWindow& w) override {
-        w.controls().ComboBox1->addItems(drives_);
-        w.controls().ComboBox2->addItems(drives_);
-        store_.loadAfterDriveLists(w);
-    }
-    void ApplySettings(MainWindow& w) override { store_.ApplySettings(w); }
-    void SaveOnTimerStart(MainWindow& w) override { store_.SaveOnTimerStart(w); }
-    void ReloadSettings(MainWindow& w) override { store_.ReloadSettings(w); }
-    void SaveWindowState(MainWindow& w) override { store_.SaveWindowState(w); }
-
-  private:
-    FormSettings& store_;
-    const QStringList& drives_;
-};
-
-// Records the registrations of the hotkeys as "hotkeys".
+// Stands where the hotkey module fills the CD drive lists (with known entries) and registers
+// the hotkeys (recorded as "hotkeys").
 class RecordingHotkeySteps final : public HotkeySteps {
   public:
-    explicit RecordingHotkeySteps(QStringList& events) : events_(events) {}
-    void FillDriveSelectors(MainWindow&) override {}
-    void ValidateDriveSelectors(MainWindow&) override {}
-    void RegisterAllHotkeys(MainWindow&) override { events_ << QStringLiteral("hotkeys"); }
+    RecordingHotkeySteps(QStringList& events, const QStringList& drives)
+        : events_(events), drives_(drives) {}
+    void fillDriveLists(MainWindow& w) override {
+        w.controls().optionsTab->openDriveList->addItems(drives_);
+        w.controls().optionsTab->closeDriveList->addItems(drives_);
+    }
+    void validateDriveLists(MainWindow&) override {}
+    void registerAllHotkeys(MainWindow&) override { events_ << QStringLiteral("hotkeys"); }
 
   private:
     QStringList& events_;
+    const QStringList& drives_;
 };
 
 struct SettingsStoreTest : ::testing::Test {
@@ -157,8 +157,7 @@ struct SettingsStoreTest : ::testing::Test {
     SettingsStore store{registry, autorun, kProgram};
     QStringList drives{QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1"),
                        QStringLiteral("/dev/sr2")};
-    WithDriveLists settings{store, drives};
-    RecordingHotkeySteps hotkeySteps{events};
+    RecordingHotkeySteps hotkeySteps{events, drives};
     halvane::testing::FakePower power;
     halvane::testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
@@ -168,11 +167,11 @@ struct SettingsStoreTest : ::testing::Test {
     MainWindow& start() {
         window.reset();
         clearRecords();
-        window = std::make_unique<MainWindow>(executor, &settings, &hotkeySteps);
-        window->controls().Timer5->stop();  // Apply runs only when a test says so
+        window = std::make_unique<MainWindow>(executor, &store, &hotkeySteps);
+        window->controls().applyAfterStartTimer->stop();  // Apply runs only when a test says so
         return *window;
     }
-    MainFormControls& ui() { return window->controls(); }
+    MainWindowControls& ui() { return window->controls(); }
     void clearRecords() {
         events.clear();
         registry.reads.clear();
@@ -182,7 +181,7 @@ struct SettingsStoreTest : ::testing::Test {
     // Writes straight into the registry, past the recorder.
     void put(const QString& key, const QString& name, const QString& text) {
         ASSERT_TRUE(
-            settings::WriteStringValue(stored, RegistryRoot::LocalMachine, key, name, text));
+            settings::writeStringValue(stored, RegistryRoot::LocalMachine, key, name, text));
     }
     void putOption(const char* name, const QString& text) {
         put(QString(OptionsKey), QLatin1String(name), text);
@@ -202,7 +201,7 @@ struct SettingsStoreTest : ::testing::Test {
         stored.closeKey(k);
     }
     std::optional<QString> get(const QString& key, const QString& name) {
-        return settings::ReadStringValue(stored, RegistryRoot::LocalMachine, key, name);
+        return settings::readStringValue(stored, RegistryRoot::LocalMachine, key, name);
     }
     std::optional<QString> option(const char* name) {
         return get(QString(OptionsKey), QLatin1String(name));
@@ -257,45 +256,48 @@ const QStringList kHk = names("Hk", {1, 2, 3, 4, 5, 6, 7});
 const QStringList kDateRadios = names("RadioButton", {1, 2, 3, 4, 5});
 
 // What Apply writes, in order, then the autorun entry and the hotkey registration.
+// Apply: the autorun entry, then its values in one batch (a value written twice keeps its first
+// place), then the hotkeys.
 QStringList applyEvents() {
-    return options({"cd1", "cd2"}) + QStringList{"P:p2", "P:p1", "O:Hours"} + options(kRbc) +
+    return QStringList{QStringLiteral("autorun=") + kProgram, "batch"} + options({"cd1", "cd2"}) +
+           QStringList{"P:p2", "P:p1", "O:Hours"} + options(kRbc) +
            options({"start", "stop", "Date", "d1", "d2"}) + options(kCheckBoxes) + options(kCb) +
-           options(kHk) + options(kDateRadios) + QStringList{"P:p1", "P:p2", "O:page"} +
-           QStringList{QStringLiteral("autorun=") + kProgram, "hotkeys"};
+           options(kHk) + options(kDateRadios) + QStringList{"O:page", "hotkeys"};
 }
 
 // --- a clean start ----------------------------------------------------------------------------
 
 TEST_F(SettingsStoreTest, CleanFirstRunKeepsFormDefaultsWritesAutorunAndMarkerAndShows) {
     start();
-    EXPECT_EQ(ui().ProcessEditMinute->value(), 1);
-    EXPECT_EQ(ui().ProcessEditProcMin->value(), 10);
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 1);
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 10);
     const HotkeyWord words[7] = {24656, 24658, 24652, 24659, 24648, 0, 0};
     for (std::size_t i = 0; i < 7; ++i) {
-        EXPECT_EQ(ui().HK[i]->value(), words[i]) << i;
-        EXPECT_FALSE(ui().CB[i]->isChecked()) << i;
+        EXPECT_EQ(ui().optionsTab->hotkeyEdits[i]->value(), words[i]) << i;
+        EXPECT_FALSE(ui().optionsTab->hotkeyBoxes[i]->isChecked()) << i;
     }
-    EXPECT_EQ(checked(ui().RBC), std::vector<int>{0});
-    EXPECT_EQ(checked(ui().RadioButton), std::vector<int>{0});
-    EXPECT_TRUE(ui().CheckBox1->isChecked());
-    EXPECT_FALSE(ui().CheckBox2->isChecked());
-    EXPECT_FALSE(ui().CheckBox3->isChecked());
-    EXPECT_TRUE(ui().CheckBox5->isChecked());
-    EXPECT_TRUE(ui().CheckBox6->isChecked());
-    EXPECT_EQ(ui().PageControl1->currentIndex(), 3);
-    EXPECT_EQ(ui().DateTimePicker2->time(), QTime(1, 0, 0));
-    EXPECT_EQ(ui().ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(ui().ComboBox2->currentIndex(), 1);
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{0});
+    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{0});
+    EXPECT_TRUE(ui().optionsTab->autorunBox->isChecked());
+    EXPECT_FALSE(ui().optionsTab->trayOnlyBox->isChecked());
+    EXPECT_FALSE(ui().optionsTab->timeLeftBox->isChecked());
+    EXPECT_TRUE(ui().optionsTab->forceCloseBox->isChecked());
+    EXPECT_TRUE(ui().optionsTab->warningBox->isChecked());
+    EXPECT_EQ(ui().tabs->currentIndex(), 3);
+    EXPECT_EQ(ui().countdownTab->duration->time(), QTime(1, 0, 0));
+    EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 0);
+    EXPECT_EQ(ui().optionsTab->closeDriveList->currentIndex(), 1);
     EXPECT_TRUE(window->helpExpanded());
     EXPECT_TRUE(window->quickStartExpanded());
-    EXPECT_EQ(window->TimeLeftTop, 0);
-    EXPECT_EQ(window->TimeLeftLeft, 0);
+    EXPECT_EQ(window->timeLeftTop, 0);
+    EXPECT_EQ(window->timeLeftLeft, 0);
 
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(product("fistrun"), QStringLiteral("123"));
     // Loading writes only the autorun entry (on by default) and the first-run marker; the
     // creation ends with the hotkeys.
-    EXPECT_EQ(events, (QStringList{QStringLiteral("autorun=") + kProgram, "P:fistrun", "hotkeys"}));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("autorun=") + kProgram, "batch", "P:fistrun",
+                                   "hotkeys"}));
 }
 
 TEST_F(SettingsStoreTest, LoadingReadsTheStartValuesInOrderAndReloadItsOwn) {
@@ -310,7 +312,7 @@ TEST_F(SettingsStoreTest, LoadingReadsTheStartValuesInOrderAndReloadItsOwn) {
     EXPECT_EQ(registry.reads, atStart);
 
     clearRecords();
-    store.ReloadSettings(*window);
+    window->reloadSettings();
     EXPECT_EQ(registry.reads, options(QStringList{"d1", "d2"} + kHk + kCb +
                                       QStringList{"minutes", "Proc", "Hours"} + kRbc + kCheckBoxes +
                                       kDateRadios + QStringList{"page"}));
@@ -318,16 +320,16 @@ TEST_F(SettingsStoreTest, LoadingReadsTheStartValuesInOrderAndReloadItsOwn) {
 
 // --- Apply and the saves on timer start --------------------------------------------------------
 
-TEST_F(SettingsStoreTest, ApplyWritesItsValuesInOrderThenAutorunThenHotkeys) {
+TEST_F(SettingsStoreTest, ApplyWritesAutorunThenItsValuesInOneBatchThenHotkeys) {
     start();
     clearRecords();
-    ui().BitBtn2->click();
+    ui().applyButton->click();
     EXPECT_EQ(events, applyEvents());
 }
 
 TEST_F(SettingsStoreTest, ApplyAfterACleanStartStoresEveryDefault) {
     start();
-    ui().BitBtn2->click();
+    ui().applyButton->click();
     const std::pair<const char*, const char*> optionDefaults[] = {
         {"cd1", "0"},          {"cd2", "1"},        {"d1", "0"},        {"d2", "1"},
         {"Hours", "01:00:00"}, {"start", "0"},      {"stop", "-1"},     {"page", "3"},
@@ -354,19 +356,19 @@ TEST_F(SettingsStoreTest, ApplyAfterACleanStartStoresEveryDefault) {
 
 TEST_F(SettingsStoreTest, ApplyWritesTheControlsAsTheyAre) {
     start();
-    ui().ComboBox1->setCurrentIndex(2);
-    ui().ComboBox2->setCurrentIndex(0);
-    ui().DateTimePicker2->setTime(QTime(23, 5, 9));
-    ui().DateTimePicker1->setDate(QDate(2031, 2, 3));
-    ui().RBC[5]->setChecked(true);
-    ui().CountButtonStart->setChecked(true);
-    ui().HK[0]->setValue(0);
-    ui().HK[6]->setValue(0xE07A);  // Alt+Ctrl+Shift+F11: the highest bits set
-    ui().CB[2]->setChecked(true);
-    ui().CheckBox1->setChecked(false);
-    ui().PageControl1->setCurrentIndex(1);
+    ui().optionsTab->openDriveList->setCurrentIndex(2);
+    ui().optionsTab->closeDriveList->setCurrentIndex(0);
+    ui().countdownTab->duration->setTime(QTime(23, 5, 9));
+    ui().dateTimerTab->date->setDate(QDate(2031, 2, 3));
+    ui().countdownTab->actions[5]->setChecked(true);
+    ui().countdownTab->start->setChecked(true);
+    ui().optionsTab->hotkeyEdits[0]->setValue(0);
+    ui().optionsTab->hotkeyEdits[6]->setValue(0xE07A);  // Alt+Ctrl+Shift+F11: the highest bits set
+    ui().optionsTab->hotkeyBoxes[2]->setChecked(true);
+    ui().optionsTab->autorunBox->setChecked(false);
+    ui().tabs->setCurrentIndex(1);
     window->setHelpExpanded(false);
-    ui().BitBtn2->click();
+    ui().applyButton->click();
 
     EXPECT_EQ(option("cd1"), QStringLiteral("2"));
     EXPECT_EQ(option("d2"), QStringLiteral("0"));
@@ -391,8 +393,8 @@ TEST_F(SettingsStoreTest, ApplyRegistersTheHotkeysEvenWhenEveryWriteFails) {
     start();
     clearRecords();
     registry.failWrites = true;
-    ui().BitBtn2->click();
-    // Every write was still tried, and the hotkeys registered last.
+    ui().applyButton->click();
+    // The whole batch was tried, and the hotkeys registered last.
     EXPECT_EQ(events, applyEvents());
     EXPECT_EQ(option("page"), std::nullopt);
 }
@@ -400,30 +402,31 @@ TEST_F(SettingsStoreTest, ApplyRegistersTheHotkeysEvenWhenEveryWriteFails) {
 TEST_F(SettingsStoreTest, SaveOnTimerStartWritesItsListInOrder) {
     start();
     clearRecords();
-    store.SaveOnTimerStart(*window);
+    window->saveSettings(settings::SaveMoment::TimerStart);
     const QStringList expected =
+        QStringList{QStringLiteral("autorun=") + kProgram, "batch"} +
         options(QStringList{"d1", "d2"} + kHk + kCb + QStringList{"Hours"} + kRbc +
                 QStringList{"minutes", "Proc"} + kCheckBoxes + kDateRadios + QStringList{"page"}) +
-        QStringList{QStringLiteral("autorun=") + kProgram, "P:p2", "P:p1"};
+        QStringList{"P:p2", "P:p1"};
     EXPECT_EQ(events, expected);
 }
 
 TEST_F(SettingsStoreTest, CpuTimerValuesSurviveARestartOnlyAfterATimerStart) {
     start();
-    ui().ProcessEditMinute->setValue(7);
-    ui().ProcessEditProcMin->setValue(35);
-    ui().BitBtn2->click();
+    ui().cpuTimerTab->idleMinutes->setValue(7);
+    ui().cpuTimerTab->loadPercent->setValue(35);
+    ui().applyButton->click();
     start();
-    EXPECT_EQ(ui().ProcessEditMinute->value(), 1);
-    EXPECT_EQ(ui().ProcessEditProcMin->value(), 10);
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 1);
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 10);
 
-    ui().ProcessEditMinute->setValue(7);
-    ui().ProcessEditProcMin->setValue(35);
-    ui().CountButtonStart->click();  // the countdown's Start saves first
+    ui().cpuTimerTab->idleMinutes->setValue(7);
+    ui().cpuTimerTab->loadPercent->setValue(35);
+    ui().countdownTab->start->click();  // the countdown's Start saves first
     EXPECT_EQ(option("minutes"), QStringLiteral("7"));
     start();
-    EXPECT_EQ(ui().ProcessEditMinute->value(), 7);
-    EXPECT_EQ(ui().ProcessEditProcMin->value(), 35);
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 7);
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 35);
 }
 
 // --- Cancel -----------------------------------------------------------------------------------
@@ -442,30 +445,30 @@ TEST_F(SettingsStoreTest, CancelRestoresTheSavedCopyIncludingTheCountdownDuratio
     putProduct("fistrun", QStringLiteral("123"));
     start();
     // The duration is not restored at start.
-    EXPECT_EQ(ui().DateTimePicker2->time(), QTime(1, 0, 0));
-    EXPECT_EQ(ui().ComboBox1->currentIndex(), 0);  // "cd1"/"cd2" are missing
+    EXPECT_EQ(ui().countdownTab->duration->time(), QTime(1, 0, 0));
+    EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 0);  // "cd1"/"cd2" are missing
 
-    ui().DateTimePicker2->setTime(QTime(0, 5, 0));
-    ui().HK[1]->setValue(24658);
-    ui().CB[3]->setChecked(false);
-    ui().ProcessEditMinute->setValue(99);
-    ui().RBC[0]->setChecked(true);
-    ui().CheckBox6->setChecked(true);
-    ui().RadioButton[0]->setChecked(true);
-    ui().PageControl1->setCurrentIndex(0);
+    ui().countdownTab->duration->setTime(QTime(0, 5, 0));
+    ui().optionsTab->hotkeyEdits[1]->setValue(24658);
+    ui().optionsTab->hotkeyBoxes[3]->setChecked(false);
+    ui().cpuTimerTab->idleMinutes->setValue(99);
+    ui().countdownTab->actions[0]->setChecked(true);
+    ui().optionsTab->warningBox->setChecked(true);
+    ui().dateTimerTab->actions[0]->setChecked(true);
+    ui().tabs->setCurrentIndex(0);
     clearRecords();
-    ui().BitBtn1->click();
+    ui().cancelButton->click();
 
-    EXPECT_EQ(ui().DateTimePicker2->time(), QTime(2, 30, 5));
-    EXPECT_EQ(ui().ComboBox1->currentIndex(), 1);
-    EXPECT_EQ(ui().ComboBox2->currentIndex(), 2);
-    EXPECT_EQ(ui().HK[1]->value(), 0);
-    EXPECT_TRUE(ui().CB[3]->isChecked());
-    EXPECT_EQ(ui().ProcessEditMinute->value(), 12);
-    EXPECT_EQ(checked(ui().RBC), std::vector<int>{3});
-    EXPECT_FALSE(ui().CheckBox6->isChecked());
-    EXPECT_EQ(checked(ui().RadioButton), std::vector<int>{2});
-    EXPECT_EQ(ui().PageControl1->currentIndex(), 2);
+    EXPECT_EQ(ui().countdownTab->duration->time(), QTime(2, 30, 5));
+    EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 1);
+    EXPECT_EQ(ui().optionsTab->closeDriveList->currentIndex(), 2);
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[1]->value(), 0);
+    EXPECT_TRUE(ui().optionsTab->hotkeyBoxes[3]->isChecked());
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 12);
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{3});
+    EXPECT_FALSE(ui().optionsTab->warningBox->isChecked());
+    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{2});
+    EXPECT_EQ(ui().tabs->currentIndex(), 2);
     EXPECT_FALSE(window->isVisible());
     // Autorun follows the reloaded check box; the hotkeys wait for the next Apply.
     EXPECT_EQ(events, QStringList{QStringLiteral("autorun=") + kProgram});
@@ -474,15 +477,15 @@ TEST_F(SettingsStoreTest, CancelRestoresTheSavedCopyIncludingTheCountdownDuratio
 TEST_F(SettingsStoreTest, CancelLeavesControlsWhoseValuesAreMissing) {
     putProduct("fistrun", QStringLiteral("123"));
     start();
-    ui().DateTimePicker2->setTime(QTime(0, 5, 0));
-    ui().ProcessEditProcMin->setValue(50);
-    ui().CheckBox3->setChecked(true);
-    ui().RBC[2]->setChecked(true);
-    ui().BitBtn1->click();
-    EXPECT_EQ(ui().DateTimePicker2->time(), QTime(0, 5, 0));
-    EXPECT_EQ(ui().ProcessEditProcMin->value(), 50);
-    EXPECT_TRUE(ui().CheckBox3->isChecked());
-    EXPECT_EQ(checked(ui().RBC), std::vector<int>{2});
+    ui().countdownTab->duration->setTime(QTime(0, 5, 0));
+    ui().cpuTimerTab->loadPercent->setValue(50);
+    ui().optionsTab->timeLeftBox->setChecked(true);
+    ui().countdownTab->actions[2]->setChecked(true);
+    ui().cancelButton->click();
+    EXPECT_EQ(ui().countdownTab->duration->time(), QTime(0, 5, 0));
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 50);
+    EXPECT_TRUE(ui().optionsTab->timeLeftBox->isChecked());
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{2});
 }
 
 // --- stored forms -----------------------------------------------------------------------------
@@ -499,9 +502,9 @@ TEST_F(SettingsStoreTest, FlagsReadNumbersAndTrueFalseInAnyCase) {
     for (const auto& [text, value] : cases) {
         for (bool before : {false, true}) {
             putOption("CheckBox3", QString::fromLatin1(text));
-            ui().CheckBox3->setChecked(before);
-            store.ReloadSettings(*window);
-            EXPECT_EQ(ui().CheckBox3->isChecked(), value.value_or(before))
+            ui().optionsTab->timeLeftBox->setChecked(before);
+            window->reloadSettings();
+            EXPECT_EQ(ui().optionsTab->timeLeftBox->isChecked(), value.value_or(before))
                 << '"' << text << "\" over " << before;
         }
     }
@@ -527,22 +530,22 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheirControlsRangeLeaveTheControl) {
     };
     auto current = [this](const QString& name) {
         if (name == "minutes")
-            return ui().ProcessEditMinute->value();
+            return ui().cpuTimerTab->idleMinutes->value();
         if (name == "Proc")
-            return ui().ProcessEditProcMin->value();
+            return ui().cpuTimerTab->loadPercent->value();
         if (name == "Hk1")
-            return int{ui().HK[0]->value()};
+            return int{ui().optionsTab->hotkeyEdits[0]->value()};
         if (name == "Hk6")
-            return int{ui().HK[5]->value()};
+            return int{ui().optionsTab->hotkeyEdits[5]->value()};
         if (name == "page")
-            return ui().PageControl1->currentIndex();
-        return ui().ComboBox1->currentIndex();
+            return ui().tabs->currentIndex();
+        return ui().optionsTab->openDriveList->currentIndex();
     };
     for (const Case& c : cases) {
         const QString name = QString::fromLatin1(c.name);
         const int before = current(name);
         putOption(c.name, QString::fromLatin1(c.text));
-        store.ReloadSettings(*window);
+        window->reloadSettings();
         EXPECT_EQ(current(name), c.loaded.value_or(before)) << c.name << "=\"" << c.text << '"';
     }
 }
@@ -557,10 +560,10 @@ TEST_F(SettingsStoreTest, HoursReadOnlyInItsOwnForm) {
         {"noon", std::nullopt},       {"12:30:00 PM", std::nullopt},
     };
     for (const auto& [text, time] : cases) {
-        ui().DateTimePicker2->setTime(QTime(7, 7, 7));
+        ui().countdownTab->duration->setTime(QTime(7, 7, 7));
         putOption("Hours", QString::fromLatin1(text));
-        store.ReloadSettings(*window);
-        EXPECT_EQ(ui().DateTimePicker2->time(), time.value_or(QTime(7, 7, 7))) << text;
+        window->reloadSettings();
+        EXPECT_EQ(ui().countdownTab->duration->time(), time.value_or(QTime(7, 7, 7))) << text;
     }
 }
 
@@ -585,23 +588,23 @@ TEST_F(SettingsStoreTest, UnexpectedValuesAtStartLeaveEveryControlAtItsDefault) 
     putProduct("fistrun", QStringLiteral("123"));
     start();
 
-    EXPECT_EQ(ui().ProcessEditMinute->value(), 1);
-    EXPECT_EQ(ui().ProcessEditProcMin->value(), 10);
-    EXPECT_EQ(ui().HK[0]->value(), 24656);
-    EXPECT_EQ(ui().HK[5]->value(), 0);
-    EXPECT_FALSE(ui().CB[0]->isChecked());
-    EXPECT_EQ(checked(ui().RBC), std::vector<int>{0});
-    EXPECT_FALSE(ui().CheckBox2->isChecked());
-    EXPECT_TRUE(ui().CheckBox5->isChecked());
-    EXPECT_EQ(ui().PageControl1->currentIndex(), 3);
-    EXPECT_EQ(checked(ui().RadioButton), std::vector<int>{0});
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 1);
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 10);
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[0]->value(), 24656);
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[5]->value(), 0);
+    EXPECT_FALSE(ui().optionsTab->hotkeyBoxes[0]->isChecked());
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{0});
+    EXPECT_FALSE(ui().optionsTab->trayOnlyBox->isChecked());
+    EXPECT_TRUE(ui().optionsTab->forceCloseBox->isChecked());
+    EXPECT_EQ(ui().tabs->currentIndex(), 3);
+    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{0});
     // One drive selection out of the list drops the pair.
-    EXPECT_EQ(ui().ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(ui().ComboBox2->currentIndex(), 1);
+    EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 0);
+    EXPECT_EQ(ui().optionsTab->closeDriveList->currentIndex(), 1);
     EXPECT_TRUE(window->helpExpanded());
     EXPECT_TRUE(window->quickStartExpanded());
-    EXPECT_EQ(window->TimeLeftTop, 0);
-    EXPECT_EQ(window->TimeLeftLeft, 0);
+    EXPECT_EQ(window->timeLeftTop, 0);
+    EXPECT_EQ(window->timeLeftLeft, 0);
     // "tray only" could not be read, so the window shows.
     EXPECT_TRUE(window->isVisible());
 }
@@ -624,21 +627,21 @@ TEST_F(SettingsStoreTest, StoredValuesAtStartReachTheirControls) {
     putProduct("W", QStringLiteral("1700"));
     start();
 
-    EXPECT_EQ(ui().ProcessEditMinute->value(), 45);
-    EXPECT_EQ(ui().ProcessEditProcMin->value(), 3);
-    EXPECT_EQ(ui().HK[2]->value(), 0);
-    EXPECT_EQ(ui().HK[6]->value(), 49220);
-    EXPECT_TRUE(ui().CB[6]->isChecked());
-    EXPECT_TRUE(ui().CheckBox3->isChecked());
-    EXPECT_FALSE(ui().CheckBox5->isChecked());
-    EXPECT_EQ(ui().PageControl1->currentIndex(), 0);
-    EXPECT_EQ(ui().ComboBox1->currentIndex(), 2);
-    EXPECT_EQ(ui().ComboBox2->currentIndex(), 0);
-    EXPECT_EQ(ui().DateTimePicker2->time(), QTime(1, 0, 0));
+    EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 45);
+    EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 3);
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[2]->value(), 0);
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[6]->value(), 49220);
+    EXPECT_TRUE(ui().optionsTab->hotkeyBoxes[6]->isChecked());
+    EXPECT_TRUE(ui().optionsTab->timeLeftBox->isChecked());
+    EXPECT_FALSE(ui().optionsTab->forceCloseBox->isChecked());
+    EXPECT_EQ(ui().tabs->currentIndex(), 0);
+    EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 2);
+    EXPECT_EQ(ui().optionsTab->closeDriveList->currentIndex(), 0);
+    EXPECT_EQ(ui().countdownTab->duration->time(), QTime(1, 0, 0));
     EXPECT_FALSE(window->helpExpanded());
     EXPECT_FALSE(window->quickStartExpanded());
-    EXPECT_EQ(window->TimeLeftTop, -20);
-    EXPECT_EQ(window->TimeLeftLeft, 1700);
+    EXPECT_EQ(window->timeLeftTop, -20);
+    EXPECT_EQ(window->timeLeftLeft, 1700);
 }
 
 TEST_F(SettingsStoreTest, ADwordCountsAsMissingAndApplyRewritesItAsText) {
@@ -647,12 +650,12 @@ TEST_F(SettingsStoreTest, ADwordCountsAsMissingAndApplyRewritesItAsText) {
     putDword(QString(OptionsKey), "page", 1);
     putDword(QString(ProductKey), "p1", 0);
     start();
-    EXPECT_TRUE(ui().CheckBox1->isChecked());
-    EXPECT_EQ(ui().HK[0]->value(), 24656);
-    EXPECT_EQ(ui().PageControl1->currentIndex(), 3);
+    EXPECT_TRUE(ui().optionsTab->autorunBox->isChecked());
+    EXPECT_EQ(ui().optionsTab->hotkeyEdits[0]->value(), 24656);
+    EXPECT_EQ(ui().tabs->currentIndex(), 3);
     EXPECT_TRUE(window->helpExpanded());
 
-    ui().BitBtn2->click();
+    ui().applyButton->click();
     for (const char* name : {"CheckBox1", "Hk1", "page"}) {
         EXPECT_EQ(typeOf(QString(OptionsKey), name), RegistryType::String) << name;
     }
@@ -663,22 +666,25 @@ TEST_F(SettingsStoreTest, ADwordCountsAsMissingAndApplyRewritesItAsText) {
 
 // --- radio buttons ----------------------------------------------------------------------------
 
-TEST_F(SettingsStoreTest, RadioTrueChecksOneButtonFalseUnchecksOnlyThatButton) {
+// A tab always shows one action: the one stored as set, or the first when none or several are.
+TEST_F(SettingsStoreTest, ATabShowsTheOneActionStoredOrElseItsFirst) {
     struct Case {
         std::vector<std::pair<int, const char*>> stored;  // RBCn = text
         std::vector<int> checkedIndexes;
     };
     const Case cases[] = {
-        {{}, {0}},
+        {{}, {0}},  // nothing readable: the tab keeps what it shows
         {{{3, "-1"}}, {2}},
-        {{{1, "0"}}, {}},
         {{{1, "0"}, {3, "-1"}}, {2}},
-        {{{2, "0"}}, {0}},
-        {{{3, "-1"}, {5, "-1"}}, {4}},
-        {{{5, "-1"}, {3, "-1"}}, {4}},  // the stored order decides, not the writing order
-        {{{1, "-1"}, {2, "-1"}, {7, "-1"}}, {6}},
+        {{{7, "-1"}}, {6}},
         {{{1, "-1"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, {0}},
-        {{{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, {}},
+        // none set
+        {{{1, "0"}}, {0}},
+        {{{2, "0"}}, {0}},
+        {{{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, {0}},
+        // several set
+        {{{3, "-1"}, {5, "-1"}}, {0}},
+        {{{1, "-1"}, {2, "-1"}, {7, "-1"}}, {0}},
     };
     putProduct("fistrun", QStringLiteral("123"));
     for (const Case& c : cases) {
@@ -689,38 +695,32 @@ TEST_F(SettingsStoreTest, RadioTrueChecksOneButtonFalseUnchecksOnlyThatButton) {
             put(QString(OptionsKey), QStringLiteral("RBC%1").arg(n), QString::fromLatin1(text));
         }
         start();
-        EXPECT_EQ(checked(ui().RBC), c.checkedIndexes) << "case " << (&c - cases);
+        EXPECT_EQ(checked(ui().countdownTab->actions), c.checkedIndexes) << "case " << (&c - cases);
     }
 }
 
-TEST_F(SettingsStoreTest, UncheckedRadioButtonsStayExclusive) {
-    putOption("RBC1", QStringLiteral("0"));
-    putOption("RadioButton1", QStringLiteral("0"));
+TEST_F(SettingsStoreTest, NoActionStoredAsSetShowsTheFirstOnBothTabs) {
+    putOption("RBC4", QStringLiteral("-1"));  // the tab showed the fourth before
+    putOption("RadioButton3", QStringLiteral("-1"));
     start();
-    ASSERT_TRUE(checked(ui().RBC).empty());
-    ASSERT_TRUE(checked(ui().RadioButton).empty());
-    // The buttons that were unchecked take part in the group again.
-    ui().RBC[0]->setChecked(true);
-    ui().RBC[1]->setChecked(true);
-    EXPECT_EQ(checked(ui().RBC), std::vector<int>{1});
-    ui().RBC[0]->click();
-    EXPECT_EQ(checked(ui().RBC), std::vector<int>{0});
-    ui().RBC[0]->click();  // a click never unchecks the checked button
-    EXPECT_EQ(checked(ui().RBC), std::vector<int>{0});
-    ui().RadioButton[0]->click();
-    ui().RadioButton[4]->click();
-    EXPECT_EQ(checked(ui().RadioButton), std::vector<int>{4});
+    ASSERT_EQ(checked(ui().countdownTab->actions), std::vector<int>{3});
+    ASSERT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{2});
+    putOption("RBC4", QStringLiteral("0"));
+    putOption("RadioButton3", QStringLiteral("0"));
+    ui().cancelButton->click();  // the saved copy comes back
+    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{0});
+    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{0});
 }
 
-TEST_F(SettingsStoreTest, DateTimerActionsBeyondTheFifthComeBackAsNone) {
+TEST_F(SettingsStoreTest, DateTimerActionsBeyondTheFifthComeBackAsTheFirst) {
     start();
-    ui().RadioButton[5]->setChecked(true);  // "Power off monitor"
-    ui().BitBtn2->click();
+    ui().dateTimerTab->actions[5]->setChecked(true);  // "Power off monitor"
+    ui().applyButton->click();
     for (const QString& name : kDateRadios) {
         EXPECT_EQ(get(QString(OptionsKey), name), QStringLiteral("0")) << name.toStdString();
     }
     start();
-    EXPECT_TRUE(checked(ui().RadioButton).empty());
+    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{0});
 }
 
 // --- window state, first run, tray only --------------------------------------------------------
@@ -733,19 +733,19 @@ TEST_F(SettingsStoreTest, WindowStateRoundTripsTheTimeLeftPosition) {
     };
     for (const auto& [where, what] : cases) {
         start();
-        ui().PageControl1->setCurrentIndex(0);
+        ui().tabs->setCurrentIndex(0);
         MainWindowPeers peers;
         peers.timeLeftPosition = [where = where] { return where; };
         window->setPeers(std::move(peers));
         clearRecords();
-        store.SaveWindowState(*window);
-        EXPECT_EQ(events, (QStringList{"O:page", "P:H", "P:W"})) << what;
+        window->saveSettings(settings::SaveMoment::WindowState);
+        EXPECT_EQ(events, (QStringList{"batch", "O:page", "P:H", "P:W"})) << what;
         EXPECT_EQ(product("H"), QString::number(where.y())) << what;
         EXPECT_EQ(product("W"), QString::number(where.x())) << what;
         start();
-        EXPECT_EQ(window->TimeLeftTop, where.y()) << what;
-        EXPECT_EQ(window->TimeLeftLeft, where.x()) << what;
-        EXPECT_EQ(ui().PageControl1->currentIndex(), 0) << what;
+        EXPECT_EQ(window->timeLeftTop, where.y()) << what;
+        EXPECT_EQ(window->timeLeftLeft, where.x()) << what;
+        EXPECT_EQ(ui().tabs->currentIndex(), 0) << what;
     }
 }
 
@@ -754,7 +754,7 @@ TEST_F(SettingsStoreTest, WindowStateWithoutATimeLeftWindowKeepsTheLoadedPositio
     putProduct("W", QStringLiteral("34"));
     start();
     clearRecords();
-    store.SaveWindowState(*window);
+    window->saveSettings(settings::SaveMoment::WindowState);
     EXPECT_EQ(product("H"), QStringLiteral("12"));
     EXPECT_EQ(product("W"), QStringLiteral("34"));
 }
@@ -778,12 +778,12 @@ TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
         RecordingRegistry recorder(other, events);
         SettingsStore otherStore(recorder, autorun, kProgram);
         if (c.trayOnly != nullptr) {
-            settings::WriteStringValue(other, RegistryRoot::LocalMachine, QString(OptionsKey),
+            settings::writeStringValue(other, RegistryRoot::LocalMachine, QString(OptionsKey),
                                        QStringLiteral("CheckBox2"),
                                        QString::fromLatin1(c.trayOnly));
         }
         if (c.marker) {
-            settings::WriteStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
+            settings::writeStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
                                        QStringLiteral("fistrun"), *c.marker);
         }
         events.clear();
@@ -796,7 +796,7 @@ TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
                 .toStdString();
         EXPECT_EQ(w.isVisible(), c.shown) << what;
         EXPECT_EQ(events.contains(QStringLiteral("P:fistrun")), c.markerWritten) << what;
-        EXPECT_EQ(settings::ReadStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
+        EXPECT_EQ(settings::readStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
                                             QStringLiteral("fistrun")),
                   c.markerWritten ? std::optional<QString>(QStringLiteral("123")) : c.marker)
             << what;
@@ -826,11 +826,11 @@ TEST_F(SettingsStoreTest, AMarkerThatCannotBeWrittenMakesEveryStartAFirstRun) {
 TEST_F(SettingsStoreTest, TrayOnlyAppliedKeepsTheNextStartHidden) {
     start();
     EXPECT_TRUE(window->isVisible());
-    ui().CheckBox2->setChecked(true);
-    ui().BitBtn2->click();
+    ui().optionsTab->trayOnlyBox->setChecked(true);
+    ui().applyButton->click();
     start();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(ui().CheckBox2->isChecked());
+    EXPECT_TRUE(ui().optionsTab->trayOnlyBox->isChecked());
 }
 
 // --- autorun ----------------------------------------------------------------------------------
@@ -840,20 +840,20 @@ TEST_F(SettingsStoreTest, AutorunFollowsTheCheckBoxAtStartApplyStartAndCancel) {
     start();
     EXPECT_EQ(autorun.entries, QStringList{QString()});
 
-    ui().CheckBox1->setChecked(true);
+    ui().optionsTab->autorunBox->setChecked(true);
     clearRecords();
-    ui().BitBtn2->click();
+    ui().applyButton->click();
     EXPECT_EQ(autorun.entries, QStringList{kProgram});
 
-    ui().CheckBox1->setChecked(false);
+    ui().optionsTab->autorunBox->setChecked(false);
     clearRecords();
-    ui().BitBtn1->click();  // Cancel brings the applied "on" back
-    EXPECT_TRUE(ui().CheckBox1->isChecked());
+    ui().cancelButton->click();  // Cancel brings the applied "on" back
+    EXPECT_TRUE(ui().optionsTab->autorunBox->isChecked());
     EXPECT_EQ(autorun.entries, QStringList{kProgram});
 
-    ui().CheckBox1->setChecked(false);
+    ui().optionsTab->autorunBox->setChecked(false);
     clearRecords();
-    store.SaveOnTimerStart(*window);
+    window->saveSettings(settings::SaveMoment::TimerStart);
     EXPECT_EQ(autorun.entries, QStringList{QString()});
 }
 
@@ -864,14 +864,40 @@ TEST_F(SettingsStoreTest, ARegistryThatThrowsLeavesDefaultsAndLetsNothingOut) {
     putOption("page", QStringLiteral("1"));
     registry.throwEverywhere = true;
     EXPECT_NO_THROW(start());
-    EXPECT_EQ(ui().PageControl1->currentIndex(), 3);
-    EXPECT_FALSE(ui().CheckBox2->isChecked());
+    EXPECT_EQ(ui().tabs->currentIndex(), 3);
+    EXPECT_FALSE(ui().optionsTab->trayOnlyBox->isChecked());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_NO_THROW(store.ApplySettings(*window));
+    EXPECT_NO_THROW(window->onApplyClicked());
     EXPECT_EQ(events.last(), QStringLiteral("hotkeys"));
-    EXPECT_NO_THROW(store.SaveOnTimerStart(*window));
-    EXPECT_NO_THROW(store.ReloadSettings(*window));
-    EXPECT_NO_THROW(store.SaveWindowState(*window));
+    EXPECT_NO_THROW(window->saveSettings(settings::SaveMoment::TimerStart));
+    EXPECT_NO_THROW(window->reloadSettings());
+    EXPECT_NO_THROW(window->saveSettings(settings::SaveMoment::WindowState));
+}
+
+// A save that fails is told once per run, with the file and the reason; the window keeps what
+// it shows, and the next save tries again.
+TEST_F(SettingsStoreTest, AFailedSaveIsToldOnceAndTheWindowKeepsItsValues) {
+    halvane::testing::FakeMessageBox box;
+    SettingsStore telling(registry, autorun, kProgram, &box);
+    MainWindow w(executor, &telling, &hotkeySteps);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box.shown.isEmpty());
+    registry.failWrites = true;
+    w.controls().countdownTab->duration->setTime(QTime(2, 0, 0));
+    w.onApplyClicked();
+    w.saveSettings(settings::SaveMoment::TimerStart);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box.shown.size(), 1);
+    EXPECT_TRUE(box.shown[0].contains(QLatin1String("registry.reg: refused")))
+        << box.shown[0].toStdString();
+    EXPECT_EQ(w.controls().countdownTab->duration->time(), QTime(2, 0, 0));
+    EXPECT_NE(option("Hours"), QStringLiteral("02:00:00"));
+
+    registry.failWrites = false;
+    w.onApplyClicked();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(option("Hours"), QStringLiteral("02:00:00"));
+    EXPECT_EQ(box.shown.size(), 1);
 }
 
 class ThrowingAutorun final : public platform::AutorunOperations {
@@ -885,9 +911,9 @@ TEST_F(SettingsStoreTest, AFailingAutorunEntryStopsNothing) {
     events.clear();
     MainWindow w(executor, &brokenStore, &hotkeySteps);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_NO_THROW(brokenStore.ApplySettings(w));
+    EXPECT_NO_THROW(w.onApplyClicked());
     EXPECT_EQ(events.last(), QStringLiteral("hotkeys"));
-    EXPECT_NO_THROW(brokenStore.SaveOnTimerStart(w));
+    EXPECT_NO_THROW(w.saveSettings(settings::SaveMoment::TimerStart));
     EXPECT_EQ(events.last(), QStringLiteral("P:p1"));
 }
 

@@ -17,6 +17,7 @@
 #include "dialogs/tip_window.h"
 #include "dialogs/wrapped_link.h"
 #include "support/fake_power.h"
+#include "support/recording_settings.h"
 #include "support/recording_shell.h"
 #include "support/scratch_registry.h"
 
@@ -27,23 +28,13 @@ using testing::FakeMessageBox;
 using testing::FakePower;
 using testing::RecordingShell;
 
-class ShownSettings : public FormSettings {
-  public:
-    void loadBeforeDriveLists(MainWindow& w) override { w.show(); }
-    void loadAfterDriveLists(MainWindow&) override {}
-    void ApplySettings(MainWindow&) override {}
-    void SaveOnTimerStart(MainWindow&) override {}
-    void ReloadSettings(MainWindow&) override {}
-    void SaveWindowState(MainWindow&) override {}
-};
-
 struct MainWindowHelpTest : ::testing::Test {
     FakePower power;
     FakeMessageBox messages;
     ActionExecutor executor{power, messages};
-    ShownSettings settings;
+    testing::RecordingSettings settings;  // the window shows: nothing asks for "tray only"
     MainWindow window{executor, &settings};
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
     QStringList log;
 
     void SetUp() override {
@@ -65,10 +56,10 @@ TEST_F(MainWindowHelpTest, MenuAndSidePanelCommands) {
         {[this] { ui.menuSupport->trigger(); }, QStringLiteral("tray: Send email to support")},
         {[this] { ui.menuUpdates->trigger(); }, QStringLiteral("tray: Check updates")},
         {[this] { ui.menuAbout->trigger(); }, QStringLiteral("About, not modal")},
-        {[this] { ui.HelpLinks[0]->click(); }, QStringLiteral("data\\help.html")},
-        {[this] { ui.HelpLinks[1]->click(); }, QStringLiteral("About, modal")},
-        {[this] { ui.HelpLinks[2]->click(); }, site.contact + QStringLiteral("?ID=L")},
-        {[this] { ui.HelpLinks[3]->click(); }, site.home + QStringLiteral("?ID=L")},
+        {[this] { ui.sideBar->helpLinks[0]->click(); }, QStringLiteral("data\\help.html")},
+        {[this] { ui.sideBar->helpLinks[1]->click(); }, QStringLiteral("About, modal")},
+        {[this] { ui.sideBar->helpLinks[2]->click(); }, site.contact + QStringLiteral("?ID=L")},
+        {[this] { ui.sideBar->helpLinks[3]->click(); }, site.home + QStringLiteral("?ID=L")},
     };
     for (const auto& [command, expected] : cases) {
         log.clear();
@@ -76,10 +67,10 @@ TEST_F(MainWindowHelpTest, MenuAndSidePanelCommands) {
         EXPECT_EQ(log, QStringList{expected}) << expected.toStdString();
     }
     const QStringList captions = {"Reference", "About programm...", "Support", "Check Updates"};
-    const QStringList names = {"Label4", "Label5", "Label19", "Label1"};
+    const QStringList names = {"referenceLink", "aboutLink", "supportLink", "updatesLink"};
     const int tops[] = {36, 50, 64, 77};
     for (int i = 0; i < 4; ++i) {
-        LinkButton* link = ui.HelpLinks[static_cast<std::size_t>(i)];
+        LinkButton* link = ui.sideBar->helpLinks[static_cast<std::size_t>(i)];
         EXPECT_EQ(link->text(), captions[i]);
         EXPECT_EQ(link->objectName(), names[i]);
         EXPECT_EQ(link->pos(), QPoint(60, tops[i]));
@@ -94,20 +85,20 @@ TEST_F(MainWindowHelpTest, TabButtonsAndPicturesVersusTheContextIcon) {
         const char* tabPage;
         const char* iconPage;
     } cases[] = {
-        {0, ui.BitBtn11, ui.Image9, "data\\1.html", "data\\2.html"},
-        {1, ui.BitBtn4, ui.Image15, "data\\2.html", "data\\4.html"},
-        {2, ui.BitBtn5, ui.Image14, "data\\3.html", "data\\5.html"},
-        {3, nullptr, ui.Image17, "data\\4.html", "data\\6.html"},
+        {0, ui.countdownTab->help, ui.countdownTab->picture, "data\\1.html", "data\\2.html"},
+        {1, ui.dateTimerTab->help, ui.dateTimerTab->picture, "data\\2.html", "data\\4.html"},
+        {2, ui.cpuTimerTab->help, ui.cpuTimerTab->picture, "data\\3.html", "data\\5.html"},
+        {3, nullptr, ui.optionsTab->picture, "data\\4.html", "data\\6.html"},
     };
     for (const auto& c : cases) {
-        ui.PageControl1->setCurrentIndex(c.tab);
+        ui.tabs->setCurrentIndex(c.tab);
         log.clear();
         if (c.button != nullptr) {
             EXPECT_EQ(c.button->text(), QStringLiteral("Help"));
             c.button->click();
         }
         c.picture->click();
-        ui.Image10->click();
+        ui.sideBar->contextHelpButton->click();
         QStringList expected;
         if (c.button != nullptr) {
             expected << QString::fromLatin1(c.tabPage);
@@ -119,41 +110,43 @@ TEST_F(MainWindowHelpTest, TabButtonsAndPicturesVersusTheContextIcon) {
 }
 
 TEST_F(MainWindowHelpTest, TogglingThePanelHidesItsBodyAndMovesQuickStart) {
-    QList<QWidget*> body = {ui.Image4, ui.Image7, ui.Image10};
-    for (LinkButton* link : ui.HelpLinks) {
+    QList<QWidget*> body = {ui.sideBar->helpBody, ui.sideBar->helpBodyFrame,
+                            ui.sideBar->contextHelpButton};
+    for (LinkButton* link : ui.sideBar->helpLinks) {
         body << link;
     }
-    EXPECT_EQ(ui.Image4->geometry(), QRect(7, 32, ui.Image4->width(), 65));
-    EXPECT_EQ(ui.Image7->geometry(), QRect(6, 32, ui.Image4->width() + 1, 66));
-    EXPECT_EQ(ui.Image10->geometry(), QRect(13, 39, 44, 48));
+    EXPECT_EQ(ui.sideBar->helpBody->geometry(), QRect(7, 32, ui.sideBar->helpBody->width(), 65));
+    EXPECT_EQ(ui.sideBar->helpBodyFrame->geometry(),
+              QRect(6, 32, ui.sideBar->helpBody->width() + 1, 66));
+    EXPECT_EQ(ui.sideBar->contextHelpButton->geometry(), QRect(13, 39, 44, 48));
 
-    window.Label2Click();
+    window.toggleHelp();
     EXPECT_FALSE(window.helpExpanded());
     for (QWidget* w : body) {
         EXPECT_FALSE(w->isVisibleTo(&window)) << w->objectName().toStdString();
     }
-    EXPECT_EQ(ui.Panel1->y(), 47);
+    EXPECT_EQ(ui.sideBar->quickStartPanel->y(), 47);
 
     // The header's picture toggles as the header does.
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(ui.Image2, &release);
+    QApplication::sendEvent(ui.sideBar->helpHeaderPicture, &release);
     EXPECT_TRUE(window.helpExpanded());
     for (QWidget* w : body) {
         EXPECT_TRUE(w->isVisibleTo(&window)) << w->objectName().toStdString();
     }
-    EXPECT_EQ(ui.Image4->height(), 65);
-    EXPECT_EQ(ui.Image7->height(), 66);
-    EXPECT_EQ(ui.Panel1->y(), 112);
+    EXPECT_EQ(ui.sideBar->helpBody->height(), 65);
+    EXPECT_EQ(ui.sideBar->helpBodyFrame->height(), 66);
+    EXPECT_EQ(ui.sideBar->quickStartPanel->y(), 112);
 
-    ui.Label2->click();
+    ui.sideBar->helpHeader->click();
     EXPECT_FALSE(window.helpExpanded());
 }
 
 TEST_F(MainWindowHelpTest, LinksLightUpUnderlinedAndTheHeaderOnlyLightsUp) {
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QEvent leave(QEvent::Leave);
-    for (LinkButton* link : ui.HelpLinks) {
+    for (LinkButton* link : ui.sideBar->helpLinks) {
         QApplication::sendEvent(link, &enter);
         EXPECT_TRUE(link->styleSheet().contains(LinkButton::hoverColor().name()));
         EXPECT_TRUE(link->styleSheet().contains(QStringLiteral("underline")));
@@ -161,17 +154,17 @@ TEST_F(MainWindowHelpTest, LinksLightUpUnderlinedAndTheHeaderOnlyLightsUp) {
         EXPECT_TRUE(link->styleSheet().contains(LinkButton::plainColor().name()));
         EXPECT_FALSE(link->styleSheet().contains(QStringLiteral("underline")));
     }
-    QApplication::sendEvent(ui.Label2, &enter);
-    EXPECT_TRUE(ui.Label2->styleSheet().contains(LinkButton::hoverColor().name()));
-    EXPECT_FALSE(ui.Label2->styleSheet().contains(QStringLiteral("underline")));
-    EXPECT_TRUE(ui.Label2->font().bold());
+    QApplication::sendEvent(ui.sideBar->helpHeader, &enter);
+    EXPECT_TRUE(ui.sideBar->helpHeader->styleSheet().contains(LinkButton::hoverColor().name()));
+    EXPECT_FALSE(ui.sideBar->helpHeader->styleSheet().contains(QStringLiteral("underline")));
+    EXPECT_TRUE(ui.sideBar->helpHeader->font().bold());
 }
 
 TEST_F(MainWindowHelpTest, WithoutPeersNothingHappens) {
     window.setPeers({});
     ui.menuReference->trigger();
-    ui.HelpLinks[1]->click();
-    ui.Image10->click();
+    ui.sideBar->helpLinks[1]->click();
+    ui.sideBar->contextHelpButton->click();
     EXPECT_TRUE(log.isEmpty());
 }
 
@@ -188,9 +181,9 @@ struct ApplicationHelpTest : ::testing::Test {
     }();
     RecordingShell& shell = static_cast<RecordingShell&>(*platform.shell);
     FakeMessageBox& messages = static_cast<FakeMessageBox&>(*platform.messageBox);
-    Application app{platform, std::make_unique<ShownSettings>()};
+    Application app{platform, std::make_unique<testing::RecordingSettings>()};
     TrayHost& tray = app.trayHost();
-    MainFormControls& ui = app.mainWindow().controls();
+    MainWindowControls& ui = app.mainWindow().controls();
 
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -216,7 +209,7 @@ TEST_F(ApplicationHelpTest, TrayItemsAndTheirMainMenuTwins) {
     EXPECT_EQ(shell.opened, (QStringList{site.home, site.contact, site.home, site.contact}));
 
     shell.opened.clear();
-    ui.HelpLinks[2]->click();
+    ui.sideBar->helpLinks[2]->click();
     EXPECT_EQ(shell.opened, QStringList{site.contact + QStringLiteral("?ID=L")});
 }
 
@@ -225,8 +218,8 @@ TEST_F(ApplicationHelpTest, AboutFromTheTrayIsModalAndFromTheMenuNot) {
     ASSERT_FALSE(about.isVisible());
     bool wasModal = false;
     QTimer::singleShot(0, &about, [&] {
-        wasModal = about.isVisible() && about.isModal() && about.Timer1()->isActive();
-        about.OKButton()->click();
+        wasModal = about.isVisible() && about.isModal() && about.scrollTimer()->isActive();
+        about.okButton()->click();
     });
     tray.menuAction(TrayItem::About)->trigger();
     EXPECT_TRUE(wasModal);
@@ -237,14 +230,14 @@ TEST_F(ApplicationHelpTest, AboutFromTheTrayIsModalAndFromTheMenuNot) {
     EXPECT_FALSE(about.isModal());
     // Asked for modally meanwhile (tray and side panel): to the front, without an error box.
     tray.menuAction(TrayItem::About)->trigger();
-    ui.HelpLinks[1]->click();
+    ui.sideBar->helpLinks[1]->click();
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
 
     // Its icon and link open the maker's pages without query.
     shell.opened.clear();
-    about.Image1()->click();
-    about.Label1()->click();
+    about.iconButton()->click();
+    about.contactLink()->click();
     EXPECT_EQ(shell.opened, (QStringList{MakerSite::builtIn().home, MakerSite::builtIn().contact}));
 }
 
@@ -254,7 +247,7 @@ TEST_F(ApplicationHelpTest, TipFromTheTrayIsModal) {
     bool wasModal = false;
     QTimer::singleShot(0, &tip, [&] {
         wasModal = tip.isVisible() && tip.isModal();
-        tip.Button2()->click();
+        tip.closeButton()->click();
     });
     tray.menuAction(TrayItem::TipOfDay)->trigger();
     EXPECT_TRUE(wasModal);

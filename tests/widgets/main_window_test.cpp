@@ -11,7 +11,9 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "settings/settings_table.h"
 #include "support/fake_power.h"
+#include "support/recording_settings.h"
 
 namespace halvane {
 namespace {
@@ -20,22 +22,20 @@ using testing::FakeMessageBox;
 using testing::FakePower;
 
 // Records the countdown selection at the moment the settings are saved.
-class RecordingSettings : public FormSettings {
+class RecordingSettings : public testing::RecordingSettings {
   public:
-    QStringList calls;
     std::optional<ActionKind> selectionWhenSaved;
-    void loadBeforeDriveLists(MainWindow& w) override {
-        calls << "loadBefore";
-        w.show();
+    void save(const settings::Settings& s, settings::SaveMoment moment) override {
+        testing::RecordingSettings::save(s, moment);
+        if (moment == settings::SaveMoment::TimerStart) {
+            selectionWhenSaved.reset();
+            for (int i = 0; i < settings::kActionCount && !selectionWhenSaved; ++i) {
+                if (s.countdownActions[static_cast<std::size_t>(i)]) {
+                    selectionWhenSaved = actionAt(i);
+                }
+            }
+        }
     }
-    void loadAfterDriveLists(MainWindow&) override { calls << "loadAfter"; }
-    void ApplySettings(MainWindow&) override { calls << "apply"; }
-    void SaveOnTimerStart(MainWindow& w) override {
-        calls << "saveOnStart";
-        selectionWhenSaved = w.countdownAction();
-    }
-    void ReloadSettings(MainWindow&) override { calls << "reload"; }
-    void SaveWindowState(MainWindow&) override { calls << "saveWindowState"; }
 };
 
 struct MainWindowFixture : ::testing::Test {
@@ -44,7 +44,7 @@ struct MainWindowFixture : ::testing::Test {
     ActionExecutor executor{power, messages};
     RecordingSettings settings;
     MainWindow window{executor, &settings};
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
 
     template <typename T>
     T* child(const char* name) {
@@ -58,21 +58,28 @@ TEST_F(MainWindowFixture, FrameTitleAndTabs) {
     EXPECT_EQ(window.maximumSize(), QSize(741, 463));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     const QStringList tabs = {"CountDown Timer", "Timer of system time", "CPU Timer", "Options"};
-    ASSERT_EQ(ui.PageControl1->count(), 4);
+    ASSERT_EQ(ui.tabs->count(), 4);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(ui.PageControl1->tabText(i), tabs[i]);
+        EXPECT_EQ(ui.tabs->tabText(i), tabs[i]);
     }
-    EXPECT_EQ(ui.PageControl1->currentIndex(), 3);
+    EXPECT_EQ(ui.tabs->currentIndex(), 3);
     EXPECT_EQ(settings.calls, (QStringList{"loadBefore", "loadAfter"}));
+}
+
+TEST_F(MainWindowFixture, ControlsStartAtTheSettingsDefaults) {
+    settings::Settings expected = settings::defaultSettings();
+    // Nothing fills the drive lists here: nothing can be selected in them.
+    expected.openDrive = -1;
+    expected.closeDrive = -1;
+    EXPECT_TRUE(window.currentSettings() == expected);
 }
 
 TEST_F(MainWindowFixture, ActionGroupsOnEveryTriggerTab) {
     const QStringList captions = {"Power off", "Restart",           "Log off",    "Suspend",
                                   "Hibernate", "Power off monitor", "Alarm clock"};
-    const std::pair<const char*, int> tabs[] = {{"RBC", 1}, {"RadioButton", 1}, {"RadioButton", 8}};
-    for (const auto& [prefix, first] : tabs) {
+    for (const char* prefix : {"countdownAction", "dateTimerAction", "cpuTimerAction"}) {
         for (int i = 0; i < 7; ++i) {
-            const QString name = QString::fromLatin1(prefix) + QString::number(first + i);
+            const QString name = QString::fromLatin1(prefix) + QString::number(i + 1);
             auto* button = window.findChild<QRadioButton*>(name);
             ASSERT_NE(button, nullptr) << name.toStdString();
             EXPECT_EQ(button->text(), captions[i]);
@@ -81,26 +88,27 @@ TEST_F(MainWindowFixture, ActionGroupsOnEveryTriggerTab) {
         }
     }
     // On screen "Power off monitor" stands above "Hibernate".
-    QLayout* column = ui.RBC[0]->parentWidget()->layout();
-    EXPECT_LT(column->indexOf(ui.RBC[5]), column->indexOf(ui.RBC[4]));
+    QLayout* column = ui.countdownTab->actions[0]->parentWidget()->layout();
+    EXPECT_LT(column->indexOf(ui.countdownTab->actions[5]),
+              column->indexOf(ui.countdownTab->actions[4]));
 }
 
 TEST_F(MainWindowFixture, ControlDefaults) {
-    EXPECT_EQ(ui.DateTimePicker2->time(), QTime(1, 0, 0));
-    EXPECT_EQ(ui.DateTimePicker1->date(), QDate::currentDate());
-    const int secsAhead = QTime::currentTime().secsTo(ui.DateTimePicker3->time());
+    EXPECT_EQ(ui.countdownTab->duration->time(), QTime(1, 0, 0));
+    EXPECT_EQ(ui.dateTimerTab->date->date(), QDate::currentDate());
+    const int secsAhead = QTime::currentTime().secsTo(ui.dateTimerTab->time->time());
     EXPECT_TRUE(std::abs(secsAhead - 3600) < 5 || std::abs(secsAhead + 82800) < 5) << secsAhead;
-    EXPECT_EQ(ui.ProcessEditMinute->value(), 1);
-    EXPECT_EQ(ui.ProcessEditMinute->minimum(), 1);
-    EXPECT_EQ(ui.ProcessEditProcMin->value(), 10);
-    EXPECT_EQ(ui.ProcessEditProcMin->minimum(), 1);
+    EXPECT_EQ(ui.cpuTimerTab->idleMinutes->value(), 1);
+    EXPECT_EQ(ui.cpuTimerTab->idleMinutes->minimum(), 1);
+    EXPECT_EQ(ui.cpuTimerTab->loadPercent->value(), 10);
+    EXPECT_EQ(ui.cpuTimerTab->loadPercent->minimum(), 1);
 
     const std::tuple<QCheckBox*, const char*, bool> options[] = {
-        {ui.CheckBox1, "Automatically load when Windows starts.", true},
-        {ui.CheckBox2, "Always start in system tray only.", false},
-        {ui.CheckBox3, "Display the left time.", false},
-        {ui.CheckBox5, "Force open programs to close.", true},
-        {ui.CheckBox6, "Show warning window before action.", true},
+        {ui.optionsTab->autorunBox, "Automatically load when Windows starts.", true},
+        {ui.optionsTab->trayOnlyBox, "Always start in system tray only.", false},
+        {ui.optionsTab->timeLeftBox, "Display the left time.", false},
+        {ui.optionsTab->forceCloseBox, "Force open programs to close.", true},
+        {ui.optionsTab->warningBox, "Show warning window before action.", true},
     };
     for (const auto& [box, caption, checked] : options) {
         EXPECT_EQ(box->text(), QString::fromLatin1(caption));
@@ -117,33 +125,33 @@ TEST_F(MainWindowFixture, ControlDefaults) {
         {"Close CDROM", 0, "None"}};
     for (std::size_t i = 0; i < 7; ++i) {
         const auto& [caption, word, text] = hotkeys[i];
-        EXPECT_EQ(ui.CB[i]->text(), QString::fromLatin1(caption));
-        EXPECT_FALSE(ui.CB[i]->isChecked());
-        EXPECT_EQ(ui.HK[i]->value(), word);
-        EXPECT_EQ(ui.HK[i]->text(), QString::fromLatin1(text));
+        EXPECT_EQ(ui.optionsTab->hotkeyBoxes[i]->text(), QString::fromLatin1(caption));
+        EXPECT_FALSE(ui.optionsTab->hotkeyBoxes[i]->isChecked());
+        EXPECT_EQ(ui.optionsTab->hotkeyEdits[i]->value(), word);
+        EXPECT_EQ(ui.optionsTab->hotkeyEdits[i]->text(), QString::fromLatin1(text));
     }
-    EXPECT_TRUE(ui.ComboBox1->isHidden());
-    EXPECT_TRUE(ui.ComboBox2->isHidden());
+    EXPECT_TRUE(ui.optionsTab->openDriveList->isHidden());
+    EXPECT_TRUE(ui.optionsTab->closeDriveList->isHidden());
 
     // Each tab's Start/Stop pair starts with "Stop" pressed.
-    for (auto [start, stop] : {std::pair{ui.CountButtonStart, ui.CountButtonStop},
-                               std::pair{ui.SpeedButton1, ui.SpeedButton2},
-                               std::pair{ui.SpeedButton3, ui.SpeedButton4}}) {
+    for (auto [start, stop] : {std::pair{ui.countdownTab->start, ui.countdownTab->stop},
+                               std::pair{ui.dateTimerTab->start, ui.dateTimerTab->stop},
+                               std::pair{ui.cpuTimerTab->start, ui.cpuTimerTab->stop}}) {
         EXPECT_EQ(start->text(), QStringLiteral("Start"));
         EXPECT_EQ(stop->text(), QStringLiteral("Stop"));
         EXPECT_FALSE(start->isChecked());
         EXPECT_TRUE(stop->isChecked());
     }
-    EXPECT_EQ(ui.BitBtn2->text(), QStringLiteral("Apply"));
-    EXPECT_EQ(ui.BitBtn1->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(ui.applyButton->text(), QStringLiteral("Apply"));
+    EXPECT_EQ(ui.cancelButton->text(), QStringLiteral("Cancel"));
 }
 
 TEST_F(MainWindowFixture, StatusBarPanels) {
     const int widths[8] = {30, 75, 30, 63, 60, 60, 110, 50};
     const char* const texts[8] = {"Date", "", "Time", "", "CPU Usage", "", "", ""};
     for (std::size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(ui.StatusPanel[i]->width(), widths[i]) << i;
-        EXPECT_EQ(ui.StatusPanel[i]->text(), QString::fromLatin1(texts[i])) << i;
+        EXPECT_EQ(ui.statusBar->panels[i]->width(), widths[i]) << i;
+        EXPECT_EQ(ui.statusBar->panels[i]->text(), QString::fromLatin1(texts[i])) << i;
     }
 }
 
@@ -174,24 +182,24 @@ TEST_F(MainWindowFixture, MenuAndShortcuts) {
 TEST_F(MainWindowFixture, SideBarSectionsToggleAndLayOut) {
     EXPECT_TRUE(window.helpExpanded());
     EXPECT_TRUE(window.quickStartExpanded());
-    EXPECT_EQ(ui.Panel1->y(), 112);  // Help body top 32 + height 65 + 15
+    EXPECT_EQ(ui.sideBar->quickStartPanel->y(), 112);  // Help body top 32 + height 65 + 15
 
-    window.Label2Click();
+    window.toggleHelp();
     EXPECT_FALSE(window.helpExpanded());
-    EXPECT_TRUE(ui.vn1->isVisibleTo(&window));
-    EXPECT_FALSE(ui.vv1->isVisibleTo(&window));
-    EXPECT_EQ(ui.Panel1->y(), 47);
+    EXPECT_TRUE(ui.sideBar->helpCollapsedArrow->isVisibleTo(&window));
+    EXPECT_FALSE(ui.sideBar->helpExpandedArrow->isVisibleTo(&window));
+    EXPECT_EQ(ui.sideBar->quickStartPanel->y(), 47);
 
-    ui.Label8->click();
+    ui.sideBar->quickStartHeader->click();
     EXPECT_FALSE(window.quickStartExpanded());
-    for (LinkButton* link : ui.LA) {
+    for (LinkButton* link : ui.sideBar->quickStartLinks) {
         EXPECT_FALSE(link->isVisibleTo(&window));
     }
-    EXPECT_TRUE(ui.vvv1->isVisibleTo(&window));
-    EXPECT_FALSE(ui.vnvn1->isVisibleTo(&window));
-    window.Label8Click();
+    EXPECT_TRUE(ui.sideBar->quickStartCollapsedArrow->isVisibleTo(&window));
+    EXPECT_FALSE(ui.sideBar->quickStartExpandedArrow->isVisibleTo(&window));
+    window.toggleQuickStart();
     EXPECT_TRUE(window.quickStartExpanded());
-    EXPECT_TRUE(ui.LA[5]->isVisibleTo(&window));
+    EXPECT_TRUE(ui.sideBar->quickStartLinks[5]->isVisibleTo(&window));
 }
 
 // A screen reader's "Toggle" (or "Press") on a Start or Stop button does what a click does.
@@ -204,18 +212,18 @@ TEST_F(MainWindowFixture, AccessibleToggleOnStartAndStopClicksThem) {
         EXPECT_TRUE(face->state().checkable);
         face->actionInterface()->doAction(action);
     };
-    act(ui.CountButtonStart, QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(ui.CountDownTimer->isActive());
-    EXPECT_TRUE(ui.CountButtonStart->isChecked());
+    act(ui.countdownTab->start, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_TRUE(ui.countdownTab->start->isChecked());
     EXPECT_EQ(settings.calls.filter(QStringLiteral("saveOnStart")).size(), 1);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui.CountButtonStart)->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui.countdownTab->start)->state().checked);
 
-    act(ui.SpeedButton2, QAccessibleActionInterface::toggleAction());  // Stop on the date tab
-    EXPECT_FALSE(ui.CountDownTimer->isActive());
-    EXPECT_TRUE(ui.SpeedButton2->isChecked());
+    act(ui.dateTimerTab->stop, QAccessibleActionInterface::toggleAction());  // Stop on the date tab
+    EXPECT_FALSE(ui.countdownTicker->isActive());
+    EXPECT_TRUE(ui.dateTimerTab->stop->isChecked());
 
-    act(ui.CountButtonStart, QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(ui.CountDownTimer->isActive());
+    act(ui.countdownTab->start, QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(ui.countdownTicker->isActive());
 }
 
 // Moves the pointer onto `widget` at `pos`: the enter and move events a desktop would send.
@@ -244,7 +252,7 @@ int pixelsOf(QWidget* widget, const QColor& color) {
 // What a person sees: the link drawn in its plain colour, lighter and underlined under the
 // pointer (the underline is a solid line of the hover colour as wide as the text).
 TEST_F(MainWindowFixture, LinksLightenAndUnderlineUnderThePointer) {
-    LinkButton* link = ui.LA[0];
+    LinkButton* link = ui.sideBar->quickStartLinks[0];
     EXPECT_EQ(link->text(), QStringLiteral("in 15 minuts"));
     const int textWidth = link->fontMetrics().horizontalAdvance(link->text());
     EXPECT_EQ(pixelsOf(link, LinkButton::hoverColor()), 0);
@@ -262,11 +270,12 @@ TEST_F(MainWindowFixture, LinksLightenAndUnderlineUnderThePointer) {
     EXPECT_EQ(pixelsOf(link, LinkButton::plainColor()), plainUnderline);
 
     // A header lightens without an underline: no row of the hover colour as wide as its text.
-    pointAt(ui.Label8, QPoint(20, ui.Label8->height() / 2));
-    EXPECT_TRUE(ui.Label8->isHovered());
-    const QImage header = ui.Label8->grab().toImage();
-    const int headerText = ui.Label8->fontMetrics().horizontalAdvance(ui.Label8->text().trimmed());
-    EXPECT_GT(pixelsOf(ui.Label8, LinkButton::hoverColor()), 0);
+    pointAt(ui.sideBar->quickStartHeader, QPoint(20, ui.sideBar->quickStartHeader->height() / 2));
+    EXPECT_TRUE(ui.sideBar->quickStartHeader->isHovered());
+    const QImage header = ui.sideBar->quickStartHeader->grab().toImage();
+    const int headerText = ui.sideBar->quickStartHeader->fontMetrics().horizontalAdvance(
+        ui.sideBar->quickStartHeader->text().trimmed());
+    EXPECT_GT(pixelsOf(ui.sideBar->quickStartHeader, LinkButton::hoverColor()), 0);
     for (int y = 0; y < header.height(); ++y) {
         int run = 0;
         for (int x = 0; x < header.width(); ++x) {
@@ -279,47 +288,52 @@ TEST_F(MainWindowFixture, LinksLightenAndUnderlineUnderThePointer) {
 
 // A link takes clicks and the pointer on its text only, not on the blank rest of its row.
 TEST_F(MainWindowFixture, PresetLinksReactOnTheirTextOnly) {
-    LinkButton* link = ui.LA[5];  // "in 4 hours"
+    LinkButton* link = ui.sideBar->quickStartLinks[5];  // "in 4 hours"
     const int textEnd = link->fontMetrics().horizontalAdvance(link->text()) + 2;
     ASSERT_LT(textEnd + 30, link->width());
     pointAt(link, QPoint(textEnd + 30, link->height() / 2));
     EXPECT_FALSE(link->isHovered());
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(textEnd + 30, link->height() / 2));
-    EXPECT_FALSE(ui.CountDownTimer->isActive());
+    EXPECT_FALSE(ui.countdownTicker->isActive());
     EXPECT_TRUE(settings.calls.filter(QStringLiteral("saveOnStart")).isEmpty());
 
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(textEnd - 6, link->height() / 2));
-    EXPECT_TRUE(ui.CountDownTimer->isActive());
-    EXPECT_EQ(ui.DateTimePicker2->time(), QTime(4, 0, 0));
+    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_EQ(ui.countdownTab->duration->time(), QTime(4, 0, 0));
 }
 
 // The header label, its picture and both arrows toggle the section; only the panel's own
 // background recolours it, not a click on its body or links.
 TEST_F(MainWindowFixture, QuickStartHeaderPartsToggleAndOnlyTheBackgroundRecolours) {
-    const QColor panelColor = ui.Panel1->palette().color(QPalette::Window);
+    const QColor panelColor = ui.sideBar->quickStartPanel->palette().color(QPalette::Window);
     const QPoint bodySpot(10, 100);
-    ASSERT_EQ(ui.Panel1->childAt(bodySpot), ui.Image16);
-    QTest::mouseClick(ui.Image16, Qt::LeftButton, {}, ui.Image16->mapFrom(ui.Panel1, bodySpot));
-    QTest::mouseClick(ui.LA[0], Qt::LeftButton, {}, QPoint(ui.LA[0]->width() - 3, 5));
-    EXPECT_EQ(ui.Panel1->palette().color(QPalette::Window), panelColor);
+    ASSERT_EQ(ui.sideBar->quickStartPanel->childAt(bodySpot), ui.sideBar->quickStartBody);
+    QTest::mouseClick(ui.sideBar->quickStartBody, Qt::LeftButton, {},
+                      ui.sideBar->quickStartBody->mapFrom(ui.sideBar->quickStartPanel, bodySpot));
+    QTest::mouseClick(ui.sideBar->quickStartLinks[0], Qt::LeftButton, {},
+                      QPoint(ui.sideBar->quickStartLinks[0]->width() - 3, 5));
+    EXPECT_EQ(ui.sideBar->quickStartPanel->palette().color(QPalette::Window), panelColor);
     EXPECT_TRUE(window.quickStartExpanded());
 
     // The body's frame leaves a strip of the panel itself at its left edge.
-    ASSERT_EQ(ui.Panel1->childAt(QPoint(0, 60)), nullptr);
-    QTest::mouseClick(ui.Panel1, Qt::LeftButton, {}, QPoint(0, 60));
-    EXPECT_NE(ui.Panel1->palette().color(QPalette::Window), panelColor);
+    ASSERT_EQ(ui.sideBar->quickStartPanel->childAt(QPoint(0, 60)), nullptr);
+    QTest::mouseClick(ui.sideBar->quickStartPanel, Qt::LeftButton, {}, QPoint(0, 60));
+    EXPECT_NE(ui.sideBar->quickStartPanel->palette().color(QPalette::Window), panelColor);
 
     // Arrow (expanded), arrow (collapsed), header picture, header label: each toggles.
-    QWidget* arrowOpen = ui.vnvn1;
-    QWidget* arrowClosed = ui.vvv1;
-    for (QWidget* target : {arrowOpen, arrowClosed, static_cast<QWidget*>(ui.Image20),
-                            static_cast<QWidget*>(ui.Label8)}) {
+    QWidget* arrowOpen = ui.sideBar->quickStartExpandedArrow;
+    QWidget* arrowClosed = ui.sideBar->quickStartCollapsedArrow;
+    for (QWidget* target :
+         {arrowOpen, arrowClosed, static_cast<QWidget*>(ui.sideBar->quickStartHeaderPicture),
+          static_cast<QWidget*>(ui.sideBar->quickStartHeader)}) {
         const bool before = window.quickStartExpanded();
         ASSERT_TRUE(target->isVisibleTo(&window)) << target->objectName().toStdString();
         QPoint spot = target->rect().center();
-        if (target == ui.Image20) {
+        if (target == ui.sideBar->quickStartHeaderPicture) {
             spot = QPoint(target->width() - 1, target->height() - 1);  // beside the label
-            ASSERT_EQ(ui.Panel1->childAt(target->mapTo(ui.Panel1, spot)), ui.Image20);
+            ASSERT_EQ(ui.sideBar->quickStartPanel->childAt(
+                          target->mapTo(ui.sideBar->quickStartPanel, spot)),
+                      ui.sideBar->quickStartHeaderPicture);
         }
         QTest::mouseClick(target, Qt::LeftButton, {}, spot);
         EXPECT_NE(window.quickStartExpanded(), before) << target->objectName().toStdString();
@@ -332,56 +346,56 @@ TEST_F(MainWindowFixture, PresetsHibernateAndSaveThePreviousSelection) {
     const char* const captions[6] = {"in 15 minuts", "in 30 minuts", "in 1 hour",
                                      "in 2 hours",   "in 3 hours",   "in 4 hours"};
     for (std::size_t i = 0; i < 6; ++i) {
-        ui.RBC[1]->setChecked(true);  // "Restart" before the click
-        ui.CountButtonStop->setChecked(true);
-        EXPECT_EQ(ui.LA[i]->text(), QString::fromLatin1(captions[i]));
-        ui.LA[i]->click();
-        EXPECT_EQ(ui.DateTimePicker2->time().toString(QStringLiteral("HH:mm:ss")),
+        ui.countdownTab->actions[1]->setChecked(true);  // "Restart" before the click
+        ui.countdownTab->stop->setChecked(true);
+        EXPECT_EQ(ui.sideBar->quickStartLinks[i]->text(), QString::fromLatin1(captions[i]));
+        ui.sideBar->quickStartLinks[i]->click();
+        EXPECT_EQ(ui.countdownTab->duration->time().toString(QStringLiteral("HH:mm:ss")),
                   QString::fromLatin1(times[i]));
         EXPECT_EQ(settings.selectionWhenSaved, ActionKind::Reboot);
         EXPECT_EQ(window.countdownAction(), ActionKind::Hibernate);
-        EXPECT_TRUE(ui.CountButtonStart->isChecked());
-        EXPECT_FALSE(ui.CountButtonStop->isChecked());
-        EXPECT_TRUE(ui.CountDownTimer->isActive());
+        EXPECT_TRUE(ui.countdownTab->start->isChecked());
+        EXPECT_FALSE(ui.countdownTab->stop->isChecked());
+        EXPECT_TRUE(ui.countdownTicker->isActive());
     }
-    window.CountDownTimerTimer();
-    EXPECT_EQ(ui.StatusPanel[6]->text(), QStringLiteral("Hibernate in"));
-    EXPECT_EQ(ui.StatusPanel[7]->text(), QStringLiteral("03:59:59"));
+    window.onCountdownTick();
+    EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Hibernate in"));
+    EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("03:59:59"));
 }
 
 TEST_F(MainWindowFixture, CountdownThroughTheWindowFiresWithTheLiveForceFlag) {
-    ui.DateTimePicker2->setTime(QTime(0, 0, 2));
-    ui.CountButtonStart->click();
-    EXPECT_TRUE(ui.CountButtonStart->isChecked());
-    window.CountDownTimerTimer();
-    ui.CheckBox5->setChecked(false);  // no Apply needed
-    window.CountDownTimerTimer();
+    ui.countdownTab->duration->setTime(QTime(0, 0, 2));
+    ui.countdownTab->start->click();
+    EXPECT_TRUE(ui.countdownTab->start->isChecked());
+    window.onCountdownTick();
+    ui.optionsTab->forceCloseBox->setChecked(false);  // no Apply needed
+    window.onCountdownTick();
     EXPECT_EQ(power.effects(), QStringList{QStringLiteral("ExitWindowsEx(8,0)")});
-    EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
-    EXPECT_TRUE(ui.StatusPanel[7]->text().isEmpty());
-    EXPECT_TRUE(ui.CountButtonStart->isChecked());  // stays pressed after firing
+    EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
+    EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
+    EXPECT_TRUE(ui.countdownTab->start->isChecked());  // stays pressed after firing
 }
 
 TEST_F(MainWindowFixture, StopOnAnyTabStopsTheCountdown) {
-    for (QPushButton* stop : {ui.CountButtonStop, ui.SpeedButton2, ui.SpeedButton4}) {
-        ui.CountButtonStart->click();
-        window.CountDownTimerTimer();
+    for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
+        ui.countdownTab->start->click();
+        window.onCountdownTick();
         stop->click();
-        EXPECT_FALSE(ui.CountDownTimer->isActive());
-        EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
-        EXPECT_TRUE(ui.Timer6->isActive());
-        ui.Timer6->stop();
+        EXPECT_FALSE(ui.countdownTicker->isActive());
+        EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
+        EXPECT_TRUE(ui.timeLeftCloseTimer->isActive());
+        ui.timeLeftCloseTimer->stop();
     }
 }
 
 TEST_F(MainWindowFixture, TimersAtCreationAndTheOneShotApply) {
-    EXPECT_TRUE(ui.Timer5->isActive());
-    EXPECT_EQ(ui.Timer5->interval(), 2000);
-    EXPECT_FALSE(ui.Timer6->isActive());
-    EXPECT_EQ(ui.Timer6->interval(), 1500);
-    EXPECT_FALSE(ui.CountDownTimer->isActive());
-    window.Timer5Timer();
-    EXPECT_FALSE(ui.Timer5->isActive());
+    EXPECT_TRUE(ui.applyAfterStartTimer->isActive());
+    EXPECT_EQ(ui.applyAfterStartTimer->interval(), 2000);
+    EXPECT_FALSE(ui.timeLeftCloseTimer->isActive());
+    EXPECT_EQ(ui.timeLeftCloseTimer->interval(), 1500);
+    EXPECT_FALSE(ui.countdownTicker->isActive());
+    window.onApplyAfterStart();
+    EXPECT_FALSE(ui.applyAfterStartTimer->isActive());
     EXPECT_EQ(settings.calls.count(QStringLiteral("apply")), 1);
 }
 
@@ -397,7 +411,7 @@ TEST_F(MainWindowFixture, CloseAndMinimiseOnlyHide) {
 }
 
 TEST_F(MainWindowFixture, CancelReloadsAndHides) {
-    ui.BitBtn1->click();
+    ui.cancelButton->click();
     EXPECT_TRUE(settings.calls.contains(QStringLiteral("reload")));
     EXPECT_FALSE(window.isVisible());
 }
@@ -407,7 +421,7 @@ TEST_F(MainWindowFixture, RealCloseSavesTheWindowStateAndClosesTheTrayHost) {
     MainWindowPeers peers;
     peers.closeTrayHost = [&] { ++trayClosed; };
     window.setPeers(peers);
-    window.FormClose();
+    window.closeForReal();
     EXPECT_EQ(settings.calls.last(), QStringLiteral("saveWindowState"));
     EXPECT_EQ(trayClosed, 1);
 }

@@ -13,6 +13,7 @@
 #include "schedulers/warning_window.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
+#include "support/recording_settings.h"
 
 namespace halvane {
 namespace {
@@ -25,15 +26,13 @@ using testing::FakeSound;
 using Method = ScriptRequest::Method;
 
 // Counts the settings saves of the triggers' Start.
-class CountingSettings final : public FormSettings {
+class CountingSettings final : public testing::RecordingSettings {
   public:
-    int savesOnStart = 0;
-    void loadBeforeDriveLists(MainWindow&) override {}
-    void loadAfterDriveLists(MainWindow&) override {}
-    void ApplySettings(MainWindow&) override {}
-    void SaveOnTimerStart(MainWindow&) override { ++savesOnStart; }
-    void ReloadSettings(MainWindow&) override {}
-    void SaveWindowState(MainWindow&) override {}
+    int savesOnStart() const {
+        return static_cast<int>(calls.count(QStringLiteral("saveOnStart")));
+    }
+    // The window stays hidden, as "tray only" keeps it.
+    void loadAtStart(settings::Settings& s) override { s.trayOnly = true; }
 };
 
 // Records what the interface would send, each with the power calls made before it.
@@ -78,17 +77,17 @@ struct ScriptingFixture : ::testing::Test {
     FakePower& power = static_cast<FakePower&>(*platform.power);
     FakeMessageBox& messages = static_cast<FakeMessageBox&>(*platform.messageBox);
     CountingSettings* settings = new CountingSettings;
-    Application program{platform, std::unique_ptr<FormSettings>(settings)};
+    Application program{platform, std::unique_ptr<settings::SettingsStorage>(settings)};
     MainWindow& window = program.mainWindow();
-    MainFormControls& ui = window.controls();
+    MainWindowControls& ui = window.controls();
     RecordingEndpoint endpoint{power};
     qint64 clockMs = 0;
     Scripting scripting{program, &endpoint, &QDateTime::currentDateTime,
                         [this] { return clockMs; }};
 
     ScriptingFixture() {
-        ui.Timer4->stop();
-        ui.Timer5->stop();
+        ui.statusTimer->stop();
+        ui.applyAfterStartTimer->stop();
         EXPECT_TRUE(scripting.publish());
         EXPECT_EQ(endpoint.handler, &scripting);
     }
@@ -120,52 +119,52 @@ struct ScriptingFixture : ::testing::Test {
 };
 
 TEST_F(ScriptingFixture, StartCountdownSetsTheTabAndPressesItsStart) {
-    ui.CheckBox3->setChecked(true);  // "Display the left time."
+    ui.optionsTab->timeLeftBox->setChecked(true);  // "Display the left time."
     ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "reboot", 90)).done());
 
-    EXPECT_EQ(ui.DateTimePicker2->time(), QTime(0, 1, 30));
-    EXPECT_TRUE(ui.RBC[1]->isChecked());
-    EXPECT_TRUE(ui.CountButtonStart->isChecked());
-    EXPECT_FALSE(ui.CountButtonStop->isChecked());
-    EXPECT_TRUE(ui.CountDownTimer->isActive());
-    EXPECT_EQ(settings->savesOnStart, 1);
+    EXPECT_EQ(ui.countdownTab->duration->time(), QTime(0, 1, 30));
+    EXPECT_TRUE(ui.countdownTab->actions[1]->isChecked());
+    EXPECT_TRUE(ui.countdownTab->start->isChecked());
+    EXPECT_FALSE(ui.countdownTab->stop->isChecked());
+    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_EQ(settings->savesOnStart(), 1);
     EXPECT_TRUE(program.timeLeftWindow().isVisible());
     EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:01:30"));
     EXPECT_EQ(endpoint.sent,
               QStringList{"changed Trigger,Action,SecondsLeft: countdown reboot 90"});
 
-    window.CountDownTimerTimer();
-    EXPECT_EQ(ui.StatusPanel[6]->text(), QStringLiteral("Reboot in"));
-    EXPECT_EQ(ui.StatusPanel[7]->text(), QStringLiteral("00:01:29"));
+    window.onCountdownTick();
+    EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Reboot in"));
+    EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("00:01:29"));
     EXPECT_EQ(program.timeLeftWindow().drawnText(), QStringLiteral("00:01:29"));
     EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:01:29"));
 }
 
 TEST_F(ScriptingFixture, EachStartEndsWhatItsTabEnds) {
     ASSERT_TRUE(scripting.handle(request(Method::StartCpuIdle, "suspend", 7, 15)).done());
-    EXPECT_EQ(ui.ProcessEditMinute->value(), 7);
-    EXPECT_EQ(ui.ProcessEditProcMin->value(), 15);
-    EXPECT_TRUE(ui.CpuRadioButton[3]->isChecked());
-    EXPECT_TRUE(ui.SpeedButton3->isChecked());
-    EXPECT_TRUE(ui.Timer1->isActive());
-    EXPECT_EQ(settings->savesOnStart, 1);
+    EXPECT_EQ(ui.cpuTimerTab->idleMinutes->value(), 7);
+    EXPECT_EQ(ui.cpuTimerTab->loadPercent->value(), 15);
+    EXPECT_TRUE(ui.cpuTimerTab->actions[3]->isChecked());
+    EXPECT_TRUE(ui.cpuTimerTab->start->isChecked());
+    EXPECT_TRUE(ui.cpuIdleTicker->isActive());
+    EXPECT_EQ(settings->savesOnStart(), 1);
     EXPECT_EQ(status(), QStringLiteral("cpu-idle suspend 00:07:00"));
 
     // The countdown ends the CPU timer; the date timer runs beside the countdown.
     ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 3600)).done());
-    EXPECT_FALSE(ui.Timer1->isActive());
-    EXPECT_TRUE(ui.CountDownTimer->isActive());
+    EXPECT_FALSE(ui.cpuIdleTicker->isActive());
+    EXPECT_TRUE(ui.countdownTicker->isActive());
     const QDateTime target = QDateTime::currentDateTime().addSecs(600);
     const qint64 targetSeconds = target.toSecsSinceEpoch();
     ASSERT_TRUE(scripting.handle(request(Method::StartAt, "hibernate", targetSeconds)).done());
     const QDateTime whole = QDateTime::fromSecsSinceEpoch(targetSeconds);
-    EXPECT_EQ(ui.DateTimePicker1->date(), whole.date());
-    EXPECT_EQ(ui.DateTimePicker3->time(), whole.time());
-    EXPECT_TRUE(ui.RadioButton[4]->isChecked());
-    EXPECT_TRUE(ui.SpeedButton1->isChecked());
-    EXPECT_TRUE(ui.DateBasedTimer->isActive());
-    EXPECT_TRUE(ui.CountDownTimer->isActive());
-    EXPECT_EQ(settings->savesOnStart, 2) << "the date tab's Start saves nothing";
+    EXPECT_EQ(ui.dateTimerTab->date->date(), whole.date());
+    EXPECT_EQ(ui.dateTimerTab->time->time(), whole.time());
+    EXPECT_TRUE(ui.dateTimerTab->actions[4]->isChecked());
+    EXPECT_TRUE(ui.dateTimerTab->start->isChecked());
+    EXPECT_TRUE(ui.dateTimerTicker->isActive());
+    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_EQ(settings->savesOnStart(), 2) << "the date tab's Start saves nothing";
     EXPECT_TRUE(messages.shown.isEmpty());
     // The date comes first.
     const ScriptStatus now = scripting.status();
@@ -175,7 +174,7 @@ TEST_F(ScriptingFixture, EachStartEndsWhatItsTabEnds) {
 }
 
 TEST_F(ScriptingFixture, AStartThatEndsTheWarnedTriggerClosesTheWarning) {
-    ASSERT_TRUE(ui.CheckBox6->isChecked());  // "Show warning window before action."
+    ASSERT_TRUE(ui.optionsTab->warningBox->isChecked());  // "Show warning window before action."
     ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 31)).done());
     bool timedOut = false;
     QTimer::singleShot(50, [this] {
@@ -186,7 +185,7 @@ TEST_F(ScriptingFixture, AStartThatEndsTheWarnedTriggerClosesTheWarning) {
         timedOut = true;
         program.warningWindow().closeModal();
     });
-    window.CountDownTimerTimer();  // 30 seconds left: the warning opens and runs its own loop
+    window.onCountdownTick();  // 30 seconds left: the warning opens and runs its own loop
     EXPECT_FALSE(timedOut) << "the warning stayed open";
     EXPECT_FALSE(program.warningWindow().isVisible());
     EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:10:00"));
@@ -221,16 +220,16 @@ TEST_F(ScriptingFixture, ARefusedRequestChangesNothing) {
         EXPECT_FALSE(scripting.handle(r).done());
     }
     settle();
-    EXPECT_EQ(ui.DateTimePicker2->time(), QTime(1, 0));
-    EXPECT_TRUE(ui.RBC[0]->isChecked());
-    EXPECT_EQ(ui.ProcessEditMinute->value(), 1);
-    EXPECT_EQ(ui.ProcessEditProcMin->value(), 10);
-    for (QPushButton* stop : {ui.CountButtonStop, ui.SpeedButton2, ui.SpeedButton4}) {
+    EXPECT_EQ(ui.countdownTab->duration->time(), QTime(1, 0));
+    EXPECT_TRUE(ui.countdownTab->actions[0]->isChecked());
+    EXPECT_EQ(ui.cpuTimerTab->idleMinutes->value(), 1);
+    EXPECT_EQ(ui.cpuTimerTab->loadPercent->value(), 10);
+    for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
         EXPECT_TRUE(stop->isChecked());
     }
-    EXPECT_FALSE(ui.CountDownTimer->isActive() || ui.DateBasedTimer->isActive() ||
-                 ui.Timer1->isActive());
-    EXPECT_EQ(settings->savesOnStart, 0);
+    EXPECT_FALSE(ui.countdownTicker->isActive() || ui.dateTimerTicker->isActive() ||
+                 ui.cpuIdleTicker->isActive());
+    EXPECT_EQ(settings->savesOnStart(), 0);
     EXPECT_TRUE(power.effects().isEmpty());
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(endpoint.sent.isEmpty());
@@ -242,11 +241,11 @@ TEST_F(ScriptingFixture, StopIsTheSharedStopAndIsToldOnlyWhenATriggerRan) {
     endpoint.sent.clear();
 
     ASSERT_TRUE(scripting.handle(request(Method::Stop)).done());
-    EXPECT_FALSE(ui.CountDownTimer->isActive());
-    for (QPushButton* stop : {ui.CountButtonStop, ui.SpeedButton2, ui.SpeedButton4}) {
+    EXPECT_FALSE(ui.countdownTicker->isActive());
+    for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
         EXPECT_TRUE(stop->isChecked());
     }
-    EXPECT_TRUE(ui.Timer6->isActive()) << "the time-left window closes 1.5 s later";
+    EXPECT_TRUE(ui.timeLeftCloseTimer->isActive()) << "the time-left window closes 1.5 s later";
     EXPECT_EQ(endpoint.sent,
               (QStringList{"stopped", "changed Trigger,Action,SecondsLeft: none  0"}));
 
@@ -254,15 +253,15 @@ TEST_F(ScriptingFixture, StopIsTheSharedStopAndIsToldOnlyWhenATriggerRan) {
     nextSecond();
     endpoint.sent.clear();
     ASSERT_TRUE(scripting.handle(request(Method::Stop)).done());
-    ui.SpeedButton4->click();
+    ui.cpuTimerTab->stop->click();
     EXPECT_TRUE(endpoint.sent.isEmpty());
 
     // The window's own Stop of a trigger that a script started is told too.
     ASSERT_TRUE(scripting.handle(request(Method::StartCpuIdle, "poweroff", 5, 50)).done());
     nextSecond();
     endpoint.sent.clear();
-    ui.SpeedButton2->click();
-    EXPECT_FALSE(ui.Timer1->isActive());
+    ui.dateTimerTab->stop->click();
+    EXPECT_FALSE(ui.cpuIdleTicker->isActive());
     EXPECT_EQ(endpoint.sent.value(0), QStringLiteral("stopped"));
 }
 
@@ -270,7 +269,7 @@ TEST_F(ScriptingFixture, AFiringTriggerIsToldJustBeforeTheAction) {
     ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 0)).done());
     nextSecond();
     endpoint.sent.clear();
-    window.CountDownTimerTimer();
+    window.onCountdownTick();
     EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(12,0)"});  // forced, by default
     EXPECT_EQ(endpoint.sent.value(0), QStringLiteral("fired poweroff after 0 power effects"));
     settle();
@@ -279,7 +278,7 @@ TEST_F(ScriptingFixture, AFiringTriggerIsToldJustBeforeTheAction) {
 }
 
 TEST_F(ScriptingFixture, RunNowIsTheTrayItemAndRunsAfterTheAnswer) {
-    ui.CheckBox5->setChecked(false);  // the tray's power off and reboot read it
+    ui.optionsTab->forceCloseBox->setChecked(false);  // the tray's power off and reboot read it
     ASSERT_TRUE(scripting.handle(request(Method::RunNow, "reboot")).done());
     EXPECT_TRUE(power.effects().isEmpty()) << "the answer goes out first";
     settle();
@@ -294,14 +293,14 @@ TEST_F(ScriptingFixture, RunNowIsTheTrayItemAndRunsAfterTheAnswer) {
 }
 
 TEST_F(ScriptingFixture, WhatThePersonStartsInTheWindowIsReportedToo) {
-    ui.RBC[4]->setChecked(true);
-    ui.CountButtonStart->click();
+    ui.countdownTab->actions[4]->setChecked(true);
+    ui.countdownTab->start->click();
     settle();
     EXPECT_EQ(endpoint.sent,
               QStringList{"changed Trigger,Action,SecondsLeft: countdown hibernate 3600"});
 
     // Every tick counts; within a second of the last report it waits for the second's end.
-    QMetaObject::invokeMethod(ui.CountDownTimer, "timeout");
+    QMetaObject::invokeMethod(ui.countdownTicker, "timeout");
     settle();
     EXPECT_EQ(endpoint.sent.size(), 1);
     nextSecond();
@@ -310,7 +309,7 @@ TEST_F(ScriptingFixture, WhatThePersonStartsInTheWindowIsReportedToo) {
 
     // A quick-start preset.
     nextSecond();
-    ui.LA[0]->click();
+    ui.sideBar->quickStartLinks[0]->click();
     settle();
     EXPECT_EQ(endpoint.sent.last(), QStringLiteral("changed SecondsLeft: countdown hibernate 900"));
 }

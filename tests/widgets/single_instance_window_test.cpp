@@ -9,10 +9,10 @@
 
 #include "app/app_icon.h"
 #include "app/application.h"
-#include "app/form_settings.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/tray_host.h"
+#include "settings/settings_storage.h"
 #include "support/fake_instance_channel.h"
 #include "support/fake_power.h"
 
@@ -20,15 +20,25 @@ namespace halvane {
 namespace {
 
 // Settings that start the program in the tray and record every save.
-class RecordingSettings final : public FormSettings {
+class RecordingSettings final : public settings::SettingsStorage {
   public:
     explicit RecordingSettings(QStringList& calls) : calls_(calls) {}
-    void loadBeforeDriveLists(MainWindow& w) override { w.controls().CheckBox2->setChecked(true); }
-    void loadAfterDriveLists(MainWindow&) override {}
-    void ApplySettings(MainWindow&) override { calls_ << "apply"; }
-    void SaveOnTimerStart(MainWindow&) override { calls_ << "saveOnTimerStart"; }
-    void ReloadSettings(MainWindow&) override { calls_ << "reload"; }
-    void SaveWindowState(MainWindow&) override { calls_ << "saveWindowState"; }
+    void loadAtStart(settings::Settings& s) override { s.trayOnly = true; }
+    bool loadAfterDriveLists(settings::Settings&, int) override { return false; }
+    void reload(settings::Settings&, int) override { calls_ << "reload"; }
+    void save(const settings::Settings&, settings::SaveMoment moment) override {
+        switch (moment) {
+            case settings::SaveMoment::Apply:
+                calls_ << "apply";
+                break;
+            case settings::SaveMoment::TimerStart:
+                calls_ << "saveOnTimerStart";
+                break;
+            case settings::SaveMoment::WindowState:
+                calls_ << "saveWindowState";
+                break;
+        }
+    }
 
   private:
     QStringList& calls_;

@@ -66,16 +66,16 @@ TEST(TickCompanions, TheCountdownsTickUpdatesTheStatusBarInTheSameWakeUp) {
     ActionExecutor executor{power, messages};
     MainWindow window{executor, nullptr, nullptr};
     window.show();
-    const MainFormControls& ui = window.controls();
-    QLabel* timePanel = ui.StatusPanel[StatusBarUpdater::kTimePanel];
+    const MainWindowControls& ui = window.controls();
+    QLabel* timePanel = ui.statusBar->panels[StatusBarUpdater::kTimePanel];
     timePanel->clear();
-    ASSERT_TRUE(ui.Timer4->isActive());
+    ASSERT_TRUE(ui.statusTimer->isActive());
 
-    ui.CountDownTimer->start();
-    deliverTick(*ui.CountDownTimer);
+    ui.countdownTicker->start();
+    deliverTick(*ui.countdownTicker);
     EXPECT_FALSE(timePanel->text().isEmpty());
-    EXPECT_EQ(ui.Timer4->interval(), 1500);
-    ui.CountDownTimer->stop();
+    EXPECT_EQ(ui.statusTimer->interval(), 1500);
+    ui.countdownTicker->stop();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/tray_host.h"
+#include "dialogs/about_window.h"
 #include "schedulers/time_left_window.h"
 #include "schedulers/warning_window.h"
 #include "support/fake_power.h"
@@ -106,20 +108,25 @@ TEST(TrayHost, IconKeptEverySecondUntilTheProgramEnds) {
 }
 
 // Settings that keep the main window hidden ("tray only") and record what is asked of them.
-class TrayOnlySettings : public FormSettings {
+class TrayOnlySettings : public settings::SettingsStorage {
   public:
     QStringList& calls;
     QPoint timeLeftPlace;
     TrayOnlySettings(QStringList& c, QPoint place) : calls(c), timeLeftPlace(place) {}
-    void loadBeforeDriveLists(MainWindow& w) override { w.controls().CheckBox2->setChecked(true); }
-    void loadAfterDriveLists(MainWindow& w) override {
-        w.TimeLeftTop = timeLeftPlace.y();
-        w.TimeLeftLeft = timeLeftPlace.x();
+    void loadAtStart(settings::Settings& s) override { s.trayOnly = true; }
+    bool loadAfterDriveLists(settings::Settings& s, int) override {
+        s.timeLeftTop = timeLeftPlace.y();
+        s.timeLeftLeft = timeLeftPlace.x();
+        return false;
     }
-    void ApplySettings(MainWindow&) override { calls << "apply"; }
-    void SaveOnTimerStart(MainWindow&) override {}
-    void ReloadSettings(MainWindow&) override {}
-    void SaveWindowState(MainWindow&) override { calls << "saveWindowState"; }
+    void reload(settings::Settings&, int) override {}
+    void save(const settings::Settings&, settings::SaveMoment moment) override {
+        if (moment == settings::SaveMoment::Apply) {
+            calls << "apply";
+        } else if (moment == settings::SaveMoment::WindowState) {
+            calls << "saveWindowState";
+        }
+    }
 };
 
 struct ApplicationFixture : ::testing::Test {
@@ -134,14 +141,14 @@ struct ApplicationFixture : ::testing::Test {
     QStringList log;
     Application app{platform, std::make_unique<TrayOnlySettings>(log, QPoint(120, 45))};
     MainWindow& main = app.mainWindow();
-    MainFormControls& ui = main.controls();
+    MainWindowControls& ui = main.controls();
     TrayHost& tray = app.trayHost();
 
     void SetUp() override {
         tray.setEndProgram([this] { log << "end"; });
         // Fast trigger ticks, through the main window's own connections.
-        ui.CountDownTimer->setInterval(5);
-        ui.DateBasedTimer->setInterval(5);
+        ui.countdownTicker->setInterval(5);
+        ui.dateTimerTicker->setInterval(5);
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -168,7 +175,7 @@ struct ApplicationFixture : ::testing::Test {
 
 TEST_F(ApplicationFixture, WithoutATrayTheMainWindowShowsDespiteTrayOnly) {
     ASSERT_FALSE(TrayHost::trayAvailable());  // offscreen has no notification area
-    EXPECT_TRUE(ui.CheckBox2->isChecked());
+    EXPECT_TRUE(ui.optionsTab->trayOnlyBox->isChecked());
     EXPECT_TRUE(main.isVisible());
     // The time-left window opens where the main window's loading put it.
     EXPECT_EQ(app.timeLeftWindow().pos(), QPoint(120, 45));
@@ -201,11 +208,11 @@ TEST_F(ApplicationFixture, PowerItemsUseTheLiveForceFlag) {
     };
     for (const auto& [which, force, effect] : cases) {
         power.calls.clear();
-        ui.CheckBox5->setChecked(force);
+        ui.optionsTab->forceCloseBox->setChecked(force);
         item(which)->trigger();
         EXPECT_EQ(power.effects(), QStringList{QString::fromLatin1(effect)}) << effect;
     }
-    EXPECT_FALSE(ui.CountDownTimer->isActive());  // the menu starts no trigger
+    EXPECT_FALSE(ui.countdownTicker->isActive());  // the menu starts no trigger
 }
 
 TEST_F(ApplicationFixture, ExitFromTheMenuOrTheMainWindowAppliesRemovesTheIconAndEnds) {
@@ -216,7 +223,7 @@ TEST_F(ApplicationFixture, ExitFromTheMenuOrTheMainWindowAppliesRemovesTheIconAn
     for (const auto& exit : exits) {
         log.clear();
         tray.trayIcon()->show();
-        ui.CountButtonStart->click();  // a running countdown does not run on exit
+        ui.countdownTab->start->click();  // a running countdown does not run on exit
         exit();
         EXPECT_EQ(log, (QStringList{"apply", "end"}));
         EXPECT_FALSE(tray.trayIcon()->isVisible());
@@ -224,8 +231,38 @@ TEST_F(ApplicationFixture, ExitFromTheMenuOrTheMainWindowAppliesRemovesTheIconAn
     }
 }
 
+// A window that neither closes nor hides when asked to.
+class StubbornWindow : public QWidget {
+  protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST_F(ApplicationFixture, ExitEndsTheRunWhateverWindowsAreOpen) {
+    tray.setEndProgram(&TrayHost::endEventLoop);
+    ui.optionsTab->timeLeftBox->setChecked(true);  // "Display the left time."
+    main.show();
+    ui.countdownTab->start->click();
+    ASSERT_TRUE(app.timeLeftWindow().isVisible());
+    StubbornWindow stubborn;
+    stubborn.show();
+    bool modalReturned = false;
+    QTimer::singleShot(0, &main, [&] {
+        app.aboutWindow().showModal();
+        modalReturned = true;
+    });
+    QTimer::singleShot(100, &main, [&] { item(TrayItem::Exit)->trigger(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(modalReturned);
+    EXPECT_EQ(log, (QStringList{"apply"}));
+    EXPECT_FALSE(ui.countdownTicker->isActive());
+}
+
 TEST_F(ApplicationFixture, RealCloseEndsWithoutApplying) {
-    main.FormClose();
+    main.closeForReal();
     EXPECT_EQ(log, (QStringList{"saveWindowState", "end"}));
     EXPECT_FALSE(tray.trayIcon()->isVisible());
 }
@@ -242,28 +279,28 @@ TEST_F(ApplicationFixture, MainWindowHelpItemsAreTheTraysItems) {
 
 TEST_F(ApplicationFixture, StopTimerWithACountdownRunning) {
     app.timeLeftWindow().showWindow();
-    ui.CountButtonStart->click();
-    ui.SpeedButton1->click();  // a date timer an hour ahead beside it
-    main.CountDownTimerTimer();
-    ASSERT_FALSE(ui.StatusPanel[7]->text().isEmpty());
-    ASSERT_TRUE(ui.CountButtonStart->isChecked());
+    ui.countdownTab->start->click();
+    ui.dateTimerTab->start->click();  // a date timer an hour ahead beside it
+    main.onCountdownTick();
+    ASSERT_FALSE(ui.statusBar->panels[7]->text().isEmpty());
+    ASSERT_TRUE(ui.countdownTab->start->isChecked());
 
     item(TrayItem::StopTimer)->trigger();
-    EXPECT_FALSE(ui.CountDownTimer->isActive());
-    EXPECT_FALSE(ui.DateBasedTimer->isActive());
-    EXPECT_FALSE(ui.Timer1->isActive());
-    EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
-    EXPECT_TRUE(ui.StatusPanel[7]->text().isEmpty());
-    for (QPushButton* stop : {ui.CountButtonStop, ui.SpeedButton2, ui.SpeedButton4}) {
+    EXPECT_FALSE(ui.countdownTicker->isActive());
+    EXPECT_FALSE(ui.dateTimerTicker->isActive());
+    EXPECT_FALSE(ui.cpuIdleTicker->isActive());
+    EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
+    EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
+    for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
         EXPECT_TRUE(stop->isChecked()) << stop->objectName().toStdString();
     }
-    EXPECT_FALSE(ui.CountButtonStart->isChecked());
-    EXPECT_FALSE(ui.SpeedButton1->isChecked());
+    EXPECT_FALSE(ui.countdownTab->start->isChecked());
+    EXPECT_FALSE(ui.dateTimerTab->start->isChecked());
     // The time-left window goes 1500 ms later, not at once.
-    EXPECT_TRUE(ui.Timer6->isActive());
-    EXPECT_EQ(ui.Timer6->interval(), 1500);
+    EXPECT_TRUE(ui.timeLeftCloseTimer->isActive());
+    EXPECT_EQ(ui.timeLeftCloseTimer->interval(), 1500);
     EXPECT_TRUE(app.timeLeftWindow().isVisible());
-    main.Timer6Timer();
+    main.onTimeLeftCloseTimeout();
     EXPECT_FALSE(app.timeLeftWindow().isVisible());
     EXPECT_TRUE(power.effects().isEmpty());
 }
@@ -271,40 +308,40 @@ TEST_F(ApplicationFixture, StopTimerWithACountdownRunning) {
 TEST_F(ApplicationFixture, StopTimerWithNothingRunningOnlyClosesTheTimeLeftWindowLater) {
     app.timeLeftWindow().showWindow();
     item(TrayItem::StopTimer)->trigger();
-    EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
-    EXPECT_TRUE(ui.Timer6->isActive());
+    EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
+    EXPECT_TRUE(ui.timeLeftCloseTimer->isActive());
     EXPECT_TRUE(app.timeLeftWindow().isVisible());
-    main.Timer6Timer();
+    main.onTimeLeftCloseTimeout();
     EXPECT_FALSE(app.timeLeftWindow().isVisible());
 }
 
 TEST_F(ApplicationFixture, WarningRunsNestedThroughTheMainWindowsTimerAndFiresOnce) {
     int ticksInsideWarning = 0;
-    QObject::connect(ui.CountDownTimer, &QTimer::timeout,
+    QObject::connect(ui.countdownTicker, &QTimer::timeout,
                      [&] { ticksInsideWarning += app.warningWindow().isVisible() ? 1 : 0; });
-    ui.CheckBox5->setChecked(false);
-    ui.DateTimePicker2->setTime(QTime(0, 0, 31));
-    ui.CountButtonStart->click();
-    ASSERT_TRUE(runUntil([&] { return !ui.CountDownTimer->isActive(); }));
+    ui.optionsTab->forceCloseBox->setChecked(false);
+    ui.countdownTab->duration->setTime(QTime(0, 0, 31));
+    ui.countdownTab->start->click();
+    ASSERT_TRUE(runUntil([&] { return !ui.countdownTicker->isActive(); }));
     EXPECT_EQ(ticksInsideWarning, 30);
     EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(8,0)"});
     EXPECT_FALSE(app.warningWindow().isVisible());
     // The time-left window keeps 00:00:00; the panels are cleared.
     EXPECT_EQ(app.timeLeftWindow().drawnText(), QStringLiteral("00:00:00"));
-    EXPECT_TRUE(ui.StatusPanel[7]->text().isEmpty());
+    EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
 }
 
 TEST_F(ApplicationFixture, WarningsRunNowAndStopActionReachTheMainWindow) {
     WarningWindow& warning = app.warningWindow();
     // Run now: the next tick fires, far ahead of time.
-    QObject::connect(ui.CountDownTimer, &QTimer::timeout, &warning, [&] {
-        if (warning.isVisible() && warning.BitBtn1->isEnabled()) {
-            warning.BitBtn1->click();
+    QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
+        if (warning.isVisible() && warning.runNowButton->isEnabled()) {
+            warning.runNowButton->click();
         }
     });
-    ui.DateTimePicker2->setTime(QTime(0, 0, 31));
-    ui.CountButtonStart->click();
-    ASSERT_TRUE(runUntil([&] { return !ui.CountDownTimer->isActive(); }));
+    ui.countdownTab->duration->setTime(QTime(0, 0, 31));
+    ui.countdownTab->start->click();
+    ASSERT_TRUE(runUntil([&] { return !ui.countdownTicker->isActive(); }));
     EXPECT_EQ(power.effects().size(), 1);
     EXPECT_FALSE(main.countdown().runNowRequest().requested);
     EXPECT_GT(main.countdown().secondsLeft(), 20);
@@ -312,25 +349,25 @@ TEST_F(ApplicationFixture, WarningsRunNowAndStopActionReachTheMainWindow) {
 
 TEST_F(ApplicationFixture, StopActionStopsEverythingAndForgetsAnUnusedRunNow) {
     WarningWindow& warning = app.warningWindow();
-    ui.DateTimePicker2->setTime(QTime(0, 0, 31));
-    ui.CountButtonStart->click();
+    ui.countdownTab->duration->setTime(QTime(0, 0, 31));
+    ui.countdownTab->start->click();
     bool pressed = false;
-    QObject::connect(ui.CountDownTimer, &QTimer::timeout, &warning, [&] {
+    QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
         if (warning.isVisible() && !pressed) {
             pressed = true;
-            warning.BitBtn1->click();  // Run now, then at once Stop action
-            warning.BitBtn2->click();
+            warning.runNowButton->click();  // Run now, then at once Stop action
+            warning.stopActionButton->click();
         }
     });
-    ASSERT_TRUE(runUntil([&] { return !ui.CountDownTimer->isActive() && !warning.isVisible(); }));
+    ASSERT_TRUE(runUntil([&] { return !ui.countdownTicker->isActive() && !warning.isVisible(); }));
     EXPECT_TRUE(power.effects().isEmpty());
-    EXPECT_TRUE(ui.CountButtonStop->isChecked());
-    EXPECT_TRUE(ui.StatusPanel[6]->text().isEmpty());
+    EXPECT_TRUE(ui.countdownTab->stop->isChecked());
+    EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
     // The request that no tick took up does not fire the next countdown at once.
-    ui.DateTimePicker2->setTime(QTime(0, 10, 0));
-    ui.CountButtonStart->click();
+    ui.countdownTab->duration->setTime(QTime(0, 10, 0));
+    ui.countdownTab->start->click();
     runUntil([] { return false; }, 100);
-    EXPECT_TRUE(ui.CountDownTimer->isActive());
+    EXPECT_TRUE(ui.countdownTicker->isActive());
     EXPECT_TRUE(power.effects().isEmpty());
 }
 
@@ -340,15 +377,15 @@ struct WarningOpenFixture : ApplicationFixture {
     void runWithWarningOpen(const std::function<void()>& whileOpen) {
         WarningWindow& warning = app.warningWindow();
         bool done = false;
-        QObject::connect(ui.CountDownTimer, &QTimer::timeout, &warning, [&] {
+        QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
             if (warning.isVisible() && !done) {
                 done = true;
-                ui.CountDownTimer->setInterval(1000);
+                ui.countdownTicker->setInterval(1000);
                 QTimer::singleShot(0, &warning, whileOpen);
             }
         });
-        ui.DateTimePicker2->setTime(QTime(0, 0, 31));
-        ui.CountButtonStart->click();
+        ui.countdownTab->duration->setTime(QTime(0, 0, 31));
+        ui.countdownTab->start->click();
         ASSERT_TRUE(runUntil([&] { return done && !warning.isVisible(); }));
     }
     // Pops the tray menu up and clicks `i` in it with the mouse, as a person would.
@@ -380,9 +417,9 @@ TEST_F(WarningOpenFixture, OnlyTheMainWindowIsHeldWhileTheWarningIsOpen) {
     QObject::connect(&other, &QPushButton::clicked, [&] { ++otherClicks; });
     runWithWarningOpen([&] {
         clickAsTheDesktopDoes(&other);
-        clickAsTheDesktopDoes(ui.CountButtonStop);
-        EXPECT_TRUE(ui.CountDownTimer->isActive()) << "the main window took a click";
-        app.warningWindow().BitBtn2->click();  // "Stop action" ends it
+        clickAsTheDesktopDoes(ui.countdownTab->stop);
+        EXPECT_TRUE(ui.countdownTicker->isActive()) << "the main window took a click";
+        app.warningWindow().stopActionButton->click();  // "Stop action" ends it
     });
     EXPECT_EQ(otherClicks, 1);
     EXPECT_TRUE(power.effects().isEmpty());
@@ -391,8 +428,8 @@ TEST_F(WarningOpenFixture, OnlyTheMainWindowIsHeldWhileTheWarningIsOpen) {
 TEST_F(WarningOpenFixture, TrayStopTimerWorksWhileTheWarningIsOpen) {
     runWithWarningOpen([&] { clickInTrayMenu(TrayItem::StopTimer); });
     EXPECT_FALSE(app.warningWindow().isVisible());
-    EXPECT_FALSE(ui.CountDownTimer->isActive());
-    EXPECT_TRUE(ui.CountButtonStop->isChecked());
+    EXPECT_FALSE(ui.countdownTicker->isActive());
+    EXPECT_TRUE(ui.countdownTab->stop->isChecked());
     EXPECT_GT(main.countdown().secondsLeft(), 20);
     runUntil([] { return false; }, 100);  // no tick left over fires
     EXPECT_TRUE(power.effects().isEmpty());
@@ -402,7 +439,7 @@ TEST_F(WarningOpenFixture, TrayExitWhileTheWarningIsOpenEndsWithoutTheAction) {
     runWithWarningOpen([&] { clickInTrayMenu(TrayItem::Exit); });
     EXPECT_EQ(log.filter(QStringLiteral("end")).size(), 1);
     EXPECT_FALSE(app.warningWindow().isVisible());
-    EXPECT_FALSE(ui.CountDownTimer->isActive());
+    EXPECT_FALSE(ui.countdownTicker->isActive());
     runUntil([] { return false; }, 100);
     EXPECT_TRUE(power.effects().isEmpty());
 }
@@ -410,16 +447,16 @@ TEST_F(WarningOpenFixture, TrayExitWhileTheWarningIsOpenEndsWithoutTheAction) {
 TEST_F(ApplicationFixture, WarningOpensAtTheSamePlaceEveryTime) {
     WarningWindow& warning = app.warningWindow();
     QList<QRect> places;
-    QObject::connect(ui.CountDownTimer, &QTimer::timeout, &warning, [&] {
+    QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
         if (warning.isVisible()) {
             places << warning.geometry();
-            main.CountButtonStopClick();
+            main.onStopClicked();
             warning.closeModal();
         }
     });
     for (int i = 0; i < 2; ++i) {
-        ui.DateTimePicker2->setTime(QTime(0, 0, 31));
-        ui.CountButtonStart->click();
+        ui.countdownTab->duration->setTime(QTime(0, 0, 31));
+        ui.countdownTab->start->click();
         ASSERT_TRUE(runUntil([&] { return places.size() == i + 1 && !warning.isVisible(); }));
     }
     ASSERT_EQ(places.size(), 2);
@@ -428,25 +465,25 @@ TEST_F(ApplicationFixture, WarningOpensAtTheSamePlaceEveryTime) {
 }
 
 TEST_F(ApplicationFixture, DateTabStartRefusesThePastAndRunsBesideACountdown) {
-    ui.CountButtonStart->click();
-    ui.DateTimePicker1->setDate(QDate::currentDate().addDays(-1));
-    ui.SpeedButton1->click();
+    ui.countdownTab->start->click();
+    ui.dateTimerTab->date->setDate(QDate::currentDate().addDays(-1));
+    ui.dateTimerTab->start->click();
     EXPECT_EQ(messages.shown, QStringList{"Halvane|The chosen date and time have already passed."});
-    EXPECT_FALSE(ui.DateBasedTimer->isActive());
-    EXPECT_TRUE(ui.SpeedButton2->isChecked());
-    EXPECT_TRUE(ui.CountDownTimer->isActive());
+    EXPECT_FALSE(ui.dateTimerTicker->isActive());
+    EXPECT_TRUE(ui.dateTimerTab->stop->isChecked());
+    EXPECT_TRUE(ui.countdownTicker->isActive());
 
     messages.shown.clear();
-    ui.DateTimePicker1->setDate(QDate::currentDate().addDays(2));
-    ui.RadioButton[3]->setChecked(true);
-    ui.SpeedButton1->click();
+    ui.dateTimerTab->date->setDate(QDate::currentDate().addDays(2));
+    ui.dateTimerTab->actions[3]->setChecked(true);
+    ui.dateTimerTab->start->click();
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_TRUE(ui.DateBasedTimer->isActive());
-    EXPECT_TRUE(ui.SpeedButton1->isChecked());
-    EXPECT_TRUE(ui.CountDownTimer->isActive());  // both run
+    EXPECT_TRUE(ui.dateTimerTicker->isActive());
+    EXPECT_TRUE(ui.dateTimerTab->start->isChecked());
+    EXPECT_TRUE(ui.countdownTicker->isActive());  // both run
     EXPECT_GT(main.dateTimer().secondsLeft(), 86400);
-    main.DateBasedTimerTimer();
-    EXPECT_EQ(ui.StatusPanel[6]->text(), QStringLiteral("Suspend in"));
+    main.onDateTimerTick();
+    EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Suspend in"));
 }
 
 }  // namespace

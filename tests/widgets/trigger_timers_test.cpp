@@ -14,8 +14,8 @@ TEST(TriggerTimers, TheTimersThatFireActionsArePrecise) {
     testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
     MainWindow window{executor, nullptr, nullptr};
-    const MainFormControls& ui = window.controls();
-    for (const QTimer* trigger : {ui.CountDownTimer, ui.DateBasedTimer, ui.Timer1}) {
+    const MainWindowControls& ui = window.controls();
+    for (const QTimer* trigger : {ui.countdownTicker, ui.dateTimerTicker, ui.cpuIdleTicker}) {
         EXPECT_EQ(trigger->timerType(), Qt::PreciseTimer) << trigger->objectName().toStdString();
     }
 }

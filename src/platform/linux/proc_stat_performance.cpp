@@ -9,8 +9,9 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/file_time.h"
+#include "platform/linux/proc_text.h"
 #include "platform/processor_block.h"
-#include "schedulers/file_time.h"
 
 namespace halvane::platform {
 
@@ -18,85 +19,6 @@ namespace {
 
 constexpr std::int64_t kTicksPerSecond100ns = 10'000'000;
 constexpr std::size_t kMaxStatText = std::size_t{64} << 20;
-
-// Reads a small file whole into `text`; false when it cannot be read.
-bool readSmallFile(const std::string& path, char* text, std::size_t capacity, std::size_t& length) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    length = 0;
-    bool ok = true;
-    while (length < capacity) {
-        const ssize_t got = ::read(fd, text + length, capacity - length);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        length += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    return ok;
-}
-
-// A decimal number at `pos`, which moves past it; nothing when there is none or it overflows.
-std::optional<std::uint64_t> parseNumber(const char* text, std::size_t end, std::size_t& pos) {
-    while (pos < end && text[pos] == ' ') {
-        ++pos;
-    }
-    if (pos >= end || text[pos] < '0' || text[pos] > '9') {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    while (pos < end && text[pos] >= '0' && text[pos] <= '9') {
-        const auto digit = static_cast<std::uint64_t>(text[pos] - '0');
-        if (value > (UINT64_MAX - digit) / 10) {
-            return std::nullopt;
-        }
-        value = value * 10 + digit;
-        ++pos;
-    }
-    return value;
-}
-
-// The number of possible CPUs from a CPU list such as "0-3,8-11": the highest one plus one.
-std::optional<int> possibleCpus(const std::string& path) {
-    char text[4096];
-    std::size_t length = 0;
-    if (!readSmallFile(path, text, sizeof text, length)) {
-        return std::nullopt;
-    }
-    std::size_t pos = 0;
-    std::uint64_t highest = 0;
-    bool any = false;
-    while (pos < length && text[pos] != '\n') {
-        const auto first = parseNumber(text, length, pos);
-        if (!first) {
-            return std::nullopt;
-        }
-        std::uint64_t last = *first;
-        if (pos < length && text[pos] == '-') {
-            ++pos;
-            const auto upper = parseNumber(text, length, pos);
-            if (!upper || *upper < *first) {
-                return std::nullopt;
-            }
-            last = *upper;
-        }
-        highest = std::max(highest, last);
-        any = true;
-        if (pos < length && text[pos] == ',') {
-            ++pos;
-        }
-    }
-    if (!any || highest >= ProcStatPerformanceData::kMaxCpus) {
-        return std::nullopt;
-    }
-    return static_cast<int>(highest) + 1;
-}
 
 // Calls onCpu(index, line, length, position after the index) for each line "cpuN ..." at the
 // top of /proc/stat's text; stops at the first line that is not about CPUs.
@@ -143,7 +65,7 @@ ProcStatPerformanceData::ProcStatPerformanceData(Sources sources) : sources_(std
     if (!sources_.monotonicNanoseconds) {
         sources_.monotonicNanoseconds = &monotonicNow;
     }
-    int slots = possibleCpus(sources_.possibleCpus).value_or(0);
+    int slots = possibleCpus(sources_.possibleCpus, kMaxCpus).value_or(0);
     text_.resize(4096);
     if (slots == 0 && readStat()) {
         // Without the list of possible CPUs: the CPUs that /proc/stat shows now.

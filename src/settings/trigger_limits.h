@@ -5,9 +5,9 @@ namespace halvane {
 // What the trigger tabs' controls accept; the scripting interface and the command line check
 // against the same figures.
 inline constexpr int kMaxCountdownSeconds = 23 * 3600 + 59 * 60 + 59;  // 23:59:59
-inline constexpr int kMinCpuMinutes = 1;                               // ProcessEditMinute
+inline constexpr int kMinCpuMinutes = 1;
 inline constexpr int kMaxCpuMinutes = 100;
-inline constexpr int kMinCpuPercent = 1;  // ProcessEditProcMin
+inline constexpr int kMinCpuPercent = 1;
 inline constexpr int kMaxCpuPercent = 100;
 
 }  // namespace halvane

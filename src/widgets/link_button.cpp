@@ -1,4 +1,4 @@
-#include "app/link_button.h"
+#include "widgets/link_button.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "schedulers/file_time.h"
+#include "platform/file_time.h"
 
 namespace halvane::platform {
 

@@ -1,4 +1,4 @@
-#include "app/latch_button.h"
+#include "widgets/latch_button.h"
 
 #include <mutex>
 

@@ -1,0 +1,30 @@
+#include "app/date_timer_tab.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace halvane {
+
+DateTimerTab::DateTimerTab(QWidget* parent)
+    : TriggerTab("dateTimer", "Timer of system time", parent) {
+    auto* group = new QGroupBox(QStringLiteral("Timer of system time"));
+    time = named(new QTimeEdit, "dateTimerTime");
+    time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    date = named(new QDateEdit(QDate::currentDate()), "dateTimerDate");
+    date->setCalendarPopup(true);
+    auto* timeLabel = new QLabel(QStringLiteral("Time"));
+    timeLabel->setBuddy(time);
+    auto* dateLabel = new QLabel(QStringLiteral("Date"));
+    dateLabel->setBuddy(date);
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(timeLabel);
+    row->addWidget(time);
+    row->addSpacing(12);
+    row->addWidget(dateLabel);
+    row->addWidget(date);
+    row->addStretch();
+    layOut(group);
+}
+
+}  // namespace halvane

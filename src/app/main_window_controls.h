@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/countdown_tab.h"
+#include "app/cpu_timer_tab.h"
+#include "app/date_timer_tab.h"
+#include "app/main_status_bar.h"
+#include "app/options_tab.h"
+#include "app/side_bar.h"
+
+namespace halvane {
+
+// The main window's parts and controls. The window owns them through Qt's parent chain; this
+// record only points at them.
+struct MainWindowControls {
+    QTabWidget* tabs = nullptr;  // the four tabs below, in this order
+    CountdownTab* countdownTab = nullptr;
+    DateTimerTab* dateTimerTab = nullptr;
+    CpuTimerTab* cpuTimerTab = nullptr;
+    OptionsTab* optionsTab = nullptr;
+    SideBar* sideBar = nullptr;
+    MainStatusBar* statusBar = nullptr;
+
+    // Below the tabs
+    QPushButton* applyButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+    // Menu
+    QAction* menuExit = nullptr;
+    QAction* menuReference = nullptr;
+    QAction* menuSupport = nullptr;
+    QAction* menuUpdates = nullptr;
+    QAction* menuAbout = nullptr;
+
+    // The triggers' once-a-second timers
+    QTimer* countdownTicker = nullptr;
+    QTimer* dateTimerTicker = nullptr;
+    QTimer* cpuIdleTicker = nullptr;
+    QTimer* statusTimer = nullptr;           // status bar: date, time, CPU load
+    QTimer* applyAfterStartTimer = nullptr;  // one Apply shortly after start
+    QTimer* timeLeftCloseTimer = nullptr;    // closes the time-left window after a Stop
+};
+
+}  // namespace halvane

@@ -1,0 +1,65 @@
+#include "app/options_tab.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "app/trigger_tab.h"
+
+namespace halvane {
+
+OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
+    auto* preferences = new QGroupBox(QStringLiteral("Programm preferences "));
+    auto* prefLayout = new QVBoxLayout(preferences);
+    auto check = [&](QCheckBox*& box, const char* name, const char* caption) {
+        box = named(new QCheckBox(QString::fromUtf8(caption)), name);
+        prefLayout->addWidget(box);
+    };
+    check(autorunBox, "autorunBox", "Automatically load when Windows starts.");
+    check(trayOnlyBox, "trayOnlyBox", "Always start in system tray only.");
+    check(timeLeftBox, "timeLeftBox", "Display the left time.");
+    check(forceCloseBox, "forceCloseBox", "Force open programs to close.");
+    check(warningBox, "warningBox", "Show warning window before action.");
+
+    auto* hotkeys = new QGroupBox(QStringLiteral("HotKeys"));
+    auto* hkLayout = new QGridLayout(hotkeys);
+    hkLayout->setVerticalSpacing(2);
+    static const char* const captions[settings::kHotkeyRows] = {
+        "Power off HotKey", "Rebot HotKey", "Log off HotKey", "Suspend HotKey",
+        "Hibernate HotKey", "Open CDROM",   "Close CDROM"};
+    for (int i = 0; i < settings::kHotkeyRows; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        hotkeyBoxes[k] = new QCheckBox(QString::fromLatin1(captions[i]));
+        hotkeyBoxes[k]->setObjectName(QStringLiteral("hotkeyBox%1").arg(i + 1));
+        hotkeyEdits[k] = new HotkeyEdit(0);
+        hotkeyEdits[k]->setObjectName(QStringLiteral("hotkeyEdit%1").arg(i + 1));
+        hotkeyEdits[k]->setAccessibleName(QString::fromLatin1(captions[i]));
+        hotkeyNotices[k] = new QLabel;
+        hotkeyNotices[k]->setObjectName(QStringLiteral("hotkeyNotice%1").arg(i + 1));
+        hotkeyNotices[k]->setTextFormat(Qt::PlainText);
+        QPalette warning = hotkeyNotices[k]->palette();
+        warning.setColor(QPalette::WindowText, QColor(0xA0, 0x1C, 0x1C));
+        hotkeyNotices[k]->setPalette(warning);
+        hotkeyNotices[k]->hide();
+        hkLayout->addWidget(hotkeyBoxes[k], i, 0);
+        hkLayout->addWidget(hotkeyEdits[k], i, 1);
+        hkLayout->addWidget(hotkeyNotices[k], i, 2);
+    }
+    openDriveList = named(new QComboBox, "openDriveList");
+    closeDriveList = named(new QComboBox, "closeDriveList");
+    hkLayout->addWidget(openDriveList, 5, 3);
+    hkLayout->addWidget(closeDriveList, 6, 3);
+    openDriveList->setVisible(false);
+    closeDriveList->setVisible(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(preferences, 0, 0);
+    picture = named(new PictureButton(QIcon(QStringLiteral(":/halvane.png")), QSize(64, 64),
+                                      QStringLiteral("Help: Options")),
+                    "optionsPicture");
+    grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(hotkeys, 1, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+}
+
+}  // namespace halvane

@@ -1,0 +1,67 @@
+#include "app/trigger_tab.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "actions/action_kind.h"
+#include "widgets/latch_button.h"
+
+namespace halvane {
+
+TriggerTab::TriggerTab(const char* name, const char* caption, QWidget* parent) : QWidget(parent) {
+    const QString prefix = QLatin1String(name);
+    auto* group = new QGroupBox(QStringLiteral("Actions"));
+    group->setObjectName(prefix + QStringLiteral("Actions"));
+    for (int i = 0; i < settings::kActionCount; ++i) {
+        auto* button = new QRadioButton(radioCaption(*actionAt(i)), group);
+        button->setObjectName(prefix + QStringLiteral("Action") + QString::number(i + 1));
+        actions[static_cast<std::size_t>(i)] = button;
+    }
+    auto* column = new QVBoxLayout(group);
+    for (int i : {0, 1, 2, 3, 5, 4, 6}) {
+        column->addWidget(actions[static_cast<std::size_t>(i)]);
+    }
+    column->addStretch();
+    actions[0]->setChecked(true);
+    actions[6]->setVisible(false);
+    actionGroup_ = group;
+
+    start = new LatchButton(QStringLiteral("Start"));
+    start->setObjectName(prefix + QStringLiteral("Start"));
+    stop = new LatchButton(QStringLiteral("Stop"));
+    stop->setObjectName(prefix + QStringLiteral("Stop"));
+    help = new QPushButton(QStringLiteral("Help"));
+    help->setObjectName(prefix + QStringLiteral("Help"));
+    for (QPushButton* b : {start, stop}) {
+        b->setCheckable(true);
+        b->setMinimumWidth(80);
+    }
+    auto* pair = new QButtonGroup(start);  // lives as long as its buttons
+    pair->setExclusive(true);
+    pair->addButton(start);
+    pair->addButton(stop);
+    stop->setChecked(true);
+
+    picture = new PictureButton(QIcon(QStringLiteral(":/halvane.png")), QSize(64, 64),
+                                QStringLiteral("Help: %1").arg(QLatin1String(caption)));
+    picture->setObjectName(prefix + QStringLiteral("Picture"));
+}
+
+void TriggerTab::layOut(QWidget* settingsGroup) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(start);
+    buttons->addWidget(stop);
+    buttons->addStretch();
+    buttons->addWidget(help);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(settingsGroup, 0, 0);
+    grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(actionGroup_, 1, 0, 1, 2);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+}
+
+}  // namespace halvane

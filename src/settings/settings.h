@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include <QDate>
+#include <QTime>
+
+namespace halvane::settings {
+
+// One entry per action, in action order (power off, restart, log off, suspend, hibernate,
+// monitor off, alarm clock), and one per hotkey row.
+inline constexpr int kActionCount = 7;
+inline constexpr int kHotkeyRows = 7;
+using ActionFlags = std::array<bool, kActionCount>;
+
+// Every value the program keeps between runs, as plain values. The main window turns its
+// controls into one and back; the store reads and writes one. Its defaults are the settings
+// table's (defaultSettings()).
+struct Settings {
+    // The countdown
+    QTime countdownDuration;
+    ActionFlags countdownActions{};
+    bool countdownStartPressed = false;
+    bool countdownStopPressed = false;
+    // The date timer (the date only; its time of day is never stored)
+    QDate dateTimerDate;
+    ActionFlags dateTimerActions{};
+    // The CPU-idle timer
+    int cpuIdleMinutes = 0;
+    int cpuLoadPercent = 0;
+    // Options
+    bool autorun = false;
+    bool trayOnly = false;
+    bool displayTimeLeft = false;
+    bool forceClose = false;
+    bool warning = false;
+    std::array<bool, kHotkeyRows> hotkeyEnabled{};
+    std::array<int, kHotkeyRows> hotkeys{};  // hotkey words
+    int openDrive = 0;                       // index in the drive list, -1 for none
+    int closeDrive = 0;
+    // The window
+    int page = 0;  // the tab shown
+    bool helpExpanded = false;
+    bool quickStartExpanded = false;
+    int timeLeftTop = 0;  // where the time-left window opens
+    int timeLeftLeft = 0;
+
+    bool operator==(const Settings&) const = default;
+};
+
+}  // namespace halvane::settings

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <span>
+#include <variant>
+#include <vector>
+
+#include <QLatin1String>
+#include <QString>
+
+#include "settings/settings.h"
+
+namespace halvane::settings {
+
+// What a stored value holds, and so how it is read and written:
+// Flag       "-1"/"0"; read as any whole number (non-zero true) or "True"/"False"
+// Choice     a flag of one action in a set, read with the others: the one stored true is
+//            selected; none or several stored true select the first (a tab shows one action)
+// Integer    decimal, read only within [minimum, maximum]
+// ListIndex  decimal, read only within -1 and the last entry of a list known when loading
+// Time       "HH:mm:ss", ':' whatever the locale says
+// Date       ISO "yyyy-MM-dd"
+// Marker     a fixed text (its default) that is either there or not
+enum class Kind { Flag, Choice, Integer, ListIndex, Time, Date, Marker };
+
+// The two keys the values live under.
+enum class Key { Options, Product };
+
+// Values that are read or written together, in the table's order. The store's operations are
+// lists of groups.
+enum class Group {
+    CountdownDuration,
+    CountdownActions,
+    CountdownLatches,
+    DateTimerDate,
+    DateTimerActions,
+    CpuTimer,
+    Options,
+    HotkeyBoxes,
+    Hotkeys,      // the five power hotkeys
+    DoorHotkeys,  // the CD door's two
+    StartDrives,  // the drive selections loaded at start
+    Drives,       // the drive selections loaded by Cancel
+    Page,
+    QuickStartPanel,
+    HelpPanel,
+    TimeLeftPosition,
+    FirstRun,
+};
+
+// Where a value lives in Settings.
+using FlagField = bool& (*)(Settings&);
+using IntField = int& (*)(Settings&);
+using TimeField = QTime& (*)(Settings&);
+using DateField = QDate& (*)(Settings&);
+struct ChoiceField {
+    ActionFlags& (*flags)(Settings&);
+    int index;
+};
+using Field = std::variant<std::monostate, FlagField, IntField, TimeField, DateField, ChoiceField>;
+
+// One stored value: where it is kept, its name, its kind, its bounds and its default.
+struct Setting {
+    Group group;
+    Key key;
+    QString name;
+    Kind kind;
+    Field field;
+    int minimum = 0;
+    int maximum = 0;
+    int defaultValue = 0;  // flags 0/1, integers, times in seconds since midnight
+    QString defaultText;   // markers
+};
+
+// Every stored value, grouped, each group in its stored order.
+std::span<const Setting> settingsTable();
+// The rows of one group, in order.
+std::vector<const Setting*> settingsOf(Group group);
+
+// Sets the row's value to its default (a date's default is today).
+void setToDefault(const Setting& row, Settings& settings);
+// Every value at its default.
+Settings defaultSettings();
+
+// The key path of a key.
+QString keyPath(Key key);
+
+}  // namespace halvane::settings
