@@ -41,6 +41,11 @@ MainWindow::MainWindow(ActionExecutor& executor, settings::SettingsStorage* stor
     setWindowTitle(QStringLiteral("Halvane"));
     setWindowIcon(appIcon());
     setFixedSize(kWidth, kHeight);
+    // Fixed in size, as the other windows: no maximise button, which Windows offers for a
+    // fixed-size window unless the buttons are named.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // A compact face, so the captions fit the window's fixed size and the panels' widths.
     QFont compact = font();
     compact.setPointSize(9);

@@ -3,10 +3,13 @@
 
 #include <QtGlobal>
 
+#include "platform/per_user_registry.h"
+
 #if defined(Q_OS_WIN)
 #include "platform/windows/win_autorun.h"
 #include "platform/windows/win_cd_drives.h"
 #include "platform/windows/win_close_requests.h"
+#include "platform/windows/win_console.h"
 #include "platform/windows/win_hotkeys.h"
 #include "platform/windows/win_instance_channel.h"
 #include "platform/windows/win_launch_feedback.h"
@@ -14,6 +17,8 @@
 #include "platform/windows/win_performance_data.h"
 #include "platform/windows/win_power.h"
 #include "platform/windows/win_registry.h"
+#include "platform/windows/win_script_client.h"
+#include "platform/windows/win_script_endpoint.h"
 #include "platform/windows/win_shell.h"
 #include "platform/windows/win_sound.h"
 #include "platform/windows/win_window_stacking.h"
@@ -44,7 +49,9 @@ std::unique_ptr<Platform> createPlatform() {
 #if defined(Q_OS_WIN)
     platform->power = std::make_unique<WinPower>();
     platform->messageBox = std::make_unique<WinMessageBox>();
-    platform->registry = std::make_unique<WinRegistry>();
+    // A normal user may not write HKEY_LOCAL_MACHINE: settings and autorun fall back to
+    // HKEY_CURRENT_USER.
+    platform->registry = std::make_unique<PerUserRegistry>(std::make_unique<WinRegistry>());
     platform->autorun = std::make_unique<WinAutorun>(*platform->registry);
     platform->closeRequests = std::make_unique<WinCloseRequests>();
     platform->performance = std::make_unique<WinPerformanceData>();
@@ -87,7 +94,7 @@ std::unique_ptr<LaunchFeedback> createLaunchFeedback() {
 
 std::unique_ptr<ScriptEndpoint> createScriptEndpoint() {
 #if defined(Q_OS_WIN)
-    return nullptr;  // no D-Bus; the command line can only start the program armed
+    return std::make_unique<WinScriptEndpoint>();
 #else
     // On the connection that holds the one-instance name, where the session bus is there.
     if (!SessionInstanceChannel::sessionBusExists()) {
@@ -100,9 +107,15 @@ std::unique_ptr<ScriptEndpoint> createScriptEndpoint() {
 
 std::unique_ptr<ScriptClient> createScriptClient() {
 #if defined(Q_OS_WIN)
-    return nullptr;
+    return std::make_unique<WinScriptClient>();
 #else
     return std::make_unique<DBusScriptClient>(SocketInstanceChannel::defaultFolder());
+#endif
+}
+
+void connectStandardStreams() {
+#if defined(Q_OS_WIN)
+    attachWinParentConsole();
 #endif
 }
 

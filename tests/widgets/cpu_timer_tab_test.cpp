@@ -92,6 +92,7 @@ TEST_F(CpuTabFixture, TheStatusBarRunsFromCreationAlsoWhileHidden) {
     EXPECT_EQ(ui.statusBar->panels[1]->text(), QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_FALSE(ui.statusBar->panels[3]->text().isEmpty());
     EXPECT_EQ(ui.statusBar->panels[5]->text(), QStringLiteral("25%"));
+    EXPECT_TRUE(ui.cpuTimerTab->loadUnreadableNote->isHidden()) << "the load is read";
 }
 
 TEST_F(CpuTabFixture, StartTicksAndFiresOnTheSixtiethLowTick) {
@@ -117,12 +118,15 @@ TEST_F(CpuTabFixture, StartTicksAndFiresOnTheSixtiethLowTick) {
 
 TEST_F(CpuTabFixture, NoLoadMeasuredYetRaisesNoBoxAndNeverFires) {
     data.failWith = platform::kErrorFileNotFound;
+    EXPECT_TRUE(ui.cpuTimerTab->loadUnreadableNote->isHidden());
     ui.cpuTimerTab->start->click();
     for (int tick = 0; tick < 200; ++tick) {
         window.onStatusTick();
         window.onCpuIdleTick();
     }
-    EXPECT_EQ(ui.statusBar->panels[5]->text(), QString());
+    // The system gives no load: the panel and the tab say so.
+    EXPECT_EQ(ui.statusBar->panels[5]->text(), QStringLiteral("n/a"));
+    EXPECT_FALSE(ui.cpuTimerTab->loadUnreadableNote->isHidden());
     EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("00:01:00"));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(power.effects().isEmpty());
