@@ -584,6 +584,7 @@ TEST_F(LogindPowerTest, ASessionManagerThatCannotDoItLeavesTheRequestToLogind) {
 class RecordingMonitor final : public MonitorPower {
   public:
     explicit RecordingMonitor(std::vector<MonitorPowerLevel>& levels) : m_levels(levels) {}
+    bool available() const override { return true; }
     bool setLevel(MonitorPowerLevel level) override {
         m_levels.push_back(level);
         return true;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/linux/dbus_calls.h"
+#include "platform/linux/desktop_monitors.h"
 
 namespace halvane::platform {
 
@@ -53,7 +54,7 @@ constexpr int kMonitorOff = 2;
 
 LogindPower::LogindPower()
     : LogindPower(QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
-                  std::make_unique<DpmsMonitor>()) {}
+                  monitorForSession(DesktopSession::current(), QDBusConnection::sessionBus())) {}
 
 LogindPower::LogindPower(QDBusConnection systemBus, QDBusConnection sessionBus,
                          std::unique_ptr<MonitorPower> monitor)
@@ -150,8 +151,8 @@ void LogindPower::sendMonitorPower(int lParam) {
         default:
             return;
     }
-    if (m_monitor) {
-        m_monitor->setLevel(level);
+    if (!m_monitor || !m_monitor->setLevel(level)) {
+        qWarning("halvane: neither the desktop nor the display can switch the monitor's power");
     }
 }
 
