@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
 
         const auto apply = [&](int round) {
             for (const Setting& setting : layout) {
-                halvane::settings::WriteStringValue(registry, RegistryRoot::LocalMachine,
+                halvane::settings::writeStringValue(registry, RegistryRoot::LocalMachine,
                                                     setting.key, setting.name,
                                                     QString::number(round * 1000 + 24656));
             }
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         print("Apply, nothing changed", measure(rounds, [&](int) { apply(rounds - 1); }));
         print("Load, 60 reads", measure(rounds, [&](int) {
                   for (const Setting& setting : layout) {
-                      halvane::settings::ReadStringValue(registry, RegistryRoot::LocalMachine,
+                      halvane::settings::readStringValue(registry, RegistryRoot::LocalMachine,
                                                          setting.key, setting.name);
                   }
               }));

@@ -50,7 +50,7 @@ Application::Application(platform::Platform& platform,
     // Modal for the main window only: the tray menu stays usable while the warning is open.
     warning_ = std::make_unique<WarningWindow>(mainWindow_.get());
 
-    executor_.setAlarmClockStarter([this] { alarm_->StartAlarmClock(); });
+    executor_.setAlarmClockStarter([this] { alarm_->startAlarmClock(); });
     warning_->setRunNow([this] { mainWindow_->requestRunNow(); });
     warning_->setStopAction([this] { mainWindow_->stopEveryTrigger(); });
 
@@ -59,10 +59,10 @@ Application::Application(platform::Platform& platform,
         executor_.ExecuteAction(kind, force);
     };
     tray.forceClose = [this] { return mainWindow_->forceClose(); };
-    tray.openReference = [this] { opener_->OpenTarget(kReferencePage); };
+    tray.openReference = [this] { opener_->openTarget(kReferencePage); };
     tray.showTipOfDay = [this] { tip_->showModal(); };
-    tray.checkUpdates = [this, site] { opener_->OpenTarget(site.home); };
-    tray.sendEmail = [this, site] { opener_->OpenTarget(site.contact); };
+    tray.checkUpdates = [this, site] { opener_->openTarget(site.home); };
+    tray.sendEmail = [this, site] { opener_->openTarget(site.contact); };
     tray.showAbout = [this] { about_->showModal(); };
     tray.stopTimers = [this] { mainWindow_->stopEveryTrigger(); };
     tray.applySettings = [this] { mainWindow_->controls().applyButton->click(); };
@@ -76,9 +76,9 @@ Application::Application(platform::Platform& platform,
     MainWindowPeers peers;
     peers.timeLeft = timeLeft_.get();
     peers.warning = warning_.get();
-    peers.exitProgram = [this] { trayHost_->ExitClick(); };
+    peers.exitProgram = [this] { trayHost_->onExitClicked(); };
     peers.closeTrayHost = [this] { trayHost_->closeHost(); };
-    peers.openTarget = [this](const QString& target) { opener_->OpenTarget(target); };
+    peers.openTarget = [this](const QString& target) { opener_->openTarget(target); };
     peers.showAbout = [this] { about_->showNonModal(); };
     peers.showAboutModal = [this] { about_->showModal(); };
     // The main window's "Check for updates" and "Send e-mail to support" are the tray's items.

@@ -26,7 +26,7 @@ struct MainWindowPeers {
     WarningOperations* warning = nullptr;
     std::function<void()> exitProgram;                     // the tray menu's "Exit"
     std::function<void()> closeTrayHost;                   // ends the program without applying
-    std::function<void(const QString&)> openTarget;        // OpenTarget: pages and addresses
+    std::function<void(const QString&)> openTarget;        // TargetOpener: pages and addresses
     std::function<void()> openSupport;                     // "Send e-mail to support"
     std::function<void()> checkUpdates;                    // "Check for updates"
     std::function<void()> showAbout;                       // "About...", not modal

@@ -11,7 +11,7 @@
 namespace halvane {
 
 TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("trayHost"));
     setWindowTitle(QStringLiteral("Halvane"));
     endProgram_ = [] { QApplication::quit(); };
 

@@ -26,7 +26,7 @@ class TrayHost : public QWidget, public TrayIconOperations {
     void setEndProgram(std::function<void()> endProgram);
 
     TrayCommands& commands() { return commands_; }
-    void ExitClick() { commands_.run(TrayItem::Exit); }
+    void onExitClicked() { commands_.run(TrayItem::Exit); }
     // Removes the icon and ends the program without applying anything.
     void closeHost() { commands_.closeHost(); }
 

@@ -50,7 +50,7 @@ AboutWindow::AboutWindow(MakerSite site, std::function<void(const QString&)> ope
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       site_(std::move(site)),
       openAddress_(std::move(openAddress)) {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("About..."));
     QFont small = font();
     small.setPixelSize(11);
@@ -60,20 +60,20 @@ AboutWindow::AboutWindow(MakerSite site, std::function<void(const QString&)> ope
     setFixedSize(kRightStripLeft + stripWidth, kHeight);
 
     QWidget* left = sideStrip(this, "LeftStrip", QRect(0, 0, kLeftStripWidth, kHeight));
-    image1_ = new PictureButton(QApplication::windowIcon(), QSize(32, 32),
-                                QStringLiteral("Halvane home page"), left);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->move(12, 11);
+    iconButton_ = new PictureButton(QApplication::windowIcon(), QSize(32, 32),
+                                    QStringLiteral("Halvane home page"), left);
+    iconButton_->setObjectName(QStringLiteral("iconButton"));
+    iconButton_->move(12, 11);
     okButton_ = new QPushButton(QStringLiteral("OK"), left);
-    okButton_->setObjectName(QStringLiteral("OKButton"));
+    okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(12, 91, 33, 31);
     okButton_->setDefault(true);
-    setTabOrder(okButton_, image1_);
+    setTabOrder(okButton_, iconButton_);
 
     QWidget* right = sideStrip(this, "RightStrip", QRect(kRightStripLeft, 0, stripWidth, kHeight));
-    label1_ = new WrappedLink(linkText, QColor(0, 0, 255), QColor(0, 128, 0), right);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(kLinkLeft, 10, stripWidth - kLinkLeft, 78);
+    contactLink_ = new WrappedLink(linkText, QColor(0, 0, 255), QColor(0, 128, 0), right);
+    contactLink_->setObjectName(QStringLiteral("contactLink"));
+    contactLink_->setGeometry(kLinkLeft, 10, stripWidth - kLinkLeft, 78);
 
     // The credits scroll in the strip between the two side strips, which they pass behind.
     auto* credits = new QWidget(this);
@@ -85,14 +85,14 @@ AboutWindow::AboutWindow(MakerSite site, std::function<void(const QString&)> ope
     credits->setAttribute(Qt::WA_TransparentForMouseEvents);
     credits->lower();
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(60);
+    scrollTimer_ = new QTimer(this);
+    scrollTimer_->setObjectName(QStringLiteral("scrollTimer"));
+    scrollTimer_->setInterval(60);
 
-    connect(timer1_, &QTimer::timeout, this, &AboutWindow::Timer1Timer);
-    connect(okButton_, &QPushButton::clicked, this, &AboutWindow::OKButtonClick);
-    connect(image1_, &QToolButton::clicked, this, &AboutWindow::Image1Click);
-    connect(label1_, &QAbstractButton::clicked, this, &AboutWindow::Label1Click);
+    connect(scrollTimer_, &QTimer::timeout, this, &AboutWindow::onScrollTick);
+    connect(okButton_, &QPushButton::clicked, this, &AboutWindow::onOkClicked);
+    connect(iconButton_, &QToolButton::clicked, this, &AboutWindow::onIconClicked);
+    connect(contactLink_, &QAbstractButton::clicked, this, &AboutWindow::onContactLinkClicked);
 }
 
 AboutWindow::~AboutWindow() {
@@ -112,7 +112,7 @@ void AboutWindow::showNonModal() {
         return;
     }
     show();
-    timer1_->start();
+    scrollTimer_->start();
 }
 
 void AboutWindow::showModal() {
@@ -120,38 +120,38 @@ void AboutWindow::showModal() {
         bringToFront(*this);
         return;
     }
-    timer1_->start();
+    scrollTimer_->start();
     exec();
 }
 
-void AboutWindow::Timer1Timer() {
+void AboutWindow::onScrollTick() {
     frame_ = credits_.tick();
     update(kLeftStripWidth, 0, kRightStripLeft - kLeftStripWidth, kHeight);
 }
 
-void AboutWindow::OKButtonClick() {
+void AboutWindow::onOkClicked() {
     stopAndRewind();
     accept();
 }
 
-void AboutWindow::FormClose() {
+void AboutWindow::onClosed() {
     stopAndRewind();
 }
 
-void AboutWindow::Image1Click() {
+void AboutWindow::onIconClicked() {
     if (openAddress_) {
         openAddress_(site_.home);
     }
 }
 
-void AboutWindow::Label1Click() {
+void AboutWindow::onContactLinkClicked() {
     if (openAddress_) {
         openAddress_(site_.contact);
     }
 }
 
 void AboutWindow::stopAndRewind() {
-    timer1_->stop();
+    scrollTimer_->stop();
     credits_.rewind();
     frame_.reset();
 }
@@ -185,7 +185,7 @@ void AboutWindow::showEvent(QShowEvent* event) {
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {
-    FormClose();
+    onClosed();
     QDialog::closeEvent(event);
 }
 

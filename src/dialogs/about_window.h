@@ -33,10 +33,10 @@ class AboutWindow : public QDialog {
     // returns when it closes. Already open, it only comes to the front.
     void showModal();
 
-    PictureButton* Image1() const { return image1_; }
-    QPushButton* OKButton() const { return okButton_; }
-    WrappedLink* Label1() const { return label1_; }
-    QTimer* Timer1() const { return timer1_; }
+    PictureButton* iconButton() const { return iconButton_; }
+    QPushButton* okButton() const { return okButton_; }
+    WrappedLink* contactLink() const { return contactLink_; }
+    QTimer* scrollTimer() const { return scrollTimer_; }
     const CreditsScroll& credits() const { return credits_; }
     // The frame the last tick drew; nothing before the first tick of a showing.
     const std::optional<std::vector<CreditsRow>>& frame() const { return frame_; }
@@ -46,11 +46,11 @@ class AboutWindow : public QDialog {
     static QColor textColor();
 
     // Handlers.
-    void Timer1Timer();
-    void OKButtonClick();
-    void FormClose();
-    void Image1Click();
-    void Label1Click();
+    void onScrollTick();
+    void onOkClicked();
+    void onClosed();
+    void onIconClicked();
+    void onContactLinkClicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,10 +65,10 @@ class AboutWindow : public QDialog {
     std::function<void(const QString&)> openAddress_;
     CreditsScroll credits_;
     std::optional<std::vector<CreditsRow>> frame_;
-    PictureButton* image1_ = nullptr;
+    PictureButton* iconButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
-    WrappedLink* label1_ = nullptr;
-    QTimer* timer1_ = nullptr;
+    WrappedLink* contactLink_ = nullptr;
+    QTimer* scrollTimer_ = nullptr;
 };
 
 }  // namespace halvane

@@ -31,10 +31,11 @@ class CreditsScroll {
     static const std::array<QString, kRowCount>& rows();
 
     // The position of the eraser row; the rows stand above it.
-    int CreditsPosition() const { return position_; }
+    int creditsPosition() const { return position_; }
 
-    // Timer1Timer: one pixel up, then the frame at the new position (the 20 rows, then the
-    // eraser); once the eraser has reached the top, the next tick starts from the bottom again.
+    // One tick of the About window's scroll timer: one pixel up, then the frame at the new position
+    // (the 20 rows, then the eraser); once the eraser has reached the top, the next tick starts
+    // from the bottom again.
     std::vector<CreditsRow> tick();
     // Every way of hiding the window comes here: the next showing starts a fresh cycle.
     void rewind() { position_ = kStartPosition; }

@@ -5,7 +5,7 @@
 
 namespace halvane {
 
-// The help pages, addressed by the relative paths the program has always used; OpenTarget
+// The help pages, addressed by the relative paths the program has always used; openTarget
 // resolves them against the folder the program's "data" folder is in.
 inline constexpr QLatin1String kReferencePage{"data\\help.html"};
 // "data\1.html" to "data\6.html".

@@ -33,7 +33,7 @@ QString TargetOpener::resolve(const QString& target) const {
     return target;
 }
 
-void TargetOpener::OpenTarget(const QString& target) const {
+void TargetOpener::openTarget(const QString& target) const {
     openAddress(resolve(target));
 }
 

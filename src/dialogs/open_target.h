@@ -6,7 +6,7 @@
 
 namespace halvane {
 
-// OpenTarget: every help page, web page and e-mail address the program opens goes through here.
+// openTarget: every help page, web page and e-mail address the program opens goes through here.
 class TargetOpener {
   public:
     // `helpBase` is the folder relative help paths resolve against (the one holding "data").
@@ -16,11 +16,11 @@ class TargetOpener {
     // A target with an at sign anywhere becomes a "mailto:" address; a relative path is made
     // absolute against the help base; anything else (a web address, an absolute path) goes
     // unchanged to the desktop's default handler. Nothing is reported.
-    void OpenTarget(const QString& target) const;
+    void openTarget(const QString& target) const;
     // Straight to the handler, without the at-sign rule: the About window's icon and link.
     void openAddress(const QString& address) const;
 
-    // What OpenTarget hands to the handler.
+    // What openTarget hands to the handler.
     QString resolve(const QString& target) const;
     const QString& helpBase() const { return helpBase_; }
 

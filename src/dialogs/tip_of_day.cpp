@@ -48,7 +48,7 @@ int TipCycle::next() {
 }
 
 std::optional<bool> readTipOption(platform::RegistryOperations& registry) {
-    const std::optional<QString> text = settings::ReadStringValue(
+    const std::optional<QString> text = settings::readStringValue(
         registry, platform::RegistryRoot::LocalMachine, settings::ProOptionsKey, kTipValue);
     if (!text) {
         return std::nullopt;
@@ -57,7 +57,7 @@ std::optional<bool> readTipOption(platform::RegistryOperations& registry) {
 }
 
 bool writeTipOption(platform::RegistryOperations& registry, bool on) {
-    return settings::WriteStringValue(registry, platform::RegistryRoot::LocalMachine,
+    return settings::writeStringValue(registry, platform::RegistryRoot::LocalMachine,
                                       settings::ProOptionsKey, kTipValue,
                                       settings::formatStoredBool(on));
 }

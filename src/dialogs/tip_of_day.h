@@ -19,15 +19,15 @@ QString tipDisplayText(int index);
 // A first tip drawn at random, each of the three equally likely.
 int randomTipIndex();
 
-// Which tip the window shows and which one "Next Tip" shows next (NextTipIndex). The cycle
+// Which tip the window shows and which one "Next Tip" shows next (nextTipIndex). The cycle
 // starts from the first tip shown and runs 0, 1, 2, 0, ... from wherever it stands.
 class TipCycle {
   public:
     explicit TipCycle(int firstIndex);
 
     int shownIndex() const { return shown_; }
-    int NextTipIndex() const { return next_; }
-    // "Next Tip": shows the tip NextTipIndex names and moves the index on; returns it.
+    int nextTipIndex() const { return next_; }
+    // "Next Tip": shows the tip nextTipIndex names and moves the index on; returns it.
     int next();
 
   private:

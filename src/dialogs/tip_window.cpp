@@ -29,73 +29,73 @@ TipWindow::TipWindow(platform::RegistryOperations* registry, int firstTip, QWidg
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       registry_(registry),
       cycle_(firstTip) {
-    setObjectName(QStringLiteral("ToD"));
+    setObjectName(QStringLiteral("tipWindow"));
     setWindowTitle(QStringLiteral("Tip of day"));
     setFixedSize(398, 214);
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
     buildWindow();
-    FormCreate();
+    loadAtStart();
 }
 
 void TipWindow::buildWindow() {
     // The tip area: a darker band on the left with the bulb, the light page with the text.
-    panel(this, "Image3", QRect(14, 15, 39, 153), QColor(0x9A, 0xB1, 0xD6));
-    panel(this, "Image2", QRect(49, 15, 337, 153), QColor(0xFF, 0xFF, 0xF4));
-    auto* image1 = new QLabel(this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
-    image1->setGeometry(21, 23, 24, 31);
-    image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    panel(this, "bulbBand", QRect(14, 15, 39, 153), QColor(0x9A, 0xB1, 0xD6));
+    panel(this, "tipPage", QRect(49, 15, 337, 153), QColor(0xFF, 0xFF, 0xF4));
+    auto* bulb = new QLabel(this);
+    bulb->setObjectName(QStringLiteral("bulb"));
+    bulb->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
+    bulb->setGeometry(21, 23, 24, 31);
+    bulb->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    label1_ = new QLabel(QStringLiteral("Did you now?"), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
+    headingLabel_ = new QLabel(QStringLiteral("Did you now?"), this);
+    headingLabel_->setObjectName(QStringLiteral("headingLabel"));
     QFont heading = font();
     heading.setPixelSize(24);
     heading.setBold(true);
-    label1_->setFont(heading);
-    label1_->setGeometry(65, 19, 320, 30);
+    headingLabel_->setFont(heading);
+    headingLabel_->setGeometry(65, 19, 320, 30);
 
     auto* rule = new QLabel(QString(40, QChar(0x2014)), this);
-    rule->setObjectName(QStringLiteral("Label2"));
+    rule->setObjectName(QStringLiteral("rule"));
     rule->setGeometry(49, 49, 336, 13);
     rule->setEnabled(false);  // greyed
 
-    label3_ = new QLabel(this);
-    label3_->setObjectName(QStringLiteral("Label3"));
-    label3_->setGeometry(64, 63, 298, 100);
-    label3_->setWordWrap(true);
-    label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label3_->setTextFormat(Qt::PlainText);
+    tipText_ = new QLabel(this);
+    tipText_->setObjectName(QStringLiteral("tipText"));
+    tipText_->setGeometry(64, 63, 298, 100);
+    tipText_->setWordWrap(true);
+    tipText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tipText_->setTextFormat(Qt::PlainText);
 
-    checkBox1_ = new QCheckBox(QStringLiteral("Show tips at startup"), this);
-    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
-    checkBox1_->move(16, 184);
-    checkBox1_->adjustSize();
+    showAtStartupBox_ = new QCheckBox(QStringLiteral("Show tips at startup"), this);
+    showAtStartupBox_->setObjectName(QStringLiteral("showAtStartupBox"));
+    showAtStartupBox_->move(16, 184);
+    showAtStartupBox_->adjustSize();
 
-    button1_ = new QPushButton(QStringLiteral("Next Tip"), this);
-    button1_->setObjectName(QStringLiteral("Button1"));
-    button1_->setGeometry(232, 185, 75, 21);
-    button2_ = new QPushButton(QStringLiteral("Close"), this);
-    button2_->setObjectName(QStringLiteral("Button2"));
-    button2_->setGeometry(312, 185, 75, 21);
-    button2_->setDefault(true);
+    nextButton_ = new QPushButton(QStringLiteral("Next Tip"), this);
+    nextButton_->setObjectName(QStringLiteral("nextButton"));
+    nextButton_->setGeometry(232, 185, 75, 21);
+    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    closeButton_->setGeometry(312, 185, 75, 21);
+    closeButton_->setDefault(true);
 
-    connect(button1_, &QPushButton::clicked, this, &TipWindow::Button1Click);
-    connect(button2_, &QPushButton::clicked, this, &TipWindow::Button2Click);
+    connect(nextButton_, &QPushButton::clicked, this, &TipWindow::onNextClicked);
+    connect(closeButton_, &QPushButton::clicked, this, &TipWindow::onCloseClicked);
     // Every change of the box stores it, the one made when the stored option is read included.
-    connect(checkBox1_, &QCheckBox::toggled, this, &TipWindow::CheckBox1Click);
+    connect(showAtStartupBox_, &QCheckBox::toggled, this, &TipWindow::onShowAtStartupToggled);
 }
 
-void TipWindow::FormCreate() {
+void TipWindow::loadAtStart() {
     if (registry_ != nullptr) {
         if (const std::optional<bool> on = readTipOption(*registry_)) {
-            checkBox1_->setChecked(*on);
+            showAtStartupBox_->setChecked(*on);
         }
     }
-    label3_->setText(tipDisplayText(cycle_.shownIndex()));
-    if (checkBox1_->isChecked()) {
+    tipText_->setText(tipDisplayText(cycle_.shownIndex()));
+    if (showAtStartupBox_->isChecked()) {
         show();
     }
 }
@@ -108,17 +108,18 @@ void TipWindow::showModal() {
     exec();
 }
 
-void TipWindow::Button1Click() {
-    label3_->setText(tipDisplayText(cycle_.next()));
+void TipWindow::onNextClicked() {
+    tipText_->setText(tipDisplayText(cycle_.next()));
 }
 
-void TipWindow::Button2Click() {
+void TipWindow::onCloseClicked() {
     close();
 }
 
-void TipWindow::CheckBox1Click() {
+void TipWindow::onShowAtStartupToggled() {
     if (registry_ != nullptr) {
-        writeTipOption(*registry_, checkBox1_->isChecked());  // a failed write goes unreported
+        // A failed write goes unreported.
+        writeTipOption(*registry_, showAtStartupBox_->isChecked());
     }
 }
 

@@ -25,29 +25,29 @@ class TipWindow : public QDialog {
     // front.
     void showModal();
 
-    QLabel* Label1() const { return label1_; }
-    QLabel* Label3() const { return label3_; }
-    QCheckBox* CheckBox1() const { return checkBox1_; }
-    QPushButton* Button1() const { return button1_; }
-    QPushButton* Button2() const { return button2_; }
+    QLabel* headingLabel() const { return headingLabel_; }
+    QLabel* tipText() const { return tipText_; }
+    QCheckBox* showAtStartupBox() const { return showAtStartupBox_; }
+    QPushButton* nextButton() const { return nextButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
     const TipCycle& cycle() const { return cycle_; }
 
     // Handlers.
-    void Button1Click();
-    void Button2Click();
-    void CheckBox1Click();
+    void onNextClicked();
+    void onCloseClicked();
+    void onShowAtStartupToggled();
 
   private:
     void buildWindow();
-    void FormCreate();
+    void loadAtStart();
 
     platform::RegistryOperations* registry_;
     TipCycle cycle_;
-    QLabel* label1_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QCheckBox* checkBox1_ = nullptr;
-    QPushButton* button1_ = nullptr;
-    QPushButton* button2_ = nullptr;
+    QLabel* headingLabel_ = nullptr;
+    QLabel* tipText_ = nullptr;
+    QCheckBox* showAtStartupBox_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace halvane

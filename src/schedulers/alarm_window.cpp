@@ -38,7 +38,7 @@ AlarmWindow::AlarmWindow(platform::SoundOperations* sound, std::function<QString
                           Qt::MSWindowsFixedSizeDialogHint),
       sound_(sound, std::move(storedSoundFile)),
       stacking_(stacking) {
-    setObjectName(QStringLiteral("Form10"));
+    setObjectName(QStringLiteral("alarmWindow"));
     setWindowTitle(QStringLiteral("Halvane Alarm clock"));
     setFixedSize(223, 96);
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -50,49 +50,51 @@ AlarmWindow::AlarmWindow(platform::SoundOperations* sound, std::function<QString
     const QPixmap ringing = alarmClockPicture(true, ratio);
     setWindowIcon(QIcon(quiet));
 
-    Label1 = new QLabel(QStringLiteral("Turn off Alarm clock."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(64, 16);
-    Label1->adjustSize();
-    Image1 = picture(this, "Image1", quiet, QRect(8, 8, 32, 32), true);
-    Image2 = picture(this, "Image2", ringing, QRect(8, 8, 32, 32), false);
-    Image3 = picture(this, "Image3", quiet, QRect(184, 8, 32, 32), true);
-    Image4 = picture(this, "Image4", ringing, QRect(184, 8, 32, 32), false);
-    Image5 = picture(this, "Image5", turnOffGlyph(true, ratio), QRect(40, 54, 22, 21), false);
-    Image6 = picture(this, "Image6", turnOffGlyph(false, ratio), QRect(40, 54, 22, 21), false);
+    messageLabel = new QLabel(QStringLiteral("Turn off Alarm clock."), this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel->move(64, 16);
+    messageLabel->adjustSize();
+    leftClockQuiet = picture(this, "leftClockQuiet", quiet, QRect(8, 8, 32, 32), true);
+    leftClockRinging = picture(this, "leftClockRinging", ringing, QRect(8, 8, 32, 32), false);
+    rightClockQuiet = picture(this, "rightClockQuiet", quiet, QRect(184, 8, 32, 32), true);
+    rightClockRinging = picture(this, "rightClockRinging", ringing, QRect(184, 8, 32, 32), false);
+    pressedGlyph =
+        picture(this, "pressedGlyph", turnOffGlyph(true, ratio), QRect(40, 54, 22, 21), false);
+    restingGlyph =
+        picture(this, "restingGlyph", turnOffGlyph(false, ratio), QRect(40, 54, 22, 21), false);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Turn off"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(71, 51, 80, 27);
-    BitBtn1->setIconSize(QSize(22, 21));
-    BitBtn1->setIcon(QIcon(Image6->pixmap()));
-    Button1 = new QPushButton(QStringLiteral("Turn off"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(75, 114, 78, 25);
-    connect(BitBtn1, &QPushButton::pressed, this, &AlarmWindow::BitBtn1MouseDown);
-    connect(BitBtn1, &QPushButton::clicked, this, &AlarmWindow::TurnOffAlarm);
-    connect(Button1, &QPushButton::clicked, this, &AlarmWindow::TurnOffAlarm);
+    turnOffButton = new QPushButton(QStringLiteral("Turn off"), this);
+    turnOffButton->setObjectName(QStringLiteral("turnOffButton"));
+    turnOffButton->setGeometry(71, 51, 80, 27);
+    turnOffButton->setIconSize(QSize(22, 21));
+    turnOffButton->setIcon(QIcon(restingGlyph->pixmap()));
+    hiddenTurnOffButton = new QPushButton(QStringLiteral("Turn off"), this);
+    hiddenTurnOffButton->setObjectName(QStringLiteral("hiddenTurnOffButton"));
+    hiddenTurnOffButton->setGeometry(75, 114, 78, 25);
+    connect(turnOffButton, &QPushButton::pressed, this, &AlarmWindow::onTurnOffPressed);
+    connect(turnOffButton, &QPushButton::clicked, this, &AlarmWindow::turnOffAlarm);
+    connect(hiddenTurnOffButton, &QPushButton::clicked, this, &AlarmWindow::turnOffAlarm);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kBlinkIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, &AlarmWindow::Timer1Timer);
-    ShowDelay = new QTimer(this);
-    ShowDelay->setObjectName(QStringLiteral("ShowDelay"));
-    ShowDelay->setInterval(kShowDelayMs);
-    ShowDelay->setSingleShot(true);
-    connect(ShowDelay, &QTimer::timeout, this, &AlarmWindow::ShowDelayTimer);
+    blinkTimer = new QTimer(this);
+    blinkTimer->setObjectName(QStringLiteral("blinkTimer"));
+    blinkTimer->setInterval(kBlinkIntervalMs);
+    connect(blinkTimer, &QTimer::timeout, this, &AlarmWindow::onBlinkTick);
+    showDelayTimer = new QTimer(this);
+    showDelayTimer->setObjectName(QStringLiteral("showDelayTimer"));
+    showDelayTimer->setInterval(kShowDelayMs);
+    showDelayTimer->setSingleShot(true);
+    connect(showDelayTimer, &QTimer::timeout, this, &AlarmWindow::onShowDelayTimeout);
 }
 
-void AlarmWindow::StartAlarmClock() {
+void AlarmWindow::startAlarmClock() {
     sound_.start();
     // The window, and with it the blinking, follows the sound after a second, without holding
     // up the rest of the program meanwhile.
-    ShowDelay->start();
+    showDelayTimer->start();
 }
 
-void AlarmWindow::ShowDelayTimer() {
-    ShowDelay->stop();
+void AlarmWindow::onShowDelayTimeout() {
+    showDelayTimer->stop();
     show();
     raise();
     activateWindow();
@@ -100,14 +102,14 @@ void AlarmWindow::ShowDelayTimer() {
 
 void AlarmWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    BitBtn1->setIcon(QIcon(Image6->pixmap()));
+    turnOffButton->setIcon(QIcon(restingGlyph->pixmap()));
     if (QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
         move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     }
     // The clocks blink while the window is shown, and only then.
-    if (!Timer1->isActive()) {
-        Timer1->start();
+    if (!blinkTimer->isActive()) {
+        blinkTimer->start();
     }
     if (stacking_ != nullptr) {
         stacking_->placeOnTop(*this);
@@ -116,25 +118,25 @@ void AlarmWindow::showEvent(QShowEvent* event) {
 
 void AlarmWindow::hideEvent(QHideEvent* event) {
     // Nothing blinks where nobody can see it.
-    Timer1->stop();
+    blinkTimer->stop();
     QWidget::hideEvent(event);
 }
 
-void AlarmWindow::BitBtn1MouseDown() {
-    BitBtn1->setIcon(QIcon(Image5->pixmap()));
+void AlarmWindow::onTurnOffPressed() {
+    turnOffButton->setIcon(QIcon(pressedGlyph->pixmap()));
 }
 
-void AlarmWindow::Timer1Timer() {
+void AlarmWindow::onBlinkTick() {
     try {
         if (BlinkCount == std::numeric_limits<int>::max()) {
             BlinkCount = 0;
         }
         ++BlinkCount;
         const bool frameB = BlinkCount % 2 != 0;
-        Image2->setVisible(frameB);
-        Image4->setVisible(frameB);
-        Image1->setVisible(!frameB);
-        Image3->setVisible(!frameB);
+        leftClockRinging->setVisible(frameB);
+        rightClockRinging->setVisible(frameB);
+        leftClockQuiet->setVisible(!frameB);
+        rightClockQuiet->setVisible(!frameB);
     } catch (...) {
         // a failed frame waits for the next tick
     }
@@ -145,7 +147,7 @@ void AlarmWindow::stopAlarmSound() {
     BlinkCount = 0;
 }
 
-void AlarmWindow::TurnOffAlarm() {
+void AlarmWindow::turnOffAlarm() {
     stopAlarmSound();
     close();
 }

@@ -27,30 +27,31 @@ class AlarmWindow : public QWidget {
                          platform::WindowStacking* stacking = nullptr, QWidget* parent = nullptr);
 
     // Rings: starts the sound; the window shows a second later and blinks while it is shown.
-    void StartAlarmClock();
+    void startAlarmClock();
     // Both "Turn off" buttons: stops the sound and hides the window.
-    void TurnOffAlarm();
+    void turnOffAlarm();
     // The blink timer: every other tick shows the second frame of the two clocks.
-    void Timer1Timer();
+    void onBlinkTick();
     // The end of the second between the start of the sound and the window.
-    void ShowDelayTimer();
+    void onShowDelayTimeout();
 
     AlarmSound& sound() { return sound_; }
 
     // Ticks of the blink timer since the alarm was last turned off.
     int BlinkCount = 0;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Image1 = nullptr;  // left clock, frame A
-    QLabel* Image2 = nullptr;  // left clock, frame B
-    QLabel* Image3 = nullptr;  // right clock, frame A
-    QLabel* Image4 = nullptr;  // right clock, frame B
-    QLabel* Image5 = nullptr;  // glyph of "Turn off" while pressed
-    QLabel* Image6 = nullptr;  // glyph of "Turn off" at rest
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* Button1 = nullptr;  // below the client area, never seen; same as BitBtn1
-    QTimer* Timer1 = nullptr;        // blinking, 500 ms
-    QTimer* ShowDelay = nullptr;     // one second, once
+    QLabel* messageLabel = nullptr;
+    QLabel* leftClockQuiet = nullptr;     // left clock, frame A
+    QLabel* leftClockRinging = nullptr;   // left clock, frame B
+    QLabel* rightClockQuiet = nullptr;    // right clock, frame A
+    QLabel* rightClockRinging = nullptr;  // right clock, frame B
+    QLabel* pressedGlyph = nullptr;       // glyph of "Turn off" while pressed
+    QLabel* restingGlyph = nullptr;       // glyph of "Turn off" at rest
+    QPushButton* turnOffButton = nullptr;
+    QPushButton* hiddenTurnOffButton =
+        nullptr;                       // below the client area, never seen; same as turnOffButton
+    QTimer* blinkTimer = nullptr;      // blinking, 500 ms
+    QTimer* showDelayTimer = nullptr;  // one second, once
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -59,7 +60,7 @@ class AlarmWindow : public QWidget {
 
   private:
     void stopAlarmSound();
-    void BitBtn1MouseDown();
+    void onTurnOffPressed();
 
     AlarmSound sound_;
     platform::WindowStacking* stacking_;

@@ -8,7 +8,7 @@ namespace halvane {
 TimeLeftWindow::TimeLeftWindow(int top, int left, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("timeLeftWindow"));
     setWindowTitle(QStringLiteral("Time left"));
     setFixedSize(143, 43);
     setAutoFillBackground(true);

@@ -16,43 +16,43 @@ namespace halvane {
 WarningWindow::WarningWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("Form12"));
+    setObjectName(QStringLiteral("warningWindow"));
     setWindowTitle(QStringLiteral("Warning!"));
     setFixedSize(360, 145);
     // Modal for the window it belongs to (the main window), not for the whole program: the tray
     // menu must stay usable while the warning is open, so that "Stop timer" and "Exit" work.
     setWindowModality(Qt::WindowModal);
     auto* group = new QGroupBox(QStringLiteral("Warning!"), this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setObjectName(QStringLiteral("warningGroup"));
     group->setGeometry(8, 8, 345, 89);
-    Label1 = new QLabel(group);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(82, 24);
-    ProgressBar1 = new QProgressBar(group);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(8, 56, 329, 17);
-    ProgressBar1->setRange(0, 31);
-    ProgressBar1->setTextVisible(false);
+    secondsLabel = new QLabel(group);
+    secondsLabel->setObjectName(QStringLiteral("secondsLabel"));
+    secondsLabel->move(82, 24);
+    secondsBar = new QProgressBar(group);
+    secondsBar->setObjectName(QStringLiteral("secondsBar"));
+    secondsBar->setGeometry(8, 56, 329, 17);
+    secondsBar->setRange(0, 31);
+    secondsBar->setTextVisible(false);
     showSeconds(30);
-    ProgressBar1->setValue(31);
-    BitBtn1 = new QPushButton(QStringLiteral("Run now"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(8, 112, 100, 27);
-    BitBtn2 = new QPushButton(QStringLiteral("Stop action"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(120, 112, 100, 27);
+    secondsBar->setValue(31);
+    runNowButton = new QPushButton(QStringLiteral("Run now"), this);
+    runNowButton->setObjectName(QStringLiteral("runNowButton"));
+    runNowButton->setGeometry(8, 112, 100, 27);
+    stopActionButton = new QPushButton(QStringLiteral("Stop action"), this);
+    stopActionButton->setObjectName(QStringLiteral("stopActionButton"));
+    stopActionButton->setGeometry(120, 112, 100, 27);
     // Neither button is a default button: Enter and Escape close nothing.
-    for (QPushButton* b : {BitBtn1, BitBtn2}) {
+    for (QPushButton* b : {runNowButton, stopActionButton}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    connect(BitBtn1, &QPushButton::clicked, this, &WarningWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &WarningWindow::BitBtn2Click);
+    connect(runNowButton, &QPushButton::clicked, this, &WarningWindow::onRunNowClicked);
+    connect(stopActionButton, &QPushButton::clicked, this, &WarningWindow::onStopActionClicked);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &WarningWindow::Timer1Timer);
+    secondTimer = new QTimer(this);
+    secondTimer->setObjectName(QStringLiteral("secondTimer"));
+    secondTimer->setInterval(1000);
+    connect(secondTimer, &QTimer::timeout, this, &WarningWindow::onSecondTick);
 }
 
 void WarningWindow::setRunNow(std::function<void()> runNow) {
@@ -68,37 +68,37 @@ void WarningWindow::openModal(int seconds) {
         return;  // a second trigger reaching 30 while the window is open has nothing to add
     }
     showSeconds(seconds);
-    BitBtn1->setEnabled(true);
+    runNowButton->setEnabled(true);
     placeAtScreenCentre();
     // The trigger's ticks keep their own pace; this timer starts with the tick that opened the
     // window, so both count the same seconds.
-    Timer1->start();
+    secondTimer->start();
     exec();
-    Timer1->stop();
+    secondTimer->stop();
 }
 
 void WarningWindow::closeModal() {
     if (isVisible()) {
-        Timer1->stop();
+        secondTimer->stop();
         done(QDialog::Rejected);
     }
 }
 
-void WarningWindow::BitBtn1Click() {
+void WarningWindow::onRunNowClicked() {
     if (runNow_) {
         runNow_();
     }
-    BitBtn1->setEnabled(false);  // asked once is enough; the next tick fires and closes
+    runNowButton->setEnabled(false);  // asked once is enough; the next tick fires and closes
 }
 
-void WarningWindow::BitBtn2Click() {
+void WarningWindow::onStopActionClicked() {
     if (stopAction_) {
         stopAction_();
     }
     closeModal();
 }
 
-void WarningWindow::Timer1Timer() {
+void WarningWindow::onSecondTick() {
     if (seconds_ > 0) {
         showSeconds(seconds_ - 1);
     }
@@ -106,11 +106,12 @@ void WarningWindow::Timer1Timer() {
 
 void WarningWindow::showSeconds(int seconds) {
     seconds_ = seconds;
-    Label1->setText(QStringLiteral("Action will be executed in %1 %2")
-                        .arg(seconds)
-                        .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds")));
-    Label1->adjustSize();
-    ProgressBar1->setValue(std::clamp(seconds, ProgressBar1->minimum(), ProgressBar1->maximum()));
+    secondsLabel->setText(
+        QStringLiteral("Action will be executed in %1 %2")
+            .arg(seconds)
+            .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds")));
+    secondsLabel->adjustSize();
+    secondsBar->setValue(std::clamp(seconds, secondsBar->minimum(), secondsBar->maximum()));
 }
 
 void WarningWindow::placeAtScreenCentre() {

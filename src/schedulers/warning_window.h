@@ -30,17 +30,17 @@ class WarningWindow : public QDialog, public WarningOperations {
     void closeModal() override;
 
     // Handlers, named after the control and the event.
-    void BitBtn1Click();  // "Run now"
-    void BitBtn2Click();  // "Stop action"
-    void Timer1Timer();   // one second less on the label and the bar
+    void onRunNowClicked();      // "Run now"
+    void onStopActionClicked();  // "Stop action"
+    void onSecondTick();         // one second less on the label and the bar
 
     int secondsShown() const { return seconds_; }
 
-    QLabel* Label1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;  // "Run now"
-    QPushButton* BitBtn2 = nullptr;  // "Stop action"
-    QTimer* Timer1 = nullptr;
+    QLabel* secondsLabel = nullptr;
+    QProgressBar* secondsBar = nullptr;
+    QPushButton* runNowButton = nullptr;      // "Run now"
+    QPushButton* stopActionButton = nullptr;  // "Stop action"
+    QTimer* secondTimer = nullptr;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,7 +6,7 @@ namespace halvane::settings {
 
 QString storedAlarmSound(platform::RegistryOperations& registry) {
     try {
-        return ReadStringValue(registry, platform::RegistryRoot::LocalMachine, QString(OptionsKey),
+        return readStringValue(registry, platform::RegistryRoot::LocalMachine, QString(OptionsKey),
                                QStringLiteral("sound"))
             .value_or(QString());
     } catch (...) {

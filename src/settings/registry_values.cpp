@@ -7,7 +7,7 @@ namespace halvane::settings {
 using platform::RegistryKey;
 using platform::RegistryType;
 
-std::optional<QString> ReadStringValue(platform::RegistryOperations& registry,
+std::optional<QString> readStringValue(platform::RegistryOperations& registry,
                                        platform::RegistryRoot root, const QString& keyPath,
                                        const QString& valueName) {
     const RegistryKey key = registry.openKey(root, keyPath, platform::kKeyQueryValue);
@@ -28,7 +28,7 @@ std::optional<QString> ReadStringValue(platform::RegistryOperations& registry,
     return result;
 }
 
-bool WriteStringValue(platform::RegistryOperations& registry, platform::RegistryRoot root,
+bool writeStringValue(platform::RegistryOperations& registry, platform::RegistryRoot root,
                       const QString& keyPath, const QString& valueName, const QString& text) {
     const RegistryKey key = registry.createKey(root, keyPath, platform::kKeyAllAccess);
     if (key == 0) {

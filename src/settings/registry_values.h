@@ -22,13 +22,13 @@ inline constexpr std::uint32_t kMaxStoredTextBytes = 64 * 1024;
 // The text of a REG_SZ value, or nothing when the key or the value is missing, the value has
 // another type, or it is larger than kMaxStoredTextBytes. Opens the key for query only and
 // closes it again in every case.
-std::optional<QString> ReadStringValue(platform::RegistryOperations& registry,
+std::optional<QString> readStringValue(platform::RegistryOperations& registry,
                                        platform::RegistryRoot root, const QString& keyPath,
                                        const QString& valueName);
 
 // Stores the text as REG_SZ with its terminating zero, creating missing keys along the path.
 // The key is closed again; false when it could not be created or the value not written.
-bool WriteStringValue(platform::RegistryOperations& registry, platform::RegistryRoot root,
+bool writeStringValue(platform::RegistryOperations& registry, platform::RegistryRoot root,
                       const QString& keyPath, const QString& valueName, const QString& text);
 
 // Stored forms. Reading is forgiving about blanks (spaces and tabs) around the text, since

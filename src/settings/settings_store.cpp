@@ -98,7 +98,7 @@ class Values {
 
     std::optional<QString> text(const Setting& row) {
         try {
-            return ReadStringValue(registry_, RegistryRoot::LocalMachine, keyPath(row.key),
+            return readStringValue(registry_, RegistryRoot::LocalMachine, keyPath(row.key),
                                    row.name);
         } catch (...) {
             return std::nullopt;
@@ -119,7 +119,7 @@ class Values {
 
     void write(const Setting& row, const QString& value) {
         try {
-            WriteStringValue(registry_, RegistryRoot::LocalMachine, keyPath(row.key), row.name,
+            writeStringValue(registry_, RegistryRoot::LocalMachine, keyPath(row.key), row.name,
                              value);
         } catch (...) {
             // ignored like any other failed write

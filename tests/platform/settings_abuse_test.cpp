@@ -55,7 +55,7 @@ TEST(SettingsAbuseTest, KillsDuringApplyLeaveAFileThatParses) {
             << "after kill " << kill << ": " << registry::describe(error).toStdString();
         RegistryFile file(path);
         const auto hours =
-            settings::ReadStringValue(file, kRoot, settings::OptionsKey, QStringLiteral("Hours"));
+            settings::readStringValue(file, kRoot, settings::OptionsKey, QStringLiteral("Hours"));
         ASSERT_TRUE(hours.has_value()) << "after kill " << kill;
         EXPECT_TRUE(kStoredHours.contains(*hours)) << hours->toStdString();
     }

@@ -75,7 +75,7 @@ TEST_F(WindowsAutorun, OtherProgramsEntriesStay) {
         ERROR_SUCCESS);
     RegCloseKey(key);
     ASSERT_TRUE(autorun_.writeEntry(QStringLiteral("C:/Halvane/halvane.exe")));
-    EXPECT_EQ(settings::ReadStringValue(scratch_.registry(), platform::RegistryRoot::LocalMachine,
+    EXPECT_EQ(settings::readStringValue(scratch_.registry(), platform::RegistryRoot::LocalMachine,
                                         QString(settings::RunKey), QStringLiteral("Other")),
               QStringLiteral("C:\\other.exe"));
 }

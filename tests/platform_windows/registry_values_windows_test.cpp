@@ -81,7 +81,7 @@ TEST_F(WindowsRegistryValues, TheScratchRegistryIsWhatTheRegistryBackEndUses) {
 
 TEST_F(WindowsRegistryValues, KeysAreCreatedAlongThePath) {
     ASSERT_FALSE(keyExists("Software\\Corvessa"));
-    ASSERT_TRUE(settings::WriteStringValue(registry_, kRoot, QString(OptionsKey),
+    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(OptionsKey),
                                            QStringLiteral("RBC1"), QStringLiteral("-1")));
     for (const char* path : {"Software\\Corvessa", "Software\\Corvessa\\Halvane_Zuri",
                              "Software\\Corvessa\\Halvane_Zuri\\options"}) {
@@ -100,24 +100,24 @@ TEST_F(WindowsRegistryValues, TextsAreStoredAsRegSzWithTheirTerminatingZero) {
          QByteArray("C:\\Program Files\\Halvane\\halvane.exe") + '\0'},
     };
     for (const auto& row : rows) {
-        ASSERT_TRUE(settings::WriteStringValue(registry_, kRoot, QString(OptionsKey),
+        ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(OptionsKey),
                                                QStringLiteral("v"), row.text));
         const RawValue raw = rawValue(QString(OptionsKey), "v");
         ASSERT_EQ(raw.result, ERROR_SUCCESS);
         EXPECT_EQ(raw.type, static_cast<DWORD>(REG_SZ));
         EXPECT_EQ(raw.data, row.stored) << raw.data.toHex().toStdString();
         EXPECT_EQ(
-            settings::ReadStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("v")),
+            settings::readStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("v")),
             row.text);
     }
 }
 
 TEST_F(WindowsRegistryValues, TextsAreInTheAnsiCodePage) {
     const QString text = QStringLiteral("Gr\u00fc\u00dfe");
-    ASSERT_TRUE(settings::WriteStringValue(registry_, kRoot, QString(OptionsKey),
+    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(OptionsKey),
                                            QStringLiteral("v"), text));
     EXPECT_EQ(rawValue(QString(OptionsKey), "v").data, text.toLocal8Bit() + '\0');
-    EXPECT_EQ(settings::ReadStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("v")),
+    EXPECT_EQ(settings::readStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("v")),
               QString::fromLocal8Bit(text.toLocal8Bit()));
 }
 
@@ -135,13 +135,13 @@ TEST_F(WindowsRegistryValues, ValuesOfOtherTypesReadAsMissing) {
     };
     for (const auto& row : rows) {
         setRaw(QString(OptionsKey), row.name, row.type, row.data);
-        EXPECT_EQ(settings::ReadStringValue(registry_, kRoot, QString(OptionsKey),
+        EXPECT_EQ(settings::readStringValue(registry_, kRoot, QString(OptionsKey),
                                             QString::fromLatin1(row.name)),
                   std::nullopt)
             << row.name;
     }
     // The next write replaces the DWORD with a string, as on any Windows.
-    ASSERT_TRUE(settings::WriteStringValue(registry_, kRoot, QString(OptionsKey),
+    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(OptionsKey),
                                            QStringLiteral("checkbox1"), QStringLiteral("0")));
     const RawValue raw = rawValue(QString(OptionsKey), "CheckBox1");
     EXPECT_EQ(raw.type, static_cast<DWORD>(REG_SZ));
@@ -152,7 +152,7 @@ TEST_F(WindowsRegistryValues, NamesCompareWithoutLetterCase) {
     setRaw(QStringLiteral("SOFTWARE\\corvessa\\HALVANE_ZURI\\Options"), "Page", REG_SZ,
            QByteArray("2\0", 2));
     EXPECT_EQ(
-        settings::ReadStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("page")),
+        settings::readStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("page")),
         QStringLiteral("2"));
 }
 
@@ -161,14 +161,14 @@ TEST_F(WindowsRegistryValues, MissingKeysAndValuesAndLongTexts) {
         registry_.openKey(kRoot, QStringLiteral("Software\\Nowhere"), platform::kKeyQueryValue),
         0u);
     EXPECT_EQ(
-        settings::ReadStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("missing")),
+        settings::readStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("missing")),
         std::nullopt);
     // Long enough that a first guess of the size would not do.
     const QString longText(60000, u'x');
-    ASSERT_TRUE(settings::WriteStringValue(registry_, kRoot, QString(OptionsKey),
+    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(OptionsKey),
                                            QStringLiteral("long"), longText));
     EXPECT_EQ(
-        settings::ReadStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("long")),
+        settings::readStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("long")),
         longText);
 }
 
@@ -191,10 +191,10 @@ TEST_F(WindowsRegistryValues, TypeAndSizeComeFromTheRegistry) {
 
 TEST_F(WindowsRegistryValues, AKeyThatCannotBeCreatedIsAFailedWrite) {
     const auto unwritable = scratch_.unwritable();
-    EXPECT_FALSE(settings::WriteStringValue(*unwritable, kRoot, QString(OptionsKey),
+    EXPECT_FALSE(settings::writeStringValue(*unwritable, kRoot, QString(OptionsKey),
                                             QStringLiteral("v"), QStringLiteral("x")));
     EXPECT_EQ(
-        settings::ReadStringValue(*unwritable, kRoot, QString(OptionsKey), QStringLiteral("v")),
+        settings::readStringValue(*unwritable, kRoot, QString(OptionsKey), QStringLiteral("v")),
         std::nullopt);
 }
 

@@ -26,9 +26,9 @@ TEST(CreditsScroll, RowsFilledOutToTheirLengths) {
 
 TEST(CreditsScroll, FirstTickRisesInFromTheBottom) {
     CreditsScroll credits;
-    EXPECT_EQ(credits.CreditsPosition(), 380);
+    EXPECT_EQ(credits.creditsPosition(), 380);
     const std::vector<CreditsRow> frame = credits.tick();
-    EXPECT_EQ(credits.CreditsPosition(), 379);
+    EXPECT_EQ(credits.creditsPosition(), 379);
     ASSERT_EQ(frame.size(), 21u);
     for (int r = 0; r < 20; ++r) {
         EXPECT_EQ(frame[static_cast<std::size_t>(r)].x, 60);
@@ -47,15 +47,15 @@ TEST(CreditsScroll, WrapsAfter380TicksWithEveryRowAboveTheTop) {
     for (int i = 0; i < 379; ++i) {
         credits.tick();
     }
-    EXPECT_EQ(credits.CreditsPosition(), 1);
+    EXPECT_EQ(credits.creditsPosition(), 1);
     const std::vector<CreditsRow> wrapTick = credits.tick();
     for (int r = 0; r < 20; ++r) {
         EXPECT_LE(wrapTick[static_cast<std::size_t>(r)].y + 13, 0) << r + 1;
     }
     EXPECT_EQ(wrapTick[20].y, 0);  // the eraser at the top edge
-    EXPECT_EQ(credits.CreditsPosition(), 380);
+    EXPECT_EQ(credits.creditsPosition(), 380);
     EXPECT_EQ(credits.tick()[0].y, 119);
-    EXPECT_EQ(credits.CreditsPosition(), 379);
+    EXPECT_EQ(credits.creditsPosition(), 379);
 }
 
 TEST(CreditsScroll, RewindStartsAFreshCycle) {
@@ -64,7 +64,7 @@ TEST(CreditsScroll, RewindStartsAFreshCycle) {
         credits.tick();
     }
     credits.rewind();
-    EXPECT_EQ(credits.CreditsPosition(), 380);
+    EXPECT_EQ(credits.creditsPosition(), 380);
     EXPECT_EQ(credits.tick()[0].y, 119);
 }
 

@@ -1,4 +1,4 @@
-// OpenTarget: the at-sign rule, relative help paths against the help folder, and the pages and
+// openTarget: the at-sign rule, relative help paths against the help folder, and the pages and
 // addresses the commands open.
 #include "dialogs/open_target.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using testing::RecordingShell;
 
-TEST(OpenTarget, AtSignRuleAndHelpPathsReachTheShell) {
+TEST(openTarget, AtSignRuleAndHelpPathsReachTheShell) {
     RecordingShell shell;
     const TargetOpener opener(&shell, QStringLiteral("/opt/halvane"));
     const struct {
@@ -45,7 +45,7 @@ TEST(OpenTarget, AtSignRuleAndHelpPathsReachTheShell) {
     };
     for (const auto& c : cases) {
         shell.opened.clear();
-        opener.OpenTarget(QString::fromLatin1(c.target));
+        opener.openTarget(QString::fromLatin1(c.target));
         // Windows takes its own separators in paths; compare with the usual ones.
         ASSERT_EQ(shell.opened.size(), 1) << c.target;
         EXPECT_EQ(QDir::fromNativeSeparators(shell.opened[0]),
@@ -54,14 +54,14 @@ TEST(OpenTarget, AtSignRuleAndHelpPathsReachTheShell) {
     }
 }
 
-TEST(OpenTarget, NothingToOpenAndNoShellDoNothing) {
+TEST(openTarget, NothingToOpenAndNoShellDoNothing) {
     RecordingShell shell;
-    TargetOpener(&shell, QStringLiteral("/opt/halvane")).OpenTarget(QString());
+    TargetOpener(&shell, QStringLiteral("/opt/halvane")).openTarget(QString());
     EXPECT_TRUE(shell.opened.isEmpty());
-    TargetOpener(nullptr, QStringLiteral("/opt/halvane")).OpenTarget(QString(kReferencePage));
+    TargetOpener(nullptr, QStringLiteral("/opt/halvane")).openTarget(QString(kReferencePage));
 }
 
-TEST(OpenTarget, TheAboutWindowsAddressesSkipTheAtSignRule) {
+TEST(openTarget, TheAboutWindowsAddressesSkipTheAtSignRule) {
     RecordingShell shell;
     const TargetOpener opener(&shell, QStringLiteral("/opt/halvane"));
     opener.openAddress(QStringLiteral("https://halvane.example.org/@team"));

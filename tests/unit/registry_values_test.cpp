@@ -75,7 +75,7 @@ class RegistryValuesTest : public ::testing::Test {
     }
 
     std::optional<QString> read(const QString& name) {
-        return ReadStringValue(recording_, kRoot, QString(OptionsKey), name);
+        return readStringValue(recording_, kRoot, QString(OptionsKey), name);
     }
 
     halvane::testing::ScratchRegistry scratch_;
@@ -95,7 +95,7 @@ TEST_F(RegistryValuesTest, TextsReadBackAsWritten) {
     };
     for (const QString& text : texts) {
         ASSERT_TRUE(
-            WriteStringValue(recording_, kRoot, QString(OptionsKey), QStringLiteral("v"), text));
+            writeStringValue(recording_, kRoot, QString(OptionsKey), QStringLiteral("v"), text));
         // Whatever the 8-bit encoding holds: all of it on Linux (UTF-8); on Windows the ANSI
         // registry calls change what the code page lacks, as they do for every program.
         const QString storable = QString::fromLocal8Bit(text.toLocal8Bit());
@@ -105,13 +105,13 @@ TEST_F(RegistryValuesTest, TextsReadBackAsWritten) {
 }
 
 TEST_F(RegistryValuesTest, WritingMakesTheCallsOfTheRegistryInterface) {
-    ASSERT_TRUE(WriteStringValue(recording_, kRoot, QString(ProductKey), QStringLiteral("p1"),
+    ASSERT_TRUE(writeStringValue(recording_, kRoot, QString(ProductKey), QStringLiteral("p1"),
                                  QStringLiteral("-1")));
     EXPECT_EQ(recording_.calls,
               (QStringList{QStringLiteral("create(Software\\Corvessa\\Halvane_Zuri,0xf003f)"),
                            QStringLiteral("set(p1,1,3)"), QStringLiteral("close")}));
     recording_.calls.clear();
-    EXPECT_EQ(ReadStringValue(recording_, kRoot, QString(ProductKey), QStringLiteral("P1")),
+    EXPECT_EQ(readStringValue(recording_, kRoot, QString(ProductKey), QStringLiteral("P1")),
               QStringLiteral("-1"));
     EXPECT_EQ(recording_.calls,
               (QStringList{QStringLiteral("open(Software\\Corvessa\\Halvane_Zuri,0x1)"),
@@ -127,7 +127,7 @@ TEST_F(RegistryValuesTest, OnlyStringValuesAreRead) {
     for (const char* name : {"dword", "expand", "binary", "multi", "missing"}) {
         EXPECT_EQ(read(QString::fromUtf8(name)), std::nullopt) << name;
     }
-    EXPECT_EQ(ReadStringValue(recording_, kRoot, QStringLiteral("Software\\Nowhere"),
+    EXPECT_EQ(readStringValue(recording_, kRoot, QStringLiteral("Software\\Nowhere"),
                               QStringLiteral("v")),
               std::nullopt);
     EXPECT_EQ(recording_.openKeys, 0) << "every key is closed again";
@@ -136,7 +136,7 @@ TEST_F(RegistryValuesTest, OnlyStringValuesAreRead) {
 TEST_F(RegistryValuesTest, ADwordCountsAsMissingAndIsReplacedByTheNextWrite) {
     putRaw(QStringLiteral("CheckBox1"), RegistryType::Dword, QByteArray("\0\0\0\0", 4));
     EXPECT_EQ(read(QStringLiteral("CheckBox1")), std::nullopt);
-    ASSERT_TRUE(WriteStringValue(recording_, kRoot, QString(OptionsKey),
+    ASSERT_TRUE(writeStringValue(recording_, kRoot, QString(OptionsKey),
                                  QStringLiteral("checkbox1"), QStringLiteral("-1")));
     EXPECT_EQ(read(QStringLiteral("CheckBox1")), QStringLiteral("-1"));
     RegistryType type{};
@@ -181,10 +181,10 @@ TEST_F(RegistryValuesTest, AbsurdlyLongTextsAreUnreadable) {
 TEST_F(RegistryValuesTest, AFailedCreateIsAFailedWrite) {
     const auto unwritable = scratch_.unwritable();
     RecordingRegistry recording(*unwritable);
-    EXPECT_FALSE(WriteStringValue(recording, kRoot, QString(OptionsKey), QStringLiteral("v"),
+    EXPECT_FALSE(writeStringValue(recording, kRoot, QString(OptionsKey), QStringLiteral("v"),
                                   QStringLiteral("x")));
     EXPECT_EQ(recording.calls, QStringList{QStringLiteral("create(%1,0xf003f)").arg(OptionsKey)});
-    EXPECT_EQ(ReadStringValue(recording, kRoot, QString(OptionsKey), QStringLiteral("v")),
+    EXPECT_EQ(readStringValue(recording, kRoot, QString(OptionsKey), QStringLiteral("v")),
               std::nullopt);
 }
 

@@ -166,7 +166,7 @@ struct SettingsStoreTest : ::testing::Test {
     // Writes straight into the registry, past the recorder.
     void put(const QString& key, const QString& name, const QString& text) {
         ASSERT_TRUE(
-            settings::WriteStringValue(stored, RegistryRoot::LocalMachine, key, name, text));
+            settings::writeStringValue(stored, RegistryRoot::LocalMachine, key, name, text));
     }
     void putOption(const char* name, const QString& text) {
         put(QString(OptionsKey), QLatin1String(name), text);
@@ -186,7 +186,7 @@ struct SettingsStoreTest : ::testing::Test {
         stored.closeKey(k);
     }
     std::optional<QString> get(const QString& key, const QString& name) {
-        return settings::ReadStringValue(stored, RegistryRoot::LocalMachine, key, name);
+        return settings::readStringValue(stored, RegistryRoot::LocalMachine, key, name);
     }
     std::optional<QString> option(const char* name) {
         return get(QString(OptionsKey), QLatin1String(name));
@@ -762,12 +762,12 @@ TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
         RecordingRegistry recorder(other, events);
         SettingsStore otherStore(recorder, autorun, kProgram);
         if (c.trayOnly != nullptr) {
-            settings::WriteStringValue(other, RegistryRoot::LocalMachine, QString(OptionsKey),
+            settings::writeStringValue(other, RegistryRoot::LocalMachine, QString(OptionsKey),
                                        QStringLiteral("CheckBox2"),
                                        QString::fromLatin1(c.trayOnly));
         }
         if (c.marker) {
-            settings::WriteStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
+            settings::writeStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
                                        QStringLiteral("fistrun"), *c.marker);
         }
         events.clear();
@@ -780,7 +780,7 @@ TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
                 .toStdString();
         EXPECT_EQ(w.isVisible(), c.shown) << what;
         EXPECT_EQ(events.contains(QStringLiteral("P:fistrun")), c.markerWritten) << what;
-        EXPECT_EQ(settings::ReadStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
+        EXPECT_EQ(settings::readStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
                                             QStringLiteral("fistrun")),
                   c.markerWritten ? std::optional<QString>(QStringLiteral("123")) : c.marker)
             << what;

@@ -30,14 +30,14 @@ TEST(TipOfDay, NextTipCyclesFromWhereverItStarts) {
     for (int first = 0; first < 3; ++first) {
         TipCycle cycle(first);
         EXPECT_EQ(cycle.shownIndex(), first);
-        EXPECT_EQ(cycle.NextTipIndex(), (first + 1) % 3);
+        EXPECT_EQ(cycle.nextTipIndex(), (first + 1) % 3);
         const int a = cycle.next();
         const int b = cycle.next();
         const int c = cycle.next();
         EXPECT_EQ(a, (first + 1) % 3);
         EXPECT_EQ(b, (first + 2) % 3);
         EXPECT_EQ(c, first) << "three presses bring back the first tip";
-        EXPECT_EQ(cycle.NextTipIndex(), (first + 1) % 3);
+        EXPECT_EQ(cycle.nextTipIndex(), (first + 1) % 3);
     }
 }
 
@@ -65,7 +65,7 @@ TEST(TipOfDay, OptionReadingAndWriting) {
         {"False", false}, {"yes", {}},  {"", {}},    {"on", {}},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(settings::WriteStringValue(registry, RegistryRoot::LocalMachine,
+        ASSERT_TRUE(settings::writeStringValue(registry, RegistryRoot::LocalMachine,
                                                settings::ProOptionsKey, QStringLiteral("tip"),
                                                QString::fromLatin1(c.stored)));
         EXPECT_EQ(readTipOption(registry), c.read) << c.stored;
@@ -81,12 +81,12 @@ TEST(TipOfDay, OptionReadingAndWriting) {
 
     // Written in the stored forms, under the Pro key.
     ASSERT_TRUE(writeTipOption(registry, true));
-    EXPECT_EQ(settings::ReadStringValue(registry, RegistryRoot::LocalMachine,
+    EXPECT_EQ(settings::readStringValue(registry, RegistryRoot::LocalMachine,
                                         QStringLiteral("Software\\Corvessa\\Halvane_Pro\\options"),
                                         QStringLiteral("tip")),
               QStringLiteral("-1"));
     ASSERT_TRUE(writeTipOption(registry, false));
-    EXPECT_EQ(settings::ReadStringValue(registry, RegistryRoot::LocalMachine,
+    EXPECT_EQ(settings::readStringValue(registry, RegistryRoot::LocalMachine,
                                         settings::ProOptionsKey, QStringLiteral("tip")),
               QStringLiteral("0"));
 }

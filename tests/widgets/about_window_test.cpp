@@ -48,22 +48,22 @@ TEST_F(AboutWindowTest, Layout) {
     EXPECT_EQ(window.height(), 124);
     EXPECT_GE(window.width(), 243);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_EQ(window.Image1()->geometry(), QRect(12, 11, 32, 32));
-    EXPECT_EQ(window.Image1()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(window.OKButton()->text(), QStringLiteral("OK"));
-    EXPECT_EQ(window.OKButton()->geometry(), QRect(12, 91, 33, 31));
-    EXPECT_TRUE(window.OKButton()->isDefault());
-    EXPECT_EQ(window.Label1()->text(),
+    EXPECT_EQ(window.iconButton()->geometry(), QRect(12, 11, 32, 32));
+    EXPECT_EQ(window.iconButton()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window.okButton()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(window.okButton()->geometry(), QRect(12, 91, 33, 31));
+    EXPECT_TRUE(window.okButton()->isDefault());
+    EXPECT_EQ(window.contactLink()->text(),
               QStringLiteral("Support Email: for comments, bugs, or any questions "));
-    EXPECT_EQ(window.Label1()->mapTo(&window, QPoint(0, 0)), QPoint(195, 10));
-    EXPECT_EQ(window.Label1()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(window.Timer1()->interval(), 60);
-    EXPECT_FALSE(window.Timer1()->isActive());
+    EXPECT_EQ(window.contactLink()->mapTo(&window, QPoint(0, 0)), QPoint(195, 10));
+    EXPECT_EQ(window.contactLink()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window.scrollTimer()->interval(), 60);
+    EXPECT_FALSE(window.scrollTimer()->isActive());
     EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(AboutWindowTest, TheLinkWrapsWithinItsStripAndTakesClicksOnItsTextOnly) {
-    WrappedLink* link = window.Label1();
+    WrappedLink* link = window.contactLink();
     window.show();
     const QRect text = link->textRect();
     // Under Wine the window tests have only a substitute font, wider than any desktop's.
@@ -78,13 +78,13 @@ TEST_F(AboutWindowTest, TheLinkWrapsWithinItsStripAndTakesClicksOnItsTextOnly) {
 }
 
 TEST_F(AboutWindowTest, IconOpensTheHomePageAndTheLinkTheContactPageWithoutQuery) {
-    window.Image1()->click();
-    window.Label1()->click();
+    window.iconButton()->click();
+    window.contactLink()->click();
     EXPECT_EQ(opened, (QStringList{kSite.home, kSite.contact}));
 }
 
 TEST_F(AboutWindowTest, LinkHoverColours) {
-    WrappedLink* link = window.Label1();
+    WrappedLink* link = window.contactLink();
     EXPECT_EQ(link->currentColor(), QColor(0, 0, 255));
     EXPECT_FALSE(link->underlined());
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
@@ -99,16 +99,16 @@ TEST_F(AboutWindowTest, LinkHoverColours) {
 
 TEST_F(AboutWindowTest, CreditsAreDrawnFromTheLastTicksPosition) {
     window.showNonModal();
-    ASSERT_TRUE(window.Timer1()->isActive());
+    ASSERT_TRUE(window.scrollTimer()->isActive());
     EXPECT_TRUE(litRows().isEmpty()) << "nothing before the first tick";
 
-    window.Timer1Timer();
-    EXPECT_EQ(window.credits().CreditsPosition(), 379);
+    window.onScrollTick();
+    EXPECT_EQ(window.credits().creditsPosition(), 379);
     ASSERT_TRUE(window.frame());
     EXPECT_EQ(window.frame()->front().y, 119);
 
     for (int i = 0; i < 29; ++i) {
-        window.Timer1Timer();
+        window.onScrollTick();
     }
     // Position 350: row 1 at y = 90, the rows below it out of view.
     ASSERT_EQ(window.frame()->front().y, 90);
@@ -128,22 +128,22 @@ TEST_F(AboutWindowTest, CreditsAreDrawnFromTheLastTicksPosition) {
 
 TEST_F(AboutWindowTest, EveryWayOfHidingStartsTheNextShowingFromTheBottom) {
     const std::function<void()> hides[] = {
-        [this] { window.OKButton()->click(); },
+        [this] { window.okButton()->click(); },
         [this] { window.close(); },  // the title bar's close box
         [this] { QTest::keyClick(&window, Qt::Key_Escape); },
     };
     for (const auto& hide : hides) {
         window.showNonModal();
         for (int i = 0; i < 100; ++i) {
-            window.Timer1Timer();
+            window.onScrollTick();
         }
         hide();
         EXPECT_FALSE(window.isVisible());
-        EXPECT_FALSE(window.Timer1()->isActive());
-        EXPECT_EQ(window.credits().CreditsPosition(), 380);
+        EXPECT_FALSE(window.scrollTimer()->isActive());
+        EXPECT_EQ(window.credits().creditsPosition(), 380);
         EXPECT_FALSE(window.frame());
         window.showNonModal();
-        window.Timer1Timer();
+        window.onScrollTick();
         EXPECT_EQ(window.frame()->front().y, 119);
         window.hide();
     }
@@ -151,11 +151,11 @@ TEST_F(AboutWindowTest, EveryWayOfHidingStartsTheNextShowingFromTheBottom) {
 
 TEST_F(AboutWindowTest, ShowingAgainFromTheMenuChangesNothing) {
     window.showNonModal();
-    window.Timer1Timer();
-    window.Timer1Timer();
+    window.onScrollTick();
+    window.onScrollTick();
     window.showNonModal();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.credits().CreditsPosition(), 378);
+    EXPECT_EQ(window.credits().creditsPosition(), 378);
 }
 
 TEST_F(AboutWindowTest, ModalShowingScrollsInsideAndEndsWithOk) {
@@ -163,24 +163,24 @@ TEST_F(AboutWindowTest, ModalShowingScrollsInsideAndEndsWithOk) {
     QTimer::singleShot(0, &window, [&] {
         EXPECT_TRUE(window.isVisible());
         EXPECT_TRUE(window.isModal());
-        EXPECT_TRUE(window.Timer1()->isActive());
+        EXPECT_TRUE(window.scrollTimer()->isActive());
         checked = true;
-        window.OKButton()->click();
+        window.okButton()->click();
     });
     window.showModal();
     EXPECT_TRUE(checked);
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_FALSE(window.Timer1()->isActive());
-    EXPECT_EQ(window.credits().CreditsPosition(), 380);
+    EXPECT_FALSE(window.scrollTimer()->isActive());
+    EXPECT_EQ(window.credits().creditsPosition(), 380);
 }
 
 TEST_F(AboutWindowTest, AskingForTheModalWindowWhileItIsOpenBringsItToTheFront) {
     window.showNonModal();
-    window.Timer1Timer();
+    window.onScrollTick();
     window.showModal();  // returns at once, no error box
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isModal());
-    EXPECT_EQ(window.credits().CreditsPosition(), 379) << "the cycle goes on";
+    EXPECT_EQ(window.credits().creditsPosition(), 379) << "the cycle goes on";
 }
 
 }  // namespace

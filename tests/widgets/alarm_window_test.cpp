@@ -33,17 +33,18 @@ struct AlarmFixture : ::testing::Test {
 
     // The alarm as a trigger starts it, up to the window being shown.
     void ring() {
-        window.StartAlarmClock();
-        ASSERT_TRUE(window.ShowDelay->isActive());
-        window.ShowDelayTimer();
+        window.startAlarmClock();
+        ASSERT_TRUE(window.showDelayTimer->isActive());
+        window.onShowDelayTimeout();
         ASSERT_TRUE(window.isVisible());
     }
     // Which frame the two clocks show: 'A', 'B', or '?' when they disagree.
     char frame() const {
-        const bool a = !window.Image1->isHidden() && !window.Image3->isHidden() &&
-                       window.Image2->isHidden() && window.Image4->isHidden();
-        const bool b = window.Image1->isHidden() && window.Image3->isHidden() &&
-                       !window.Image2->isHidden() && !window.Image4->isHidden();
+        const bool a = !window.leftClockQuiet->isHidden() && !window.rightClockQuiet->isHidden() &&
+                       window.leftClockRinging->isHidden() && window.rightClockRinging->isHidden();
+        const bool b = window.leftClockQuiet->isHidden() && window.rightClockQuiet->isHidden() &&
+                       !window.leftClockRinging->isHidden() &&
+                       !window.rightClockRinging->isHidden();
         return a ? 'A' : b ? 'B' : '?';
     }
     void TearDown() override { window.hide(); }
@@ -57,16 +58,16 @@ TEST_F(AlarmFixture, Layout) {
     EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(window.font().pixelSize(), 11);
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("Turn off Alarm clock."));
-    EXPECT_EQ(window.Label1->pos(), QPoint(64, 16));
-    EXPECT_LE(window.Label1->geometry().right(), 223) << "the text runs out of the window";
+    EXPECT_EQ(window.messageLabel->text(), QStringLiteral("Turn off Alarm clock."));
+    EXPECT_EQ(window.messageLabel->pos(), QPoint(64, 16));
+    EXPECT_LE(window.messageLabel->geometry().right(), 223) << "the text runs out of the window";
     const std::tuple<QLabel*, QRect, bool> pictures[] = {
-        {window.Image1, QRect(8, 8, 32, 32), true},
-        {window.Image2, QRect(8, 8, 32, 32), false},
-        {window.Image3, QRect(184, 8, 32, 32), true},
-        {window.Image4, QRect(184, 8, 32, 32), false},
-        {window.Image5, QRect(40, 54, 22, 21), false},
-        {window.Image6, QRect(40, 54, 22, 21), false},
+        {window.leftClockQuiet, QRect(8, 8, 32, 32), true},
+        {window.leftClockRinging, QRect(8, 8, 32, 32), false},
+        {window.rightClockQuiet, QRect(184, 8, 32, 32), true},
+        {window.rightClockRinging, QRect(184, 8, 32, 32), false},
+        {window.pressedGlyph, QRect(40, 54, 22, 21), false},
+        {window.restingGlyph, QRect(40, 54, 22, 21), false},
     };
     for (const auto& [label, geometry, shown] : pictures) {
         EXPECT_EQ(label->geometry(), geometry) << label->objectName().toStdString();
@@ -74,30 +75,31 @@ TEST_F(AlarmFixture, Layout) {
         EXPECT_FALSE(label->pixmap().isNull()) << label->objectName().toStdString();
     }
     // Both clocks are the same picture; the two frames and the two glyphs differ.
-    EXPECT_EQ(imageOf(window.Image1), imageOf(window.Image3));
-    EXPECT_EQ(imageOf(window.Image2), imageOf(window.Image4));
-    EXPECT_NE(imageOf(window.Image1), imageOf(window.Image2));
-    EXPECT_NE(imageOf(window.Image5), imageOf(window.Image6));
-    EXPECT_EQ(window.BitBtn1->text(), QStringLiteral("Turn off"));
-    EXPECT_EQ(window.BitBtn1->geometry(), QRect(71, 51, 80, 27));
-    EXPECT_EQ(window.Button1->text(), QStringLiteral("Turn off"));
-    EXPECT_GE(window.Button1->y(), window.height()) << "the second button must stay unseen";
-    EXPECT_EQ(window.Timer1->interval(), 500);
-    EXPECT_FALSE(window.Timer1->isActive());
+    EXPECT_EQ(imageOf(window.leftClockQuiet), imageOf(window.rightClockQuiet));
+    EXPECT_EQ(imageOf(window.leftClockRinging), imageOf(window.rightClockRinging));
+    EXPECT_NE(imageOf(window.leftClockQuiet), imageOf(window.leftClockRinging));
+    EXPECT_NE(imageOf(window.pressedGlyph), imageOf(window.restingGlyph));
+    EXPECT_EQ(window.turnOffButton->text(), QStringLiteral("Turn off"));
+    EXPECT_EQ(window.turnOffButton->geometry(), QRect(71, 51, 80, 27));
+    EXPECT_EQ(window.hiddenTurnOffButton->text(), QStringLiteral("Turn off"));
+    EXPECT_GE(window.hiddenTurnOffButton->y(), window.height())
+        << "the second button must stay unseen";
+    EXPECT_EQ(window.blinkTimer->interval(), 500);
+    EXPECT_FALSE(window.blinkTimer->isActive());
     EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(AlarmFixture, StartRingsAndShowsTheBlinkingWindowOnTopASecondLater) {
-    window.StartAlarmClock();
+    window.startAlarmClock();
     EXPECT_EQ(sound.calls.last(), QStringLiteral("play :/alarm/alarm.wav"));
     EXPECT_FALSE(window.isVisible()) << "the window comes a second after the sound";
-    EXPECT_FALSE(window.Timer1->isActive()) << "blinking where nobody sees it";
-    EXPECT_EQ(window.ShowDelay->interval(), 1000);
-    window.ShowDelayTimer();
+    EXPECT_FALSE(window.blinkTimer->isActive()) << "blinking where nobody sees it";
+    EXPECT_EQ(window.showDelayTimer->interval(), 1000);
+    window.onShowDelayTimeout();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.Timer1->isActive());
+    EXPECT_TRUE(window.blinkTimer->isActive());
     EXPECT_EQ(stacking.placed, 1);
-    EXPECT_EQ(imageOf(window.BitBtn1->icon()), imageOf(window.Image6));
+    EXPECT_EQ(imageOf(window.turnOffButton->icon()), imageOf(window.restingGlyph));
 }
 
 TEST_F(AlarmFixture, BlinkFramesAlternateStartingWithTheSecond) {
@@ -105,7 +107,7 @@ TEST_F(AlarmFixture, BlinkFramesAlternateStartingWithTheSecond) {
     EXPECT_EQ(frame(), 'A');
     const char expected[] = {'B', 'A', 'B', 'A'};
     for (int i = 0; i < 4; ++i) {
-        window.Timer1Timer();
+        window.onBlinkTick();
         EXPECT_EQ(window.BlinkCount, i + 1);
         EXPECT_EQ(frame(), expected[i]) << "tick " << i + 1;
     }
@@ -113,31 +115,31 @@ TEST_F(AlarmFixture, BlinkFramesAlternateStartingWithTheSecond) {
 
 TEST_F(AlarmFixture, TurnOffShowsThePressedGlyphStopsTheSoundAndHides) {
     ring();
-    window.Timer1Timer();
+    window.onBlinkTick();
     window.sound().repeatTick();
-    QTest::mousePress(window.BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(imageOf(window.BitBtn1->icon()), imageOf(window.Image5));
+    QTest::mousePress(window.turnOffButton, Qt::LeftButton);
+    EXPECT_EQ(imageOf(window.turnOffButton->icon()), imageOf(window.pressedGlyph));
     sound.calls.clear();
-    QTest::mouseRelease(window.BitBtn1, Qt::LeftButton);
+    QTest::mouseRelease(window.turnOffButton, Qt::LeftButton);
 
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(sound.calls, QStringList{"stop"});
     EXPECT_FALSE(window.sound().ringing());
     EXPECT_EQ(window.sound().plays(), 0);
     EXPECT_EQ(window.BlinkCount, 0);
-    EXPECT_FALSE(window.Timer1->isActive()) << "blinking on while nothing is shown";
+    EXPECT_FALSE(window.blinkTimer->isActive()) << "blinking on while nothing is shown";
 
     // The next alarm shows the resting glyph again and starts blinking from frame B.
     ring();
-    EXPECT_EQ(imageOf(window.BitBtn1->icon()), imageOf(window.Image6));
+    EXPECT_EQ(imageOf(window.turnOffButton->icon()), imageOf(window.restingGlyph));
     EXPECT_EQ(stacking.placed, 2);
-    window.Timer1Timer();
+    window.onBlinkTick();
     EXPECT_EQ(window.BlinkCount, 1);
 }
 
 TEST_F(AlarmFixture, TheTitleBarCloseStopsTheAlarmLikeTurnOff) {
     ring();
-    window.Timer1Timer();
+    window.onBlinkTick();
     sound.calls.clear();
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
@@ -150,14 +152,14 @@ TEST_F(AlarmFixture, TheTitleBarCloseStopsTheAlarmLikeTurnOff) {
 
 TEST_F(AlarmFixture, TheUnseenSecondButtonTurnsOffToo) {
     ring();
-    window.Button1->click();
+    window.hiddenTurnOffButton->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.sound().ringing());
 }
 
 TEST_F(AlarmFixture, NothingTicksOnceTheAlarmIsOff) {
     ring();
-    window.TurnOffAlarm();
+    window.turnOffAlarm();
     for (QTimer* timer : window.findChildren<QTimer*>()) {
         EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
     }
@@ -166,10 +168,10 @@ TEST_F(AlarmFixture, NothingTicksOnceTheAlarmIsOff) {
 
 TEST(AlarmWindowWithoutDevices, RingsSilently) {
     AlarmWindow window;
-    window.StartAlarmClock();
-    window.ShowDelayTimer();
+    window.startAlarmClock();
+    window.onShowDelayTimeout();
     EXPECT_TRUE(window.isVisible());
-    window.TurnOffAlarm();
+    window.turnOffAlarm();
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -187,12 +189,12 @@ TEST(AlarmThroughTheProgram, TheAlarmActionShowsTheWindowAndTouchesNoPower) {
 
     app.executor().ExecuteAction(ActionKind::AlarmClock, true);
     AlarmWindow& alarm = app.alarmWindow();
-    EXPECT_TRUE(alarm.ShowDelay->isActive());
+    EXPECT_TRUE(alarm.showDelayTimer->isActive());
     EXPECT_EQ(sound.calls.last(), QStringLiteral("play :/alarm/alarm.wav"));
-    alarm.ShowDelayTimer();
+    alarm.onShowDelayTimeout();
     EXPECT_TRUE(alarm.isVisible());
     EXPECT_TRUE(power.effects().isEmpty());
-    alarm.BitBtn1->click();
+    alarm.turnOffButton->click();
     EXPECT_FALSE(alarm.isVisible());
     for (QWidget* w : QApplication::topLevelWidgets()) {
         w->hide();

@@ -1,5 +1,5 @@
 // The "CPU Timer" tab and the status bar through the main window: its controls, Start and
-// Stop, Timer1 driven by the load that Timer4 measured.
+// Stop, the CPU-idle ticks driven by the load that the status timer measured.
 #include <gtest/gtest.h>
 
 #include <QLabel>

@@ -218,8 +218,8 @@ TEST_F(ApplicationHelpTest, AboutFromTheTrayIsModalAndFromTheMenuNot) {
     ASSERT_FALSE(about.isVisible());
     bool wasModal = false;
     QTimer::singleShot(0, &about, [&] {
-        wasModal = about.isVisible() && about.isModal() && about.Timer1()->isActive();
-        about.OKButton()->click();
+        wasModal = about.isVisible() && about.isModal() && about.scrollTimer()->isActive();
+        about.okButton()->click();
     });
     tray.menuAction(TrayItem::About)->trigger();
     EXPECT_TRUE(wasModal);
@@ -236,8 +236,8 @@ TEST_F(ApplicationHelpTest, AboutFromTheTrayIsModalAndFromTheMenuNot) {
 
     // Its icon and link open the maker's pages without query.
     shell.opened.clear();
-    about.Image1()->click();
-    about.Label1()->click();
+    about.iconButton()->click();
+    about.contactLink()->click();
     EXPECT_EQ(shell.opened, (QStringList{MakerSite::builtIn().home, MakerSite::builtIn().contact}));
 }
 
@@ -247,7 +247,7 @@ TEST_F(ApplicationHelpTest, TipFromTheTrayIsModal) {
     bool wasModal = false;
     QTimer::singleShot(0, &tip, [&] {
         wasModal = tip.isVisible() && tip.isModal();
-        tip.Button2()->click();
+        tip.closeButton()->click();
     });
     tray.menuAction(TrayItem::TipOfDay)->trigger();
     EXPECT_TRUE(wasModal);

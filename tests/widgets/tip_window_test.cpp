@@ -54,13 +54,13 @@ struct TipWindowTest : ::testing::Test {
     CountingRegistry registry{scratch.registry()};
 
     void store(const QString& text) {
-        ASSERT_TRUE(settings::WriteStringValue(registry, RegistryRoot::LocalMachine,
+        ASSERT_TRUE(settings::writeStringValue(registry, RegistryRoot::LocalMachine,
                                                settings::ProOptionsKey, QStringLiteral("tip"),
                                                text));
         registry.writes = 0;
     }
     std::optional<QString> stored() {
-        return settings::ReadStringValue(registry, RegistryRoot::LocalMachine,
+        return settings::readStringValue(registry, RegistryRoot::LocalMachine,
                                          settings::ProOptionsKey, QStringLiteral("tip"));
     }
 };
@@ -70,24 +70,25 @@ TEST_F(TipWindowTest, Layout) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tip of day"));
     EXPECT_EQ(window.size(), QSize(398, 214));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_EQ(window.Label1()->text(), QStringLiteral("Did you now?"));
-    EXPECT_EQ(window.Label1()->font().pixelSize(), 24);
-    EXPECT_EQ(window.CheckBox1()->text(), QStringLiteral("Show tips at startup"));
-    EXPECT_EQ(window.CheckBox1()->pos(), QPoint(16, 184));
-    EXPECT_EQ(window.Button1()->text(), QStringLiteral("Next Tip"));
-    EXPECT_EQ(window.Button1()->geometry(), QRect(232, 185, 75, 21));
-    EXPECT_EQ(window.Button2()->text(), QStringLiteral("Close"));
-    EXPECT_EQ(window.Button2()->geometry(), QRect(312, 185, 75, 21));
-    EXPECT_TRUE(window.Label3()->wordWrap());
-    EXPECT_EQ(window.Label3()->pos(), QPoint(64, 63));
-    EXPECT_EQ(window.Label3()->text(), tipDisplayText(2));
-    EXPECT_EQ(window.cycle().NextTipIndex(), 0);
-    auto* rule = window.findChild<QLabel*>(QStringLiteral("Label2"));
+    EXPECT_EQ(window.headingLabel()->text(), QStringLiteral("Did you now?"));
+    EXPECT_EQ(window.headingLabel()->font().pixelSize(), 24);
+    EXPECT_EQ(window.showAtStartupBox()->text(), QStringLiteral("Show tips at startup"));
+    EXPECT_EQ(window.showAtStartupBox()->pos(), QPoint(16, 184));
+    EXPECT_EQ(window.nextButton()->text(), QStringLiteral("Next Tip"));
+    EXPECT_EQ(window.nextButton()->geometry(), QRect(232, 185, 75, 21));
+    EXPECT_EQ(window.closeButton()->text(), QStringLiteral("Close"));
+    EXPECT_EQ(window.closeButton()->geometry(), QRect(312, 185, 75, 21));
+    EXPECT_TRUE(window.tipText()->wordWrap());
+    EXPECT_EQ(window.tipText()->pos(), QPoint(64, 63));
+    EXPECT_EQ(window.tipText()->text(), tipDisplayText(2));
+    EXPECT_EQ(window.cycle().nextTipIndex(), 0);
+    auto* rule = window.findChild<QLabel*>(QStringLiteral("rule"));
     ASSERT_NE(rule, nullptr);
     EXPECT_FALSE(rule->isEnabled());
     // The longest tip fits its label.
-    window.Label3()->setText(tipDisplayText(0));
-    EXPECT_LE(window.Label3()->heightForWidth(window.Label3()->width()), window.Label3()->height());
+    window.tipText()->setText(tipDisplayText(0));
+    EXPECT_LE(window.tipText()->heightForWidth(window.tipText()->width()),
+              window.tipText()->height());
 }
 
 TEST_F(TipWindowTest, StoredOptionAtCreation) {
@@ -105,17 +106,17 @@ TEST_F(TipWindowTest, StoredOptionAtCreation) {
         testing::ScratchRegistry caseScratch;
         CountingRegistry fresh(caseScratch.registry());
         if (c.stored) {
-            ASSERT_TRUE(settings::WriteStringValue(fresh, RegistryRoot::LocalMachine,
+            ASSERT_TRUE(settings::writeStringValue(fresh, RegistryRoot::LocalMachine,
                                                    settings::ProOptionsKey, QStringLiteral("tip"),
                                                    QString::fromLatin1(*c.stored)));
             fresh.writes = 0;
         }
         const char* name = c.stored.value_or("(missing)");
         TipWindow window(&fresh);
-        EXPECT_EQ(window.CheckBox1()->isChecked(), c.ticked) << name;
+        EXPECT_EQ(window.showAtStartupBox()->isChecked(), c.ticked) << name;
         EXPECT_EQ(window.isVisible(), c.ticked) << name;
         EXPECT_EQ(fresh.writes, c.writes) << name;
-        const auto now = settings::ReadStringValue(fresh, RegistryRoot::LocalMachine,
+        const auto now = settings::readStringValue(fresh, RegistryRoot::LocalMachine,
                                                    settings::ProOptionsKey, QStringLiteral("tip"));
         EXPECT_EQ(now, c.afterwards ? std::optional<QString>(QString::fromLatin1(*c.afterwards))
                                     : std::nullopt)
@@ -126,38 +127,38 @@ TEST_F(TipWindowTest, StoredOptionAtCreation) {
 
 TEST_F(TipWindowTest, TheBoxStoresEveryChange) {
     TipWindow window(&registry);
-    window.CheckBox1()->click();
+    window.showAtStartupBox()->click();
     EXPECT_EQ(stored(), QStringLiteral("-1"));
-    window.CheckBox1()->click();
+    window.showAtStartupBox()->click();
     EXPECT_EQ(stored(), QStringLiteral("0"));
     TipWindow withoutRegistry(nullptr);  // nothing to store into: nothing breaks
-    withoutRegistry.CheckBox1()->click();
-    EXPECT_TRUE(withoutRegistry.CheckBox1()->isChecked());
+    withoutRegistry.showAtStartupBox()->click();
+    EXPECT_TRUE(withoutRegistry.showAtStartupBox()->isChecked());
 }
 
 TEST_F(TipWindowTest, NextTipCyclesAndClosingKeepsTheTip) {
     TipWindow window(&registry, 1);
-    EXPECT_EQ(window.Label3()->text(), tipDisplayText(1));
-    window.Button1()->click();
-    EXPECT_EQ(window.Label3()->text(), tipDisplayText(2));
-    window.Button1()->click();
-    EXPECT_EQ(window.Label3()->text(), tipDisplayText(0));
-    window.Button1()->click();
-    EXPECT_EQ(window.Label3()->text(), tipDisplayText(1)) << "three presses: the first again";
-    window.Button1()->click();
+    EXPECT_EQ(window.tipText()->text(), tipDisplayText(1));
+    window.nextButton()->click();
+    EXPECT_EQ(window.tipText()->text(), tipDisplayText(2));
+    window.nextButton()->click();
+    EXPECT_EQ(window.tipText()->text(), tipDisplayText(0));
+    window.nextButton()->click();
+    EXPECT_EQ(window.tipText()->text(), tipDisplayText(1)) << "three presses: the first again";
+    window.nextButton()->click();
 
     // From the tray: modal; it shows the tip shown before closing.
     QString shown;
     QTimer::singleShot(0, &window, [&] {
         EXPECT_TRUE(window.isModal());
-        shown = window.Label3()->text();
-        window.Button2()->click();
+        shown = window.tipText()->text();
+        window.closeButton()->click();
     });
     window.showModal();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(shown, tipDisplayText(2));
-    window.Button1()->click();
-    EXPECT_EQ(window.Label3()->text(), tipDisplayText(0)) << "the cycle goes on from there";
+    window.nextButton()->click();
+    EXPECT_EQ(window.tipText()->text(), tipDisplayText(0)) << "the cycle goes on from there";
 }
 
 TEST_F(TipWindowTest, AskingFromTheTrayWhileShownAtStartBringsItToTheFront) {

@@ -303,8 +303,8 @@ TEST_F(ApplicationFixture, WarningsRunNowAndStopActionReachTheMainWindow) {
     WarningWindow& warning = app.warningWindow();
     // Run now: the next tick fires, far ahead of time.
     QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
-        if (warning.isVisible() && warning.BitBtn1->isEnabled()) {
-            warning.BitBtn1->click();
+        if (warning.isVisible() && warning.runNowButton->isEnabled()) {
+            warning.runNowButton->click();
         }
     });
     ui.countdownTab->duration->setTime(QTime(0, 0, 31));
@@ -323,8 +323,8 @@ TEST_F(ApplicationFixture, StopActionStopsEverythingAndForgetsAnUnusedRunNow) {
     QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
         if (warning.isVisible() && !pressed) {
             pressed = true;
-            warning.BitBtn1->click();  // Run now, then at once Stop action
-            warning.BitBtn2->click();
+            warning.runNowButton->click();  // Run now, then at once Stop action
+            warning.stopActionButton->click();
         }
     });
     ASSERT_TRUE(runUntil([&] { return !ui.countdownTicker->isActive() && !warning.isVisible(); }));
@@ -387,7 +387,7 @@ TEST_F(WarningOpenFixture, OnlyTheMainWindowIsHeldWhileTheWarningIsOpen) {
         clickAsTheDesktopDoes(&other);
         clickAsTheDesktopDoes(ui.countdownTab->stop);
         EXPECT_TRUE(ui.countdownTicker->isActive()) << "the main window took a click";
-        app.warningWindow().BitBtn2->click();  // "Stop action" ends it
+        app.warningWindow().stopActionButton->click();  // "Stop action" ends it
     });
     EXPECT_EQ(otherClicks, 1);
     EXPECT_TRUE(power.effects().isEmpty());

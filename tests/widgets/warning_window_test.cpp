@@ -30,14 +30,14 @@ TEST(WarningWindow, Layout) {
     WarningWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Warning!"));
     EXPECT_EQ(window.size(), QSize(360, 145));
-    EXPECT_EQ(window.findChild<QGroupBox*>("GroupBox1")->title(), QStringLiteral("Warning!"));
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("Action will be executed in 30 seconds"));
-    EXPECT_EQ(window.ProgressBar1->minimum(), 0);
-    EXPECT_EQ(window.ProgressBar1->maximum(), 31);
-    EXPECT_EQ(window.ProgressBar1->value(), 31);
-    EXPECT_EQ(window.BitBtn1->text(), QStringLiteral("Run now"));
-    EXPECT_EQ(window.BitBtn2->text(), QStringLiteral("Stop action"));
-    for (QPushButton* b : {window.BitBtn1, window.BitBtn2}) {
+    EXPECT_EQ(window.findChild<QGroupBox*>("warningGroup")->title(), QStringLiteral("Warning!"));
+    EXPECT_EQ(window.secondsLabel->text(), QStringLiteral("Action will be executed in 30 seconds"));
+    EXPECT_EQ(window.secondsBar->minimum(), 0);
+    EXPECT_EQ(window.secondsBar->maximum(), 31);
+    EXPECT_EQ(window.secondsBar->value(), 31);
+    EXPECT_EQ(window.runNowButton->text(), QStringLiteral("Run now"));
+    EXPECT_EQ(window.stopActionButton->text(), QStringLiteral("Stop action"));
+    for (QPushButton* b : {window.runNowButton, window.stopActionButton}) {
         EXPECT_FALSE(b->isDefault());
         EXPECT_FALSE(b->autoDefault());
     }
@@ -49,22 +49,22 @@ TEST(WarningWindow, CountsDownWhileOpenAndIgnoresEnterAndEscape) {
     QStringList seen;
     whenOpen(window, [&] {
         EXPECT_TRUE(window.isModal());
-        EXPECT_TRUE(window.Timer1->isActive());
-        EXPECT_EQ(window.Timer1->interval(), 1000);
-        seen << window.Label1->text();
-        EXPECT_EQ(window.ProgressBar1->value(), 30);
-        window.Timer1Timer();
-        seen << window.Label1->text();
-        EXPECT_EQ(window.ProgressBar1->value(), 29);
+        EXPECT_TRUE(window.secondTimer->isActive());
+        EXPECT_EQ(window.secondTimer->interval(), 1000);
+        seen << window.secondsLabel->text();
+        EXPECT_EQ(window.secondsBar->value(), 30);
+        window.onSecondTick();
+        seen << window.secondsLabel->text();
+        EXPECT_EQ(window.secondsBar->value(), 29);
         for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             QTest::keyClick(&window, static_cast<Qt::Key>(key));
             EXPECT_TRUE(window.isVisible()) << key;
         }
         for (int i = 0; i < 40; ++i) {
-            window.Timer1Timer();  // stops at 0
+            window.onSecondTick();  // stops at 0
         }
-        seen << window.Label1->text();
-        EXPECT_EQ(window.ProgressBar1->value(), 0);
+        seen << window.secondsLabel->text();
+        EXPECT_EQ(window.secondsBar->value(), 0);
         window.closeModal();
     });
     window.openModal(30);
@@ -72,12 +72,12 @@ TEST(WarningWindow, CountsDownWhileOpenAndIgnoresEnterAndEscape) {
                                  "Action will be executed in 29 seconds",
                                  "Action will be executed in 0 seconds"}));
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.Timer1->isActive());
+    EXPECT_FALSE(window.secondTimer->isActive());
 
     // Opened again later, it starts from the count it is given.
     whenOpen(window, [&] {
         EXPECT_EQ(window.secondsShown(), 30);
-        EXPECT_TRUE(window.BitBtn1->isEnabled());
+        EXPECT_TRUE(window.runNowButton->isEnabled());
         window.closeModal();
     });
     window.openModal(30);
@@ -100,11 +100,11 @@ TEST(WarningWindow, RunNowAsksOnceAndStopActionStopsAndCloses) {
         EXPECT_TRUE(window.isVisible());  // the Stop comes first, then the window closes
     });
     whenOpen(window, [&] {
-        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(window.runNowButton, Qt::LeftButton);
         EXPECT_EQ(runNow, 1);
-        EXPECT_FALSE(window.BitBtn1->isEnabled());
+        EXPECT_FALSE(window.runNowButton->isEnabled());
         EXPECT_TRUE(window.isVisible());  // the next tick fires and closes it
-        QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(window.stopActionButton, Qt::LeftButton);
     });
     window.openModal(30);
     EXPECT_EQ(stops, 1);
@@ -205,7 +205,7 @@ TEST_F(NestedWarningFixture, ClosingItEarlyDoesNotStopTheAction) {
 TEST_F(NestedWarningFixture, RunNowFiresAtTheNextTick) {
     QObject::connect(&t.countdown, &QTimer::timeout, [&] {
         if (countdown.secondsLeft() == 25 && window.isVisible()) {
-            window.BitBtn1->click();
+            window.runNowButton->click();
         }
     });
     runCountdown(31);
@@ -218,7 +218,7 @@ TEST_F(NestedWarningFixture, RunNowFiresAtTheNextTick) {
 TEST_F(NestedWarningFixture, StopActionEndsTheCountdownWithoutAction) {
     QObject::connect(&t.countdown, &QTimer::timeout, [&] {
         if (countdown.secondsLeft() == 20 && window.isVisible()) {
-            window.BitBtn2->click();
+            window.stopActionButton->click();
         }
     });
     runCountdown(31);
