@@ -58,7 +58,27 @@ Hotkeys::Hotkeys(platform::HotkeyOperations* keys, platform::CdDriveOperations* 
 Hotkeys::~Hotkeys() {
     if (keys_ != nullptr) {
         keys_->setHandler({});
+        keys_->setAssignmentListener({});
     }
+}
+
+QString Hotkeys::assignedKeys(int row) const {
+    return keys_ != nullptr && isHeld(row) ? keys_->assignedKeys(hotkeyIdOfRow(row)) : QString();
+}
+
+void Hotkeys::setAssignmentListener(std::function<void(int row)> listener) {
+    if (keys_ == nullptr) {
+        return;
+    }
+    if (!listener) {
+        keys_->setAssignmentListener({});
+        return;
+    }
+    keys_->setAssignmentListener([listener = std::move(listener)](int id) {
+        if (const auto row = hotkeyRowOfId(id)) {
+            listener(*row);
+        }
+    });
 }
 
 void Hotkeys::setRowStates(const HotkeyRowStates* rows) {

@@ -2,6 +2,7 @@
 
 #include "actions/drive_selectors.h"
 #include "app/main_window.h"
+#include "app/options_tab.h"
 
 namespace halvane {
 
@@ -23,12 +24,15 @@ void showRow(MainWindowControls& ui, int row, QComboBox* selector, bool shown) {
 }  // namespace
 
 HotkeyBinding::HotkeyBinding(Hotkeys& hotkeys, platform::CdDriveOperations* drives)
-    : hotkeys_(hotkeys), drives_(drives) {}
+    : hotkeys_(hotkeys), drives_(drives) {
+    hotkeys_.setAssignmentListener([this](int row) { showDesktopKeys(row); });
+}
 
 HotkeyBinding::~HotkeyBinding() {
     for (const QMetaObject::Connection& c : connections_) {
         QObject::disconnect(c);
     }
+    hotkeys_.setAssignmentListener({});
     hotkeys_.setRowStates(nullptr);
 }
 
@@ -74,11 +78,39 @@ void HotkeyBinding::bind(MainWindow& window) {
     }
     window_ = &window;
     hotkeys_.setRowStates(this);
+    showDesktopNote(*window.controls().optionsTab);
     for (int row = 0; row < kHotkeyRows; ++row) {
         connections_.push_back(QObject::connect(
             window.controls().optionsTab->hotkeyBoxes[static_cast<std::size_t>(row)],
             &QCheckBox::toggled, [this, row] { hotkeys_.rowCheckChanged(row); }));
     }
+}
+
+void HotkeyBinding::showDesktopNote(OptionsTab& ui) {
+    const QString note = hotkeys_.desktopNote();
+    if (note.isEmpty()) {
+        return;
+    }
+    ui.addDesktopNote(note);
+    if (!hotkeys_.keysAvailable()) {
+        // Nothing a row could do here: the note says why.
+        for (int row = 0; row < kHotkeyRows; ++row) {
+            const auto r = static_cast<std::size_t>(row);
+            ui.hotkeyBoxes[r]->setEnabled(false);
+            ui.hotkeyEdits[r]->setEnabled(false);
+        }
+    }
+}
+
+void HotkeyBinding::showDesktopKeys(int row) {
+    if (window_.isNull()) {
+        return;
+    }
+    QLabel* label =
+        window_->controls().optionsTab->hotkeyDesktopKeys.at(static_cast<std::size_t>(row));
+    const QString keys = hotkeys_.assignedKeys(row);
+    label->setText(keys.isEmpty() ? QString() : QStringLiteral("Desktop keys: %1").arg(keys));
+    label->setVisible(!keys.isEmpty());
 }
 
 bool HotkeyBinding::rowChecked(int row) const {

@@ -11,6 +11,8 @@
 
 namespace halvane {
 
+class OptionsTab;
+
 // Connects the Options page's hotkey rows to the hotkeys: the drive lists come from the
 // platform, the key editors' words are registered, and ticking or unticking a row's check box
 // takes or gives back its combination at once.
@@ -26,6 +28,10 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
 
   private:
     void bind(MainWindow& window);
+    // What the desktop says about global keys, below the rows; the rows off where it offers none.
+    void showDesktopNote(OptionsTab& ui);
+    // Beside a row: the keys the desktop gave it.
+    void showDesktopKeys(int row);
     bool rowChecked(int row) const override;
     bool forceClose() const override;
 

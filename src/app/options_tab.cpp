@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 #include "app/trigger_tab.h"
@@ -36,8 +37,24 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
             new HotkeyEdit(0, i == 2 ? HotkeyRule::AnyCombination : HotkeyRule::NeedsModifier);
         hotkeyEdits[k]->setObjectName(QStringLiteral("hotkeyEdit%1").arg(i + 1));
         hotkeyEdits[k]->setAccessibleName(QString::fromLatin1(captions[i]));
+        hotkeyDesktopKeys[k] = new QLabel;
+        hotkeyDesktopKeys[k]->setObjectName(QStringLiteral("hotkeyDesktopKeys%1").arg(i + 1));
+        hotkeyDesktopKeys[k]->setTextFormat(Qt::PlainText);
+        hotkeyDesktopKeys[k]->hide();
         hkLayout->addWidget(hotkeyBoxes[k], i, 0);
         hkLayout->addWidget(hotkeyEdits[k], i, 1);
+        hkLayout->addWidget(hotkeyDesktopKeys[k], i, 3);
+    }
+    desktopNote = named(new QLabel, "desktopNote");
+    desktopNote->setTextFormat(Qt::PlainText);
+    desktopNote->setWordWrap(true);
+    desktopNote->hide();
+    hkLayout->addWidget(desktopNote, settings::kHotkeyRows, 0, 1, 4);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        addDesktopNote(
+            QStringLiteral("On Wayland the desktop places every window: the time-left window "
+                           "does not open at its stored place, and the warning and the alarm "
+                           "clock may open behind other windows."));
     }
     openDriveList = named(new QComboBox, "openDriveList");
     closeDriveList = named(new QComboBox, "closeDriveList");
@@ -54,6 +71,15 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
     grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(hotkeys, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);
+}
+
+void OptionsTab::addDesktopNote(const QString& line) {
+    const QString text = desktopNote->text();
+    if (text.split(u'\n').contains(line)) {
+        return;
+    }
+    desktopNote->setText(text.isEmpty() ? line : text + u'\n' + line);
+    desktopNote->show();
 }
 
 }  // namespace halvane

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QWidget>
 
 #include "settings/settings.h"
@@ -19,6 +20,9 @@ class OptionsTab : public QWidget {
   public:
     explicit OptionsTab(QWidget* parent = nullptr);
 
+    // Adds a line to the desktop note below the hotkey rows, and shows it.
+    void addDesktopNote(const QString& line);
+
     QCheckBox* autorunBox = nullptr;     // "Automatically load when Windows starts."
     QCheckBox* trayOnlyBox = nullptr;    // "Always start in system tray only."
     QCheckBox* timeLeftBox = nullptr;    // "Display the left time."
@@ -26,6 +30,10 @@ class OptionsTab : public QWidget {
     QCheckBox* warningBox = nullptr;     // "Show warning window before action."
     std::array<QCheckBox*, settings::kHotkeyRows> hotkeyBoxes{};  // ticked: the row is taken
     std::array<HotkeyEdit*, settings::kHotkeyRows> hotkeyEdits{};
+    // Beside each row on desktops that hand out keys themselves: the keys the desktop gave.
+    std::array<QLabel*, settings::kHotkeyRows> hotkeyDesktopKeys{};
+    // Below the rows: what this desktop does not let the program do; hidden where it lets it.
+    QLabel* desktopNote = nullptr;
     // The CD drives the door rows act on. They only hold a selection and are never shown.
     QComboBox* openDriveList = nullptr;
     QComboBox* closeDriveList = nullptr;

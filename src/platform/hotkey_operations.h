@@ -33,8 +33,8 @@ class HotkeyOperations {
     // The keys the desktop actually gave the id, in its own words, when it may give other keys
     // than those asked for; empty when it said nothing.
     virtual QString assignedKeys(int /*id*/) const { return {}; }
-    // Told of the id whose assigned keys changed (or were refused: registerHotkey's answer was
-    // only provisional), from the event loop.
+    // Told of the id whose assigned keys changed: the desktop answered (registerHotkey's answer
+    // was only provisional), or the id gave its keys back.
     virtual void setAssignmentListener(std::function<void(int id)> /*listener*/) {}
     // One line for the Options tab about what this desktop does with the program's hotkeys;
     // empty where keys are taken as asked.

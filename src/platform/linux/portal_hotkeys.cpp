@@ -136,6 +136,9 @@ void PortalHotkeys::unregisterHotkey(int id) {
     if (held_.erase(id) > 0) {
         dirty_ = true;
         bindSoon_.start();
+        if (onAssigned_) {
+            onAssigned_(id);  // it has nothing now
+        }
     }
 }
 
