@@ -4,12 +4,13 @@ server) as it does there, told by XDG_SESSION_TYPE and WAYLAND_DISPLAY that the 
 Wayland:
 
 - Plasma-like, with the GlobalShortcuts portal: ticking "Power off HotKey" and applying binds
-  it; the portal's Activated for it reaches the mock logind once; unticking gives it back (the
+  it, and the keys the desktop gave show beside the row; the portal's Activated for it reaches the mock logind once; unticking gives it back (the
   session is closed) and a later Activated runs nothing.
 - GNOME-like, with GNOME's media-keys schema (keyfile back end): ticking writes the custom
   shortcut "Halvane: Power off" running this program with --now poweroff; running that command
   reaches the mock logind once; unticking removes it and leaves the user's own shortcut; without
   a running instance --now does nothing and says so.
+- Elsewhere (no portal, not GNOME): the hotkey rows are off, and a line says why.
 - GNOME-like with Mutter's DisplayConfig: "Power off monitor" sets its PowerSaveMode."""
 
 import os
@@ -75,10 +76,14 @@ def portal_press(desk, session, shortcut):
 
 
 def test_portal_binds_a_ticked_row_and_its_presses_power_off_once(halvane, desk):
-    start_mock(desk, "global_shortcuts_portal", PORTAL)
+    # The desktop gives other keys than those asked for: the row shows them.
+    start_mock(desk, "global_shortcuts_portal", PORTAL, {"assign": {"poweroff": "Meta+End"}})
     halvane.start(extra_env=wayland_session(desk, "KDE"))
+    halvane.tab("Options")
     halvane.bus.press("check box", "Power off HotKey")
     halvane.bus.press("push button", "Apply")
+    halvane.bus.wait_labels(r"Desktop keys: Meta\+End",
+                            r"This desktop hands out global keys itself.*")
 
     bound = desktop.wait_until(
         lambda: re.findall(r'BindShortcuts "([^"]+)" .*poweroff.*CTRL\+SHIFT\+p',
@@ -158,6 +163,15 @@ def test_gnome_shortcut_runs_now_poweroff_and_leaves_the_users_own(halvane, desk
     assert alone.returncode == 1
     assert "not running" in alone.stderr, alone.stderr
     assert len(halvane.power_calls()) == 1
+
+
+def test_a_desktop_without_any_way_turns_the_rows_off_and_says_so(halvane, desk):
+    halvane.start(extra_env=wayland_session(desk, "sway"))
+    halvane.tab("Options")
+    halvane.bus.wait_labels("This desktop does not let programs take global keys.")
+    states = halvane.bus.describe("check box", "Power off HotKey")["states"]
+    assert "enabled" not in states and "sensitive" not in states, states
+    halvane.end()
 
 
 def test_monitor_off_in_a_gnome_session_sets_mutters_power_save_mode(halvane, desk):
