@@ -80,6 +80,18 @@ void OptionsTab::addDesktopNote(const QString& line) {
     }
     desktopNote->setText(text.isEmpty() ? line : text + u'\n' + line);
     desktopNote->show();
+    emit desktopNoteChanged();
+}
+
+int OptionsTab::desktopNoteHeight() const {
+    if (desktopNote->isHidden()) {
+        return 0;
+    }
+    // Before the first layout the label has no width yet: the group's inner width in the
+    // window's fixed size stands in.
+    constexpr int kLaidOutWidth = 520;
+    const int labelWidth = desktopNote->width() > 100 ? desktopNote->width() : kLaidOutWidth;
+    return desktopNote->heightForWidth(labelWidth) + 4;
 }
 
 }  // namespace halvane

@@ -22,7 +22,13 @@ class OptionsTab : public QWidget {
 
     // Adds a line to the desktop note below the hotkey rows, and shows it.
     void addDesktopNote(const QString& line);
+    // The height the desktop note needs at the tab's width; 0 while it is hidden.
+    int desktopNoteHeight() const;
 
+  signals:
+    void desktopNoteChanged();
+
+  public:
     QCheckBox* autorunBox = nullptr;     // "Automatically load when Windows starts."
     QCheckBox* trayOnlyBox = nullptr;    // "Always start in system tray only."
     QCheckBox* timeLeftBox = nullptr;    // "Display the left time."
