@@ -1,5 +1,7 @@
 #include "actions/action_executor.h"
 
+#include "actions/power_messages.h"
+
 namespace halvane {
 
 namespace {
@@ -9,11 +11,90 @@ constexpr std::uint32_t kSePrivilegeEnabled = 2;
 constexpr int kMonitorLowPower = 1;
 const QString kShutdownPrivilege = QStringLiteral("SeShutdownPrivilege");
 const QString kExitError = QStringLiteral("Exit Error");
+
+std::optional<platform::PowerRequest> powerRequestOf(ActionKind kind) {
+    switch (kind) {
+        case ActionKind::PowerOff:
+            return platform::PowerRequest::PowerOff;
+        case ActionKind::Reboot:
+            return platform::PowerRequest::Reboot;
+        case ActionKind::LogOff:
+            return platform::PowerRequest::LogOff;
+        case ActionKind::Suspend:
+            return platform::PowerRequest::Suspend;
+        case ActionKind::Hibernate:
+            return platform::PowerRequest::Hibernate;
+        case ActionKind::MonitorOff:
+        case ActionKind::AlarmClock:
+            break;
+    }
+    return std::nullopt;
+}
+
+ActionKind actionOf(platform::PowerRequest request) {
+    switch (request) {
+        case platform::PowerRequest::PowerOff:
+            return ActionKind::PowerOff;
+        case platform::PowerRequest::Reboot:
+            return ActionKind::Reboot;
+        case platform::PowerRequest::LogOff:
+            return ActionKind::LogOff;
+        case platform::PowerRequest::Suspend:
+            return ActionKind::Suspend;
+        case platform::PowerRequest::Hibernate:
+            break;
+    }
+    return ActionKind::Hibernate;
+}
+
 }  // namespace
 
 ActionExecutor::ActionExecutor(platform::PowerOperations& power,
                                platform::MessageBoxOperations& messages)
-    : power_(power), messages_(messages) {}
+    : power_(power), messages_(messages) {
+    power_.setFailureHandler(
+        [this](platform::PowerRequest request, const platform::PowerVerdict& verdict) {
+            reportFailure(actionOf(request), verdict);
+        });
+}
+
+ActionExecutor::~ActionExecutor() {
+    power_.setFailureHandler({});
+}
+
+void ActionExecutor::setFailureListener(FailureListener listener) {
+    failureListener_ = std::move(listener);
+}
+
+std::optional<platform::PowerVerdict> ActionExecutor::refusal(ActionKind kind) {
+    const auto request = powerRequestOf(kind);
+    if (!request) {
+        return std::nullopt;
+    }
+    auto verdict = power_.verdict(*request);
+    if (!verdict || verdict->allowed()) {
+        return std::nullopt;
+    }
+    return verdict;
+}
+
+bool ActionExecutor::confirmStart(ActionKind kind) {
+    const auto refused = refusal(kind);
+    if (refused) {
+        messages_.show(refusedMessage(kind, *refused), QStringLiteral("Halvane"),
+                       platform::MessageKind::Warning);
+    }
+    return !refused;
+}
+
+void ActionExecutor::reportFailure(ActionKind kind, const platform::PowerVerdict& verdict) {
+    // Listeners first: the box waits for a person.
+    if (failureListener_) {
+        failureListener_(kind, refusalReason(verdict));
+    }
+    messages_.show(failedMessage(kind, verdict), QStringLiteral("Halvane"),
+                   platform::MessageKind::Error);
+}
 
 void ActionExecutor::setAlarmClockStarter(std::function<void()> startAlarmClock) {
     startAlarmClock_ = std::move(startAlarmClock);
@@ -21,21 +102,31 @@ void ActionExecutor::setAlarmClockStarter(std::function<void()> startAlarmClock)
 
 void ActionExecutor::ExecuteAction(ActionKind kind, bool force) {
     const std::uint32_t forceFlag = force ? kEwxForce : 0;
+    // Where the system answers for each action, its answer replaces the privilege steps.
+    const auto request = powerRequestOf(kind);
+    const auto verdict = request ? power_.verdict(*request) : std::nullopt;
+    if (verdict && !verdict->allowed()) {
+        reportFailure(kind, *verdict);
+        return;
+    }
+    const bool allowed = verdict.has_value();
     switch (kind) {
         case ActionKind::PowerOff:
-            exitWithPrivilege(kEwxPowerOff | forceFlag);
+            allowed ? power_.exitWindowsEx(kEwxPowerOff | forceFlag, 0)
+                    : exitWithPrivilege(kEwxPowerOff | forceFlag);
             break;
         case ActionKind::Reboot:
-            exitWithPrivilege(kEwxReboot | forceFlag);
+            allowed ? power_.exitWindowsEx(kEwxReboot | forceFlag, 0)
+                    : exitWithPrivilege(kEwxReboot | forceFlag);
             break;
         case ActionKind::LogOff:
             power_.exitWindowsEx(kEwxLogOff | forceFlag, 0);
             break;
         case ActionKind::Suspend:
-            setPowerState(true, false);
+            allowed ? power_.setSystemPowerState(true, false) : setPowerState(true, false);
             break;
         case ActionKind::Hibernate:
-            setPowerState(false, true);
+            allowed ? power_.setSystemPowerState(false, true) : setPowerState(false, true);
             break;
         case ActionKind::MonitorOff:
             power_.sendMonitorPower(kMonitorLowPower);

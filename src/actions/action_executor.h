@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <optional>
 #include "actions/action_kind.h"
+
 #include "platform/message_box.h"
 #include "platform/power_operations.h"
 
@@ -18,12 +20,28 @@ inline constexpr std::uint32_t kEwxForce = 4;
 inline constexpr std::uint32_t kEwxPowerOff = 8;
 
 // The only place that talks to the platform's shutdown and power calls. It keeps no state between
-// calls: the platform family is detected and the shutdown privilege requested on every action.
+// calls: where the system answers whether it would carry an action out, it is asked before every
+// action (and a refusal or a later failure is shown in plain words); elsewhere the platform
+// family is detected and the shutdown privilege requested on every action.
 class ActionExecutor {
   public:
     enum class PrivilegeMode { ReportFailures, Silent };
+    // Told of every action the system refused or that failed: the action and the reason.
+    using FailureListener = std::function<void(ActionKind, const QString& reason)>;
 
     ActionExecutor(platform::PowerOperations& power, platform::MessageBoxOperations& messages);
+    ~ActionExecutor();
+    ActionExecutor(const ActionExecutor&) = delete;
+    ActionExecutor& operator=(const ActionExecutor&) = delete;
+
+    void setFailureListener(FailureListener listener);
+
+    // Why the system would refuse `kind` now; nothing when it would carry it out, when the
+    // platform cannot tell, and for the actions that are no power request.
+    std::optional<platform::PowerVerdict> refusal(ActionKind kind);
+    // Before `kind` is armed (a tab's Start, a preset): false, once a message box has said why,
+    // when the system refuses it.
+    bool confirmStart(ActionKind kind);
 
     // Called for ActionKind::AlarmClock: rings the alarm and shows its window.
     void setAlarmClockStarter(std::function<void()> startAlarmClock);
@@ -36,6 +54,7 @@ class ActionExecutor {
     bool EnableShutdownPrivilege(PrivilegeMode mode);
 
   private:
+    void reportFailure(ActionKind kind, const platform::PowerVerdict& verdict);
     void exitWithPrivilege(std::uint32_t flags);
     void setPowerState(bool suspend, bool force);
     void StartAlarmClock();
@@ -43,6 +62,7 @@ class ActionExecutor {
     platform::PowerOperations& power_;
     platform::MessageBoxOperations& messages_;
     std::function<void()> startAlarmClock_;
+    FailureListener failureListener_;
 };
 
 }  // namespace halvane

@@ -82,10 +82,14 @@ constexpr QtKeyCode kMainKeys[] = {
     {Qt::Key_Asterisk, '8'},     {Qt::Key_ParenLeft, '9'},     {Qt::Key_ParenRight, '0'},
 };
 
-// Keys of the numeric keypad that are not digits.
+// Keys of the numeric keypad that are not digits, and its digit keys as Num Lock off makes them.
 constexpr QtKeyCode kKeypadKeys[] = {
-    {Qt::Key_Asterisk, 0x6A}, {Qt::Key_Plus, 0x6B},   {Qt::Key_Minus, 0x6D}, {Qt::Key_Period, 0x6E},
-    {Qt::Key_Comma, 0x6E},    {Qt::Key_Delete, 0x6E}, {Qt::Key_Slash, 0x6F}, {Qt::Key_Enter, 0x0D},
+    {Qt::Key_Asterisk, 0x6A}, {Qt::Key_Plus, 0x6B},  {Qt::Key_Minus, 0x6D},
+    {Qt::Key_Period, 0x6E},   {Qt::Key_Comma, 0x6E}, {Qt::Key_Delete, 0x6E},
+    {Qt::Key_Slash, 0x6F},    {Qt::Key_Enter, 0x0D}, {Qt::Key_Insert, 0x60},
+    {Qt::Key_End, 0x61},      {Qt::Key_Down, 0x62},  {Qt::Key_PageDown, 0x63},
+    {Qt::Key_Left, 0x64},     {Qt::Key_Clear, 0x65}, {Qt::Key_Right, 0x66},
+    {Qt::Key_Home, 0x67},     {Qt::Key_Up, 0x68},    {Qt::Key_PageUp, 0x69},
 };
 
 template <std::size_t N>
@@ -96,11 +100,6 @@ std::optional<std::uint8_t> lookUp(const QtKeyCode (&table)[N], int qtKey) {
         }
     }
     return std::nullopt;
-}
-
-bool isInvalidForNeedsModifier(std::uint8_t modifiers) {
-    const std::uint8_t plain = modifiers & (kModShift | kModCtrl | kModAlt);
-    return plain == 0 || plain == kModShift;
 }
 
 }  // namespace
@@ -114,15 +113,8 @@ HotkeyKeys keysOfWord(HotkeyWord word) {
                       static_cast<std::uint8_t>((word >> 13) & 0x07)};
 }
 
-HotkeyKeys applyHotkeyRule(HotkeyRule rule, HotkeyKeys typed, HotkeyKeys current) {
-    if (rule == HotkeyRule::AnyCombination || !isInvalidForNeedsModifier(typed.modifiers)) {
-        return typed;
-    }
-    const std::uint8_t extended = typed.modifiers & kModExtended;
-    const std::uint8_t instead = isInvalidForNeedsModifier(current.modifiers)
-                                     ? kModAlt
-                                     : (current.modifiers & ~kModExtended);
-    return HotkeyKeys{typed.key, static_cast<std::uint8_t>(instead | extended)};
+bool hasCommandModifier(HotkeyWord word) {
+    return (word & (kHotkeyCtrl | kHotkeyAlt)) != 0;
 }
 
 HotkeyRegistration hotkeyRegistration(HotkeyWord word) {

@@ -33,15 +33,9 @@ HotkeyWord wordOfKeys(HotkeyKeys keys);
 // The keys an editor shows for a word: its low byte and its three modifier bits.
 HotkeyKeys keysOfWord(HotkeyWord word);
 
-// Which combinations a key editor accepts.
-enum class HotkeyRule {
-    AnyCombination,  // every key, with or without modifiers
-    // A key without modifier or with Shift alone is not taken as typed: it gets the modifiers
-    // the editor holds at that moment (Alt when those are none or Shift alone).
-    NeedsModifier,
-};
-// What an editor holding `current` holds after the combination `typed` (key and modifiers).
-HotkeyKeys applyHotkeyRule(HotkeyRule rule, HotkeyKeys typed, HotkeyKeys current);
+// Whether a word may be taken from every other program: a key held with Ctrl or Alt. A key
+// alone, or with Shift alone, is what people type into other programs all day.
+bool hasCommandModifier(HotkeyWord word);
 
 // Arguments of RegisterHotKey for a word.
 struct HotkeyRegistration {
@@ -60,8 +54,9 @@ QString hotkeyText(HotkeyWord word);
 QString virtualKeyName(std::uint8_t vk);
 
 // The virtual-key code of a Qt key as an editor receives it, if it has one. `keypad` tells a
-// key of the numeric keypad from its twin on the main block. Shifted punctuation of the US
-// layout ("!", "{", ...) gives the code of the key it is typed on.
+// key of the numeric keypad from its twin on the main block; with Num Lock off the keypad's
+// digit keys arrive as navigation keys (End, Down, ...) and still give "Num 1", "Num 2", ....
+// Shifted punctuation of the US layout ("!", "{", ...) gives the code of the key it is typed on.
 std::optional<std::uint8_t> virtualKeyOfQtKey(int qtKey, bool keypad = false);
 
 }  // namespace halvane

@@ -94,8 +94,41 @@ void Hotkeys::RegisterAllHotkeys(const HotkeyWords& words) {
     words_ = words;
     for (int row = 0; row < kHotkeyRows; ++row) {
         if (rows_ != nullptr && rows_->rowChecked(row)) {
+            if (!suspended_) {
+                take(row);
+            }
+        } else {
+            setNotice(row, {});
+        }
+    }
+}
+
+void Hotkeys::setNoticeListener(std::function<void(int row)> listener) {
+    noticeListener_ = std::move(listener);
+}
+
+void Hotkeys::setSuspended(bool suspended) {
+    if (suspended == suspended_) {
+        return;
+    }
+    suspended_ = suspended;
+    for (int row = 0; row < kHotkeyRows; ++row) {
+        if (suspended_) {
+            giveBack(row);
+        } else if (rows_ != nullptr && rows_->rowChecked(row)) {
             take(row);
         }
+    }
+}
+
+void Hotkeys::setNotice(int row, HotkeyNotice notice) {
+    HotkeyNotice& current = notices_[static_cast<std::size_t>(row)];
+    if (current == notice) {
+        return;
+    }
+    current = notice;
+    if (noticeListener_) {
+        noticeListener_(row);
     }
 }
 
@@ -104,22 +137,44 @@ void Hotkeys::rowCheckChanged(int row) {
         return;
     }
     if (rows_->rowChecked(row)) {
-        if (!isHeld(row)) {
+        if (!isHeld(row) && !suspended_) {
             take(row);
         }
     } else {
         giveBack(row);
+        setNotice(row, {});
     }
 }
 
 void Hotkeys::take(int row) {
+    const HotkeyWord word = words_[static_cast<std::size_t>(row)];
+    if (keysOfWord(word).key == 0) {
+        setNotice(row, {});  // no combination: nothing to take
+        return;
+    }
+    if (!hasCommandModifier(word)) {
+        setNotice(row, {HotkeyNotice::Kind::NeedsModifier});
+        return;
+    }
+    const HotkeyRegistration args = hotkeyRegistration(word);
+    for (int other = 0; other < kHotkeyRows; ++other) {
+        if (other != row && isHeld(other) &&
+            hotkeyRegistration(words_[static_cast<std::size_t>(other)]) == args) {
+            setNotice(row, {HotkeyNotice::Kind::SameKeys, other});
+            return;
+        }
+    }
     if (keys_ == nullptr) {
         return;
     }
-    const HotkeyRegistration args = hotkeyRegistration(words_[static_cast<std::size_t>(row)]);
-    // A combination the platform refuses (another program holds it) is silently not held.
-    held_[static_cast<std::size_t>(row)] =
-        keys_->registerHotkey(hotkeyIdOfRow(row), args.modifiers, args.key);
+    if (!keys_->available()) {
+        keys_->registerHotkey(hotkeyIdOfRow(row), args.modifiers, args.key);  // says why, once
+        setNotice(row, {HotkeyNotice::Kind::NoKeyboard});
+        return;
+    }
+    const bool taken = keys_->registerHotkey(hotkeyIdOfRow(row), args.modifiers, args.key);
+    held_[static_cast<std::size_t>(row)] = taken;
+    setNotice(row, taken ? HotkeyNotice{} : HotkeyNotice{HotkeyNotice::Kind::InUse});
 }
 
 void Hotkeys::giveBack(int row) {

@@ -25,8 +25,24 @@ std::optional<int> hotkeyRowOfId(int id);
 class HotkeyRowStates {
   public:
     virtual ~HotkeyRowStates() = default;
+    // Ticked and shown: a hidden row takes nothing, whatever its stored tick says.
     virtual bool rowChecked(int row) const = 0;
     virtual bool forceClose() const = 0;
+};
+
+// Why a ticked row holds no combination; it stays until a later take succeeds.
+struct HotkeyNotice {
+    enum class Kind {
+        Clear,          // held, or nothing to hold
+        NeedsModifier,  // a key without Ctrl or Alt is never taken from every program
+        InUse,          // the system refused it: another program holds it
+        SameKeys,       // another row holds the same combination
+        NoKeyboard,     // the platform has no keyboard to take keys from (no X11 display)
+    };
+    Kind kind = Kind::Clear;
+    int otherRow = -1;  // SameKeys: the row that holds it
+
+    bool operator==(const HotkeyNotice&) const = default;
 };
 
 // The system-wide hotkeys: which combinations are held, and what a press does.
@@ -55,6 +71,15 @@ class Hotkeys {
     void OnHotkey(int id);
 
     bool isHeld(int row) const { return held_.at(static_cast<std::size_t>(row)); }
+    const HotkeyNotice& notice(int row) const { return notices_.at(static_cast<std::size_t>(row)); }
+    // Told of the row whose notice changed.
+    void setNoticeListener(std::function<void(int row)> listener);
+
+    // While suspended (one of the program's hotkey editors has the keyboard focus) every
+    // combination is given back, so that the keys reach the editor and run nothing; resumed, the
+    // ticked rows take theirs again. Changes made meanwhile are taken at the resume.
+    void setSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
 
     // Whether this desktop lets the program have global keys in any way.
     bool keysAvailable() const { return keys_ != nullptr && keys_->available(); }
@@ -69,6 +94,7 @@ class Hotkeys {
   private:
     void take(int row);
     void giveBack(int row);
+    void setNotice(int row, HotkeyNotice notice);
 
     platform::HotkeyOperations* keys_;
     platform::CdDriveOperations* drives_;
@@ -76,6 +102,9 @@ class Hotkeys {
     const HotkeyRowStates* rows_ = nullptr;
     HotkeyWords words_{};
     std::array<bool, kHotkeyRows> held_{};
+    std::array<HotkeyNotice, kHotkeyRows> notices_{};
+    std::function<void(int)> noticeListener_;
+    bool suspended_ = false;
 };
 
 }  // namespace halvane

@@ -39,6 +39,7 @@ class Application {
     // Null when the platform offers no performance data.
     CpuUsageSampler* cpuSampler() { return cpuSampler_.get(); }
     Hotkeys& hotkeys() { return hotkeys_; }
+    HotkeyBinding& hotkeyBinding() { return hotkeyBinding_; }
 
     // Shows the main window in front and active (the tray icon, a second start).
     void bringMainWindowToFront();

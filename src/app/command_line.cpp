@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 #include "app/script_commands.h"
@@ -54,7 +55,7 @@ std::optional<qint64> wholeNumber(const QString& text) {
 }
 
 QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return quotedInput(text);
 }
 
 }  // namespace
@@ -65,26 +66,46 @@ bool CommandLine::startsTrigger() const {
                                      request.method == ScriptRequest::Method::StartCpuIdle);
 }
 
-std::optional<qint64> parseDuration(const QString& input) {
+ParsedDuration parseDuration(const QString& input) {
+    using Problem = ParsedDuration::Problem;
     const QString text = input.trimmed();
-    static const QRegularExpression seconds(QStringLiteral("^(\\d{1,9})s?$"),
+    static const QRegularExpression seconds(QStringLiteral("^(\\d+)s?$"),
                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression units(
-        QStringLiteral("^(?:(\\d{1,9})h)?(?:(\\d{1,9})m)?(?:(\\d{1,9})s)?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression clock(QStringLiteral("^(\\d{1,2}):([0-5]\\d):([0-5]\\d)$"));
+    static const QRegularExpression units(QStringLiteral("^(?:(\\d+)h)?(?:(\\d+)m)?(?:(\\d+)s)?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression clock(QStringLiteral("^(\\d+):([0-5]\\d):([0-5]\\d)$"));
+    // A number of any length, held at a value past every limit once it is past them.
+    const auto number = [](const QString& digits) {
+        constexpr qint64 kBeyond = 1'000'000'000'000LL;
+        qint64 value = 0;
+        for (QChar digit : digits) {
+            value = std::min(kBeyond, value * 10 + digit.digitValue());
+        }
+        return value;
+    };
+    const auto within = [](qint64 total) {
+        return total > kMaxCountdownSeconds ? ParsedDuration{Problem::TooLong, 0}
+                                            : ParsedDuration{Problem::None, total};
+    };
     if (const auto match = seconds.match(text); match.hasMatch()) {
-        return match.captured(1).toLongLong();
+        return within(number(match.captured(1)));
     }
     if (const auto match = clock.match(text); match.hasMatch()) {
-        return match.captured(1).toLongLong() * 3600 + match.captured(2).toLongLong() * 60 +
-               match.captured(3).toLongLong();
+        return within(number(match.captured(1)) * 3600 + number(match.captured(2)) * 60 +
+                      number(match.captured(3)));
     }
     if (const auto match = units.match(text); match.hasMatch() && !text.isEmpty()) {
-        return match.captured(1).toLongLong() * 3600 + match.captured(2).toLongLong() * 60 +
-               match.captured(3).toLongLong();
+        const bool hasHours = match.hasCaptured(1);
+        const bool hasMinutes = match.hasCaptured(2);
+        const qint64 h = number(match.captured(1));
+        const qint64 m = number(match.captured(2));
+        const qint64 sec = number(match.captured(3));
+        if ((hasHours && m > 59) || ((hasHours || hasMinutes) && sec > 59)) {
+            return {Problem::Over59, 0};
+        }
+        return within(h * 3600 + m * 60 + sec);
     }
-    return std::nullopt;
+    return {Problem::Malformed, 0};
 }
 
 ParsedDateTime parseLocalDateTime(const QString& input) {
@@ -133,7 +154,11 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     }
 
     if (!parser.parse(arguments)) {
-        return invalid(parser.errorText());
+        const QStringList unknown = parser.unknownOptionNames();
+        return invalid(
+            unknown.isEmpty()
+                ? parser.errorText()
+                : QStringLiteral("Unknown option %1.").arg(quoted(unknown.constFirst())));
     }
     if (parser.isSet(help)) {
         CommandLine line;
@@ -172,8 +197,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     if (!extra.isEmpty()) {
         QString reason = QStringLiteral("Unexpected argument %1.").arg(quoted(extra.constFirst()));
         if (parser.isSet(at)) {
-            reason += QStringLiteral(" Quote the date and time of --at, as in --at \"%1 %2\".")
-                          .arg(parser.value(at), extra.constFirst());
+            reason += QStringLiteral(" Quote the date and time of --at, as in --at %1.")
+                          .arg(quoted(parser.value(at) + u' ' + extra.constFirst()));
         }
         return invalid(reason);
     }
@@ -214,18 +239,23 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     }
     if (parser.isSet(in)) {
         const QString text = parser.value(in);
-        const auto seconds = parseDuration(text);
-        if (!seconds) {
-            return invalid(QStringLiteral("--in: %1 is not a duration; write for example %2.")
-                               .arg(quoted(text), kDurationExamples));
-        }
-        if (*seconds > kMaxCountdownSeconds) {
-            return invalid(QStringLiteral("--in: %1 is longer than a countdown's %2; use --at "
-                                          "for a later moment.")
-                               .arg(quoted(text), FormatTimeLeft(kMaxCountdownSeconds)));
+        const ParsedDuration duration = parseDuration(text);
+        switch (duration.problem) {
+            case ParsedDuration::Problem::None:
+                break;
+            case ParsedDuration::Problem::Malformed:
+                return invalid(QStringLiteral("--in: %1 is not a duration; write for example %2.")
+                                   .arg(quoted(text), kDurationExamples));
+            case ParsedDuration::Problem::Over59:
+                return invalid(QStringLiteral("--in: %1 has minutes or seconds over 59 after a "
+                                              "larger unit; write for example 2h39m.")
+                                   .arg(quoted(text)));
+            case ParsedDuration::Problem::TooLong:
+                return invalid(QStringLiteral("--in: %1 is too long (at most %2; use --at).")
+                                   .arg(quoted(text), FormatTimeLeft(kMaxCountdownSeconds)));
         }
         request.method = ScriptRequest::Method::StartCountdown;
-        request.seconds = *seconds;
+        request.seconds = duration.seconds;
         return line;
     }
     if (parser.isSet(at)) {
@@ -250,6 +280,11 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
         switch (checkTarget(target, now)) {
             case TargetCheck::Fine:
                 break;
+            case TargetCheck::Unshowable:
+                return invalid(QStringLiteral("--at: %1 lies outside the dates Halvane can show "
+                                              "(%2 to %3).")
+                                   .arg(quoted(text), firstShownDate().toString(Qt::ISODate),
+                                        lastShownDate().toString(Qt::ISODate)));
             case TargetCheck::Passed:
                 return invalid(QStringLiteral("--at: %1 has already passed.").arg(quoted(text)));
             case TargetCheck::TooClose:

@@ -33,9 +33,17 @@ struct CommandLine {
 // for QApplication.
 CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now);
 
-// The seconds of a DURATION: "90" or "90s", "45m", "1h30m", "1h30m15s", "01:30:00". Nothing
-// when the text is none of these; any length (the caller checks the range).
-std::optional<qint64> parseDuration(const QString& text);
+// A DURATION: "90" or "90s", "45m", "1h30m", "1h30m15s", "01:30:00", at most 23:59:59.
+// Minutes or seconds over 59 are refused when a larger unit comes before them ("1h99m"); on
+// their own they are fine ("90m"). Any number past 23:59:59 is TooLong, however many digits.
+struct ParsedDuration {
+    enum class Problem { None, Malformed, Over59, TooLong };
+    Problem problem = Problem::None;
+    qint64 seconds = 0;  // when there is no problem
+
+    bool operator==(const ParsedDuration&) const = default;
+};
+ParsedDuration parseDuration(const QString& text);
 
 // A local date and time "YYYY-MM-DD HH:MM[:SS]" (a "T" may stand for the blank).
 struct ParsedDateTime {

@@ -1,8 +1,13 @@
 #include "app/hotkey_binding.h"
 
+#include <algorithm>
+
+#include <QTimer>
+
 #include "actions/drive_selectors.h"
 #include "app/main_window.h"
 #include "app/options_tab.h"
+#include "widgets/hotkey_edit.h"
 
 namespace halvane {
 
@@ -25,15 +30,93 @@ void showRow(MainWindowControls& ui, int row, QComboBox* selector, bool shown) {
 
 HotkeyBinding::HotkeyBinding(Hotkeys& hotkeys, platform::CdDriveOperations* drives)
     : hotkeys_(hotkeys), drives_(drives) {
-    hotkeys_.setAssignmentListener([this](int row) { showDesktopKeys(row); });
+    hotkeys_.setNoticeListener([this](int row) { noticeChanged(row); });
+    // The keys a desktop gave are said beside the row, where its notice goes.
+    hotkeys_.setAssignmentListener([this](int row) { noticeChanged(row); });
 }
 
 HotkeyBinding::~HotkeyBinding() {
     for (const QMetaObject::Connection& c : connections_) {
         QObject::disconnect(c);
     }
+    hotkeys_.setNoticeListener({});
     hotkeys_.setAssignmentListener({});
     hotkeys_.setRowStates(nullptr);
+}
+
+QString HotkeyBinding::rowNotice(int row) const {
+    if (window_.isNull()) {
+        return {};
+    }
+    const OptionsTab& ui = *window_->controls().optionsTab;
+    const auto r = static_cast<std::size_t>(row);
+    if (!ui.hotkeyEdits.at(r)->hint().isEmpty()) {
+        return ui.hotkeyEdits.at(r)->hint();
+    }
+    const HotkeyNotice& notice = hotkeys_.notice(row);
+    // Desktops that hand out keys themselves say so below the rows; beside a row they tell
+    // what they gave, or that they took nothing.
+    const bool desktopDecides = !hotkeys_.desktopNote().isEmpty();
+    switch (notice.kind) {
+        case HotkeyNotice::Kind::Clear:
+            if (const QString keys = hotkeys_.assignedKeys(row); !keys.isEmpty()) {
+                return QStringLiteral("Desktop keys: %1").arg(keys);
+            }
+            break;
+        case HotkeyNotice::Kind::NeedsModifier:
+            return HotkeyEdit::needsModifierHint();
+        case HotkeyNotice::Kind::InUse:
+            return desktopDecides ? QStringLiteral("Not taken by this desktop")
+                                  : QStringLiteral("In use by another program");
+        case HotkeyNotice::Kind::NoKeyboard:
+            if (desktopDecides) {
+                return {};  // the note below the rows says why
+            }
+            return QStringLiteral("Hotkeys need an X11 session");
+        case HotkeyNotice::Kind::SameKeys: {
+            // The other row by its caption, without the word every power row ends in.
+            QString other = ui.hotkeyBoxes.at(static_cast<std::size_t>(notice.otherRow))->text();
+            other.remove(QStringLiteral(" HotKey"));
+            return QStringLiteral("Same keys as %1").arg(other);
+        }
+    }
+    return {};
+}
+
+void HotkeyBinding::setRowNoticeListener(
+    std::function<void(int row, const QString& notice)> listener) {
+    noticeListener_ = std::move(listener);
+}
+
+void HotkeyBinding::noticeChanged(int row) {
+    const QString notice = rowNotice(row);
+    if (!window_.isNull()) {
+        const auto r = static_cast<std::size_t>(row);
+        OptionsTab& ui = *window_->controls().optionsTab;
+        ui.hotkeyNotices.at(r)->setText(notice);
+        ui.hotkeyNotices.at(r)->setVisible(!notice.isEmpty() && !ui.hotkeyEdits.at(r)->isHidden());
+        // The editor tells it too, to whoever reaches the editor first.
+        ui.hotkeyEdits.at(r)->setAccessibleDescription(notice);
+    }
+    if (noticeListener_) {
+        noticeListener_(row, notice);
+    }
+}
+
+void HotkeyBinding::editingEnded() {
+    // From one editor to the next, the focus leaves one before it reaches the other: the
+    // combinations come back only when no editor has it.
+    if (window_.isNull()) {
+        return;
+    }
+    QTimer::singleShot(0, window_.data(), [this] {
+        const OptionsTab& ui = *window_->controls().optionsTab;
+        const bool editing = std::any_of(ui.hotkeyEdits.begin(), ui.hotkeyEdits.end(),
+                                         [](const HotkeyEdit* edit) { return edit->hasFocus(); });
+        if (!editing) {
+            hotkeys_.setSuspended(false);
+        }
+    });
 }
 
 void HotkeyBinding::fillDriveLists(MainWindow& window) {
@@ -78,11 +161,18 @@ void HotkeyBinding::bind(MainWindow& window) {
     }
     window_ = &window;
     hotkeys_.setRowStates(this);
+    OptionsTab& ui = *window.controls().optionsTab;
     showDesktopNote(*window.controls().optionsTab);
     for (int row = 0; row < kHotkeyRows; ++row) {
-        connections_.push_back(QObject::connect(
-            window.controls().optionsTab->hotkeyBoxes[static_cast<std::size_t>(row)],
-            &QCheckBox::toggled, [this, row] { hotkeys_.rowCheckChanged(row); }));
+        const auto r = static_cast<std::size_t>(row);
+        connections_.push_back(QObject::connect(ui.hotkeyBoxes[r], &QCheckBox::toggled,
+                                                [this, row] { hotkeys_.rowCheckChanged(row); }));
+        connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::editingStarted,
+                                                [this] { hotkeys_.setSuspended(true); }));
+        connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::editingEnded,
+                                                [this] { editingEnded(); }));
+        connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::hintChanged,
+                                                [this, row] { noticeChanged(row); }));
     }
 }
 
@@ -102,21 +192,14 @@ void HotkeyBinding::showDesktopNote(OptionsTab& ui) {
     }
 }
 
-void HotkeyBinding::showDesktopKeys(int row) {
-    if (window_.isNull()) {
-        return;
-    }
-    QLabel* label =
-        window_->controls().optionsTab->hotkeyDesktopKeys.at(static_cast<std::size_t>(row));
-    const QString keys = hotkeys_.assignedKeys(row);
-    label->setText(keys.isEmpty() ? QString() : QStringLiteral("Desktop keys: %1").arg(keys));
-    label->setVisible(!keys.isEmpty());
-}
-
 bool HotkeyBinding::rowChecked(int row) const {
-    return !window_.isNull() && window_->controls()
-                                    .optionsTab->hotkeyBoxes.at(static_cast<std::size_t>(row))
-                                    ->isChecked();
+    if (window_.isNull()) {
+        return false;
+    }
+    // A hidden row (a door row without a drive) takes nothing, even when stored ticked.
+    const QCheckBox* box =
+        window_->controls().optionsTab->hotkeyBoxes.at(static_cast<std::size_t>(row));
+    return box->isChecked() && !box->isHidden();
 }
 
 bool HotkeyBinding::forceClose() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QMetaObject>
@@ -14,8 +15,9 @@ namespace halvane {
 class OptionsTab;
 
 // Connects the Options page's hotkey rows to the hotkeys: the drive lists come from the
-// platform, the key editors' words are registered, and ticking or unticking a row's check box
-// takes or gives back its combination at once.
+// platform, the key editors' words are registered, ticking or unticking a row's check box takes
+// or gives back its combination at once, and while one of the key editors has the focus the
+// program's own combinations make way for it.
 class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
   public:
     // `drives` may be null: no CD-ROM drives.
@@ -26,12 +28,18 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
     void validateDriveLists(MainWindow& window) override;
     void registerAllHotkeys(MainWindow& window) override;
 
+    // What a row says beside its editor: why its combination is not held, or why the editor
+    // refused what was typed; empty when all is well.
+    QString rowNotice(int row) const;
+    // Told of the row whose notice changed.
+    void setRowNoticeListener(std::function<void(int row, const QString& notice)> listener);
+
   private:
     void bind(MainWindow& window);
     // What the desktop says about global keys, below the rows; the rows off where it offers none.
     void showDesktopNote(OptionsTab& ui);
-    // Beside a row: the keys the desktop gave it.
-    void showDesktopKeys(int row);
+    void editingEnded();
+    void noticeChanged(int row);
     bool rowChecked(int row) const override;
     bool forceClose() const override;
 
@@ -39,6 +47,7 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
     platform::CdDriveOperations* drives_;
     QPointer<MainWindow> window_;
     std::vector<QMetaObject::Connection> connections_;
+    std::function<void(int, const QString&)> noticeListener_;
 };
 
 }  // namespace halvane

@@ -1,13 +1,16 @@
 #include <QApplication>
+#include <QStringDecoder>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/app_icon.h"
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/command_line_client.h"
+#include "app/display_guard.h"
 #include "app/scripting.h"
 #include "app/single_instance.h"
 #include "app/toolkit_defaults.h"
@@ -17,10 +20,13 @@
 
 namespace {
 
+// The arguments as given: a byte order mark in front of one is kept (the usual decoding drops
+// it), so that "\ufeffpoweroff" is not taken for an action name.
 QStringList programArguments(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+        QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::ConvertInitialBom);
+        arguments << decoder.decode(QByteArrayView(argv[i]));
     }
     return arguments;
 }
@@ -59,8 +65,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    // What is lost when the program cannot start: the request of the command line.
+    QString unfinished;
+    if (armed) {
+        unfinished = QStringLiteral("\"halvane %1\" was not carried out")
+                         .arg(programArguments(argc, argv).mid(1).join(u' '));
+    }
     halvane::ToolkitDefaults toolkitDefaults;
+    auto displayGuard = std::make_unique<halvane::DisplayGuard>(unfinished);
     QApplication app(argc, argv);
+    displayGuard.reset();
     toolkitDefaults.forgetForChildren();
     QApplication::setApplicationName(QStringLiteral("Halvane"));
     QApplication::setApplicationVersion(QStringLiteral(HALVANE_VERSION));
@@ -88,15 +102,27 @@ int main(int argc, char** argv) {
             }
             return 0;
         case halvane::SingleInstance::Start::NotAnswering:
-            std::fputs("Halvane is already running but does not answer.\n", stderr);
+            err << "Halvane is already running but does not answer";
+            if (!instance.problem().isEmpty()) {
+                err << ": " << instance.problem();
+            }
+            err << ".\n";
+            if (!unfinished.isEmpty()) {
+                err << "halvane: " << unfinished << ".\n";
+            }
             return 1;
         case halvane::SingleInstance::Start::Run:
+            if (!instance.problem().isEmpty()) {
+                err << "halvane: " << instance.problem() << '\n';
+            }
+            err.flush();
             break;
     }
 
     auto platform = halvane::platform::createPlatform();
     auto settings = std::make_unique<halvane::settings::SettingsStore>(
-        *platform->registry, *platform->autorun, QCoreApplication::applicationFilePath());
+        *platform->registry, *platform->autorun, QCoreApplication::applicationFilePath(),
+        platform->messageBox.get());
     std::unique_ptr<halvane::Application> program;
     try {
         program = std::make_unique<halvane::Application>(*platform, std::move(settings));

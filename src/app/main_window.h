@@ -131,6 +131,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void openWarning(int seconds, RunNowRequest& requester) override;
     void closeWarning() override;
     void executeAction(ActionKind kind, bool force) override;
+    bool confirmStart(ActionKind kind) override;
 
   signals:
     // A trigger hands its action to the executor (sent just before).

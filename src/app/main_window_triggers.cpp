@@ -31,7 +31,10 @@ std::optional<ActionKind> MainWindow::cpuAction() const {
 
 void MainWindow::onCountdownStartClicked() {
     ui_.countdownTab->start->setChecked(true);
-    countdown_->start(ui_.countdownTab->duration->time());
+    if (!countdown_->start(ui_.countdownTab->duration->time()) &&
+        !ui_.countdownTicker->isActive()) {
+        ui_.countdownTab->stop->setChecked(true);  // refused: nothing runs on this tab
+    }
 }
 
 void MainWindow::onCountdownTick() {
@@ -60,7 +63,9 @@ void MainWindow::onDateTimerTick() {
 
 void MainWindow::onCpuTimerStartClicked() {
     ui_.cpuTimerTab->start->setChecked(true);
-    cpuIdleTimer_->start();
+    if (!cpuIdleTimer_->start() && !ui_.cpuIdleTicker->isActive()) {
+        ui_.cpuTimerTab->stop->setChecked(true);  // refused: nothing runs on this tab
+    }
 }
 
 void MainWindow::onCpuIdleTick() {
@@ -91,9 +96,13 @@ void MainWindow::onQuickStartLinkClicked(int index) {
     if (index < 0 || index >= 6) {
         return;
     }
+    // The presets hibernate, which many machines cannot: refused, they change nothing.
+    if (!confirmStart(ActionKind::Hibernate)) {
+        return;
+    }
     ui_.countdownTab->duration->setTime(
         QTime::fromString(QString::fromLatin1(presets[index]), QStringLiteral("HH:mm:ss")));
-    countdown_->start(ui_.countdownTab->duration->time());
+    countdown_->start(ui_.countdownTab->duration->time(), ActionKind::Hibernate);
     ui_.countdownTab->actions[4]->setChecked(true);
     ui_.countdownTab->start->setChecked(true);
 }
@@ -151,6 +160,10 @@ void MainWindow::closeWarning() {
 void MainWindow::executeAction(ActionKind kind, bool force) {
     emit triggerFired(kind);
     executor_.ExecuteAction(kind, force);
+}
+
+bool MainWindow::confirmStart(ActionKind kind) {
+    return executor_.confirmStart(kind);
 }
 
 }  // namespace halvane

@@ -32,18 +32,19 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
         const auto k = static_cast<std::size_t>(i);
         hotkeyBoxes[k] = new QCheckBox(QString::fromLatin1(captions[i]));
         hotkeyBoxes[k]->setObjectName(QStringLiteral("hotkeyBox%1").arg(i + 1));
-        // Only the log-off field accepts every combination.
-        hotkeyEdits[k] =
-            new HotkeyEdit(0, i == 2 ? HotkeyRule::AnyCombination : HotkeyRule::NeedsModifier);
+        hotkeyEdits[k] = new HotkeyEdit(0);
         hotkeyEdits[k]->setObjectName(QStringLiteral("hotkeyEdit%1").arg(i + 1));
         hotkeyEdits[k]->setAccessibleName(QString::fromLatin1(captions[i]));
-        hotkeyDesktopKeys[k] = new QLabel;
-        hotkeyDesktopKeys[k]->setObjectName(QStringLiteral("hotkeyDesktopKeys%1").arg(i + 1));
-        hotkeyDesktopKeys[k]->setTextFormat(Qt::PlainText);
-        hotkeyDesktopKeys[k]->hide();
+        hotkeyNotices[k] = new QLabel;
+        hotkeyNotices[k]->setObjectName(QStringLiteral("hotkeyNotice%1").arg(i + 1));
+        hotkeyNotices[k]->setTextFormat(Qt::PlainText);
+        QPalette warning = hotkeyNotices[k]->palette();
+        warning.setColor(QPalette::WindowText, QColor(0xA0, 0x1C, 0x1C));
+        hotkeyNotices[k]->setPalette(warning);
+        hotkeyNotices[k]->hide();
         hkLayout->addWidget(hotkeyBoxes[k], i, 0);
         hkLayout->addWidget(hotkeyEdits[k], i, 1);
-        hkLayout->addWidget(hotkeyDesktopKeys[k], i, 3);
+        hkLayout->addWidget(hotkeyNotices[k], i, 2);
     }
     desktopNote = named(new QLabel, "desktopNote");
     desktopNote->setTextFormat(Qt::PlainText);
@@ -58,8 +59,8 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
     }
     openDriveList = named(new QComboBox, "openDriveList");
     closeDriveList = named(new QComboBox, "closeDriveList");
-    hkLayout->addWidget(openDriveList, 5, 2);
-    hkLayout->addWidget(closeDriveList, 6, 2);
+    hkLayout->addWidget(openDriveList, 5, 3);
+    hkLayout->addWidget(closeDriveList, 6, 3);
     openDriveList->setVisible(false);
     closeDriveList->setVisible(false);
 

@@ -36,8 +36,8 @@ class OptionsTab : public QWidget {
     QCheckBox* warningBox = nullptr;     // "Show warning window before action."
     std::array<QCheckBox*, settings::kHotkeyRows> hotkeyBoxes{};  // ticked: the row is taken
     std::array<HotkeyEdit*, settings::kHotkeyRows> hotkeyEdits{};
-    // Beside each row on desktops that hand out keys themselves: the keys the desktop gave.
-    std::array<QLabel*, settings::kHotkeyRows> hotkeyDesktopKeys{};
+    // Beside each editor, shown while its row holds no combination or refused what was typed.
+    std::array<QLabel*, settings::kHotkeyRows> hotkeyNotices{};
     // Below the rows: what this desktop does not let the program do; hidden where it lets it.
     QLabel* desktopNote = nullptr;
     // The CD drives the door rows act on. They only hold a selection and are never shown.

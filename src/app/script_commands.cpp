@@ -46,6 +46,8 @@ const QString ScriptCommands::kUnknownAction =
     QStringLiteral("org.halvane.Halvane1.Error.UnknownAction");
 const QString ScriptCommands::kOutOfRange = QStringLiteral("org.halvane.Halvane1.Error.OutOfRange");
 const QString ScriptCommands::kPastDate = QStringLiteral("org.halvane.Halvane1.Error.PastDate");
+const QString ScriptCommands::kNotAvailable =
+    QStringLiteral("org.halvane.Halvane1.Error.NotAvailable");
 
 QString scriptActionName(ActionKind kind) {
     return QLatin1String(kActionNames[static_cast<std::size_t>(kind)]);
@@ -62,9 +64,40 @@ std::optional<ActionKind> scriptAction(const QString& name) {
 
 QString unknownActionMessage(const QString& name) {
     return QStringLiteral(
-               "Unknown action \"%1\": the actions are poweroff, reboot, logoff, suspend, "
+               "Unknown action %1: the actions are poweroff, reboot, logoff, suspend, "
                "hibernate, monitor-off and alarm-clock.")
-        .arg(name);
+        .arg(quotedInput(name));
+}
+
+QString quotedInput(const QString& text) {
+    qsizetype shown = std::min(text.size(), kMaxQuotedChars);
+    if (shown < text.size() && shown > 0 && text[shown - 1].isHighSurrogate()) {
+        --shown;  // a character is not cut in two
+    }
+    QString result = QStringLiteral("\"");
+    for (qsizetype i = 0; i < shown; ++i) {
+        const QChar c = text[i];
+        const bool invisible = c.category() == QChar::Other_Format ||
+                               c.category() == QChar::Other_Control || (c.isSpace() && c != u' ');
+        if (invisible) {
+            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            result += c;
+        }
+    }
+    result += u'"';
+    if (shown < text.size()) {
+        result += QStringLiteral("...");
+    }
+    return result;
+}
+
+QDate firstShownDate() {
+    return QDate(1752, 9, 14);  // a date-time picker's default range
+}
+
+QDate lastShownDate() {
+    return QDate(9999, 12, 31);
 }
 
 QString triggerName(TriggerKind kind) {
@@ -90,6 +123,15 @@ QString statusLine(const ScriptStatus& status) {
 }
 
 TargetCheck checkTarget(qint64 unixSeconds, const QDateTime& now) {
+    // Far outside the calendar the conversion to a date fails: those are not shown either.
+    constexpr qint64 kCalendarSeconds = 400'000LL * 366 * 86400;
+    if (unixSeconds < -kCalendarSeconds || unixSeconds > kCalendarSeconds) {
+        return TargetCheck::Unshowable;
+    }
+    const QDate date = QDateTime::fromSecsSinceEpoch(unixSeconds).toLocalTime().date();
+    if (!date.isValid() || date < firstShownDate() || date > lastShownDate()) {
+        return TargetCheck::Unshowable;
+    }
     const qint64 present = now.toSecsSinceEpoch();
     if (unixSeconds <= present) {
         return TargetCheck::Passed;
@@ -127,16 +169,29 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                                    .arg(kMaxCountdownSeconds)
                                    .arg(request.seconds));
             }
+            if (auto bad = checkAvailable(kind)) {
+                return *bad;
+            }
             target_.startCountdown(static_cast<int>(request.seconds), kind);
             return {};
         case ScriptRequest::Method::StartAt: {
             if (auto bad = checkAction(request.action, kind)) {
                 return *bad;
             }
-            const QString when = targetText(request.unixSeconds);
-            switch (checkTarget(request.unixSeconds, now_())) {
+            const TargetCheck check = checkTarget(request.unixSeconds, now_());
+            const QString when =
+                check == TargetCheck::Unshowable ? QString() : targetText(request.unixSeconds);
+            switch (check) {
                 case TargetCheck::Fine:
                     break;
+                case TargetCheck::Unshowable:
+                    return refused(kOutOfRange,
+                                   QStringLiteral("The moment %1 seconds after 1970-01-01 00:00 "
+                                                  "UTC lies outside the dates Halvane can show "
+                                                  "(%2 to %3).")
+                                       .arg(request.unixSeconds)
+                                       .arg(firstShownDate().toString(Qt::ISODate),
+                                            lastShownDate().toString(Qt::ISODate)));
                 case TargetCheck::Passed:
                     return refused(
                         kPastDate,
@@ -152,6 +207,9 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                                                   "timer counts at most %2 seconds.")
                                        .arg(when)
                                        .arg(kMaxTargetSeconds));
+            }
+            if (auto bad = checkAvailable(kind)) {
+                return *bad;
             }
             target_.startAt(QDateTime::fromSecsSinceEpoch(request.unixSeconds).toLocalTime(), kind);
             return {};
@@ -176,6 +234,9 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                                    .arg(kMaxCpuPercent)
                                    .arg(request.percent));
             }
+            if (auto bad = checkAvailable(kind)) {
+                return *bad;
+            }
             target_.startCpuIdle(static_cast<int>(request.minutes),
                                  static_cast<int>(request.percent), kind);
             return {};
@@ -186,12 +247,22 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
             if (auto bad = checkAction(request.action, kind)) {
                 return *bad;
             }
+            if (auto bad = checkAvailable(kind)) {
+                return *bad;
+            }
             target_.runNow(kind);
             return {};
         case ScriptRequest::Method::Status:
             return {};
     }
     return {};
+}
+
+std::optional<ScriptResult> ScriptCommands::checkAvailable(ActionKind kind) {
+    if (const auto why = target_.refusal(kind)) {
+        return refused(kNotAvailable, *why);
+    }
+    return std::nullopt;
 }
 
 ScriptStatus ScriptCommands::status() const {

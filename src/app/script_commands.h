@@ -19,6 +19,11 @@ std::optional<ActionKind> scriptAction(const QString& name);
 // The message for a name that is none of them.
 QString unknownActionMessage(const QString& name);
 
+// What a person typed, quoted for a message: at most kMaxQuotedChars characters of it (then
+// "..."), with invisible characters written as \uXXXX so that the message shows why it differs.
+inline constexpr qsizetype kMaxQuotedChars = 64;
+QString quotedInput(const QString& text);
+
 enum class TriggerKind { None, Countdown, Date, CpuIdle };
 // "none", "countdown", "date", "cpu-idle".
 QString triggerName(TriggerKind kind);
@@ -26,10 +31,14 @@ QString triggerName(TriggerKind kind);
 // One line a script can read: "countdown poweroff 00:12:31", or "none".
 QString statusLine(const platform::ScriptStatus& status);
 
-// Whether a target date can be armed: the date timer counts whole seconds from its Start and
-// refuses a target that is not ahead, so a target must lie at least two seconds ahead; the count
-// is a 32-bit number of seconds, which ends about 68 years ahead.
-enum class TargetCheck { Fine, Passed, TooClose, TooFar };
+// Whether a target date can be armed: the date tab's pickers must be able to show it (Unshowable
+// otherwise); the date timer counts whole seconds from its Start and refuses a target that is
+// not ahead, so a target must lie at least two seconds ahead; the count is a 32-bit number of
+// seconds, which ends about 68 years ahead.
+enum class TargetCheck { Fine, Unshowable, Passed, TooClose, TooFar };
+// The dates the date tab's pickers show.
+QDate firstShownDate();
+QDate lastShownDate();
 TargetCheck checkTarget(qint64 unixSeconds, const QDateTime& now);
 // The target as the local date and time that the date tab's pickers show.
 QString targetText(qint64 unixSeconds);
@@ -51,6 +60,8 @@ class ScriptTarget {
     virtual void startCpuIdle(int minutes, int percent, ActionKind action) = 0;
     virtual void stop() = 0;
     virtual void runNow(ActionKind action) = 0;
+    // Why this machine would refuse `action` now, in one sentence; nothing when it would not.
+    virtual std::optional<QString> refusal(ActionKind /*action*/) { return std::nullopt; }
     // The triggers that count now (a date timer may count beside another trigger).
     virtual std::vector<RunningTrigger> running() const = 0;
 };
@@ -72,8 +83,12 @@ class ScriptCommands final : public platform::ScriptHandler {
     static const QString kUnknownAction;
     static const QString kOutOfRange;
     static const QString kPastDate;
+    static const QString kNotAvailable;
 
   private:
+    // Refused at once, before anything changes, when this machine cannot do `kind`.
+    std::optional<platform::ScriptResult> checkAvailable(ActionKind kind);
+
     ScriptTarget& target_;
     Clock now_;
 };

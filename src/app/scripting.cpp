@@ -8,7 +8,8 @@ namespace halvane {
 
 Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
                      ScriptCommands::Clock now, StatusPublisher::Clock monotonicMs)
-    : endpoint_(endpoint),
+    : executor_(program.executor()),
+      endpoint_(endpoint),
       target_(program.mainWindow(), program.trayHost().commands(), program.executor()),
       commands_(target_, std::move(now)),
       publisher_([this] { return commands_.status(); },
@@ -31,6 +32,11 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
         }
         statusMayHaveChanged();
     });
+    executor_.setFailureListener([this](ActionKind kind, const QString& reason) {
+        if (endpoint_ != nullptr) {
+            endpoint_->failed(scriptActionName(kind), reason);
+        }
+    });
     connect(&window, &MainWindow::triggersStopped, this, [this](bool wasRunning) {
         if (wasRunning && endpoint_ != nullptr) {
             endpoint_->stopped();
@@ -51,6 +57,10 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
         connect(preset, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
                 Qt::QueuedConnection);
     }
+}
+
+Scripting::~Scripting() {
+    executor_.setFailureListener({});
 }
 
 bool Scripting::publish() {

@@ -20,6 +20,7 @@ class Scripting final : public QObject, public platform::ScriptHandler {
     Scripting(Application& program, platform::ScriptEndpoint* endpoint,
               ScriptCommands::Clock now = &QDateTime::currentDateTime,
               StatusPublisher::Clock monotonicMs = {});
+    ~Scripting() override;
 
     // Starts taking requests over the endpoint; false where there is none.
     bool publish();
@@ -32,6 +33,7 @@ class Scripting final : public QObject, public platform::ScriptHandler {
   private:
     void statusMayHaveChanged();
 
+    ActionExecutor& executor_;
     platform::ScriptEndpoint* endpoint_;
     WindowScriptTarget target_;
     ScriptCommands commands_;

@@ -17,18 +17,22 @@ SingleInstance::SingleInstance(InstanceChannel& channel, platform::LaunchFeedbac
 
 SingleInstance::Start SingleInstance::start(const platform::ActivationRequest& request) {
     for (int round = 0; round < kClaimRounds; ++round) {
-        switch (channel_.claim()) {
+        const InstanceChannel::Claim claimed = channel_.claim();
+        problem_ = channel_.problem();
+        switch (claimed) {
             case InstanceChannel::Claim::Owned:
                 ownStartupId_ = request.startupId;
                 channel_.setActivationHandler(
                     [this](const platform::ActivationRequest& later) { activated(later); });
                 return Start::Run;
             case InstanceChannel::Claim::Unavailable:
-                // Without a lock the program runs as it always did.
+                // Without a lock the program runs as it always did; problem() says why.
                 ownStartupId_ = request.startupId;
                 return Start::Run;
-            case InstanceChannel::Claim::Taken:
-                switch (channel_.activateOwner(request)) {
+            case InstanceChannel::Claim::Taken: {
+                const InstanceChannel::Activation activation = channel_.activateOwner(request);
+                problem_ = channel_.problem();
+                switch (activation) {
                     case InstanceChannel::Activation::Done:
                         return Start::AlreadyRunning;
                     case InstanceChannel::Activation::NoAnswer:
@@ -37,7 +41,11 @@ SingleInstance::Start SingleInstance::start(const platform::ActivationRequest& r
                         break;  // it ended meanwhile: claim again
                 }
                 break;
+            }
         }
+    }
+    if (problem_.isEmpty()) {
+        problem_ = QStringLiteral("the running instance kept ending and starting again");
     }
     return Start::NotAnswering;
 }

@@ -22,6 +22,10 @@ class SingleInstance {
     // Decides how this start goes; `request` describes it (its launch-feedback id).
     Start start(const platform::ActivationRequest& request);
 
+    // Why the lock could not be taken (for Run) or the running instance not be reached (for
+    // NotAnswering), in words a person reads; empty when there is nothing to say.
+    const QString& problem() const { return problem_; }
+
     // What a later start does in the running instance. Requests that come before it is set are
     // kept and handled when it is.
     void setBringToFront(std::function<void()> bringToFront);
@@ -38,6 +42,7 @@ class SingleInstance {
     std::function<void()> bringToFront_;
     QByteArray ownStartupId_;
     bool pending_ = false;
+    QString problem_;
 };
 
 }  // namespace halvane

@@ -13,7 +13,7 @@ namespace halvane {
 TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("trayHost"));
     setWindowTitle(QStringLiteral("Halvane"));
-    endProgram_ = [] { QApplication::quit(); };
+    endProgram_ = &TrayHost::endEventLoop;
 
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("TrayMenu"));
@@ -47,6 +47,13 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
     iconTimer_->setInterval(1000);
     connect(iconTimer_, &QTimer::timeout, this, [this] { commands_.keepIcon(); });
     iconTimer_->start();
+}
+
+void TrayHost::endEventLoop() {
+    // Not quit(): that first asks every window to close and gives up when one refuses (the main
+    // window only hides itself), leaving the program running with whichever windows the asking
+    // had not reached yet. exit() cannot be refused.
+    QCoreApplication::exit(0);
 }
 
 void TrayHost::setEndProgram(std::function<void()> endProgram) {

@@ -22,8 +22,11 @@ class TrayHost : public QWidget, public TrayIconOperations {
     explicit TrayHost(QWidget* parent = nullptr);
 
     void setPeers(TrayPeers peers) { commands_.setPeers(std::move(peers)); }
-    // How the program's run is ended; the application's event loop is quit by default.
+    // How the program's run is ended; endEventLoop by default.
     void setEndProgram(std::function<void()> endProgram);
+    // Ends the application's event loop, and every modal loop running inside it, whatever
+    // windows are open.
+    static void endEventLoop();
 
     TrayCommands& commands() { return commands_; }
     void onExitClicked() { commands_.run(TrayItem::Exit); }

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "actions/power_messages.h"
 #include "app/main_window.h"
 #include "app/tray_commands.h"
 
@@ -89,6 +90,13 @@ void WindowScriptTarget::runAction(ActionKind action) {
             executor_.ExecuteAction(action, false);
             break;
     }
+}
+
+std::optional<QString> WindowScriptTarget::refusal(ActionKind action) {
+    if (const auto verdict = executor_.refusal(action)) {
+        return refusedMessage(action, *verdict, false);
+    }
+    return std::nullopt;
 }
 
 std::vector<RunningTrigger> WindowScriptTarget::running() const {

@@ -27,6 +27,7 @@ class WindowScriptTarget final : public ScriptTarget {
     // Runs once the request has been answered: an action that fails shows a message box,
     // which must not hold the script's answer back.
     void runNow(ActionKind action) override;
+    std::optional<QString> refusal(ActionKind action) override;
     std::vector<RunningTrigger> running() const override;
 
   private:

@@ -12,7 +12,7 @@ struct CreditsLine {
 // The people behind the program are named by their roles in this project.
 constexpr CreditsLine kLines[CreditsScroll::kRowCount] = {
     {"Halvane Zuri", 23},
-    {"Version 2.1", 22},
+    {"Version " HALVANE_VERSION, 22},
     {"(c) Halvane developers", 22},
     {"Use at your own risk.", 22},
     {"Main programmer:", 22},

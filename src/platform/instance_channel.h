@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 
@@ -34,6 +35,9 @@ class InstanceChannel {
     virtual Activation activateOwner(const ActivationRequest& request) = 0;
     // After Owned: `handler` runs inside the event loop for every later start.
     virtual void setActivationHandler(std::function<void(const ActivationRequest&)> handler) = 0;
+    // Why the last claim gave Unavailable or the last activation was not Done, in words a
+    // person reads (which folder, which socket, what the system said); empty when all went well.
+    virtual QString problem() const { return {}; }
 };
 
 }  // namespace halvane::platform

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QString>
+
+#include "platform/power_verdict.h"
 
 namespace halvane::platform {
 
@@ -45,6 +48,15 @@ class PowerOperations {
     virtual void setSystemPowerState(bool suspend, bool force) = 0;
     // WM_SYSCOMMAND / SC_MONITORPOWER with the given lParam, sent to the application's window.
     virtual void sendMonitorPower(int lParam) = 0;
+
+    // Whether the system would carry out `request` for this user now. Nothing where the
+    // platform has no such question to ask: the privilege steps above then decide, and the
+    // action calls report their own failures.
+    virtual std::optional<PowerVerdict> verdict(PowerRequest) { return std::nullopt; }
+    // Where a request that the system refuses or fails after it was sent is reported, from the
+    // event loop. Platforms that cannot tell never call it.
+    using FailureHandler = std::function<void(PowerRequest, const PowerVerdict&)>;
+    virtual void setFailureHandler(FailureHandler) {}
 };
 
 }  // namespace halvane::platform

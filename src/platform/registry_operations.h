@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
@@ -28,6 +29,21 @@ using RegistryKey = std::uintptr_t;
 inline constexpr std::uint32_t kKeyQueryValue = 0x0001;
 inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
 
+// One value to store: its key (below the root, created when missing), name, type and data.
+struct RegistryWrite {
+    QString keyPath;
+    QString name;
+    RegistryType type = RegistryType::String;
+    QByteArray data;
+};
+
+// Why values were not stored, in words a person reads: what could not be written (a file, a
+// key) and the reason ("Read-only file system", "No space left on device").
+struct RegistryWriteFailure {
+    QString target;
+    QString reason;
+};
+
 // The registry calls the settings store makes (RegOpenKeyEx, RegQueryValueEx, RegCreateKeyEx,
 // RegSetValueEx, RegCloseKey). Key and value names compare case-insensitively.
 // String data is bytes including the terminating zero, as RegQueryValueExA gives them.
@@ -48,6 +64,30 @@ class RegistryOperations {
     virtual bool setValue(RegistryKey key, const QString& name, RegistryType type,
                           const QByteArray& data) = 0;
     virtual void closeKey(RegistryKey key) = 0;
+
+    // Stores several values as one change: where the back end can, either all of them are
+    // stored or none is (a crash leaves the old values or the new ones, never a mix). Nothing
+    // when every value is stored. This default stores one value after the other, as the
+    // Windows registry does, and stops at the first that fails.
+    virtual std::optional<RegistryWriteFailure> setValues(RegistryRoot root,
+                                                          const std::vector<RegistryWrite>& writes);
 };
+
+inline std::optional<RegistryWriteFailure> RegistryOperations::setValues(
+    RegistryRoot root, const std::vector<RegistryWrite>& writes) {
+    for (const RegistryWrite& write : writes) {
+        const RegistryKey key = createKey(root, write.keyPath, kKeyAllAccess);
+        if (key == 0) {
+            return RegistryWriteFailure{write.keyPath, QStringLiteral("the key cannot be created")};
+        }
+        const bool stored = setValue(key, write.name, write.type, write.data);
+        closeKey(key);
+        if (!stored) {
+            return RegistryWriteFailure{write.keyPath + u'\\' + write.name,
+                                        QStringLiteral("the value cannot be written")};
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace halvane::platform

@@ -56,6 +56,8 @@ class ScriptEndpoint {
     virtual void fired(const QString& action) = 0;
     // The shared Stop ended a running trigger.
     virtual void stopped() = 0;
+    // The system refused `action`, or it failed once asked for; `reason` in plain words.
+    virtual void failed(const QString& /*action*/, const QString& /*reason*/) {}
 };
 
 // A start's end of the line: sends one request to the running instance and waits for its answer.

@@ -15,7 +15,13 @@ Countdown::Countdown(TriggerHost& host, SchedulerTimers& timers, ActionSelection
       selectedAction_(std::move(selectedAction)),
       saveOnTimerStart_(std::move(saveOnTimerStart)) {}
 
-void Countdown::start(QTime duration) {
+bool Countdown::start(QTime duration, std::optional<ActionKind> action) {
+    if (!action) {
+        action = selectedAction_();
+    }
+    if (action && !host_.confirmStart(*action)) {
+        return false;
+    }
     if (saveOnTimerStart_) {
         saveOnTimerStart_();
     }
@@ -29,6 +35,7 @@ void Countdown::start(QTime duration) {
     if (host_.displayTimeLeft()) {
         host_.showTimeLeftWindow();
     }
+    return true;
 }
 
 void Countdown::tick() {

@@ -20,8 +20,10 @@ class Countdown {
     Countdown(TriggerHost& host, SchedulerTimers& timers, ActionSelection selectedAction,
               SaveSettings saveOnTimerStart);
 
-    // Start: saves the settings, ends every running trigger and counts from `duration`.
-    void start(QTime duration);
+    // Start: saves the settings, ends every running trigger and counts from `duration` towards
+    // `action` (by default the selected one). False, with nothing changed, when the host
+    // refuses the action.
+    bool start(QTime duration, std::optional<ActionKind> action = std::nullopt);
     // One tick.
     void tick();
 

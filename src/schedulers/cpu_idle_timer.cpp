@@ -24,7 +24,10 @@ int CpuIdleTimer::resetCount() const {
     return std::clamp(inputs_.minutes(), -kMaxMinutes, kMaxMinutes) * 60;
 }
 
-void CpuIdleTimer::start() {
+bool CpuIdleTimer::start() {
+    if (const auto action = selectedAction_(); action && !host_.confirmStart(*action)) {
+        return false;
+    }
     if (saveOnTimerStart_) {
         saveOnTimerStart_();
     }
@@ -35,6 +38,7 @@ void CpuIdleTimer::start() {
     if (host_.displayTimeLeft()) {
         host_.showTimeLeftWindow();
     }
+    return true;
 }
 
 void CpuIdleTimer::tick() {

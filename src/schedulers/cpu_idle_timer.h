@@ -27,7 +27,8 @@ class CpuIdleTimer {
                  SaveSettings saveOnTimerStart, Inputs inputs);
 
     // Start: saves the settings, ends every running trigger and waits M minutes of low load.
-    void start();
+    // False, with nothing changed, when the host refuses the selected action.
+    bool start();
     // One tick of its once-a-second timer.
     void tick();
 

@@ -71,6 +71,9 @@ bool DateTimer::start(const QDate& date, const QTime& time) {
         }
         return false;
     }
+    if (const auto action = selectedAction_(); action && !host_.confirmStart(*action)) {
+        return false;
+    }
     if (host_.displayTimeLeft()) {
         host_.showTimeLeftWindow();
     }

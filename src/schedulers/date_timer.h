@@ -36,7 +36,8 @@ class DateTimer {
               ErrorBox showError, Clock now = &QDateTime::currentDateTime);
 
     // Start for the target `date` at `time` (fractions of a second drop out). A target that is
-    // not in the future is refused with an error box and starts nothing. A countdown or CPU
+    // not in the future is refused with an error box and starts nothing, and so is an action the
+    // host refuses. A countdown or CPU
     // timer that runs goes on beside this one. Returns whether the timer was started.
     bool start(const QDate& date, const QTime& time);
     // One tick of the date timer's timer.

@@ -38,6 +38,9 @@ class TriggerHost {
     virtual void closeWarning() = 0;
 
     virtual void executeAction(ActionKind kind, bool force) = 0;
+    // Before a Start arms `kind`: false, once the person has been told why, when this machine
+    // would refuse the action. A Start refused so changes nothing.
+    virtual bool confirmStart(ActionKind /*kind*/) { return true; }
 };
 
 }  // namespace halvane

@@ -2,8 +2,10 @@
 
 #include <span>
 
+#include "settings/action_choice.h"
 #include "settings/registry_values.h"
 #include "settings/settings_table.h"
+#include "settings/value_batch.h"
 
 namespace halvane::settings {
 
@@ -90,8 +92,8 @@ constexpr Step kTimerStart[] = {
 };
 constexpr Step kWindowState[] = {{Group::Page}, {Group::TimeLeftPosition}};
 
-// The registry values, each one on its own: a value that cannot be read gives nothing, a write
-// that fails (or throws) is dropped.
+// The registry values: a value that cannot be read gives nothing; writes are collected into
+// one batch, which the operation writes as one change at its end.
 class Values {
   public:
     explicit Values(platform::RegistryOperations& registry) : registry_(registry) {}
@@ -118,16 +120,14 @@ class Values {
     }
 
     void write(const Setting& row, const QString& value) {
-        try {
-            writeStringValue(registry_, RegistryRoot::LocalMachine, keyPath(row.key), row.name,
-                             value);
-        } catch (...) {
-            // ignored like any other failed write
-        }
+        batch_.setText(keyPath(row.key), row.name, value);
     }
+    // Everything written so far, as one change: nothing when it went through.
+    std::optional<platform::RegistryWriteFailure> commit() { return batch_.write(registry_); }
 
   private:
     platform::RegistryOperations& registry_;
+    ValueBatch batch_;
 };
 
 // Loads one value into `settings`; false when it could not be read (nothing changed then).
@@ -141,16 +141,7 @@ bool loadValue(Values& values, const Setting& row, Settings& settings, int listC
             }
             return false;
         case Kind::Choice:
-            if (const auto v = values.flag(row)) {
-                const ChoiceField& choice = std::get<ChoiceField>(row.field);
-                ActionFlags& flags = choice.flags(settings);
-                if (*v) {
-                    flags.fill(false);
-                }
-                flags[static_cast<std::size_t>(choice.index)] = *v;
-                return true;
-            }
-            return false;
+            return false;  // read with the rest of its set (loadChoices)
         case Kind::Integer:
         case Kind::ListIndex: {
             const int high = row.kind == Kind::ListIndex ? listCount - 1 : row.maximum;
@@ -207,8 +198,27 @@ QString storedForm(const Setting& row, Settings& settings) {
     return {};
 }
 
+// A set of action flags is read together: the tab it belongs to always shows one action.
+void loadChoices(Values& values, const std::vector<const Setting*>& rows, Settings& settings) {
+    std::vector<std::optional<bool>> stored;
+    stored.reserve(rows.size());
+    for (const Setting* row : rows) {
+        stored.push_back(values.flag(*row));
+    }
+    if (const auto chosen = chosenAction(stored)) {
+        const ChoiceField& choice = std::get<ChoiceField>(rows[*chosen]->field);
+        ActionFlags& flags = choice.flags(settings);
+        flags.fill(false);
+        flags[static_cast<std::size_t>(choice.index)] = true;
+    }
+}
+
 void loadGroup(Values& values, const Step& step, Settings& settings, int listCount) {
     const std::vector<const Setting*> rows = settingsOf(step.group);
+    if (!rows.empty() && rows.front()->kind == Kind::Choice) {
+        loadChoices(values, rows, settings);
+        return;
+    }
     if (step.mode == Mode::Pair) {
         Settings loaded = settings;
         bool all = true;
@@ -235,8 +245,12 @@ void loadGroup(Values& values, const Step& step, Settings& settings, int listCou
 }  // namespace
 
 SettingsStore::SettingsStore(platform::RegistryOperations& registry,
-                             platform::AutorunOperations& autorun, QString programPath)
-    : registry_(registry), autorun_(autorun), programPath_(std::move(programPath)) {}
+                             platform::AutorunOperations& autorun, QString programPath,
+                             platform::MessageBoxOperations* messageBox)
+    : registry_(registry),
+      autorun_(autorun),
+      programPath_(std::move(programPath)),
+      saveFailure_(messageBox) {}
 
 void SettingsStore::setAutorun(bool on) {
     try {
@@ -282,6 +296,7 @@ bool SettingsStore::loadAfterDriveLists(Settings& settings, int driveCount) {
             firstRun = true;
         }
     }
+    saveFailure_.saved(values.commit());
     return firstRun;
 }
 
@@ -313,6 +328,7 @@ void SettingsStore::save(const Settings& settings, SaveMoment moment) {
             values.write(*row, storedForm(*row, saved));
         }
     }
+    saveFailure_.saved(values.commit());
 }
 
 }  // namespace halvane::settings

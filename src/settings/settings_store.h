@@ -3,22 +3,28 @@
 #include <QString>
 
 #include "platform/autorun_operations.h"
+#include "platform/message_box.h"
 #include "platform/registry_operations.h"
+#include "settings/save_failure_notice.h"
 #include "settings/settings_storage.h"
 
 namespace halvane::settings {
 
 // The settings kept in the registry, value by value as the settings table describes them.
-// The store keeps no state of its own between operations.
+// The store keeps no state of its own between operations (but whether a failed save was told).
 //
 // A value that is missing, of another type than REG_SZ, not convertible or outside its bounds
-// is not loaded. Failed writes are ignored and the remaining writes of the operation still run;
-// no operation lets an exception out.
+// is not loaded. A trigger tab's action flags are loaded together, so that the tab shows one
+// action (see chosenAction). Each save (and the first-run marker) is one batch, written as one
+// change: after a crash the file holds the old values or the new ones. A save that fails is told
+// once per run (SaveFailureNotice); the program goes on with its values and the next save tries
+// again. No operation lets an exception out.
 class SettingsStore final : public SettingsStorage {
   public:
     // `programPath` is the absolute path of the program file, written into the autorun entry.
+    // `messageBox` tells a failed save (stderr alone without one).
     SettingsStore(platform::RegistryOperations& registry, platform::AutorunOperations& autorun,
-                  QString programPath);
+                  QString programPath, platform::MessageBoxOperations* messageBox = nullptr);
 
     void loadAtStart(Settings& settings) override;
     bool loadAfterDriveLists(Settings& settings, int driveCount) override;
@@ -32,6 +38,7 @@ class SettingsStore final : public SettingsStorage {
     platform::RegistryOperations& registry_;
     platform::AutorunOperations& autorun_;
     QString programPath_;
+    SaveFailureNotice saveFailure_;
 };
 
 }  // namespace halvane::settings

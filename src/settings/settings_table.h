@@ -13,8 +13,8 @@ namespace halvane::settings {
 
 // What a stored value holds, and so how it is read and written:
 // Flag       "-1"/"0"; read as any whole number (non-zero true) or "True"/"False"
-// Choice     a flag of one action in a set: a stored true selects it and deselects the others,
-//            a stored false only deselects it
+// Choice     a flag of one action in a set, read with the others: the one stored true is
+//            selected; none or several stored true select the first (a tab shows one action)
 // Integer    decimal, read only within [minimum, maximum]
 // ListIndex  decimal, read only within -1 and the last entry of a list known when loading
 // Time       "HH:mm:ss", ':' whatever the locale says

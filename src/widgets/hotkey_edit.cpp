@@ -23,22 +23,25 @@ bool isModifierKey(int key) {
            key == Qt::Key_Super_R;
 }
 
-// Keys the editor leaves to the window: focus moves and the window's Esc shortcut.
+// Keys the editor leaves to the window: the focus moves.
 bool leftToTheWindow(const QKeyEvent& event) {
-    const int key = event.key();
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab ||
-           (key == Qt::Key_Escape && modifierByte(event.modifiers()) == 0);
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
 
 }  // namespace
 
-HotkeyEdit::HotkeyEdit(HotkeyWord initial, HotkeyRule rule, QWidget* parent)
-    : QLineEdit(parent), keys_(keysOfWord(initial)), rule_(rule) {
+HotkeyEdit::HotkeyEdit(HotkeyWord initial, QWidget* parent)
+    : QLineEdit(parent), keys_(keysOfWord(initial)), keysBeforeEdit_(keys_) {
     setReadOnly(true);  // text comes only from key presses
     showKeys();
 }
 
+QString HotkeyEdit::needsModifierHint() {
+    return QStringLiteral("Hold Ctrl or Alt with the key");
+}
+
 void HotkeyEdit::setValue(HotkeyWord word) {
+    setHint({});
     setKeys(keysOfWord(word));
 }
 
@@ -48,12 +51,20 @@ void HotkeyEdit::setKeys(HotkeyKeys keys) {
     emit valueChanged(value());
 }
 
+void HotkeyEdit::setHint(const QString& hint) {
+    if (hint != hint_) {
+        hint_ = hint;
+        emit hintChanged(hint_);
+    }
+}
+
 void HotkeyEdit::showKeys() {
     setText(hotkeyText(value()));
 }
 
 bool HotkeyEdit::event(QEvent* event) {
-    // Combinations typed here belong to the editor, not to the window's menu shortcuts.
+    // Combinations typed here belong to the editor, not to the window's menu shortcuts: Esc
+    // here cancels the edit, it does not end the program.
     if (event->type() == QEvent::ShortcutOverride &&
         !leftToTheWindow(*static_cast<QKeyEvent*>(event))) {
         event->accept();
@@ -70,7 +81,13 @@ void HotkeyEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     const int key = event->key();
     const std::uint8_t modifiers = modifierByte(event->modifiers());
+    if (key == Qt::Key_Escape && modifiers == 0) {
+        setHint({});
+        setKeys(keysBeforeEdit_);
+        return;
+    }
     if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && modifiers == 0) {
+        setHint({});
         setKeys(HotkeyKeys{});
         return;
     }
@@ -86,7 +103,14 @@ void HotkeyEdit::keyPressEvent(QKeyEvent* event) {
         showKeys();  // a key without a code keeps the old value
         return;
     }
-    setKeys(applyHotkeyRule(rule_, HotkeyKeys{*vk, modifiers}, keys_));
+    const HotkeyKeys typed{*vk, modifiers};
+    if (!hasCommandModifier(wordOfKeys(typed))) {
+        setHint(needsModifierHint());
+        showKeys();
+        return;
+    }
+    setHint({});
+    setKeys(typed);
 }
 
 void HotkeyEdit::keyReleaseEvent(QKeyEvent* event) {
@@ -96,9 +120,16 @@ void HotkeyEdit::keyReleaseEvent(QKeyEvent* event) {
     }
 }
 
+void HotkeyEdit::focusInEvent(QFocusEvent* event) {
+    keysBeforeEdit_ = keys_;
+    QLineEdit::focusInEvent(event);
+    emit editingStarted();
+}
+
 void HotkeyEdit::focusOutEvent(QFocusEvent* event) {
     showKeys();
     QLineEdit::focusOutEvent(event);
+    emit editingEnded();
 }
 
 }  // namespace halvane

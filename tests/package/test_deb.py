@@ -36,7 +36,9 @@ def expected_files():
     """The files the package must hold (paths without the leading "./")."""
     files = {
         "usr/bin/halvane",
-        "usr/lib/halvane/halvane-sound.so",  # the alarm's sound, loaded at the first alarm
+        "usr/lib/halvane/modules/halvane-sound.so",  # the alarm's sound, loaded at the first alarm
+        "usr/share/doc/halvane/copyright",
+        "usr/share/doc/halvane/changelog.gz",
         f"usr/share/applications/{APP_ID}.desktop",
         f"usr/share/metainfo/{APP_ID}.metainfo.xml",
         "usr/share/man/man1/halvane.1.gz",
@@ -81,6 +83,15 @@ def check_control(deb, args, arch):
     assert re.search(r"libqt6core6 \(>= 6\.\d", fields["Depends"]), fields["Depends"]
     # Wayland sessions without XWayland need Qt's Wayland platform.
     assert "qt6-wayland" in fields.get("Recommends", ""), fields.get("Recommends")
+    # The sound module is private to the program: nothing runs ldconfig for it.
+    with_scripts = os.path.join(os.path.dirname(deb), "control")
+    shutil.rmtree(with_scripts, ignore_errors=True)
+    assert run(["dpkg-deb", "-e", deb, with_scripts]).returncode == 0
+    for script in ("postinst", "postrm", "triggers"):
+        path = os.path.join(with_scripts, script)
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as text:
+                assert "ldconfig" not in text.read(), f"{script} runs ldconfig"
 
 
 def check_file_list(deb):
@@ -194,6 +205,42 @@ def check_icons(root):
     assert svg.tag == "{http://www.w3.org/2000/svg}svg", svg.tag
 
 
+def check_licence_and_releases(root, args):
+    """One licence and one version everywhere: the package's copyright file (Debian's
+    machine-readable format) carries the licence of LICENSE, the changelog, the program's
+    --version and its About window name the version the package has."""
+    doc = os.path.join(root, "usr", "share", "doc", "halvane")
+    with open(os.path.join(doc, "copyright"), encoding="utf-8") as text:
+        copyright_file = text.read()
+    paragraphs = [dict(re.findall(r"^([A-Za-z-]+):[ \t]*(.*)$", p, re.M))
+                  for p in copyright_file.split("\n\n")]
+    assert paragraphs[0].get("Format") == \
+        "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/", paragraphs[0]
+    files = next(p for p in paragraphs if "Files" in p)
+    assert files["Files"] == "*" and files["License"] == "MIT", files
+    assert files["Copyright"] == "2026 The Halvane developers", files
+    with open(os.path.join(SOURCE, "LICENSE"), encoding="utf-8") as text:
+        licence = text.read()
+    assert "Copyright (c) 2026 The Halvane developers" in licence
+    grant = licence[licence.index("Permission is hereby granted"):].split()
+    stated = copyright_file[copyright_file.index("Permission is hereby granted"):]
+    assert [word for word in stated.split() if word != "."] == grant, \
+        "the copyright file's licence text is not LICENSE's"
+
+    with gzip.open(os.path.join(doc, "changelog.gz"), "rt", encoding="utf-8") as text:
+        first = text.readline()
+    assert first.startswith(f"halvane ({args.version}) "), first
+    program = os.path.join(root, "usr", "bin", "halvane")
+    shown = run([program, "--version"])
+    assert shown.returncode == 0 and shown.stdout == f"halvane {args.version}\n", shown
+    with open(program, "rb") as binary:
+        assert f"Version {args.version}".encode() in binary.read(), \
+            "the About window's version is not the package's"
+    metainfo = ElementTree.parse(os.path.join(root, "usr", "share", "metainfo",
+                                              f"{APP_ID}.metainfo.xml")).getroot()
+    assert metainfo.findtext("project_license") == "MIT"
+
+
 def check_fresh_install(deb):
     """apt resolves every dependency from Debian's archive on a system with nothing installed."""
     if not glob.glob("/var/lib/apt/lists/*_Packages*"):
@@ -226,6 +273,7 @@ def main():
         ("AppStream metadata", lambda: check_metainfo(root, args)),
         ("manual page", lambda: check_manual(root)),
         ("icons", lambda: check_icons(root)),
+        ("licence and releases", lambda: check_licence_and_releases(root, args)),
         ("installation on a fresh system", lambda: check_fresh_install(deb)),
     ]
     failed = 0

@@ -180,7 +180,7 @@ TEST_F(DBusScriptFixture, TheExportedInterfaceIsTheOneTheRepositoryDescribes) {
     QFile file(QStringLiteral(HALVANE_INTERFACE_XML));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList described = members(QString::fromUtf8(file.readAll()), kInterface);
-    EXPECT_EQ(described.size(), 10);
+    EXPECT_EQ(described.size(), 11);
     EXPECT_EQ(members(reply.arguments().value(0).toString(), kInterface), described);
 }
 
@@ -220,6 +220,24 @@ TEST_F(DBusScriptFixture, MethodsReachTheHandlerAndRefusalsComeBackAsErrors) {
         call(QStringLiteral("StartCountdown"), {QStringLiteral("90"), QStringLiteral("poweroff")});
     EXPECT_EQ(wrong.type(), QDBusMessage::ErrorMessage);
     EXPECT_TRUE(handler.requests.isEmpty());
+}
+
+// A name reaches the checks as the script sent it: invisible characters and blanks included.
+// (A byte order mark at the very start is the exception: Qt's D-Bus decoding drops it before
+// the program sees the text.)
+TEST_F(DBusScriptFixture, ActionNamesArriveAsSent) {
+    ASSERT_TRUE(endpoint.publish(handler));
+    const QString names[] = {
+        QStringLiteral("poweroff") + QChar(0xFEFF),
+        QStringLiteral(" poweroff"),
+        QStringLiteral("power\u200Boff"),
+    };
+    for (const QString& name : names) {
+        handler.requests.clear();
+        call(QStringLiteral("RunNow"), {name});
+        EXPECT_EQ(handler.requests, QStringList{QStringLiteral("4 0 0 0 0 ") + name})
+            << name.toStdU16String().size();
+    }
 }
 
 TEST_F(DBusScriptFixture, PropertiesReadTheHandlersStatus) {

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -272,6 +274,63 @@ TEST(SessionInstanceChannel, ASessionBusIsNamedOrTheUsersBusSocketExists) {
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
     qputenv("XDG_RUNTIME_DIR", savedRuntime);
+}
+
+// Two starts at the same moment, one with a session bus and one without: the lock file decides,
+// and the one that loses reaches the winner over whichever channel it has.
+TEST(SessionInstanceChannel, StartsWithAndWithoutABusAtOnceLeaveOneSurvivor) {
+    constexpr int kRounds = 20;
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    QTemporaryDir dir;
+    const QString runtime = makePrivateFolder(dir, "run");
+    QProcessEnvironment withBus = QProcessEnvironment::systemEnvironment();
+    withBus.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    withBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    QProcessEnvironment withoutBus = withBus;
+    withoutBus.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        QProcess starts[2];
+        starts[0].setProcessEnvironment(round % 2 == 0 ? withBus : withoutBus);
+        starts[1].setProcessEnvironment(round % 2 == 0 ? withoutBus : withBus);
+        for (QProcess& start : starts) {
+            start.start(QStringLiteral(HALVANE_INSTANCE_HOLDER), {QStringLiteral("session")});
+        }
+        QStringList firstLines;
+        int survivor = -1;
+        for (int i = 0; i < 2; ++i) {
+            const QDeadlineTimer deadline(15000);
+            while (!starts[i].canReadLine() && !deadline.hasExpired()) {
+                starts[i].waitForReadyRead(100);
+            }
+            firstLines << QString::fromUtf8(starts[i].readLine()).trimmed();
+            if (firstLines.back() == QLatin1String("owned")) {
+                survivor = i;
+            }
+        }
+        ASSERT_NE(survivor, -1) << firstLines.join(u',').toStdString();
+        const int other = 1 - survivor;
+        EXPECT_EQ(firstLines[other], QStringLiteral("taken done"));
+        EXPECT_TRUE(starts[other].waitForFinished(5000));
+        const QDeadlineTimer deadline(5000);
+        while (!starts[survivor].canReadLine() && !deadline.hasExpired()) {
+            starts[survivor].waitForReadyRead(100);
+        }
+        EXPECT_EQ(starts[survivor].readLine().trimmed(), QByteArray("activated session-start"));
+        EXPECT_EQ(starts[survivor].state(), QProcess::Running);
+        starts[survivor].kill();
+        starts[survivor].waitForFinished(5000);
+        // The next round begins once the bus has seen the name's owner go.
+        QDBusConnection watcher = bus.connection();
+        const QDeadlineTimer released(5000);
+        while (watcher.interface()->isServiceRegistered(
+                   QString::fromLatin1(DBusInstanceChannel::kServiceName)) &&
+               !released.hasExpired()) {
+            QThread::msleep(10);
+        }
+    }
 }
 
 TEST(X11LaunchFeedback, RemoveMessageQuotesIdsThatNeedIt) {

@@ -11,17 +11,21 @@
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/child_process.h"
 #include "platform/linux/dbus_calls.h"
 #include "platform/linux/dpms_monitor.h"
 #include "platform/linux/logind_power.h"
+#include "platform/linux/logind_verdicts.h"
 
 #include <X11/Xlib.h>
 
@@ -456,6 +460,156 @@ TEST_F(LogindPowerTest, WithoutASystemBusNoTokenOpensAndNothingHappens) {
     power.setSystemPowerState(true, false);
     power.sendMonitorPower(1);
     EXPECT_TRUE(logindActions().isEmpty()) << logindActions().join(' ').toStdString();
+}
+
+using halvane::platform::PowerRefusal;
+using halvane::platform::PowerRequest;
+using halvane::platform::PowerVerdict;
+
+const std::pair<PowerRequest, const char*> kQuestions[] = {
+    {PowerRequest::PowerOff, "CanPowerOff"},
+    {PowerRequest::Reboot, "CanReboot"},
+    {PowerRequest::Suspend, "CanSuspend"},
+    {PowerRequest::Hibernate, "CanHibernate"},
+};
+
+TEST_F(LogindPowerTest, EachRequestIsAskedAboutWithItsOwnQuestion) {
+    const std::pair<const char*, PowerRefusal> answers[] = {
+        {"yes", PowerRefusal::Allowed},
+        {"challenge", PowerRefusal::Allowed},  // the desktop asks for a password
+        {"no", PowerRefusal::NotAuthorised},
+        {"na", PowerRefusal::NotSupported},
+    };
+    LogindPower power;
+    for (const auto& [request, question] : kQuestions) {
+        for (const auto& [answer, refusal] : answers) {
+            SCOPED_TRACE(std::string(question) + " " + answer);
+            // Every other question answers the opposite, so only the request's own can decide.
+            for (const auto& [other, otherQuestion] : kQuestions) {
+                const bool own = other == request;
+                addLogindMethod(
+                    QLatin1String(otherQuestion), {}, QStringLiteral("s"),
+                    QStringLiteral("ret = '%1'")
+                        .arg(own ? QLatin1String(answer)
+                                 : QLatin1String(refusal == PowerRefusal::Allowed ? "na" : "yes")));
+            }
+            const std::optional<PowerVerdict> verdict = power.verdict(request);
+            ASSERT_TRUE(verdict.has_value());
+            EXPECT_EQ(verdict->refusal, refusal);
+        }
+    }
+    // Log off asks nothing: the session's own user may always end it.
+    ASSERT_EQ(mock(QStringLiteral("ClearCalls")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(power.verdict(PowerRequest::LogOff), PowerVerdict{});
+    for (const auto& [request, question] : kQuestions) {
+        EXPECT_TRUE(logindCalls(QLatin1String(question)).empty()) << question;
+    }
+    EXPECT_TRUE(logindActions().isEmpty()) << logindActions().join(' ').toStdString();
+}
+
+TEST_F(LogindPowerTest, WithoutLogindEveryQuestionSaysSo) {
+    desktop->logind->stop();
+    LogindPower power;
+    for (const auto& [request, question] : kQuestions) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(power.verdict(request), (PowerVerdict{PowerRefusal::NoService, {}}));
+    }
+}
+
+// Runs the event loop until the failure handler has been called or `ms` have passed.
+std::vector<std::pair<PowerRequest, PowerVerdict>> failuresOf(LogindPower& power,
+                                                              const std::function<void()>& request,
+                                                              int ms = 5000) {
+    std::vector<std::pair<PowerRequest, PowerVerdict>> failures;
+    power.setFailureHandler([&failures](PowerRequest which, const PowerVerdict& verdict) {
+        failures.emplace_back(which, verdict);
+    });
+    request();
+    QDeadlineTimer deadline(ms);
+    while (failures.empty() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    power.setFailureHandler({});
+    return failures;
+}
+
+TEST_F(LogindPowerTest, ARefusedActionReachesTheFailureHandlerWithTheReason) {
+    const auto raise = [](const char* name) {
+        return QStringLiteral("raise dbus.exceptions.DBusException('refused', name='%1')")
+            .arg(QLatin1String(name));
+    };
+    addLogindMethod(QStringLiteral("Hibernate"), QStringLiteral("b"), {},
+                    raise("org.freedesktop.login1.SleepVerbNotSupported"));
+    addLogindMethod(QStringLiteral("PowerOff"), QStringLiteral("b"), {},
+                    raise("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired"));
+    LogindPower power;
+
+    auto failures = failuresOf(power, [&] { power.setSystemPowerState(false, true); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].first, PowerRequest::Hibernate);
+    EXPECT_EQ(failures[0].second, (PowerVerdict{PowerRefusal::NotSupported, {}}));
+
+    failures = failuresOf(power, [&] { power.exitWindowsEx(12, 0); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].first, PowerRequest::PowerOff);
+    EXPECT_EQ(failures[0].second, (PowerVerdict{PowerRefusal::NotAuthorised, {}}));
+
+    // With a program blocking shutdown, the refusal is the program's doing and names it. A sleep
+    // blocker and a delay-mode one have nothing to do with it.
+    const QDBusMessage blocker = halvane::platform::callWithTimeout(
+        QDBusConnection::systemBus(), kLogind, kLogindPath, kManager, QStringLiteral("Inhibit"),
+        {QStringLiteral("shutdown:sleep"), QStringLiteral("Backup"),
+         QStringLiteral("Copying files"), QStringLiteral("block")},
+        kTimeoutMs);
+    ASSERT_EQ(blocker.type(), QDBusMessage::ReplyMessage) << blocker.errorMessage().toStdString();
+    for (const char* other : {"sleep", "shutdown"}) {
+        const QDBusMessage unrelated = halvane::platform::callWithTimeout(
+            QDBusConnection::systemBus(), kLogind, kLogindPath, kManager, QStringLiteral("Inhibit"),
+            {QLatin1String(other), QStringLiteral("Player"), QStringLiteral("Playing"),
+             QLatin1String(std::string_view(other) == "sleep" ? "block" : "delay")},
+            kTimeoutMs);
+        ASSERT_EQ(unrelated.type(), QDBusMessage::ReplyMessage);
+    }
+    failures = failuresOf(power, [&] { power.exitWindowsEx(12, 0); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].second,
+              (PowerVerdict{PowerRefusal::Inhibited, QStringLiteral("Backup (Copying files)")}));
+
+    // An action logind carries out reports nothing.
+    EXPECT_TRUE(failuresOf(
+                    power, [&] { power.setSystemPowerState(true, false); }, 500)
+                    .empty());
+    EXPECT_EQ(logindCalls(QStringLiteral("Suspend")).size(), 1u);
+}
+
+TEST(LogindVerdicts, ErrorNamesReadAsReasons) {
+    using halvane::platform::verdictOfError;
+    const std::pair<const char*, PowerRefusal> cases[] = {
+        {"org.freedesktop.login1.SleepVerbNotSupported", PowerRefusal::NotSupported},
+        {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired",
+         PowerRefusal::NotAuthorised},
+        {"org.freedesktop.DBus.Error.AccessDenied", PowerRefusal::NotAuthorised},
+        {"org.freedesktop.DBus.Error.ServiceUnknown", PowerRefusal::NoService},
+        {"org.freedesktop.DBus.Error.NoReply", PowerRefusal::NoAnswer},
+        {"org.freedesktop.login1.OperationInProgress", PowerRefusal::Other},
+    };
+    for (const auto& [name, refusal] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(verdictOfError(QLatin1String(name), QStringLiteral("said"), {}).refusal, refusal);
+    }
+    EXPECT_EQ(verdictOfError(QStringLiteral("org.freedesktop.login1.OperationInProgress"),
+                             QStringLiteral("There's already a shutdown operation in progress"), {})
+                  .detail,
+              QStringLiteral("There's already a shutdown operation in progress"));
+    // Blockers turn an authorisation error into the blockers' doing, and nothing else.
+    EXPECT_EQ(verdictOfError(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), {},
+                             QStringLiteral("Backup"))
+                  .refusal,
+              PowerRefusal::Inhibited);
+    EXPECT_EQ(verdictOfError(QStringLiteral("org.freedesktop.login1.SleepVerbNotSupported"), {},
+                             QStringLiteral("Backup"))
+                  .refusal,
+              PowerRefusal::NotSupported);
 }
 
 // A desktop's session manager: the calls that end its session without asking.

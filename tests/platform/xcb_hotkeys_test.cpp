@@ -128,6 +128,21 @@ TEST_F(XcbHotkeysTest, AGrabbedCombinationArrivesOnceWhateverTheLockKeysSay) {
     EXPECT_EQ(pressedIds(keys), std::vector<int>{});
 }
 
+TEST_F(XcbHotkeysTest, AKeypadKeyIsTheKeypadKeyWithNumLockOnOrOff) {
+    XcbHotkeys keys(connection);
+    ASSERT_TRUE(keys.registerHotkey(1, kCtrl | kAlt, 0x61));  // Num 1
+    // Num Lock off, the key reads End on the keypad; on, it reads 1: the same key either way.
+    type({QStringLiteral("ctrl+alt+KP_End")});
+    EXPECT_EQ(pressedIds(keys), std::vector<int>{1}) << "Num Lock off";
+    type({QStringLiteral("Num_Lock")});
+    type({QStringLiteral("ctrl+alt+KP_End")});
+    EXPECT_EQ(pressedIds(keys), std::vector<int>{1}) << "Num Lock on";
+    type({QStringLiteral("Num_Lock")});
+    // The End and 1 keys of the main block are other keys.
+    type({QStringLiteral("ctrl+alt+End"), QStringLiteral("ctrl+alt+1")});
+    EXPECT_EQ(pressedIds(keys), std::vector<int>{});
+}
+
 TEST_F(XcbHotkeysTest, EveryPressArrivesAlsoWhileAWindowOfTheProgramHasTheFocus) {
     XcbHotkeys keys(connection);
     ASSERT_TRUE(keys.registerHotkey(1, kCtrl | kShift, 'P'));

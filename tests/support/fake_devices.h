@@ -22,10 +22,14 @@ class FakeHotkeys final : public platform::HotkeyOperations {
     QStringList calls;
     std::map<int, std::pair<unsigned, unsigned>> held;  // id -> (modifiers, key)
     std::vector<std::pair<unsigned, unsigned>> taken;
+    bool keyboard = true;  // false: no display to take keys from; every registration fails
 
     void setHandler(std::function<void(int)> onHotkey) override { handler = std::move(onHotkey); }
     bool registerHotkey(int id, unsigned modifiers, unsigned key) override {
         calls << QStringLiteral("register %1 %2 0x%3").arg(id).arg(modifiers).arg(key, 0, 16);
+        if (!keyboard) {
+            return false;
+        }
         const std::pair<unsigned, unsigned> combination{modifiers, key};
         for (const auto& t : taken) {
             if (t == combination) {
@@ -40,6 +44,7 @@ class FakeHotkeys final : public platform::HotkeyOperations {
         held[id] = combination;
         return true;
     }
+    bool available() const override { return keyboard; }
     void unregisterHotkey(int id) override {
         calls << QStringLiteral("unregister %1").arg(id);
         held.erase(id);

@@ -17,6 +17,7 @@ class FakeInstanceChannel final : public platform::InstanceChannel {
     std::deque<Activation> activations;
     QStringList calls;
     std::function<void(const platform::ActivationRequest&)> handler;
+    QString problemText;  // what problem() says after every claim and activation
 
     Claim claim() override {
         calls << QStringLiteral("claim");
@@ -30,6 +31,7 @@ class FakeInstanceChannel final : public platform::InstanceChannel {
         calls << QStringLiteral("listen");
         handler = std::move(h);
     }
+    QString problem() const override { return problemText; }
 
   private:
     template <typename T>

@@ -58,6 +58,15 @@ void FakePower::sendMonitorPower(int lParam) {
     calls << QStringLiteral("MonitorPower(%1)").arg(lParam);
 }
 
+std::optional<platform::PowerVerdict> FakePower::verdict(platform::PowerRequest request) {
+    if (!answersVerdicts) {
+        return std::nullopt;
+    }
+    calls << QStringLiteral("Verdict(%1)").arg(static_cast<int>(request));
+    const auto found = verdicts.find(request);
+    return found == verdicts.end() ? platform::PowerVerdict{} : found->second;
+}
+
 QStringList FakePower::effects() const {
     QStringList result;
     for (const QString& call : calls) {

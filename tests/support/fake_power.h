@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,12 @@ class FakePower final : public platform::PowerOperations {
     bool adjustResult = true;
     std::uint32_t errorAfterAdjust = 0;
     QStringList calls;
+    // Where the system answers for each request (as on Linux): the answers, "yes" when none is
+    // set. Without it, as on Windows, there is no such question.
+    bool answersVerdicts = false;
+    std::map<platform::PowerRequest, platform::PowerVerdict> verdicts;
+    // What the executor gave for failures reported later.
+    FailureHandler failureHandler;
 
     std::optional<std::uint32_t> versionPlatformId() override;
     platform::TokenHandle openProcessToken(std::uint32_t access) override;
@@ -29,6 +37,8 @@ class FakePower final : public platform::PowerOperations {
     void exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
     void setSystemPowerState(bool suspend, bool force) override;
     void sendMonitorPower(int lParam) override;
+    std::optional<platform::PowerVerdict> verdict(platform::PowerRequest request) override;
+    void setFailureHandler(FailureHandler handler) override { failureHandler = std::move(handler); }
 
     // Only the calls that change the machine's state (exit, power state, monitor).
     QStringList effects() const;

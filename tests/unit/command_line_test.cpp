@@ -13,49 +13,67 @@ using Mode = CommandLine::Mode;
 using Problem = ParsedDateTime::Problem;
 
 TEST(ParseDuration, GoodAndBadTexts) {
-    const std::pair<const char*, std::optional<qint64>> cases[] = {
+    using P = ParsedDuration::Problem;
+    const std::pair<const char*, ParsedDuration> cases[] = {
         // seconds
-        {"90", 90},
-        {"90s", 90},
-        {"0", 0},
-        {" 45 ", 45},
-        {"100000", 100000},  // any length: the caller checks the range
+        {"90", {P::None, 90}},
+        {"90s", {P::None, 90}},
+        {"0", {P::None, 0}},
+        {" 45 ", {P::None, 45}},
+        {"86399", {P::None, 86399}},
+        {"000000000000090", {P::None, 90}},  // leading zeros are no length
         // hours, minutes, seconds
-        {"45m", 2700},
-        {"1h", 3600},
-        {"1h30m", 5400},
-        {"1h30m15s", 5415},
-        {"2h15s", 7215},
-        {"90m", 5400},
-        {"1H30M", 5400},
-        {"25h", 90000},
+        {"45m", {P::None, 2700}},
+        {"1h", {P::None, 3600}},
+        {"1h30m", {P::None, 5400}},
+        {"1h30m15s", {P::None, 5415}},
+        {"2h15s", {P::None, 7215}},
+        {"1H30M", {P::None, 5400}},
+        {"1h59m59s", {P::None, 7199}},
+        // a unit over 59 alone is a plain amount
+        {"90m", {P::None, 5400}},
+        {"1439m", {P::None, 86340}},
+        // ... but not after a larger unit
+        {"1h99m", {P::Over59, 0}},
+        {"1h60m", {P::Over59, 0}},
+        {"5m75s", {P::Over59, 0}},
+        {"1h75s", {P::Over59, 0}},
         // a clock reading
-        {"01:30:00", 5400},
-        {"1:30:00", 5400},
-        {"23:59:59", 86399},
-        {"24:00:00", 86400},
+        {"01:30:00", {P::None, 5400}},
+        {"1:30:00", {P::None, 5400}},
+        {"23:59:59", {P::None, 86399}},
+        // past 23:59:59, however it is written and however many digits
+        {"86400", {P::TooLong, 0}},
+        {"24h", {P::TooLong, 0}},
+        {"24:00:00", {P::TooLong, 0}},
+        {"123:00:00", {P::TooLong, 0}},
+        {"1440m", {P::TooLong, 0}},
+        {"9999999999", {P::TooLong, 0}},
+        {"99999999999999999999999999999", {P::TooLong, 0}},
+        {"99999999999999999999h", {P::TooLong, 0}},
         // not a duration
-        {"", std::nullopt},
-        {"s", std::nullopt},
-        {"h", std::nullopt},
-        {"abc", std::nullopt},
-        {"-5", std::nullopt},
-        {"+5", std::nullopt},
-        {"1.5h", std::nullopt},
-        {"1h 30m", std::nullopt},
-        {"30m1h", std::nullopt},
-        {"1h1h", std::nullopt},
-        {"5x", std::nullopt},
-        {"1d", std::nullopt},
-        {"01:30", std::nullopt},  // hours and minutes, or minutes and seconds?
-        {"01:60:00", std::nullopt},
-        {"01:00:60", std::nullopt},
-        {"1:2:3", std::nullopt},
-        {"123:00:00", std::nullopt},
-        {"9999999999", std::nullopt},
+        {"", {P::Malformed, 0}},
+        {"s", {P::Malformed, 0}},
+        {"h", {P::Malformed, 0}},
+        {"abc", {P::Malformed, 0}},
+        {"-5", {P::Malformed, 0}},
+        {"+5", {P::Malformed, 0}},
+        {"1.5h", {P::Malformed, 0}},
+        {"1h 30m", {P::Malformed, 0}},
+        {"30m1h", {P::Malformed, 0}},
+        {"1h1h", {P::Malformed, 0}},
+        {"5x", {P::Malformed, 0}},
+        {"1d", {P::Malformed, 0}},
+        {"01:30", {P::Malformed, 0}},  // hours and minutes, or minutes and seconds?
+        {"01:60:00", {P::Malformed, 0}},
+        {"01:00:60", {P::Malformed, 0}},
+        {"1:2:3", {P::Malformed, 0}},
+        {"\u0661\u0662", {P::Malformed, 0}},  // digits of another script
     };
-    for (const auto& [text, seconds] : cases) {
-        EXPECT_EQ(parseDuration(QString::fromLatin1(text)), seconds) << text;
+    for (const auto& [text, expected] : cases) {
+        const ParsedDuration parsed = parseDuration(QString::fromUtf8(text));
+        EXPECT_EQ(parsed.problem, expected.problem) << text;
+        EXPECT_EQ(parsed.seconds, expected.seconds) << text;
     }
 }
 
@@ -186,6 +204,23 @@ TEST(ParseCommandLine, RequestsOfGoodArguments) {
     }
 }
 
+// Whatever is refused, the message quotes at most 64 characters of it.
+TEST(ParseCommandLine, MessagesQuoteAShortPieceOfHugeInput) {
+    const QDateTime now(QDate(2030, 1, 1), QTime(12, 0));
+    const QString huge(20 * 1024 * 1024, u'x');
+    const QString quotedPiece = u'"' + QString(64, u'x') + QStringLiteral("\"...");
+    for (const QStringList& arguments :
+         {QStringList{"--in", "5", "--action", huge}, QStringList{"--in", huge},
+          QStringList{"--at", huge}, QStringList{"--when-idle", huge, "--below", "5"},
+          QStringList{"--when-idle", "5", "--below", huge}, QStringList{huge},
+          QStringList{"--" + huge}}) {
+        const CommandLine line = parse(arguments, now);
+        EXPECT_EQ(line.mode, Mode::Invalid);
+        EXPECT_TRUE(line.text.contains(quotedPiece)) << line.text.left(200).toStdString();
+        EXPECT_LT(line.text.size(), 400) << line.text.left(200).toStdString();
+    }
+}
+
 TEST(ParseCommandLine, WithoutOptionsOfOursTheProgramStartsAsAlways) {
     const QDateTime now = QDateTime::currentDateTime();
     for (const QStringList& arguments :
@@ -219,12 +254,23 @@ TEST(ParseCommandLine, BadArgumentsSayWhy) {
     const std::pair<QStringList, const char*> cases[] = {
         {{"--in"}, "Missing value after '--in'"},
         {{"--in", "soon"}, "\"soon\" is not a duration; write for example 90, 90s"},
-        {{"--in", "24h"}, "\"24h\" is longer than a countdown's 23:59:59; use --at"},
-        {{"--in", "24:00:00"}, "longer than a countdown's 23:59:59"},
+        {{"--in", "24h"}, "\"24h\" is too long (at most 23:59:59; use --at)"},
+        {{"--in", "24:00:00"}, "too long (at most 23:59:59; use --at)"},
+        {{"--in", "99999999999"}, "\"99999999999\" is too long (at most 23:59:59; use --at)"},
+        {{"--in", "1h99m"}, "\"1h99m\" has minutes or seconds over 59 after a larger unit"},
+        {{"--in", "10m60s"}, "has minutes or seconds over 59 after a larger unit"},
         {{"--in", "5", "--in", "6"}, "--in is given more than once"},
         {{"--in", "5", "--action", "shutdown"}, "--action: Unknown action \"shutdown\""},
         {{"--in", "5", "--action", "PowerOff"}, "Unknown action \"PowerOff\""},
         {{"--in", "5", "--action", ""}, "Unknown action \"\""},
+        // Names match exactly: invisible characters are shown, blanks are not trimmed.
+        // (built by hand: decoding a literal drops a leading byte order mark)
+        {{"--in", "5", "--action", QChar(0xFEFF) + QStringLiteral("poweroff")},
+         "Unknown action \"\\ufeffpoweroff\""},
+        {{"--in", "5", "--action", "poweroff\u200B"}, "Unknown action \"poweroff\\u200b\""},
+        {{"--in", "5", "--action", " poweroff"}, "Unknown action \" poweroff\""},
+        {{"--in", "5", "--action", "poweroff\t"}, "Unknown action \"poweroff\\u0009\""},
+        {{"--at", "0001-01-01 00:00"}, "lies outside the dates Halvane can show (1752-09-14 to "},
         {{"--at", "2030-01-01 11:59"}, "\"2030-01-01 11:59\" has already passed"},
         {{"--at", "2030-01-01 12:00"}, "has already passed"},
         {{"--at", "2030-01-01 12:00:01"}, "less than two seconds ahead"},
@@ -255,7 +301,7 @@ TEST(ParseCommandLine, BadArgumentsSayWhy) {
         {{"--when-idle", "5", "--below", "5", "--in", "5"},
          "--in and --when-idle cannot be "
          "combined"},
-        {{"--frobnicate"}, "Unknown option 'frobnicate'"},
+        {{"--frobnicate"}, "Unknown option \"frobnicate\""},
         {{"now"}, "Unexpected argument \"now\""},
     };
     for (const auto& [arguments, reason] : cases) {

@@ -16,8 +16,10 @@ TEST(CreditsScroll, RowsFilledOutToTheirLengths) {
         EXPECT_EQ(row, row.trimmed().leftJustified(lengths[r])) << r + 1;
     }
     const std::pair<int, const char*> fixed[] = {
-        {1, "Halvane Zuri"},  {2, "Version 2.1"}, {5, "Main programmer:"}, {7, "Programmers:"},
-        {11, "Main tester:"}, {13, "Testers:"},   {17, "Special thanks:"},
+        {1, "Halvane Zuri"},     {2, "Version " HALVANE_VERSION},
+        {5, "Main programmer:"}, {7, "Programmers:"},
+        {11, "Main tester:"},    {13, "Testers:"},
+        {17, "Special thanks:"},
     };
     for (const auto& [row, text] : fixed) {
         EXPECT_EQ(rows[static_cast<std::size_t>(row - 1)].trimmed(), QString::fromLatin1(text));

@@ -40,33 +40,19 @@ TEST(HotkeyWord, EditorKeysConvertToAndFromTheWord) {
     EXPECT_EQ(wordOfKeys(keysOfWord(0x5F41)), 0x4041);
 }
 
-TEST(HotkeyWord, EditorRules) {
-    const HotkeyKeys ctrlShiftP{0x50, kModCtrl | kModShift};
-    const HotkeyKeys none{};
-    const HotkeyKeys shiftOnly{0x41, kModShift};
-    struct Case {
-        HotkeyRule rule;
-        HotkeyKeys typed, current, result;
+TEST(HotkeyWord, OnlyCtrlOrAltMakeACombinationForEveryProgram) {
+    const std::pair<HotkeyWord, bool> cases[] = {
+        {24656, true},           // Ctrl+Shift+P
+        {0x8000 | 'Q', true},    // Alt+Q
+        {0xE041, true},          // Ctrl+Shift+Alt+A
+        {'Q', false},            // q alone
+        {0x2000 | 'Q', false},   // Shift+Q
+        {0x70, false},           // F1 alone
+        {0x2000 | 0x67, false},  // Shift+Num 7
+        {0, false},
     };
-    const Case cases[] = {
-        // The log-off editor takes every combination as typed.
-        {HotkeyRule::AnyCombination, {'L', 0}, ctrlShiftP, {'L', 0}},
-        {HotkeyRule::AnyCombination, {'L', kModShift}, ctrlShiftP, {'L', kModShift}},
-        // The others take a proper combination as typed...
-        {HotkeyRule::NeedsModifier, {'K', kModCtrl}, ctrlShiftP, {'K', kModCtrl}},
-        {HotkeyRule::NeedsModifier, {'K', kModAlt | kModShift}, none, {'K', kModAlt | kModShift}},
-        // ...and give a bare key or Shift+key the modifiers they hold now,
-        {HotkeyRule::NeedsModifier, {'K', 0}, ctrlShiftP, {'K', kModCtrl | kModShift}},
-        {HotkeyRule::NeedsModifier, {'K', kModShift}, ctrlShiftP, {'K', kModCtrl | kModShift}},
-        {HotkeyRule::NeedsModifier, {0x70, 0}, {'X', kModAlt}, {0x70, kModAlt}},
-        // or Alt when they hold none that would do.
-        {HotkeyRule::NeedsModifier, {'K', 0}, none, {'K', kModAlt}},
-        {HotkeyRule::NeedsModifier, {'K', kModShift}, shiftOnly, {'K', kModAlt}},
-    };
-    for (const Case& c : cases) {
-        const HotkeyKeys result = applyHotkeyRule(c.rule, c.typed, c.current);
-        EXPECT_EQ(result, c.result) << hotkeyText(wordOfKeys(c.typed)).toStdString() << " over "
-                                    << hotkeyText(wordOfKeys(c.current)).toStdString();
+    for (const auto& [word, taken] : cases) {
+        EXPECT_EQ(hasCommandModifier(word), taken) << hotkeyText(word).toStdString();
     }
 }
 
@@ -113,7 +99,20 @@ TEST(HotkeyWord, VirtualKeysOfQtKeys) {
         {Qt::Key_BraceLeft, false, 0xDB},
         {Qt::Key_Question, false, 0xBF},
         {Qt::Key_PageDown, false, 0x22},
-        {Qt::Key_Insert, true, 0x2D},
+        // The keypad's digit keys with Num Lock off: still the keypad's keys.
+        {Qt::Key_Insert, true, 0x60},
+        {Qt::Key_End, true, 0x61},
+        {Qt::Key_Down, true, 0x62},
+        {Qt::Key_PageDown, true, 0x63},
+        {Qt::Key_Left, true, 0x64},
+        {Qt::Key_Clear, true, 0x65},
+        {Qt::Key_Right, true, 0x66},
+        {Qt::Key_Home, true, 0x67},
+        {Qt::Key_Up, true, 0x68},
+        {Qt::Key_PageUp, true, 0x69},
+        {Qt::Key_Delete, true, 0x6E},
+        {Qt::Key_Insert, false, 0x2D},
+        {Qt::Key_Home, false, 0x24},
         {Qt::Key_Backtab, false, 0x09},
         {Qt::Key_Shift, false, std::nullopt},
         {Qt::Key_VolumeUp, false, std::nullopt},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "app/script_commands.h"
 
@@ -18,6 +19,7 @@ class RecordingTarget final : public ScriptTarget {
   public:
     QStringList calls;
     std::vector<RunningTrigger> triggers;
+    std::optional<ActionKind> refused;  // the action this machine cannot do
 
     void startCountdown(int seconds, ActionKind action) override {
         calls << QStringLiteral("countdown %1 %2").arg(seconds).arg(int(action));
@@ -33,14 +35,21 @@ class RecordingTarget final : public ScriptTarget {
     void stop() override { calls << QStringLiteral("stop"); }
     void runNow(ActionKind action) override { calls << QStringLiteral("run %1").arg(int(action)); }
     std::vector<RunningTrigger> running() const override { return triggers; }
+    std::optional<QString> refusal(ActionKind action) override {
+        if (action != refused) {
+            return std::nullopt;
+        }
+        return QStringLiteral("Halvane cannot %1.").arg(int(action));
+    }
 };
 
 const QDateTime kNow(QDate(2030, 1, 1), QTime(12, 0));
 
-ScriptRequest request(Method method, const char* action = "", qint64 first = 0, qint64 second = 0) {
+ScriptRequest request(Method method, const QString& action = {}, qint64 first = 0,
+                      qint64 second = 0) {
     ScriptRequest r;
     r.method = method;
-    r.action = QLatin1String(action);
+    r.action = action;
     r.seconds = first;
     r.unixSeconds = first;
     r.minutes = first;
@@ -87,11 +96,36 @@ TEST(ScriptCommands, GoodRequestsDriveTheTabs) {
     }
 }
 
+TEST(ScriptCommands, AnActionThisMachineCannotDoIsRefusedAtOnce) {
+    const ScriptRequest requests[] = {
+        request(Method::StartCountdown, "hibernate", 90),
+        request(Method::StartAt, "hibernate", at(13, 0)),
+        request(Method::StartCpuIdle, "hibernate", 5, 10),
+        request(Method::RunNow, "hibernate"),
+    };
+    for (const ScriptRequest& r : requests) {
+        RecordingTarget target;
+        target.refused = ActionKind::Hibernate;
+        ScriptCommands commands(target, [] { return kNow; });
+        const ScriptResult result = commands.handle(r);
+        EXPECT_EQ(result.errorName, ScriptCommands::kNotAvailable);
+        EXPECT_EQ(result.message, QStringLiteral("Halvane cannot 4."));
+        EXPECT_TRUE(target.calls.isEmpty()) << target.calls.join(' ').toStdString();
+        // Bad arguments are still named first; another action goes ahead.
+        if (r.method == Method::StartCountdown) {
+            EXPECT_EQ(
+                commands.handle(request(Method::StartCountdown, "hibernate", 86400)).errorName,
+                ScriptCommands::kOutOfRange);
+            EXPECT_TRUE(commands.handle(request(Method::StartCountdown, "suspend", 90)).done());
+        }
+    }
+}
+
 TEST(ScriptCommands, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
     struct Case {
         ScriptRequest request;
         QString error;
-        const char* message;
+        std::string message;
     };
     const QString unknown = ScriptCommands::kUnknownAction;
     const QString range = ScriptCommands::kOutOfRange;
@@ -115,10 +149,21 @@ TEST(ScriptCommands, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
         {request(Method::StartAt, "poweroff", 0), past, "have already passed"},
         {request(Method::StartAt, "poweroff", at(12, 0) + 2147483648LL), range,
          "lie too far ahead"},
+        // Moments no date picker shows are named as such, with the number given.
         {request(Method::StartAt, "poweroff", std::numeric_limits<qint64>::max()), range,
-         "lie too far ahead"},
-        {request(Method::StartAt, "poweroff", std::numeric_limits<qint64>::min()), past,
-         "have already passed"},
+         "The moment 9223372036854775807 seconds after 1970-01-01 00:00 UTC lies outside the "
+         "dates Halvane can show (1752-09-14 to 9999-12-31)."},
+        {request(Method::StartAt, "poweroff", std::numeric_limits<qint64>::min()), range,
+         "The moment -9223372036854775808 seconds after 1970-01-01"},
+        {request(Method::StartAt, "poweroff",
+                 QDateTime(QDate(10000, 1, 1), QTime(0, 0)).toSecsSinceEpoch()),
+         range, "lies outside the dates Halvane can show"},
+        {request(Method::StartAt, "poweroff",
+                 QDateTime(QDate(1752, 9, 13), QTime(12, 0)).toSecsSinceEpoch()),
+         range, "lies outside the dates Halvane can show"},
+        {request(Method::StartAt, "poweroff",
+                 QDateTime(QDate(1752, 9, 14), QTime(12, 0)).toSecsSinceEpoch()),
+         past, "The date and time 1752-09-14 12:00:00 have already passed."},
         {request(Method::StartAt, "Hibernate", at(13, 0)), unknown, "Unknown action"},
         {request(Method::StartCpuIdle, "poweroff", 0, 10), range,
          "The CPU timer waits 1 to 100 minutes; 0 is out of range."},
@@ -128,14 +173,27 @@ TEST(ScriptCommands, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
         {request(Method::StartCpuIdle, "poweroff", 5, 4294967295), range, "4294967295"},
         {request(Method::StartCpuIdle, "idle", 5, 10), unknown, "Unknown action \"idle\""},
         {request(Method::RunNow, "reboot now"), unknown, "Unknown action \"reboot now\""},
+        // Names match exactly; invisible characters show in the message.
+        {request(Method::RunNow, QChar(0xFEFF) + QStringLiteral("poweroff")), unknown,
+         "Unknown action \"\\ufeffpoweroff\""},
+        {request(Method::RunNow, QStringLiteral("poweroff\u00A0")), unknown,
+         "Unknown action \"poweroff\\u00a0\""},
+        {request(Method::RunNow, QStringLiteral("\u202Epoweroff")), unknown,
+         "Unknown action \"\\u202epoweroff\""},
+        {request(Method::RunNow, QStringLiteral("poweroff\n")), unknown,
+         "Unknown action \"poweroff\\u000a\""},
+        // A huge name is quoted in part.
+        {request(Method::StartCountdown, QString(20 * 1024 * 1024, u'y'), 90), unknown,
+         "Unknown action \"" + std::string(64, 'y') + "\"...: the actions are"},
     };
     for (const Case& c : cases) {
         RecordingTarget target;
         ScriptCommands commands(target, [] { return kNow; });
         const ScriptResult result = commands.handle(c.request);
         EXPECT_EQ(result.errorName, c.error) << c.message;
-        EXPECT_TRUE(result.message.contains(QLatin1String(c.message)))
-            << result.message.toStdString();
+        EXPECT_TRUE(result.message.contains(QString::fromStdString(c.message)))
+            << result.message.left(300).toStdString();
+        EXPECT_LT(result.message.size(), 300);
         EXPECT_TRUE(target.calls.isEmpty()) << c.message;
     }
 }
@@ -180,7 +238,7 @@ TEST(ScriptCommands, TheStatusIsTheTriggerThatFiresFirst) {
     }
 }
 
-TEST(ScriptCommands, ATargetMustLieTwoSecondsToSixtyEightYearsAhead) {
+TEST(ScriptCommands, ATargetMustBeShownAndLieTwoSecondsToSixtyEightYearsAhead) {
     const qint64 now = kNow.toSecsSinceEpoch();
     const std::pair<qint64, TargetCheck> cases[] = {
         {now - 86400, TargetCheck::Passed},
@@ -189,8 +247,13 @@ TEST(ScriptCommands, ATargetMustLieTwoSecondsToSixtyEightYearsAhead) {
         {now + 2, TargetCheck::Fine},
         {now + 2147483647LL, TargetCheck::Fine},
         {now + 2147483648LL, TargetCheck::TooFar},
-        {std::numeric_limits<qint64>::min(), TargetCheck::Passed},
-        {std::numeric_limits<qint64>::max(), TargetCheck::TooFar},
+        {QDateTime(QDate(1752, 9, 14), QTime(0, 0)).toSecsSinceEpoch(), TargetCheck::Passed},
+        {QDateTime(QDate(1752, 9, 13), QTime(23, 59, 59)).toSecsSinceEpoch(),
+         TargetCheck::Unshowable},
+        {QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)).toSecsSinceEpoch(), TargetCheck::TooFar},
+        {QDateTime(QDate(10000, 1, 1), QTime(0, 0)).toSecsSinceEpoch(), TargetCheck::Unshowable},
+        {std::numeric_limits<qint64>::min(), TargetCheck::Unshowable},
+        {std::numeric_limits<qint64>::max(), TargetCheck::Unshowable},
     };
     for (const auto& [target, check] : cases) {
         EXPECT_EQ(checkTarget(target, kNow), check) << target - now;

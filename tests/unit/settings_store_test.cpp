@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QTime>
 
@@ -50,7 +51,7 @@ class RecordingRegistry final : public RegistryOperations {
     RecordingRegistry(RegistryOperations& inner, QStringList& events)
         : inner_(inner), events_(events) {}
 
-    bool failWrites = false;  // setValue answers failure without writing
+    bool failWrites = false;  // setValue and setValues answer failure without writing
     bool throwEverywhere = false;
     QStringList reads;
 
@@ -81,6 +82,20 @@ class RecordingRegistry final : public RegistryOperations {
     void closeKey(RegistryKey key) override {
         paths_.erase(key);
         inner_.closeKey(key);
+    }
+    // One save: "batch", then its values in order; failWrites refuses all of them.
+    std::optional<platform::RegistryWriteFailure> setValues(
+        RegistryRoot root, const std::vector<platform::RegistryWrite>& writes) override {
+        maybeThrow();
+        events_ << QStringLiteral("batch");
+        for (const platform::RegistryWrite& write : writes) {
+            events_ << label(write.keyPath, write.name);
+        }
+        if (failWrites) {
+            return platform::RegistryWriteFailure{QStringLiteral("registry.reg"),
+                                                  QStringLiteral("refused")};
+        }
+        return inner_.setValues(root, writes);
     }
 
   private:
@@ -241,11 +256,13 @@ const QStringList kHk = names("Hk", {1, 2, 3, 4, 5, 6, 7});
 const QStringList kDateRadios = names("RadioButton", {1, 2, 3, 4, 5});
 
 // What Apply writes, in order, then the autorun entry and the hotkey registration.
+// Apply: the autorun entry, then its values in one batch (a value written twice keeps its first
+// place), then the hotkeys.
 QStringList applyEvents() {
-    return options({"cd1", "cd2"}) + QStringList{"P:p2", "P:p1", "O:Hours"} + options(kRbc) +
+    return QStringList{QStringLiteral("autorun=") + kProgram, "batch"} + options({"cd1", "cd2"}) +
+           QStringList{"P:p2", "P:p1", "O:Hours"} + options(kRbc) +
            options({"start", "stop", "Date", "d1", "d2"}) + options(kCheckBoxes) + options(kCb) +
-           options(kHk) + options(kDateRadios) + QStringList{"P:p1", "P:p2", "O:page"} +
-           QStringList{QStringLiteral("autorun=") + kProgram, "hotkeys"};
+           options(kHk) + options(kDateRadios) + QStringList{"O:page", "hotkeys"};
 }
 
 // --- a clean start ----------------------------------------------------------------------------
@@ -279,7 +296,8 @@ TEST_F(SettingsStoreTest, CleanFirstRunKeepsFormDefaultsWritesAutorunAndMarkerAn
     EXPECT_EQ(product("fistrun"), QStringLiteral("123"));
     // Loading writes only the autorun entry (on by default) and the first-run marker; the
     // creation ends with the hotkeys.
-    EXPECT_EQ(events, (QStringList{QStringLiteral("autorun=") + kProgram, "P:fistrun", "hotkeys"}));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("autorun=") + kProgram, "batch", "P:fistrun",
+                                   "hotkeys"}));
 }
 
 TEST_F(SettingsStoreTest, LoadingReadsTheStartValuesInOrderAndReloadItsOwn) {
@@ -302,7 +320,7 @@ TEST_F(SettingsStoreTest, LoadingReadsTheStartValuesInOrderAndReloadItsOwn) {
 
 // --- Apply and the saves on timer start --------------------------------------------------------
 
-TEST_F(SettingsStoreTest, ApplyWritesItsValuesInOrderThenAutorunThenHotkeys) {
+TEST_F(SettingsStoreTest, ApplyWritesAutorunThenItsValuesInOneBatchThenHotkeys) {
     start();
     clearRecords();
     ui().applyButton->click();
@@ -376,7 +394,7 @@ TEST_F(SettingsStoreTest, ApplyRegistersTheHotkeysEvenWhenEveryWriteFails) {
     clearRecords();
     registry.failWrites = true;
     ui().applyButton->click();
-    // Every write was still tried, and the hotkeys registered last.
+    // The whole batch was tried, and the hotkeys registered last.
     EXPECT_EQ(events, applyEvents());
     EXPECT_EQ(option("page"), std::nullopt);
 }
@@ -386,9 +404,10 @@ TEST_F(SettingsStoreTest, SaveOnTimerStartWritesItsListInOrder) {
     clearRecords();
     window->saveSettings(settings::SaveMoment::TimerStart);
     const QStringList expected =
+        QStringList{QStringLiteral("autorun=") + kProgram, "batch"} +
         options(QStringList{"d1", "d2"} + kHk + kCb + QStringList{"Hours"} + kRbc +
                 QStringList{"minutes", "Proc"} + kCheckBoxes + kDateRadios + QStringList{"page"}) +
-        QStringList{QStringLiteral("autorun=") + kProgram, "P:p2", "P:p1"};
+        QStringList{"P:p2", "P:p1"};
     EXPECT_EQ(events, expected);
 }
 
@@ -647,22 +666,25 @@ TEST_F(SettingsStoreTest, ADwordCountsAsMissingAndApplyRewritesItAsText) {
 
 // --- radio buttons ----------------------------------------------------------------------------
 
-TEST_F(SettingsStoreTest, RadioTrueChecksOneButtonFalseUnchecksOnlyThatButton) {
+// A tab always shows one action: the one stored as set, or the first when none or several are.
+TEST_F(SettingsStoreTest, ATabShowsTheOneActionStoredOrElseItsFirst) {
     struct Case {
         std::vector<std::pair<int, const char*>> stored;  // RBCn = text
         std::vector<int> checkedIndexes;
     };
     const Case cases[] = {
-        {{}, {0}},
+        {{}, {0}},  // nothing readable: the tab keeps what it shows
         {{{3, "-1"}}, {2}},
-        {{{1, "0"}}, {}},
         {{{1, "0"}, {3, "-1"}}, {2}},
-        {{{2, "0"}}, {0}},
-        {{{3, "-1"}, {5, "-1"}}, {4}},
-        {{{5, "-1"}, {3, "-1"}}, {4}},  // the stored order decides, not the writing order
-        {{{1, "-1"}, {2, "-1"}, {7, "-1"}}, {6}},
+        {{{7, "-1"}}, {6}},
         {{{1, "-1"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, {0}},
-        {{{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, {}},
+        // none set
+        {{{1, "0"}}, {0}},
+        {{{2, "0"}}, {0}},
+        {{{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, {0}},
+        // several set
+        {{{3, "-1"}, {5, "-1"}}, {0}},
+        {{{1, "-1"}, {2, "-1"}, {7, "-1"}}, {0}},
     };
     putProduct("fistrun", QStringLiteral("123"));
     for (const Case& c : cases) {
@@ -677,26 +699,20 @@ TEST_F(SettingsStoreTest, RadioTrueChecksOneButtonFalseUnchecksOnlyThatButton) {
     }
 }
 
-TEST_F(SettingsStoreTest, UncheckedRadioButtonsStayExclusive) {
-    putOption("RBC1", QStringLiteral("0"));
-    putOption("RadioButton1", QStringLiteral("0"));
+TEST_F(SettingsStoreTest, NoActionStoredAsSetShowsTheFirstOnBothTabs) {
+    putOption("RBC4", QStringLiteral("-1"));  // the tab showed the fourth before
+    putOption("RadioButton3", QStringLiteral("-1"));
     start();
-    ASSERT_TRUE(checked(ui().countdownTab->actions).empty());
-    ASSERT_TRUE(checked(ui().dateTimerTab->actions).empty());
-    // The buttons that were unchecked take part in the group again.
-    ui().countdownTab->actions[0]->setChecked(true);
-    ui().countdownTab->actions[1]->setChecked(true);
-    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{1});
-    ui().countdownTab->actions[0]->click();
+    ASSERT_EQ(checked(ui().countdownTab->actions), std::vector<int>{3});
+    ASSERT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{2});
+    putOption("RBC4", QStringLiteral("0"));
+    putOption("RadioButton3", QStringLiteral("0"));
+    ui().cancelButton->click();  // the saved copy comes back
     EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{0});
-    ui().countdownTab->actions[0]->click();  // a click never unchecks the checked button
-    EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{0});
-    ui().dateTimerTab->actions[0]->click();
-    ui().dateTimerTab->actions[4]->click();
-    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{4});
+    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{0});
 }
 
-TEST_F(SettingsStoreTest, DateTimerActionsBeyondTheFifthComeBackAsNone) {
+TEST_F(SettingsStoreTest, DateTimerActionsBeyondTheFifthComeBackAsTheFirst) {
     start();
     ui().dateTimerTab->actions[5]->setChecked(true);  // "Power off monitor"
     ui().applyButton->click();
@@ -704,7 +720,7 @@ TEST_F(SettingsStoreTest, DateTimerActionsBeyondTheFifthComeBackAsNone) {
         EXPECT_EQ(get(QString(OptionsKey), name), QStringLiteral("0")) << name.toStdString();
     }
     start();
-    EXPECT_TRUE(checked(ui().dateTimerTab->actions).empty());
+    EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{0});
 }
 
 // --- window state, first run, tray only --------------------------------------------------------
@@ -723,7 +739,7 @@ TEST_F(SettingsStoreTest, WindowStateRoundTripsTheTimeLeftPosition) {
         window->setPeers(std::move(peers));
         clearRecords();
         window->saveSettings(settings::SaveMoment::WindowState);
-        EXPECT_EQ(events, (QStringList{"O:page", "P:H", "P:W"})) << what;
+        EXPECT_EQ(events, (QStringList{"batch", "O:page", "P:H", "P:W"})) << what;
         EXPECT_EQ(product("H"), QString::number(where.y())) << what;
         EXPECT_EQ(product("W"), QString::number(where.x())) << what;
         start();
@@ -856,6 +872,32 @@ TEST_F(SettingsStoreTest, ARegistryThatThrowsLeavesDefaultsAndLetsNothingOut) {
     EXPECT_NO_THROW(window->saveSettings(settings::SaveMoment::TimerStart));
     EXPECT_NO_THROW(window->reloadSettings());
     EXPECT_NO_THROW(window->saveSettings(settings::SaveMoment::WindowState));
+}
+
+// A save that fails is told once per run, with the file and the reason; the window keeps what
+// it shows, and the next save tries again.
+TEST_F(SettingsStoreTest, AFailedSaveIsToldOnceAndTheWindowKeepsItsValues) {
+    halvane::testing::FakeMessageBox box;
+    SettingsStore telling(registry, autorun, kProgram, &box);
+    MainWindow w(executor, &telling, &hotkeySteps);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box.shown.isEmpty());
+    registry.failWrites = true;
+    w.controls().countdownTab->duration->setTime(QTime(2, 0, 0));
+    w.onApplyClicked();
+    w.saveSettings(settings::SaveMoment::TimerStart);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box.shown.size(), 1);
+    EXPECT_TRUE(box.shown[0].contains(QLatin1String("registry.reg: refused")))
+        << box.shown[0].toStdString();
+    EXPECT_EQ(w.controls().countdownTab->duration->time(), QTime(2, 0, 0));
+    EXPECT_NE(option("Hours"), QStringLiteral("02:00:00"));
+
+    registry.failWrites = false;
+    w.onApplyClicked();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(option("Hours"), QStringLiteral("02:00:00"));
+    EXPECT_EQ(box.shown.size(), 1);
 }
 
 class ThrowingAutorun final : public platform::AutorunOperations {

@@ -94,6 +94,30 @@ TEST(SingleInstance, LaterStartsBringTheWindowToFrontAndEndTheirFeedback) {
     EXPECT_EQ(feedback.finished, (QStringList{"early", "later", "", "own", ""}));
 }
 
+// What kept the lock or the running instance out of reach is passed on for the start to say.
+TEST(SingleInstance, ALockOutOfReachOrASilentOwnerIsExplained) {
+    const StartCase cases[] = {
+        {"no lock", {Claim::Unavailable}, {}, Start::Run, {}},
+        {"owner silent", {Claim::Taken}, {Activation::NoAnswer}, Start::NotAnswering, {}},
+    };
+    for (const StartCase& c : cases) {
+        FakeInstanceChannel channel;
+        channel.claims = c.claims;
+        channel.activations = c.activations;
+        channel.problemText = QStringLiteral("the folder /run/x is open to others");
+        FakeLaunchFeedback feedback;
+        SingleInstance instance(channel, feedback);
+        EXPECT_EQ(instance.start(platform::ActivationRequest{}), c.expected) << c.name;
+        EXPECT_EQ(instance.problem(), channel.problemText) << c.name;
+    }
+    // A start that runs with the lock has nothing to explain.
+    FakeInstanceChannel channel;
+    FakeLaunchFeedback feedback;
+    SingleInstance instance(channel, feedback);
+    EXPECT_EQ(instance.start(platform::ActivationRequest{}), Start::Run);
+    EXPECT_TRUE(instance.problem().isEmpty());
+}
+
 TEST(SingleInstance, WithoutALockTheOwnFeedbackStillEnds) {
     FakeInstanceChannel channel;
     channel.claims = {Claim::Unavailable};

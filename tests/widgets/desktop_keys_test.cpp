@@ -84,13 +84,13 @@ TEST(DesktopKeysRows, TheDesktopsNoteAndTheKeysItGaveBesideEachRow) {
     ASSERT_TRUE(tab.hotkeyBoxes[0]->isChecked());
 
     program.keys->answer(1, QStringLiteral("Meta+P"));
-    EXPECT_FALSE(tab.hotkeyDesktopKeys[0]->isHidden());
-    EXPECT_EQ(tab.hotkeyDesktopKeys[0]->text(), QStringLiteral("Desktop keys: Meta+P"));
-    EXPECT_TRUE(tab.hotkeyDesktopKeys[1]->isHidden());
+    EXPECT_FALSE(tab.hotkeyNotices[0]->isHidden());
+    EXPECT_EQ(tab.hotkeyNotices[0]->text(), QStringLiteral("Desktop keys: Meta+P"));
+    EXPECT_TRUE(tab.hotkeyNotices[1]->isHidden());
 
     tab.hotkeyBoxes[0]->click();  // unticked: given back, nothing beside the row
-    EXPECT_TRUE(tab.hotkeyDesktopKeys[0]->isHidden());
-    EXPECT_TRUE(tab.hotkeyDesktopKeys[0]->text().isEmpty());
+    EXPECT_TRUE(tab.hotkeyNotices[0]->isHidden());
+    EXPECT_TRUE(tab.hotkeyNotices[0]->text().isEmpty());
 }
 
 TEST(DesktopKeysRows, WithoutAnyWayTheRowsAreOffAndTheNoteSaysWhy) {

@@ -3,10 +3,13 @@
 #include <QTest>
 
 #include "app/application.h"
+#include "app/hotkey_binding.h"
 #include "app/main_window.h"
+#include "app/tray_host.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
 #include "support/recording_settings.h"
+#include "widgets/hotkey_edit.h"
 
 namespace halvane {
 namespace {
@@ -40,10 +43,11 @@ struct Program {
     FakeCdDrives* drives;
     std::unique_ptr<Application> app;
 
-    explicit Program(QStringList cdDrives, std::unique_ptr<StoredRows> stored = nullptr) {
+    explicit Program(QStringList cdDrives, std::unique_ptr<StoredRows> stored = nullptr,
+                     FakeHotkeys* hotkeys = nullptr) {
         platform.power = std::make_unique<FakePower>();
         platform.messageBox = std::make_unique<FakeMessageBox>();
-        platform.hotkeys = std::make_unique<FakeHotkeys>();
+        platform.hotkeys.reset(hotkeys != nullptr ? hotkeys : new FakeHotkeys);
         platform.cdDrives = std::make_unique<FakeCdDrives>();
         power = static_cast<FakePower*>(platform.power.get());
         keys = static_cast<FakeHotkeys*>(platform.hotkeys.get());
@@ -52,7 +56,9 @@ struct Program {
         app = std::make_unique<Application>(
             platform, stored ? std::move(stored) : std::make_unique<StoredRows>());
         app->mainWindow().controls().applyAfterStartTimer->stop();
+        app->trayHost().setEndProgram([this] { ++ended; });
     }
+    int ended = 0;  // times the program was told to end
     ~Program() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             w->hide();
@@ -95,15 +101,17 @@ TEST(HotkeyRows, DoorRowsFollowTheNumberOfCdDrives) {
     }
 }
 
-TEST(HotkeyRows, OnlyStoredTickedRowsAreGrabbedAtStartEvenWhenHidden) {
+TEST(HotkeyRows, OnlyStoredTickedShownRowsAreGrabbedAtStart) {
     auto stored = std::make_unique<StoredRows>();
     stored->tickedRows = {0, 5};
     stored->words = {{5, 0x4000 | 'O'}};
     Program p({}, std::move(stored));
-    EXPECT_FALSE(p.rowShown(5));  // no CD drive
-    EXPECT_EQ(p.keys->calls, (QStringList{"register 1 6 0x50", "register 8 2 0x4f"}));
-    EXPECT_TRUE(p.keys->press(2, 'O'));
-    EXPECT_EQ(p.drives->doors, QStringList{"open"});
+    EXPECT_FALSE(p.rowShown(5));  // no CD drive: its stored tick takes nothing
+    EXPECT_EQ(p.keys->calls, (QStringList{"register 1 6 0x50"}));
+    EXPECT_FALSE(p.keys->press(2, 'O'));
+    EXPECT_TRUE(p.drives->doors.isEmpty());
+    p.ui().applyButton->click();  // nor does Apply
+    EXPECT_FALSE(p.keys->press(2, 'O'));
 }
 
 TEST(HotkeyRows, TickingAndUntickingTakesEffectAtOnce) {
@@ -144,32 +152,151 @@ TEST(HotkeyRows, ANewCombinationReplacesTheOldOneAtApply) {
     EXPECT_TRUE(p.keys->press(3, 0x4B));
 }
 
-TEST(HotkeyRows, KeyEditorsFollowTheirRules) {
+TEST(HotkeyRows, NoRowTakesAKeyWithoutCtrlOrAlt) {
     Program p({});
     struct Case {
         int row;
         int key;
         Qt::KeyboardModifiers modifiers;
-        const char* text;
+        const char* text;  // what the editor holds afterwards
+        bool refused;
     };
     const Case cases[] = {
-        // The log-off row takes a bare key.
-        {2, Qt::Key_L, Qt::NoModifier, "L"},
-        // The others keep the modifiers they hold for a bare key or Shift+key.
-        {0, Qt::Key_K, Qt::NoModifier, "Ctrl+Shift+K"},
-        {1, Qt::Key_F5, Qt::ShiftModifier, "Ctrl+Shift+F5"},
-        {3, Qt::Key_7, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+Num 7"},
-        {4, Qt::Key_Delete, Qt::NoModifier, "None"},
-        // An empty row gets Alt.
-        {5, Qt::Key_O, Qt::NoModifier, "Alt+O"},
-        {6, Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+        // Refused in every row, the log-off row too: the value stays and the row says why.
+        {2, Qt::Key_Q, Qt::NoModifier, "Ctrl+Shift+L", true},
+        {0, Qt::Key_K, Qt::NoModifier, "Ctrl+Shift+P", true},
+        {1, Qt::Key_F5, Qt::ShiftModifier, "Ctrl+Shift+R", true},
+        {5, Qt::Key_O, Qt::NoModifier, "None", true},
+        // Taken as typed with Ctrl or Alt; keypad keys stay keypad keys, Num Lock on or off.
+        {3, Qt::Key_7, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+Num 7", false},
+        {1, Qt::Key_End, Qt::AltModifier | Qt::KeypadModifier, "Alt+Num 1", false},
+        {2, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, "Shift+Alt+Q", false},
+        {6, Qt::Key_C, Qt::ControlModifier, "Ctrl+C", false},
+        // Delete alone empties the row.
+        {4, Qt::Key_Delete, Qt::NoModifier, "None", false},
     };
     for (const Case& c : cases) {
         HotkeyEdit* edit = p.ui().optionsTab->hotkeyEdits[static_cast<std::size_t>(c.row)];
         QTest::keyClick(edit, static_cast<Qt::Key>(c.key), c.modifiers);
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << c.row;
         EXPECT_EQ(hotkeyText(edit->value()), QString::fromLatin1(c.text)) << c.row;
+        EXPECT_EQ(p.app->hotkeyBinding().rowNotice(c.row),
+                  c.refused ? HotkeyEdit::needsModifierHint() : QString())
+            << c.row;
     }
+}
+
+TEST(HotkeyRows, AStoredWordWithoutCtrlOrAltIsShownButNotTaken) {
+    auto stored = std::make_unique<StoredRows>();
+    stored->tickedRows = {2};
+    stored->words = {{2, 'Q'}};
+    Program p({}, std::move(stored));
+    EXPECT_EQ(p.ui().optionsTab->hotkeyEdits[2]->text(), QStringLiteral("Q"));
+    EXPECT_TRUE(p.keys->calls.isEmpty()) << p.keys->calls.join(' ').toStdString();
+    EXPECT_EQ(p.app->hotkeyBinding().rowNotice(2), HotkeyEdit::needsModifierHint());
+    // A proper combination and Apply take it, and the notice goes.
+    QTest::keyClick(p.ui().optionsTab->hotkeyEdits[2], Qt::Key_Q,
+                    Qt::ControlModifier | Qt::AltModifier);
+    p.ui().applyButton->click();
+    EXPECT_EQ(p.keys->calls, QStringList{"register 3 3 0x51"});
+    EXPECT_EQ(p.app->hotkeyBinding().rowNotice(2), QString());
+}
+
+TEST(HotkeyRows, ARowThatCannotTakeItsKeysSaysWhyUntilATakeSucceeds) {
+    auto stored = std::make_unique<StoredRows>();
+    stored->tickedRows = {0, 2, 3};
+    stored->words = {{3, 24656}};  // the suspend row on the power-off row's Ctrl+Shift+P
+    auto* keys = new FakeHotkeys;
+    keys->taken = {{6, 'L'}};  // another program holds Ctrl+Shift+L
+    Program p({}, std::move(stored), keys);
+    HotkeyBinding& rows = p.app->hotkeyBinding();
+    QStringList told;
+    rows.setRowNoticeListener([&told](int row, const QString& notice) {
+        told << QStringLiteral("%1 %2").arg(row).arg(notice);
+    });
+    EXPECT_EQ(rows.rowNotice(0), QString());
+    EXPECT_EQ(rows.rowNotice(2), QStringLiteral("In use by another program"));
+    EXPECT_EQ(rows.rowNotice(3), QStringLiteral("Same keys as Power off"));
+    EXPECT_FALSE(p.app->hotkeys().isHeld(2));
+    EXPECT_FALSE(p.app->hotkeys().isHeld(3));
+
+    // The other program lets go: the notice stays until a tick takes it.
+    keys->taken.clear();
+    p.app->mainWindow().registerHotkeys();  // what Apply does last
+    EXPECT_EQ(rows.rowNotice(2), QString());
+    EXPECT_TRUE(p.app->hotkeys().isHeld(2));
+    // An untick ends the row's notice; the suspend row still shares the keys.
+    p.ui().optionsTab->hotkeyBoxes[3]->click();
+    EXPECT_EQ(rows.rowNotice(3), QString());
+    p.ui().optionsTab->hotkeyBoxes[0]->click();
+    p.ui().optionsTab->hotkeyBoxes[3]->click();
+    EXPECT_EQ(rows.rowNotice(3), QString());
+    EXPECT_TRUE(p.app->hotkeys().isHeld(3));
+    // The listener heard each change once.
+    EXPECT_EQ(told, (QStringList{"2 ", "3 "}));
+}
+
+TEST(HotkeyRows, WithoutAKeyboardToTakeKeysFromNoOtherProgramIsBlamed) {
+    auto stored = std::make_unique<StoredRows>();
+    stored->tickedRows = {0};
+    auto* keys = new FakeHotkeys;
+    keys->keyboard = false;  // a session without X11
+    Program p({}, std::move(stored), keys);
+    EXPECT_EQ(p.app->hotkeyBinding().rowNotice(0), QStringLiteral("Hotkeys need an X11 session"));
+}
+
+TEST(HotkeyRows, WhileAnEditorHasTheFocusTheProgramsKeysMakeWay) {
+    auto stored = std::make_unique<StoredRows>();
+    stored->tickedRows = {0, 3};
+    Program p({}, std::move(stored));
+    MainWindow& window = p.app->mainWindow();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto held = [&p] { return p.keys->held.size(); };
+    ASSERT_EQ(held(), 2u);
+
+    // Typing the suspend row's combination into the log-off editor runs nothing: it is the
+    // editor's.
+    p.ui().optionsTab->hotkeyEdits[2]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(held(), 0u);
+    EXPECT_FALSE(p.keys->press(6, 'S'));
+    QTest::keyClick(p.ui().optionsTab->hotkeyEdits[2], Qt::Key_S,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(p.ui().optionsTab->hotkeyEdits[2]->text(), QStringLiteral("Ctrl+Shift+S"));
+    // From one editor to the next, they stay away.
+    p.ui().optionsTab->hotkeyEdits[3]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(held(), 0u);
+    // Back when no editor has the focus.
+    p.ui().optionsTab->autorunBox->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(held(), 2u);
+    EXPECT_TRUE(p.keys->press(6, 'S'));
+    EXPECT_EQ(p.power->effects(), QStringList{"SetSystemPowerState(TRUE,FALSE)"});
+}
+
+TEST(HotkeyRows, EscInAnEditorCancelsTheEditAndEndsNothing) {
+    Program p({});
+    MainWindow& window = p.app->mainWindow();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    HotkeyEdit* edit = p.ui().optionsTab->hotkeyEdits[1];
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(edit, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(edit, Qt::Key_Q);  // refused: a hint shows
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), QStringLiteral("Ctrl+Shift+R"));
+    EXPECT_EQ(edit->value(), 24658);
+    EXPECT_EQ(p.app->hotkeyBinding().rowNotice(1), QString());
+    EXPECT_EQ(p.ended, 0);
+    // Elsewhere in the window Esc is still "File" / "Exit".
+    p.ui().optionsTab->autorunBox->setFocus();
+    QTest::keyClick(p.ui().optionsTab->autorunBox, Qt::Key_Escape);
+    EXPECT_EQ(p.ended, 1);
 }
 
 TEST(HotkeyRows, AKeyEditorKeepsTheWindowsMenuShortcutsFromFiring) {

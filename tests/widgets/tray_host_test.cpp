@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/tray_host.h"
+#include "dialogs/about_window.h"
 #include "schedulers/time_left_window.h"
 #include "schedulers/warning_window.h"
 #include "support/fake_power.h"
@@ -227,6 +229,36 @@ TEST_F(ApplicationFixture, ExitFromTheMenuOrTheMainWindowAppliesRemovesTheIconAn
         EXPECT_FALSE(tray.trayIcon()->isVisible());
         EXPECT_TRUE(power.effects().isEmpty());
     }
+}
+
+// A window that neither closes nor hides when asked to.
+class StubbornWindow : public QWidget {
+  protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST_F(ApplicationFixture, ExitEndsTheRunWhateverWindowsAreOpen) {
+    tray.setEndProgram(&TrayHost::endEventLoop);
+    ui.optionsTab->timeLeftBox->setChecked(true);  // "Display the left time."
+    main.show();
+    ui.countdownTab->start->click();
+    ASSERT_TRUE(app.timeLeftWindow().isVisible());
+    StubbornWindow stubborn;
+    stubborn.show();
+    bool modalReturned = false;
+    QTimer::singleShot(0, &main, [&] {
+        app.aboutWindow().showModal();
+        modalReturned = true;
+    });
+    QTimer::singleShot(100, &main, [&] { item(TrayItem::Exit)->trigger(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(modalReturned);
+    EXPECT_EQ(log, (QStringList{"apply"}));
+    EXPECT_FALSE(ui.countdownTicker->isActive());
 }
 
 TEST_F(ApplicationFixture, RealCloseEndsWithoutApplying) {

@@ -42,7 +42,9 @@ DBusInstanceChannel::~DBusInstanceChannel() {
 }
 
 InstanceChannel::Claim DBusInstanceChannel::claim() {
+    problem_.clear();
     if (!bus_.isConnected() || bus_.interface() == nullptr) {
+        problem_ = QStringLiteral("no connection to the session bus");
         return Claim::Unavailable;
     }
     // Exported before the name is taken, so that a start right after finds the object.
@@ -55,6 +57,8 @@ InstanceChannel::Claim DBusInstanceChannel::claim() {
                                           QDBusConnectionInterface::DontQueueService,
                                           QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid()) {
+        problem_ = QStringLiteral("the session bus refused the name %1: %2")
+                       .arg(QLatin1String(kServiceName), reply.error().message());
         return Claim::Unavailable;
     }
     return reply.value() == QDBusConnectionInterface::ServiceRegistered ? Claim::Owned
@@ -71,6 +75,10 @@ InstanceChannel::Activation DBusInstanceChannel::activateOwner(const ActivationR
         platformData.insert(kStartupIdKey, QString::fromUtf8(request.startupId));
     }
     call << platformData;
+    problem_.clear();
+    if (!bus_.isConnected()) {
+        return Activation::NoOwner;  // nobody can hold the name on a bus we cannot reach
+    }
     const QDBusMessage reply = bus_.call(call, QDBus::Block, answerTimeoutMs_);
     if (reply.type() == QDBusMessage::ReplyMessage) {
         return Activation::Done;
@@ -80,6 +88,10 @@ InstanceChannel::Activation DBusInstanceChannel::activateOwner(const ActivationR
         error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
         return Activation::NoOwner;
     }
+    problem_ = QStringLiteral(
+                   "the running instance holds the name %1 on the session bus but "
+                   "did not answer: %2")
+                   .arg(QLatin1String(kServiceName), reply.errorMessage());
     return Activation::NoAnswer;
 }
 

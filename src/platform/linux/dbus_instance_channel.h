@@ -26,12 +26,14 @@ class DBusInstanceChannel final : public InstanceChannel {
     Claim claim() override;
     Activation activateOwner(const ActivationRequest& request) override;
     void setActivationHandler(std::function<void(const ActivationRequest&)> handler) override;
+    QString problem() const override { return problem_; }
 
   private:
     QDBusConnection bus_;
     int answerTimeoutMs_;
     std::unique_ptr<QObject> adaptor_;
     bool exported_ = false;
+    QString problem_;
 };
 
 }  // namespace halvane::platform

@@ -63,6 +63,7 @@ class ScriptObject final : public QObject, protected QDBusContext {
   signals:
     void Fired(const QString& action);
     void Stopped();
+    void Failed(const QString& action, const QString& reason);
 
   private:
     void answer(const ScriptRequest& request) {
@@ -126,6 +127,12 @@ void DBusScriptEndpoint::statusChanged(const ScriptStatus& status, const QString
 void DBusScriptEndpoint::fired(const QString& action) {
     if (exported_) {
         emit static_cast<ScriptObject*>(object_.get())->Fired(action);
+    }
+}
+
+void DBusScriptEndpoint::failed(const QString& action, const QString& reason) {
+    if (exported_) {
+        emit static_cast<ScriptObject*>(object_.get())->Failed(action, reason);
     }
 }
 

@@ -26,6 +26,7 @@ class DBusScriptEndpoint final : public ScriptEndpoint {
     void statusChanged(const ScriptStatus& status, const QStringList& changed) override;
     void fired(const QString& action) override;
     void stopped() override;
+    void failed(const QString& action, const QString& reason) override;
 
   private:
     QDBusConnection bus_;

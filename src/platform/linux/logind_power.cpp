@@ -12,6 +12,7 @@
 
 #include "platform/linux/dbus_calls.h"
 #include "platform/linux/desktop_monitors.h"
+#include "platform/linux/logind_verdicts.h"
 
 namespace halvane::platform {
 
@@ -122,9 +123,9 @@ void LogindPower::closeToken(TokenHandle token) {
 void LogindPower::exitWindowsEx(std::uint32_t flags, std::uint32_t) {
     const bool force = (flags & kEwxForce) != 0;
     if ((flags & kEwxReboot) != 0) {
-        endSession(SessionManager::Request::Reboot, QStringLiteral("Reboot"), force);
+        endSession(SessionManager::Request::Reboot, PowerRequest::Reboot, force);
     } else if ((flags & (kEwxPowerOff | kEwxShutdown)) != 0) {
-        endSession(SessionManager::Request::PowerOff, QStringLiteral("PowerOff"), force);
+        endSession(SessionManager::Request::PowerOff, PowerRequest::PowerOff, force);
     } else {
         logOff(force);
     }
@@ -132,8 +133,7 @@ void LogindPower::exitWindowsEx(std::uint32_t flags, std::uint32_t) {
 
 void LogindPower::setSystemPowerState(bool suspend, bool) {
     // Neither is interactive: an authentication dialog would defeat a timed suspend.
-    requestFromLogind(suspend ? QStringLiteral("Suspend") : QStringLiteral("Hibernate"), {false},
-                      false);
+    requestFromLogind(suspend ? PowerRequest::Suspend : PowerRequest::Hibernate, {false}, false);
 }
 
 void LogindPower::sendMonitorPower(int lParam) {
@@ -198,18 +198,64 @@ QString LogindPower::callerSessionId() const {
     return {};
 }
 
-void LogindPower::requestFromLogind(const QString& method, const QVariantList& arguments,
+std::optional<PowerVerdict> LogindPower::verdict(PowerRequest request) {
+    // Log off has no question: the session manager or logind's TerminateSession report later.
+    const QString question = logindQuestion(request);
+    if (question.isEmpty()) {
+        return PowerVerdict{};
+    }
+    if (!logindPresent()) {
+        return PowerVerdict{PowerRefusal::NoService, {}};
+    }
+    const QDBusMessage reply = callWithTimeout(m_systemBus, kLogindService, kLogindPath,
+                                               kManagerInterface, question, {}, kQueryTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        return verdictOfError(reply.errorName(), reply.errorMessage(), {});
+    }
+    return verdictOfAnswer(reply.arguments().value(0).toString());
+}
+
+void LogindPower::setFailureHandler(FailureHandler handler) {
+    *m_onFailure = std::move(handler);
+}
+
+QString LogindPower::blockers(PowerRequest request) const {
+    const QString kind = inhibitorKind(request);
+    if (kind.isEmpty()) {
+        return {};
+    }
+    return blockingInhibitors(
+        callWithTimeout(m_systemBus, kLogindService, kLogindPath, kManagerInterface,
+                        QStringLiteral("ListInhibitors"), {}, kQueryTimeoutMs),
+        kind);
+}
+
+void LogindPower::fail(PowerRequest request, const PowerVerdict& verdict) const {
+    if (*m_onFailure) {
+        (*m_onFailure)(request, verdict);
+    }
+}
+
+void LogindPower::requestFromLogind(PowerRequest request, const QVariantList& arguments,
                                     bool interactive) {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kLogindService, kLogindPath, kManagerInterface, method);
+    QDBusMessage call = QDBusMessage::createMethodCall(kLogindService, kLogindPath,
+                                                       kManagerInterface, logindMethod(request));
     call.setArguments(arguments);
     call.setInteractiveAuthorizationAllowed(interactive);
     const QDBusPendingCall pending = m_systemBus.asyncCall(call, kActionTimeoutMs);
-    const auto report = [method](const QDBusPendingCall& done) {
-        if (done.isError()) {
-            qWarning("halvane: logind %s failed: %s", qPrintable(method),
-                     qPrintable(done.error().message()));
+    // The answer may come after this object has gone: it then only goes to stderr.
+    const auto report = [this, request, alive = std::weak_ptr<FailureHandler>(m_onFailure)](
+                            const QDBusPendingCall& done) {
+        if (!done.isError()) {
+            return;
         }
+        const QDBusError error = done.error();
+        qWarning("halvane: logind %s failed: %s", qPrintable(logindMethod(request)),
+                 qPrintable(error.message()));
+        if (alive.expired()) {
+            return;
+        }
+        fail(request, verdictOfError(error.name(), error.message(), blockers(request)));
     };
     // A call that could not be sent (no bus) is answered at once: nothing is left waiting for
     // an event loop that may never run again.
@@ -225,7 +271,7 @@ void LogindPower::requestFromLogind(const QString& method, const QVariantList& a
                      });
 }
 
-void LogindPower::endSession(SessionManager::Request request, const QString& logindMethod,
+void LogindPower::endSession(SessionManager::Request request, PowerRequest logindRequest,
                              bool force) {
     if (!force && SessionManager(m_sessionBus, kSessionManagerTimeoutMs).request(request)) {
         return;
@@ -233,7 +279,7 @@ void LogindPower::endSession(SessionManager::Request request, const QString& log
     // Forced: logind ends the session at once. Without a session manager, the unforced request
     // lets logind ask for authentication and honour the inhibitors programs hold.
     const bool interactive = !force;
-    requestFromLogind(logindMethod, {interactive}, interactive);
+    requestFromLogind(logindRequest, {interactive}, interactive);
 }
 
 void LogindPower::logOff(bool force) {
@@ -244,9 +290,11 @@ void LogindPower::logOff(bool force) {
     const QString session = callerSessionId();
     if (session.isEmpty()) {
         qWarning("halvane: cannot log off: logind knows no session of this program");
+        fail(PowerRequest::LogOff,
+             {logindPresent() ? PowerRefusal::NoSession : PowerRefusal::NoService, {}});
         return;
     }
-    requestFromLogind(QStringLiteral("TerminateSession"), {session}, false);
+    requestFromLogind(PowerRequest::LogOff, {session}, false);
 }
 
 }  // namespace halvane::platform

@@ -21,8 +21,9 @@ namespace halvane::platform {
 // "challenge": allowed after authentication). Otherwise the last error is 1300
 // (ERROR_NOT_ALL_ASSIGNED), just as when Windows refuses the privilege.
 //
-// Queries block for at most a short timeout; the actions themselves are sent without waiting
-// for logind's answer, which may wait on an authentication dialog.
+// Each request is asked about with its own Can* question (verdict()). Queries block for at most
+// a short timeout; the actions themselves are sent without waiting for logind's answer, which
+// may wait on an authentication dialog: a refusal that comes later goes to the failure handler.
 class LogindPower final : public PowerOperations {
   public:
     // The system and session buses of the process, and the application's X11 display.
@@ -43,6 +44,9 @@ class LogindPower final : public PowerOperations {
     void setSystemPowerState(bool suspend, bool force) override;
     void sendMonitorPower(int lParam) override;
 
+    std::optional<PowerVerdict> verdict(PowerRequest request) override;
+    void setFailureHandler(FailureHandler handler) override;
+
     // The LUID that lookupPrivilegeValue gives for "SeShutdownPrivilege" (its value on Windows).
     static constexpr Luid shutdownPrivilegeLuid() { return Luid{19, 0}; }
 
@@ -52,14 +56,20 @@ class LogindPower final : public PowerOperations {
     // The logind session of this program: $XDG_SESSION_ID, else the session logind finds for
     // this process, else logind's own choice for the caller ("auto"); empty when none is known.
     QString callerSessionId() const;
-    // Sends a request to logind's Manager without waiting; failures are written to stderr.
-    void requestFromLogind(const QString& method, const QVariantList& arguments, bool interactive);
-    void endSession(SessionManager::Request request, const QString& logindMethod, bool force);
+    // Sends a request to logind's Manager without waiting; a refusal or failure goes to the
+    // failure handler (and to stderr) once logind answers.
+    void requestFromLogind(PowerRequest request, const QVariantList& arguments, bool interactive);
+    // The programs whose block inhibitors stand in the way of `request` (see blockingInhibitors).
+    QString blockers(PowerRequest request) const;
+    void fail(PowerRequest request, const PowerVerdict& verdict) const;
+    void endSession(SessionManager::Request request, PowerRequest logindRequest, bool force);
     void logOff(bool force);
 
     QDBusConnection m_systemBus;
     QDBusConnection m_sessionBus;
     std::unique_ptr<MonitorPower> m_monitor;
+    // Shared with the answers still awaited, which may come after this object has gone.
+    std::shared_ptr<FailureHandler> m_onFailure = std::make_shared<FailureHandler>();
     std::uint32_t m_lastError = 0;
     std::map<TokenHandle, std::uint32_t> m_openTokens;  // handle -> access
     TokenHandle m_nextToken = 0x100;

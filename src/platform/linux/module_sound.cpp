@@ -12,7 +12,7 @@ ModuleSound::ModuleSound(QString modulePath) : modulePath_(std::move(modulePath)
 ModuleSound::~ModuleSound() = default;
 
 QString ModuleSound::defaultModulePath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/halvane/") +
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/halvane/modules/") +
            QLatin1String(kSoundModuleFileName);
 }
 

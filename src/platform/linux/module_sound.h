@@ -15,7 +15,7 @@ class ModuleSound final : public SoundOperations {
   public:
     explicit ModuleSound(QString modulePath);
     ~ModuleSound() override;
-    // lib/halvane/halvane-sound.so beside the program's bin folder.
+    // lib/halvane/modules/halvane-sound.so beside the program's bin folder.
     static QString defaultModulePath();
 
     bool play(const QString& file) override;

@@ -1,26 +1,19 @@
 #include "platform/linux/registry_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <optional>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
-#include "platform/linux/registry_file_io.h"
-#include "platform/linux/registry_text_format.h"
-#include "platform/linux/registry_tree.h"
+#include "platform/linux/registry_file_cache.h"
 
 namespace halvane::platform {
 
-using registry::FileLock;
 using registry::Key;
 using registry::KeyMap;
-using registry::ParseError;
-using registry::ReadStatus;
 using registry::Value;
 
 namespace {
@@ -55,31 +48,28 @@ std::optional<QStringList> keyPath(RegistryRoot root, const QString& path) {
     return result;
 }
 
-void report(const QString& line) {
-    const QByteArray text = QStringLiteral("halvane: %1\n").arg(line).toLocal8Bit();
-    std::fputs(text.constData(), stderr);
-    std::fflush(stderr);
+// A value checked and ready to store: its key's full path, root name first.
+struct PreparedWrite {
+    QStringList keyPath;
+    QString name;
+    std::uint32_t type = 0;
+    QByteArray data;
+};
+
+std::optional<PreparedWrite> prepare(const QStringList& keyPathParts, const QString& name,
+                                     RegistryType type, const QByteArray& data) {
+    if (name.size() > kMaxValueNameChars || hasLineBreakOrZero(name) ||
+        data.size() > RegistryFile::kMaxValueBytes) {
+        return std::nullopt;
+    }
+    return PreparedWrite{keyPathParts, name, static_cast<std::uint32_t>(type), data};
 }
 
 }  // namespace
 
 struct RegistryFile::Store {
-    Store(QString filePath, Durability durabilityWanted)
-        : paths(std::move(filePath)), durability(durabilityWanted) {}
-
-    registry::FilePaths paths;
-    Durability durability;
-
-    // What the file held when it was last read or written.
-    KeyMap keys;
-    bool cacheValid = false;
-    bool fileExists = false;
-    QByteArray fileBytes;
-    // False while the file exists but could neither be read nor moved aside: nothing may
-    // replace it then, and `keys` stays empty.
-    bool writable = true;
-    std::optional<QByteArray> reportedDamage;  // damaged content already reported, to say it once
-    bool reportedUnreadable = false;
+    Store(QString filePath, Durability durability)
+        : file(std::move(filePath), durability == Durability::Sync) {}
 
     struct Handle {
         QStringList path;
@@ -88,132 +78,34 @@ struct RegistryFile::Store {
     std::map<RegistryKey, Handle> handles;
     RegistryKey nextHandle = 1;
 
-    void useEmpty() {
-        keys.clear();
-        cacheValid = true;
-        fileExists = false;
-        fileBytes.clear();
-        writable = true;
-    }
+    registry::FileCache file;
 
-    bool sameAsCache(const QByteArray& bytes) const {
-        return cacheValid && fileExists && bytes == fileBytes;
-    }
-
-    void useParsed(const QByteArray& bytes, KeyMap parsed) {
-        keys = std::move(parsed);
-        cacheValid = true;
-        fileExists = true;
-        fileBytes = bytes;
-        writable = true;
-        reportedUnreadable = false;
-    }
-
-    void markUnreadable(int error) {
-        keys.clear();
-        cacheValid = false;
-        writable = false;
-        if (!reportedUnreadable) {
-            reportedUnreadable = true;
-            report(QStringLiteral("cannot read the settings file %1 (%2); the settings start "
-                                  "from the defaults and changes are not saved")
-                       .arg(paths.path, QString::fromLocal8Bit(std::strerror(error))));
-        }
-    }
-
-    // With the lock held: the damaged file goes aside and the registry starts empty.
-    void setAside(const QByteArray& bytes, const ParseError& error) {
-        if (const std::optional<QString> aside = registry::moveAside(paths)) {
-            report(QStringLiteral("the settings file %1 is damaged (%2); it was kept as %3 and "
-                                  "the settings start from the defaults")
-                       .arg(paths.path, registry::describe(error), *aside));
-            useEmpty();
-            return;
-        }
-        reportDamage(bytes, error, QString::fromLocal8Bit(std::strerror(errno)));
-    }
-
-    void reportDamage(const QByteArray& bytes, const ParseError& error, const QString& why) {
-        keys.clear();
-        cacheValid = false;
-        writable = false;
-        if (reportedDamage != bytes) {
-            reportedDamage = bytes;
-            report(QStringLiteral("the settings file %1 is damaged (%2) and cannot be moved "
-                                  "aside (%3); the settings start from the defaults and changes "
-                                  "are not saved")
-                       .arg(paths.path, registry::describe(error), why));
-        }
-    }
-
-    // Brings the cache up to date with the file. With the lock held, a damaged file is set aside.
-    void load(bool locked) {
-        QByteArray bytes;
-        int error = 0;
-        ParseError parseError;
-        switch (registry::readWholeFile(paths.native, kMaxFileBytes, bytes, error)) {
-            case ReadStatus::Missing:
-                useEmpty();
-                return;
-            case ReadStatus::Failed:
-                markUnreadable(error);
-                return;
-            case ReadStatus::TooLarge:
-                bytes.clear();
-                parseError = {0, QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes)};
-                break;
-            case ReadStatus::Ok:
-                if (sameAsCache(bytes)) {
-                    return;
+    // Stores the values in one change; nothing is written when they are all there already
+    // (Apply writes every setting, most of them unchanged).
+    std::optional<RegistryWriteFailure> store(const std::vector<PreparedWrite>& writes) {
+        file.load(false);
+        if (file.writable && file.cacheValid && file.fileExists) {
+            bool allThere = true;
+            for (const PreparedWrite& write : writes) {
+                const Value* value = cachedValue(write.keyPath, registry::foldedName(write.name));
+                if (value == nullptr || !value->holds(write.type, write.data)) {
+                    allThere = false;
+                    break;
                 }
-                if (auto parsed = registry::parseRegistryText(bytes, parseError)) {
-                    useParsed(bytes, std::move(*parsed));
-                    return;
-                }
-                break;
+            }
+            if (allThere) {
+                return std::nullopt;
+            }
         }
-        if (locked) {
-            setAside(bytes, parseError);
-            return;
-        }
-        FileLock lock(paths.nativeLock);
-        if (!lock.held()) {
-            const int lockError = errno;
-            reportDamage(bytes, parseError, QString::fromLocal8Bit(std::strerror(lockError)));
-            return;
-        }
-        load(true);  // it may have been repaired or set aside meanwhile
-    }
-
-    enum class Change { None, Made, Refused };
-
-    // Lock, re-read, change, replace, unlock.
-    template <typename Apply>
-    bool modify(Apply apply) {
-        if (!registry::ensureFolder(QFileInfo(paths.path).absolutePath())) {
-            return false;
-        }
-        FileLock lock(paths.nativeLock);
-        if (!lock.held()) {
-            return false;
-        }
-        load(true);
-        if (!writable || !cacheValid) {
-            return false;
-        }
-        const Change change = apply(keys);
-        if (change != Change::Made) {
-            return change == Change::None;
-        }
-        const QByteArray bytes = registry::formatRegistryText(keys);
-        if (!registry::replaceFile(paths, bytes, durability == Durability::Sync)) {
-            cacheValid = false;  // the file still holds what it held; read it again next time
-            return false;
-        }
-        cacheValid = true;
-        fileExists = true;
-        fileBytes = bytes;
-        return true;
+        return file.modify([&](KeyMap& changing) {
+            bool changed = false;
+            for (const PreparedWrite& write : writes) {
+                changed = registry::ensureKey(changing, write.keyPath)
+                              .put(write.name, write.type, write.data) ||
+                          changed;
+            }
+            return changed;
+        });
     }
 
     const Handle* handle(RegistryKey key, std::uint32_t access) const {
@@ -225,8 +117,8 @@ struct RegistryFile::Store {
     }
 
     Key* findKey(const QStringList& keyPathParts) {
-        const auto it = keys.find(registry::folded(keyPathParts));
-        return it == keys.end() ? nullptr : &it->second;
+        const auto it = file.keys.find(registry::folded(keyPathParts));
+        return it == file.keys.end() ? nullptr : &it->second;
     }
 
     RegistryKey addHandle(QStringList keyPathParts, std::uint32_t access) {
@@ -255,8 +147,8 @@ struct RegistryFile::Store {
         if (open == nullptr) {
             return nullptr;
         }
-        load(false);
-        return cachedValue(open->path, name.toCaseFolded());
+        file.load(false);
+        return cachedValue(open->path, registry::foldedName(name));
     }
 };
 
@@ -274,7 +166,7 @@ QString RegistryFile::defaultPath() {
 }
 
 const QString& RegistryFile::path() const {
-    return store_->paths.path;
+    return store_->file.paths.path;
 }
 
 RegistryKey RegistryFile::openKey(RegistryRoot root, const QString& path, std::uint32_t access) {
@@ -282,7 +174,7 @@ RegistryKey RegistryFile::openKey(RegistryRoot root, const QString& path, std::u
     if (!parts) {
         return 0;
     }
-    store_->load(false);
+    store_->file.load(false);
     return store_->openExisting(*parts, access);
 }
 
@@ -291,17 +183,17 @@ RegistryKey RegistryFile::createKey(RegistryRoot root, const QString& path, std:
     if (!parts) {
         return 0;
     }
-    store_->load(false);
+    store_->file.load(false);
     if (const RegistryKey existing = store_->openExisting(*parts, access)) {
         return existing;
     }
     QStringList spelling;
-    const bool created = store_->modify([&](KeyMap& keys) {
+    const auto failed = store_->file.modify([&](KeyMap& keys) {
         const auto before = keys.size();
         spelling = registry::ensureKey(keys, *parts).path;
-        return keys.size() == before ? Store::Change::None : Store::Change::Made;
+        return keys.size() != before;
     });
-    return created ? store_->addHandle(spelling, access) : 0;
+    return failed ? 0 : store_->addHandle(spelling, access);
 }
 
 bool RegistryFile::queryValueInfo(RegistryKey key, const QString& name, RegistryType& type,
@@ -327,27 +219,28 @@ bool RegistryFile::queryValue(RegistryKey key, const QString& name, QByteArray& 
 bool RegistryFile::setValue(RegistryKey key, const QString& name, RegistryType type,
                             const QByteArray& data) {
     const Store::Handle* open = store_->handle(key, kKeySetValue);
-    if (open == nullptr || name.size() > kMaxValueNameChars || hasLineBreakOrZero(name) ||
-        data.size() > kMaxValueBytes) {
+    if (open == nullptr) {
         return false;
     }
-    const auto rawType = static_cast<std::uint32_t>(type);
+    auto write = prepare(open->path, name, type, data);
+    return write && !store_->store({std::move(*write)});
+}
 
-    // Most writes store what is already there (Apply writes every setting): skip those.
-    store_->load(false);
-    if (store_->writable && store_->cacheValid && store_->fileExists) {
-        const Value* value = store_->cachedValue(open->path, name.toCaseFolded());
-        if (value != nullptr && value->holds(rawType, data)) {
-            return true;
+std::optional<RegistryWriteFailure> RegistryFile::setValues(
+    RegistryRoot root, const std::vector<RegistryWrite>& writes) {
+    std::vector<PreparedWrite> prepared;
+    prepared.reserve(writes.size());
+    for (const RegistryWrite& write : writes) {
+        const auto parts = keyPath(root, write.keyPath);
+        auto checked = parts ? prepare(*parts, write.name, write.type, write.data) : std::nullopt;
+        if (!checked) {
+            return RegistryWriteFailure{
+                store_->file.paths.path,
+                QStringLiteral("the value %1\\%2 cannot be stored").arg(write.keyPath, write.name)};
         }
+        prepared.push_back(std::move(*checked));
     }
-
-    const QStringList keyPathParts = open->path;
-    return store_->modify([&](KeyMap& keys) {
-        return registry::ensureKey(keys, keyPathParts).put(name, rawType, data)
-                   ? Store::Change::Made
-                   : Store::Change::None;
-    });
+    return store_->store(prepared);
 }
 
 void RegistryFile::closeKey(RegistryKey key) {

@@ -15,11 +15,17 @@ namespace halvane::platform {
 // - String data at this interface is UTF-8 bytes with the terminating zero. String data that
 //   cannot be written as "text" (no terminating zero, inner zeros, line breaks, invalid UTF-8)
 //   is kept as hex(1): so that it reads back byte for byte.
-// - Every query reads the file again, so changes made by another process are seen at once.
-// - Every change takes an exclusive lock (flock on "<file>.lock"), re-reads the file, applies
-//   the change and replaces the file atomically (temporary file in the same folder, then
-//   rename), so a crash never leaves a half-written file and two processes never lose each
-//   other's values. The file is created with mode 0600 and its folder with mode 0700.
+// - A query reads the file again only when it changed on disk (another inode, size or time), so
+//   changes made by another process are seen at once and an unchanged file is read once.
+// - Every change takes an exclusive lock (flock on "<file>.lock"), re-reads the file if it
+//   changed, applies the change and replaces the file atomically (temporary file in the same
+//   folder, flushed, then renamed), so a crash never leaves a half-written file and two
+//   processes never lose each other's values. setValues() makes several values one change. The
+//   file is created with mode 0600 and its folder with mode 0700.
+// - A path that is a symbolic link is written through: the file it leads to is replaced in its
+//   own folder, and the link stays. Anything but a regular file there (a FIFO, a device, a
+//   folder) is never opened: it is left alone, one line on stderr says so, the registry is
+//   empty and changes are refused.
 // - A file that cannot be parsed is never overwritten: it is renamed to
 //   "<file>.corrupt-<yyyyMMdd-HHmmss>", one line on stderr says so, and the registry starts
 //   empty. A file that exists but cannot be read is left alone and changes are refused.
@@ -52,6 +58,9 @@ class RegistryFile final : public RegistryOperations {
     bool setValue(RegistryKey key, const QString& name, RegistryType type,
                   const QByteArray& data) override;
     void closeKey(RegistryKey key) override;
+    // One lock, one read (when the file changed), one replacement of the file for all of them.
+    std::optional<RegistryWriteFailure> setValues(
+        RegistryRoot root, const std::vector<RegistryWrite>& writes) override;
 
     // Largest value accepted by setValue, in bytes.
     static constexpr qsizetype kMaxValueBytes = 1024 * 1024;

@@ -40,19 +40,62 @@ FilePaths::FilePaths(QString filePath)
       nativeLock(native + ".lock"),
       nativeTemp(native + ".tmp") {}
 
+bool FileStamp::operator==(const FileStamp& other) const {
+    const auto same = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return device == other.device && inode == other.inode && size == other.size &&
+           same(modified, other.modified) && same(changed, other.changed);
+}
+
+namespace {
+
+FileStamp stampFrom(const struct stat& info) {
+    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+}  // namespace
+
+std::optional<FileStamp> stampOf(const QByteArray& nativePath, int& error) {
+    struct stat info {};
+    if (::stat(nativePath.constData(), &info) != 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    return stampFrom(info);
+}
+
+bool isRegularFile(const QByteArray& nativePath) {
+    struct stat info {};
+    return ::stat(nativePath.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 ReadStatus readWholeFile(const QByteArray& nativePath, qsizetype maxBytes, QByteArray& out,
-                         int& error) {
+                         int& error, FileStamp* stamp) {
     out.clear();
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    // Looked at before opening: opening a FIFO for reading waits for a writer.
+    struct stat info {};
+    if (::stat(nativePath.constData(), &info) != 0) {
+        error = errno;
+        return (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return ReadStatus::NotRegular;
+    }
+    // O_NONBLOCK too: the path may have been swapped for a FIFO since.
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         error = errno;
         return (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
     }
-    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? EISDIR : S_ISREG(info.st_mode) ? errno : EINVAL;
         ::close(fd);
-        return ReadStatus::Failed;
+        error = EINVAL;
+        return ReadStatus::NotRegular;
+    }
+    if (stamp != nullptr) {
+        *stamp = stampFrom(info);
     }
     if (info.st_size > maxBytes) {
         ::close(fd);
@@ -88,37 +131,68 @@ ReadStatus readWholeFile(const QByteArray& nativePath, qsizetype maxBytes, QByte
     return ReadStatus::Ok;
 }
 
-bool ensureFolder(const QString& folder) {
+QByteArray finalTarget(const QByteArray& nativePath) {
+    constexpr int kMaxLinks = 40;  // as the kernel allows
+    QByteArray path = nativePath;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        char target[4096];
+        const ssize_t length = ::readlink(path.constData(), target, sizeof(target));
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof(target)) {
+            return path;  // no link (or one we cannot follow): this is the file
+        }
+        QByteArray next(target, length);
+        if (!next.startsWith('/')) {
+            const qsizetype slash = path.lastIndexOf('/');
+            next = (slash < 0 ? QByteArray() : path.left(slash + 1)) + next;
+        }
+        path = next;
+    }
+    return path;
+}
+
+int ensureFolder(const QString& folder) {
     const QByteArray native = QFile::encodeName(QDir::cleanPath(folder));
     struct stat info {};
     if (::stat(native.constData(), &info) == 0) {
-        return S_ISDIR(info.st_mode);
+        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
     }
     const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
-    if (parent != folder && !ensureFolder(parent)) {
-        return false;
+    if (parent != folder) {
+        if (const int error = ensureFolder(parent)) {
+            return error;
+        }
     }
-    return ::mkdir(native.constData(), 0700) == 0 || errno == EEXIST;
+    return ::mkdir(native.constData(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
-bool replaceFile(const FilePaths& paths, const QByteArray& bytes, bool sync) {
+int replaceFile(const FilePaths& paths, const QByteArray& bytes, bool sync, FileStamp* stamp) {
     ::unlink(paths.nativeTemp.constData());
     const int fd = ::open(paths.nativeTemp.constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        return false;
+        return errno;
     }
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes);
-    if (ok && sync) {
-        ok = ::fdatasync(fd) == 0;
+    int error = 0;
+    if (::fchmod(fd, 0600) != 0 || !writeAll(fd, bytes) || (sync && ::fdatasync(fd) != 0)) {
+        error = errno;
     }
-    ok = ::close(fd) == 0 && ok;
-    if (ok) {
-        ok = ::rename(paths.nativeTemp.constData(), paths.native.constData()) == 0;
+    struct stat info {};
+    if (error == 0 && stamp != nullptr && ::fstat(fd, &info) == 0) {
+        *stamp = stampFrom(info);
     }
-    if (!ok) {
+    // close() reports a delayed write error (a full disk on some file systems).
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(paths.nativeTemp.constData(), paths.native.constData()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
         ::unlink(paths.nativeTemp.constData());
-        return false;
+        return error;
+    }
+    if (stamp != nullptr && ::stat(paths.native.constData(), &info) == 0) {
+        *stamp = stampFrom(info);  // rename changes the inode's change time
     }
     if (sync) {
         const QByteArray folder = QFile::encodeName(QFileInfo(paths.path).absolutePath());
@@ -128,7 +202,7 @@ bool replaceFile(const FilePaths& paths, const QByteArray& bytes, bool sync) {
             ::close(dirFd);
         }
     }
-    return true;
+    return 0;
 }
 
 std::optional<QString> moveAside(const FilePaths& paths) {
@@ -145,12 +219,15 @@ std::optional<QString> moveAside(const FilePaths& paths) {
 }
 
 FileLock::FileLock(const QByteArray& nativePath) {
-    fd_ = ::open(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    fd_ = ::open(nativePath.constData(),
+                 O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
     if (fd_ < 0) {
+        error_ = errno;
         return;
     }
     while (::flock(fd_, LOCK_EX) != 0) {
         if (errno != EINTR) {
+            error_ = errno;
             ::close(fd_);
             fd_ = -1;
             return;

@@ -37,28 +37,31 @@ std::optional<QString> decodeText(const QByteArray& bytes) {
     return text;
 }
 
-void skipBlanks(const QString& s, qsizetype& pos) {
+void skipBlanks(QStringView s, qsizetype& pos) {
     while (pos < s.size() && (s[pos] == u' ' || s[pos] == u'\t')) {
         ++pos;
     }
 }
 
 // A quoted text starting at s[pos]: \\ and \" are escapes, any other backslash is kept as is.
-bool parseQuoted(const QString& s, qsizetype& pos, QString& out) {
+bool parseQuoted(QStringView s, qsizetype& pos, QString& out) {
     if (pos >= s.size() || s[pos] != u'"') {
         return false;
     }
     ++pos;
+    qsizetype runStart = pos;  // plain characters are copied a run at a time
     while (pos < s.size()) {
         const QChar c = s[pos];
         if (c == u'\\' && pos + 1 < s.size() && (s[pos + 1] == u'\\' || s[pos + 1] == u'"')) {
+            out += s.sliced(runStart, pos - runStart);
             out += s[pos + 1];
             pos += 2;
+            runStart = pos;
         } else if (c == u'"') {
+            out += s.sliced(runStart, pos - runStart);
             ++pos;
             return true;
         } else {
-            out += c;
             ++pos;
         }
     }
@@ -94,16 +97,16 @@ std::optional<std::uint32_t> parseHexNumber(QStringView digits) {
     return value;
 }
 
-std::optional<QByteArray> parseHexList(const QString& list) {
+std::optional<QByteArray> parseHexList(QStringView list) {
     QByteArray data;
-    const QString trimmed = list.trimmed();
+    const QStringView trimmed = list.trimmed();
     if (trimmed.isEmpty()) {
         return data;
     }
-    const QStringList items = trimmed.split(u',');
+    const QList<QStringView> items = trimmed.split(u',');
     data.reserve(items.size());
-    for (const QString& item : items) {
-        const QString byte = item.trimmed();
+    for (const QStringView item : items) {
+        const QStringView byte = item.trimmed();
         // Exactly two digits: a list cut short ("...,4" or "...,") must not read as valid bytes.
         if (byte.size() != 2) {
             return std::nullopt;
@@ -117,12 +120,39 @@ std::optional<QByteArray> parseHexList(const QString& list) {
     return data;
 }
 
-QString physicalLine(const QStringList& lines, qsizetype index) {
-    QString line = lines[index];
-    if (line.endsWith(u'\r')) {
-        line.chop(1);
+// The lines of a text as views, each without its line end ("\n" or "\r\n").
+// The text as UTF-8 with a terminating zero, allocated once at its exact size.
+QByteArray utf8WithZero(QStringView text) {
+    qsizetype length = 1;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        // A surrogate pair is four bytes: two for each half. A lone half becomes '?'.
+        length += u < 0x80 ? 1 : u < 0x800 ? 2 : (c.isSurrogate() ? 2 : 3);
     }
-    return line;
+    QByteArray bytes(length, Qt::Uninitialized);
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    char* end = encoder.appendToBuffer(bytes.data(), text);
+    *end++ = '\0';
+    bytes.truncate(end - bytes.constData());
+    return bytes;
+}
+
+QList<QStringView> physicalLines(QStringView text) {
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) {
+            end = text.size();
+        }
+        QStringView line = text.sliced(start, end - start);
+        if (line.endsWith(u'\r')) {
+            line.chop(1);
+        }
+        lines.append(line);
+        start = end + 1;
+    }
+    return lines;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -220,12 +250,12 @@ std::optional<KeyMap> parseRegistryText(const QByteArray& bytes, ParseError& err
     if (text->trimmed().isEmpty()) {
         return keys;  // an empty file holds nothing, and loses nothing when replaced
     }
-    const QStringList lines = text->split(u'\n');
+    const QList<QStringView> lines = physicalLines(*text);
     bool headerSeen = false;
     Key* current = nullptr;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const qsizetype lineNumber = i + 1;
-        const QString line = physicalLine(lines, i).trimmed();
+        const QStringView line = lines[i].trimmed();
         if (line.isEmpty()) {
             continue;
         }
@@ -245,7 +275,8 @@ std::optional<KeyMap> parseRegistryText(const QByteArray& bytes, ParseError& err
                 error = {lineNumber, QStringLiteral("unterminated key name")};
                 return std::nullopt;
             }
-            const QStringList path = line.mid(1, line.size() - 2).split(u'\\', Qt::SkipEmptyParts);
+            const QStringList path =
+                line.mid(1, line.size() - 2).toString().split(u'\\', Qt::SkipEmptyParts);
             if (path.isEmpty()) {
                 error = {lineNumber, QStringLiteral("empty key name")};
                 return std::nullopt;
@@ -277,7 +308,7 @@ std::optional<KeyMap> parseRegistryText(const QByteArray& bytes, ParseError& err
         }
         ++pos;
         skipBlanks(line, pos);
-        const QString data = line.mid(pos);
+        const QStringView data = line.mid(pos);
 
         if (data.startsWith(u'"')) {
             QString content;
@@ -291,10 +322,9 @@ std::optional<KeyMap> parseRegistryText(const QByteArray& bytes, ParseError& err
                 return std::nullopt;
             }
             value.type = static_cast<std::uint32_t>(RegistryType::String);
-            value.data = content.toUtf8();
-            value.data.append('\0');
+            value.data = utf8WithZero(content);
         } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
-            const auto number = parseHexNumber(QStringView(data).mid(6).trimmed());
+            const auto number = parseHexNumber(data.mid(6).trimmed());
             if (!number) {
                 error = {lineNumber, QStringLiteral("bad dword")};
                 return std::nullopt;
@@ -308,10 +338,9 @@ std::optional<KeyMap> parseRegistryText(const QByteArray& bytes, ParseError& err
             value.type = static_cast<std::uint32_t>(RegistryType::Binary);
             if (typePos < data.size() && data[typePos] == u'(') {
                 const qsizetype close = data.indexOf(u')', typePos);
-                const auto type =
-                    close < 0
-                        ? std::nullopt
-                        : parseHexNumber(QStringView(data).mid(typePos + 1, close - typePos - 1));
+                const auto type = close < 0
+                                      ? std::nullopt
+                                      : parseHexNumber(data.mid(typePos + 1, close - typePos - 1));
                 if (!type) {
                     error = {lineNumber, QStringLiteral("bad hex type")};
                     return std::nullopt;
@@ -323,7 +352,7 @@ std::optional<KeyMap> parseRegistryText(const QByteArray& bytes, ParseError& err
                 error = {lineNumber, QStringLiteral("missing ':' after hex")};
                 return std::nullopt;
             }
-            QString list = data.mid(typePos + 1).trimmed();
+            QString list = data.mid(typePos + 1).trimmed().toString();
             while (list.endsWith(u'\\')) {
                 list.chop(1);
                 if (i + 1 >= lines.size()) {
@@ -331,7 +360,7 @@ std::optional<KeyMap> parseRegistryText(const QByteArray& bytes, ParseError& err
                     return std::nullopt;
                 }
                 ++i;
-                list += physicalLine(lines, i).trimmed();
+                list += lines[i].trimmed();
             }
             const auto bytesRead = parseHexList(list);
             if (!bytesRead) {

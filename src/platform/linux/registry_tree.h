@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +25,13 @@ struct Value {
 };
 
 struct Key {
-    QStringList path;  // spelling as first written, root name first
-    std::vector<Value> values;
+    QStringList path;           // spelling as first written, root name first
+    std::vector<Value> values;  // in the order first written; change them through put() only
+    // Where each folded name is in `values`, once there are more than kIndexAbove of them: a key
+    // may hold a great many values, and a file must read in time proportional to its length.
+    // (Few values are found faster by looking through them; most keys have few.)
+    QHash<QString, std::size_t> positions;
+    static constexpr std::size_t kIndexAbove = 16;
 
     Value* find(const QString& foldedName);
     // Stores the value, or replaces the type and data of the one with that name (which keeps its
@@ -37,6 +43,8 @@ struct Key {
 using KeyMap = std::map<QStringList, Key>;
 
 QStringList folded(const QStringList& path);
+// The case-folded form of a name (cheap for names in lower-case ASCII, the common case).
+QString foldedName(const QString& name);
 
 // The key, created with every missing key above it (but not the bare root, which always exists).
 // `path` starts with the root's name: an empty one throws std::invalid_argument.

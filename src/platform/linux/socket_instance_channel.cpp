@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 
 namespace halvane::platform {
 
@@ -48,11 +49,17 @@ SocketInstanceChannel::~SocketInstanceChannel() {
 }
 
 QString SocketInstanceChannel::defaultFolder() {
+    const auto socketFits = [](const QString& folder) {
+        return fitsSocketAddress(QDir(folder).filePath(QStringLiteral("halvane.socket")));
+    };
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime)) {
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime) &&
+        socketFits(runtime)) {
         return QDir::cleanPath(runtime);
     }
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("halvane-%1").arg(::geteuid()));
+    const QString own = QStringLiteral("halvane-%1").arg(::geteuid());
+    const QString inTemp = QDir(QDir::tempPath()).filePath(own);
+    return socketFits(inTemp) ? inTemp : QStringLiteral("/tmp/") + own;
 }
 
 QString SocketInstanceChannel::lockPath() const {
@@ -77,18 +84,30 @@ InstanceChannel::Claim SocketInstanceChannel::claim() {
     if (lockFd_ >= 0) {
         return Claim::Owned;
     }
+    problem_.clear();
     ::mkdir(QFile::encodeName(folder_).constData(), 0700);  // exists already in most cases
     if (!isPrivateFolder(folder_)) {
+        problem_ = QStringLiteral(
+                       "the folder %1 for the one-instance lock is missing, a link, "
+                       "another user's or open to others")
+                       .arg(folder_);
         return Claim::Unavailable;
     }
     const int fd = openLockFile(lockPath());
     if (fd < 0) {
+        problem_ = QStringLiteral("the lock file %1 cannot be opened: %2")
+                       .arg(lockPath(), QString::fromLocal8Bit(std::strerror(errno)));
         return Claim::Unavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool taken = errno == EWOULDBLOCK;
+        const int error = errno;
         ::close(fd);
-        return taken ? Claim::Taken : Claim::Unavailable;
+        if (error == EWOULDBLOCK) {
+            return Claim::Taken;
+        }
+        problem_ = QStringLiteral("the lock file %1 cannot be locked: %2")
+                       .arg(lockPath(), QString::fromLocal8Bit(std::strerror(error)));
+        return Claim::Unavailable;
     }
     lockFd_ = fd;
     // A socket file left by a killed instance is ours to replace: we hold the lock.
@@ -105,8 +124,11 @@ InstanceChannel::Claim SocketInstanceChannel::claim() {
         },
         kMaxRequestBytes);
     // Without the socket later starts cannot reach us, but the lock still keeps them from
-    // running a second instance: they report that the running one does not answer.
-    server_->listen(socketPath());
+    // running a second instance: they report that the running one does not answer, and why.
+    if (!server_->listen(socketPath())) {
+        problem_ = QStringLiteral("cannot listen on %1: %2")
+                       .arg(socketPath(), QString::fromLocal8Bit(std::strerror(errno)));
+    }
     return Claim::Owned;
 }
 
@@ -119,14 +141,21 @@ InstanceChannel::Activation SocketInstanceChannel::activateOwner(const Activatio
     }
     line += '\n';
 
+    problem_.clear();
     const QDeadlineTimer deadline(answerTimeoutMs_);
     // The owner may have taken the lock a moment ago and not be listening yet.
     int fd = connectUnixLineSocket(socketPath());
     while (fd < 0) {
+        const int error = errno;
         if (!lockHeld()) {
             return Activation::NoOwner;
         }
-        if (deadline.hasExpired()) {
+        if (deadline.hasExpired() || error == ENAMETOOLONG) {
+            problem_ =
+                QStringLiteral(
+                    "the running instance holds %1, but its socket %2 cannot "
+                    "be reached: %3")
+                    .arg(lockPath(), socketPath(), QString::fromLocal8Bit(std::strerror(error)));
             return Activation::NoAnswer;
         }
         QThread::msleep(50);
@@ -136,7 +165,15 @@ InstanceChannel::Activation SocketInstanceChannel::activateOwner(const Activatio
     if (answer == kAnswer) {
         return Activation::Done;
     }
-    return lockHeld() ? Activation::NoAnswer : Activation::NoOwner;
+    if (!lockHeld()) {
+        return Activation::NoOwner;
+    }
+    problem_ = QStringLiteral(
+                   "the running instance took the request on %1 but gave no answer "
+                   "within %2 ms")
+                   .arg(socketPath())
+                   .arg(answerTimeoutMs_);
+    return Activation::NoAnswer;
 }
 
 void SocketInstanceChannel::setActivationHandler(

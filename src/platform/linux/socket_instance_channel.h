@@ -20,13 +20,18 @@ class SocketInstanceChannel final : public InstanceChannel {
     explicit SocketInstanceChannel(QString folder, int answerTimeoutMs = 5000);
     ~SocketInstanceChannel() override;
 
-    // $XDG_RUNTIME_DIR when it names a folder of the user's that is closed to others, else
-    // "halvane-<uid>" in the temporary folder (made on the first claim).
+    // $XDG_RUNTIME_DIR when it names a folder of the user's that is closed to others and is
+    // short enough for the socket's path, else "halvane-<uid>" in the temporary folder (made on
+    // the first claim), else, when that is too long too, "/tmp/halvane-<uid>".
     static QString defaultFolder();
 
     Claim claim() override;
     Activation activateOwner(const ActivationRequest& request) override;
     void setActivationHandler(std::function<void(const ActivationRequest&)> handler) override;
+    QString problem() const override { return problem_; }
+
+    // Whether this process holds the lock.
+    bool owned() const { return lockFd_ >= 0; }
 
     // Whether some process holds the lock (tested without keeping it).
     bool lockHeld() const;
@@ -40,6 +45,7 @@ class SocketInstanceChannel final : public InstanceChannel {
     int lockFd_ = -1;
     std::unique_ptr<UnixLineServer> server_;
     std::function<void(const ActivationRequest&)> handler_;
+    QString problem_;
 };
 
 }  // namespace halvane::platform

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -30,10 +31,17 @@ std::optional<sockaddr_un> addressOf(const QString& path) {
 
 }  // namespace
 
+bool fitsSocketAddress(const QString& path) {
+    return addressOf(path).has_value();
+}
+
 struct UnixLineServer::Peer {
     int fd;
+    std::uint64_t order;     // accepted as the n-th
+    bool answering = false;  // its line is being handled: it stays until answered
     QByteArray received;
     std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<QTimer> timeout;
 };
 
 UnixLineServer::UnixLineServer(Handler handler, qsizetype maxLineBytes)
@@ -80,17 +88,55 @@ void UnixLineServer::close() {
 }
 
 void UnixLineServer::acceptPending() {
-    for (;;) {
+    // A bounded number per wake-up, so that a flood of connections never starves the program.
+    for (std::size_t round = 0; round < 4 * kMaxPeers && fd_ >= 0; ++round) {
         const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
-            return;  // EAGAIN once every waiting peer is in; other errors wait for the next one
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
+            }
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of descriptors or memory: the socket stays readable, and waking again at
+                // once would only fail again.
+                pauseAccepting();
+            }
+            return;
         }
+        makeRoom();
         auto peer = std::make_unique<Peer>();
         peer->fd = fd;
+        peer->order = acceptedCount_++;
         peer->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         QObject::connect(peer->notifier.get(), &QSocketNotifier::activated, peer->notifier.get(),
                          [this, fd] { readFrom(fd); });
+        peer->timeout = std::make_unique<QTimer>();
+        peer->timeout->setSingleShot(true);
+        QObject::connect(peer->timeout.get(), &QTimer::timeout, peer->timeout.get(),
+                         [this, fd] { hangUp(fd); });
+        peer->timeout->start(kPeerTimeoutMs);
         peers_[fd] = std::move(peer);
+        readFrom(fd);  // a start writes its line right after connecting: it is often here already
+    }
+}
+
+void UnixLineServer::pauseAccepting() {
+    notifier_->setEnabled(false);
+    QTimer::singleShot(kAcceptPauseMs, notifier_.get(), [this] { notifier_->setEnabled(true); });
+}
+
+void UnixLineServer::makeRoom() {
+    while (peers_.size() >= kMaxPeers) {
+        auto oldest = peers_.end();
+        for (auto it = peers_.begin(); it != peers_.end(); ++it) {
+            if (!it->second->answering &&
+                (oldest == peers_.end() || it->second->order < oldest->second->order)) {
+                oldest = it;
+            }
+        }
+        if (oldest == peers_.end()) {
+            return;
+        }
+        hangUp(oldest->first);
     }
 }
 
@@ -122,10 +168,19 @@ void UnixLineServer::readFrom(int fd) {
         return;
     }
     const QByteArray line = peer.received.left(end);
-    peer.notifier->setEnabled(false);  // one line per peer; the handler may run an event loop
+    // One line per peer; the handler may run an event loop, in which this peer must not time
+    // out nor be pushed out, and its descriptor's number must not pass to another peer.
+    peer.notifier->setEnabled(false);
+    peer.timeout->stop();
+    peer.answering = true;
+    const Peer* self = &peer;
     const std::optional<QByteArray> answer = handler_(line);
-    if (answer && peers_.count(fd) != 0) {
-        // A short answer fits the empty send buffer whole; a peer that left gets nothing.
+    const auto still = peers_.find(fd);
+    if (still == peers_.end() || still->second.get() != self) {
+        return;  // the server was closed meanwhile
+    }
+    if (answer) {
+        // A short answer fits the empty send buffer whole.
         (void)::send(fd, answer->constData(), size_t(answer->size()), MSG_NOSIGNAL);
     }
     hangUp(fd);
@@ -136,10 +191,14 @@ void UnixLineServer::hangUp(int fd) {
     if (found == peers_.end()) {
         return;
     }
-    // Called from the notifier's own signal: it is disabled now and deleted by the event loop.
+    // Called from the notifier's or the timer's own signal: both are stopped now and deleted by
+    // the event loop.
     QSocketNotifier* notifier = found->second->notifier.release();
     notifier->setEnabled(false);
     notifier->deleteLater();
+    QTimer* timeout = found->second->timeout.release();
+    timeout->stop();
+    timeout->deleteLater();
     peers_.erase(found);
     ::close(fd);
 }
@@ -147,6 +206,7 @@ void UnixLineServer::hangUp(int fd) {
 int connectUnixLineSocket(const QString& path) {
     const std::optional<sockaddr_un> address = addressOf(path);
     if (!address) {
+        errno = ENAMETOOLONG;
         return -1;
     }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -155,7 +215,9 @@ int connectUnixLineSocket(const QString& path) {
     }
     // A local connect ends at once: accepted into the backlog, refused, or the backlog is full.
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0) {
+        const int error = errno;
         ::close(fd);
+        errno = error;
         return -1;
     }
     return fd;

@@ -96,6 +96,10 @@ void XcbHotkeys::setHandler(std::function<void(int id)> onHotkey) {
     onHotkey_ = std::move(onHotkey);
 }
 
+bool XcbHotkeys::available() const {
+    return connection_ != nullptr && xcb_connection_has_error(connection_) == 0;
+}
+
 void XcbHotkeys::sayHotkeysAreOff() {
     if (!saidOff_) {
         saidOff_ = true;

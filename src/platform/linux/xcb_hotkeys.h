@@ -33,6 +33,7 @@ class XcbHotkeys final : public HotkeyOperations, public QAbstractNativeEventFil
     void setHandler(std::function<void(int id)> onHotkey) override;
     bool registerHotkey(int id, unsigned modifiers, unsigned key) override;
     void unregisterHotkey(int id) override;
+    bool available() const override;
 
     // The id whose combination this event presses; nothing for other events, releases and
     // auto-repeated presses.

@@ -1,0 +1,95 @@
+#include "actions/power_messages.h"
+
+namespace halvane {
+
+namespace {
+
+using platform::PowerRefusal;
+
+// The action as the object of "Halvane cannot ...".
+QString actionPhrase(ActionKind kind) {
+    switch (kind) {
+        case ActionKind::PowerOff:
+            return QStringLiteral("power off this computer");
+        case ActionKind::Reboot:
+            return QStringLiteral("restart this computer");
+        case ActionKind::LogOff:
+            return QStringLiteral("log you off");
+        case ActionKind::Suspend:
+            return QStringLiteral("suspend this computer");
+        case ActionKind::Hibernate:
+            return QStringLiteral("hibernate this computer");
+        case ActionKind::MonitorOff:
+            return QStringLiteral("power off the monitor");
+        case ActionKind::AlarmClock:
+            return QStringLiteral("ring the alarm clock");
+    }
+    return {};
+}
+
+QString message(const QString& lead, ActionKind kind, const platform::PowerVerdict& verdict,
+                bool advice) {
+    QString text =
+        QStringLiteral("%1 %2: %3.").arg(lead, actionPhrase(kind), refusalReason(verdict));
+    if (advice) {
+        text += QStringLiteral("\n\n") + refusalAdvice(verdict);
+    }
+    return text;
+}
+
+}  // namespace
+
+QString refusalReason(const platform::PowerVerdict& verdict) {
+    switch (verdict.refusal) {
+        case PowerRefusal::Allowed:
+            break;
+        case PowerRefusal::NotSupported:
+            return QStringLiteral("this computer does not support it");
+        case PowerRefusal::NotAuthorised:
+            return QStringLiteral("the system does not allow you to do it");
+        case PowerRefusal::Inhibited:
+            return QStringLiteral("it is blocked by %1").arg(verdict.detail);
+        case PowerRefusal::NoService:
+            return QStringLiteral("the system's power service (systemd-logind) is not running");
+        case PowerRefusal::NoAnswer:
+            return QStringLiteral("the system's power service did not answer");
+        case PowerRefusal::NoSession:
+            return QStringLiteral("the system cannot tell which login session to end");
+        case PowerRefusal::Other:
+            return QStringLiteral("the system answered \"%1\"").arg(verdict.detail);
+    }
+    return {};
+}
+
+QString refusalAdvice(const platform::PowerVerdict& verdict) {
+    switch (verdict.refusal) {
+        case PowerRefusal::Allowed:
+            break;
+        case PowerRefusal::NotSupported:
+            return QStringLiteral("Choose another action.");
+        case PowerRefusal::NotAuthorised:
+            return QStringLiteral(
+                "Ask the administrator of this computer to allow it, or choose another action.");
+        case PowerRefusal::Inhibited:
+            return QStringLiteral("Close that program or let it finish its work, then try again.");
+        case PowerRefusal::NoService:
+            return QStringLiteral("Use the desktop's own menu instead.");
+        case PowerRefusal::NoAnswer:
+            return QStringLiteral("Try again in a moment.");
+        case PowerRefusal::NoSession:
+            return QStringLiteral("Log off from the desktop's own menu instead.");
+        case PowerRefusal::Other:
+            return QStringLiteral("Try again, or use the desktop's own menu instead.");
+    }
+    return {};
+}
+
+QString refusedMessage(ActionKind kind, const platform::PowerVerdict& verdict, bool advice) {
+    return message(QStringLiteral("Halvane cannot"), kind, verdict, advice);
+}
+
+QString failedMessage(ActionKind kind, const platform::PowerVerdict& verdict) {
+    return message(QStringLiteral("Halvane could not"), kind, verdict, true);
+}
+
+}  // namespace halvane

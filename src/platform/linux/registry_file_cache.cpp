@@ -1,0 +1,188 @@
+#include "platform/linux/registry_file_cache.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/linux/registry_file.h"
+
+namespace halvane::platform::registry {
+
+namespace {
+
+void report(const QString& line) {
+    const QByteArray text = QStringLiteral("halvane: %1\n").arg(line).toLocal8Bit();
+    std::fputs(text.constData(), stderr);
+    std::fflush(stderr);
+}
+
+QString errorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+}  // namespace
+
+FilePaths FileCache::target() const {
+    return FilePaths(QFile::decodeName(finalTarget(paths.native)));
+}
+
+void FileCache::useEmpty() {
+    keys.clear();
+    cacheValid = true;
+    fileExists = false;
+    writable = true;
+}
+
+void FileCache::useParsed(KeyMap parsed, const FileStamp& readStamp) {
+    keys = std::move(parsed);
+    cacheValid = true;
+    fileExists = true;
+    stamp = readStamp;
+    writable = true;
+    reportedUnreadable = false;
+}
+
+bool FileCache::cacheCurrent() const {
+    if (!cacheValid) {
+        return false;
+    }
+    int error = 0;
+    const std::optional<FileStamp> now = stampOf(paths.native, error);
+    return now ? fileExists && *now == stamp : !fileExists && error == ENOENT;
+}
+
+void FileCache::markUnusable(const QString& why, const QString& line) {
+    keys.clear();
+    cacheValid = false;
+    writable = false;
+    unusable = why;
+    if (!reportedUnreadable) {
+        reportedUnreadable = true;
+        report(line);
+    }
+}
+
+void FileCache::markUnreadable(int error) {
+    markUnusable(QStringLiteral("it cannot be read: %1").arg(errorText(error)),
+                 QStringLiteral("cannot read the settings file %1 (%2); the settings start "
+                                "from the defaults and changes are not saved")
+                     .arg(paths.path, errorText(error)));
+}
+
+void FileCache::markNotRegular() {
+    markUnusable(QStringLiteral("it is not a regular file"),
+                 QStringLiteral("the settings file %1 is not a regular file; it is left "
+                                "alone, the settings start from the defaults and changes are "
+                                "not saved")
+                     .arg(paths.path));
+}
+
+void FileCache::setAside(const QByteArray& bytes, const ParseError& error) {
+    if (const std::optional<QString> aside = moveAside(target())) {
+        report(QStringLiteral("the settings file %1 is damaged (%2); it was kept as %3 and "
+                              "the settings start from the defaults")
+                   .arg(paths.path, describe(error), *aside));
+        useEmpty();
+        return;
+    }
+    reportDamage(bytes, error, errorText(errno));
+}
+
+void FileCache::reportDamage(const QByteArray& bytes, const ParseError& error, const QString& why) {
+    keys.clear();
+    cacheValid = false;
+    writable = false;
+    unusable = QStringLiteral("it is damaged (%1) and cannot be moved aside (%2)")
+                   .arg(describe(error), why);
+    if (reportedDamage != bytes) {
+        reportedDamage = bytes;
+        report(QStringLiteral("the settings file %1 is damaged (%2) and cannot be moved "
+                              "aside (%3); the settings start from the defaults and changes "
+                              "are not saved")
+                   .arg(paths.path, describe(error), why));
+    }
+}
+
+void FileCache::load(bool locked) {
+    if (cacheCurrent()) {
+        return;
+    }
+    QByteArray bytes;
+    int error = 0;
+    FileStamp readStamp;
+    ParseError parseError;
+    switch (readWholeFile(paths.native, RegistryFile::kMaxFileBytes, bytes, error, &readStamp)) {
+        case ReadStatus::Missing:
+            useEmpty();
+            return;
+        case ReadStatus::NotRegular:
+            markNotRegular();
+            return;
+        case ReadStatus::Failed:
+            markUnreadable(error);
+            return;
+        case ReadStatus::TooLarge:
+            bytes.clear();
+            parseError = {0,
+                          QStringLiteral("larger than %1 bytes").arg(RegistryFile::kMaxFileBytes)};
+            break;
+        case ReadStatus::Ok:
+            if (auto parsed = parseRegistryText(bytes, parseError)) {
+                useParsed(std::move(*parsed), readStamp);
+                return;
+            }
+            break;
+    }
+    if (locked) {
+        setAside(bytes, parseError);
+        return;
+    }
+    FileLock lock(target().nativeLock);
+    if (!lock.held()) {
+        reportDamage(bytes, parseError, errorText(lock.error()));
+        return;
+    }
+    load(true);  // it may have been repaired or set aside meanwhile
+}
+
+std::optional<RegistryWriteFailure> FileCache::failure(const QString& what, int error) const {
+    return RegistryWriteFailure{what, errorText(error)};
+}
+
+std::optional<RegistryWriteFailure> FileCache::modify(const std::function<bool(KeyMap&)>& apply) {
+    const FilePaths file = target();
+    int statError = 0;
+    if (stampOf(file.native, statError) && !isRegularFile(file.native)) {
+        markNotRegular();  // nothing is made beside a FIFO, a device or a folder
+        return RegistryWriteFailure{paths.path, unusable};
+    }
+    if (const int error = ensureFolder(QFileInfo(file.path).absolutePath())) {
+        return failure(QFileInfo(file.path).absolutePath(), error);
+    }
+    FileLock lock(file.nativeLock);
+    if (!lock.held()) {
+        return failure(paths.path, lock.error());
+    }
+    load(true);
+    if (!writable || !cacheValid) {
+        return RegistryWriteFailure{paths.path, unusable};
+    }
+    if (!apply(keys)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = formatRegistryText(keys);
+    FileStamp written;
+    if (const int error = replaceFile(file, bytes, sync, &written)) {
+        cacheValid = false;  // the file still holds what it held; read it again next time
+        return failure(paths.path, error);
+    }
+    cacheValid = true;
+    fileExists = true;
+    stamp = written;
+    return std::nullopt;
+}
+
+}  // namespace halvane::platform::registry

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace halvane::platform {
+
+// The power requests a system may refuse; each is asked about on its own.
+enum class PowerRequest { PowerOff, Reboot, LogOff, Suspend, Hibernate };
+
+// Why the system refuses a power request, or why one failed once it was sent.
+enum class PowerRefusal {
+    Allowed,        // "yes", or "challenge" (the desktop asks for a password)
+    NotSupported,   // this machine cannot do it at all ("na", a sleep state it does not offer)
+    NotAuthorised,  // this user may not ("no", or the password was not given)
+    Inhibited,      // a program blocks it; `detail` names the programs and their reasons
+    NoService,      // nothing on the system takes power requests
+    NoAnswer,       // the service did not answer in time
+    NoSession,      // no login session of this program is known (log off)
+    Other,          // any other error; `detail` holds the system's own message
+};
+
+struct PowerVerdict {
+    PowerRefusal refusal = PowerRefusal::Allowed;
+    QString detail;
+
+    bool allowed() const { return refusal == PowerRefusal::Allowed; }
+    bool operator==(const PowerVerdict&) const = default;
+};
+
+}  // namespace halvane::platform

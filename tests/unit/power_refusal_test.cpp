@@ -1,0 +1,164 @@
+// The executor where the system answers for each power action (Linux): what runs, what is
+// refused at once, and what a person and a script are told.
+#include <gtest/gtest.h>
+
+#include "actions/action_executor.h"
+#include "actions/power_messages.h"
+#include "support/fake_power.h"
+
+namespace halvane {
+namespace {
+
+using platform::PowerRefusal;
+using platform::PowerRequest;
+using platform::PowerVerdict;
+using testing::FakeMessageBox;
+using testing::FakePower;
+
+struct AnsweringSystem : ::testing::Test {
+    FakePower power = [] {
+        FakePower p;
+        p.answersVerdicts = true;
+        // What Windows would say: with the system's answers, none of it may be asked.
+        p.errorAfterAdjust = 1300;
+        p.adjustResult = false;
+        return p;
+    }();
+    FakeMessageBox messages;
+    ActionExecutor executor{power, messages};
+    QStringList failures;
+
+    void SetUp() override {
+        executor.setFailureListener([this](ActionKind kind, const QString& reason) {
+            failures << statusName(kind) + QLatin1Char('|') + reason;
+        });
+    }
+};
+
+struct Request {
+    ActionKind kind;
+    PowerRequest request;
+    const char* effect;
+};
+const Request kRequests[] = {
+    {ActionKind::PowerOff, PowerRequest::PowerOff, "ExitWindowsEx(8,0)"},
+    {ActionKind::Reboot, PowerRequest::Reboot, "ExitWindowsEx(2,0)"},
+    {ActionKind::LogOff, PowerRequest::LogOff, "ExitWindowsEx(0,0)"},
+    {ActionKind::Suspend, PowerRequest::Suspend, "SetSystemPowerState(TRUE,FALSE)"},
+    {ActionKind::Hibernate, PowerRequest::Hibernate, "SetSystemPowerState(FALSE,TRUE)"},
+};
+
+TEST_F(AnsweringSystem, EachActionRunsOnItsOwnAnswerAlone) {
+    for (const Request& r : kRequests) {
+        SCOPED_TRACE(r.effect);
+        // Every other request is refused: only the action's own answer counts.
+        power.verdicts.clear();
+        for (const Request& other : kRequests) {
+            if (other.request != r.request) {
+                power.verdicts[other.request] = {PowerRefusal::NotSupported, {}};
+            }
+        }
+        power.calls.clear();
+        executor.ExecuteAction(r.kind, false);
+        EXPECT_EQ(power.effects(), QStringList{QLatin1String(r.effect)});
+        EXPECT_TRUE(power.calls.filter(QStringLiteral("Token")).isEmpty()) << r.effect;
+        EXPECT_TRUE(executor.confirmStart(r.kind));
+    }
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join('\n').toStdString();
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+TEST_F(AnsweringSystem, ARefusedActionIsNeverAskedForAndSaysWhy) {
+    const std::pair<PowerVerdict, const char*> refusals[] = {
+        {{PowerRefusal::NotSupported, {}}, "this computer does not support it"},
+        {{PowerRefusal::NotAuthorised, {}}, "the system does not allow you to do it"},
+        {{PowerRefusal::Inhibited, QStringLiteral("Backup (Copying files)")},
+         "it is blocked by Backup (Copying files)"},
+        {{PowerRefusal::NoService, {}}, "(systemd-logind) is not running"},
+    };
+    for (const Request& r : kRequests) {
+        for (const auto& [verdict, reason] : refusals) {
+            SCOPED_TRACE(std::string(r.effect) + " " + reason);
+            power.verdicts[r.request] = verdict;
+            power.calls.clear();
+            messages.shown.clear();
+            failures.clear();
+
+            // At a Start: a warning that names the action and the reason, and no failure.
+            EXPECT_FALSE(executor.confirmStart(r.kind));
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.kinds.last(), platform::MessageKind::Warning);
+            EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("Halvane|") +
+                                                     refusedMessage(r.kind, verdict)));
+            EXPECT_TRUE(messages.shown[0].contains(QLatin1String(reason)));
+            EXPECT_TRUE(failures.isEmpty());
+
+            // When it comes to run (a hotkey, the tray, a trigger): an error box, and the
+            // listeners hear of it; the system is not asked to do it.
+            executor.ExecuteAction(r.kind, true);
+            EXPECT_TRUE(power.effects().isEmpty());
+            ASSERT_EQ(messages.shown.size(), 2);
+            EXPECT_EQ(messages.kinds.last(), platform::MessageKind::Error);
+            EXPECT_EQ(messages.shown[1],
+                      QStringLiteral("Halvane|") + failedMessage(r.kind, verdict));
+            EXPECT_EQ(failures,
+                      QStringList{statusName(r.kind) + QLatin1Char('|') + refusalReason(verdict)});
+        }
+        power.verdicts.erase(r.request);
+    }
+}
+
+TEST_F(AnsweringSystem, AFailureReportedLaterIsShownAndHeard) {
+    ASSERT_TRUE(power.failureHandler);
+    power.failureHandler(PowerRequest::Hibernate, {PowerRefusal::NotSupported, {}});
+    EXPECT_EQ(failures, QStringList{QStringLiteral("Hibernate|this computer does not support it")});
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0],
+              QStringLiteral("Halvane|Halvane could not hibernate this computer: this computer "
+                             "does not support it.\n\nChoose another action."));
+}
+
+TEST_F(AnsweringSystem, NoMessageNamesAWindowsCall) {
+    const PowerRefusal every[] = {PowerRefusal::NotSupported, PowerRefusal::NotAuthorised,
+                                  PowerRefusal::Inhibited,    PowerRefusal::NoService,
+                                  PowerRefusal::NoAnswer,     PowerRefusal::NoSession,
+                                  PowerRefusal::Other};
+    for (const Request& r : kRequests) {
+        for (PowerRefusal refusal : every) {
+            power.verdicts[r.request] = {refusal, QStringLiteral("detail")};
+            executor.ExecuteAction(r.kind, false);
+            executor.confirmStart(r.kind);
+        }
+    }
+    for (const QString& shown : messages.shown) {
+        EXPECT_FALSE(shown.contains(QLatin1String("()"))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QLatin1String("Exit Error"))) << shown.toStdString();
+        // Every message gives the person something to do.
+        EXPECT_TRUE(shown.contains(QLatin1String("\n\n"))) << shown.toStdString();
+    }
+    EXPECT_EQ(messages.shown.size(), 2 * 5 * 7);
+}
+
+TEST_F(AnsweringSystem, ActionsThatAreNoPowerRequestAreNeverRefused) {
+    executor.setAlarmClockStarter([] {});
+    for (ActionKind kind : {ActionKind::MonitorOff, ActionKind::AlarmClock}) {
+        EXPECT_FALSE(executor.refusal(kind).has_value());
+        EXPECT_TRUE(executor.confirmStart(kind));
+    }
+    EXPECT_TRUE(power.calls.filter(QStringLiteral("Verdict")).isEmpty());
+}
+
+TEST(PowerRefusalWithoutAnswers, WindowsKeepsItsPrivilegeStepsAndTexts) {
+    FakePower power;  // no verdicts: the privilege steps decide, with their own texts
+    power.errorAfterAdjust = 1300;
+    FakeMessageBox messages;
+    ActionExecutor executor(power, messages);
+    EXPECT_TRUE(executor.confirmStart(ActionKind::Hibernate));
+    executor.ExecuteAction(ActionKind::PowerOff, false);
+    EXPECT_EQ(messages.shown,
+              QStringList{QStringLiteral("AdjustTokenPrivileges() Failed|Exit Error")});
+    EXPECT_TRUE(power.effects().isEmpty());
+}
+
+}  // namespace
+}  // namespace halvane
