@@ -11,7 +11,8 @@ Wayland:
   reaches the mock logind once; unticking removes it and leaves the user's own shortcut; without
   a running instance --now does nothing and says so.
 - Elsewhere (no portal, not GNOME): the hotkey rows are off, and a line says why.
-- GNOME-like with Mutter's DisplayConfig: "Power off monitor" sets its PowerSaveMode."""
+- GNOME-like with Mutter's DisplayConfig: "Power off monitor" sets its PowerSaveMode; without
+  it (and without DPMS) the action is refused with a message."""
 
 import os
 import re
@@ -186,5 +187,16 @@ def test_monitor_off_in_a_gnome_session_sets_mutters_power_save_mode(halvane, de
                                          r"org\.gnome\.Mutter\.DisplayConfig\.PowerSaveMode 1",
                                          mock_log(desk, "mutter_display_config")),
                        10, "PowerSaveMode set to standby")
+    assert halvane.running(), desk.program_output()
+    halvane.end()
+
+
+def test_monitor_off_is_refused_with_a_message_where_nothing_can_switch_it(halvane, desk):
+    # A GNOME session without Mutter's service, and an X server without DPMS (Xvfb).
+    env = wayland_session(desk, "GNOME")
+    halvane.start(extra_env=env)
+    subprocess.run([desk.binary, "--now", "monitor-off"], env={**desk.env, **halvane.env, **env},
+                   capture_output=True, text=True, timeout=30)
+    halvane.bus.wait_labels(r".*power off the monitor.*does not support it.*")
     assert halvane.running(), desk.program_output()
     halvane.end()

@@ -199,6 +199,12 @@ QString LogindPower::callerSessionId() const {
 }
 
 std::optional<PowerVerdict> LogindPower::verdict(PowerRequest request) {
+    // The monitor is the desktop's or the display's, not logind's: it is refused where none of
+    // them can switch it (Wayland without the desktop's service, a virtual X server).
+    if (request == PowerRequest::MonitorOff) {
+        return m_monitor && m_monitor->available() ? PowerVerdict{}
+                                                   : PowerVerdict{PowerRefusal::NotSupported, {}};
+    }
     // Log off has no question: the session manager or logind's TerminateSession report later.
     const QString question = logindQuestion(request);
     if (question.isEmpty()) {
