@@ -195,8 +195,10 @@ def test_monitor_off_is_refused_with_a_message_where_nothing_can_switch_it(halva
     # A GNOME session without Mutter's service, and an X server without DPMS (Xvfb).
     env = wayland_session(desk, "GNOME")
     halvane.start(extra_env=env)
-    subprocess.run([desk.binary, "--now", "monitor-off"], env={**desk.env, **halvane.env, **env},
-                   capture_output=True, text=True, timeout=30)
-    halvane.bus.wait_labels(r".*power off the monitor.*does not support it.*")
+    now = subprocess.run([desk.binary, "--now", "monitor-off"],
+                         env={**desk.env, **halvane.env, **env}, capture_output=True, text=True,
+                         timeout=30)
+    assert now.returncode == 1, now.stderr
+    assert re.search(r"power off the monitor.*does not support it", now.stderr), now.stderr
     assert halvane.running(), desk.program_output()
     halvane.end()
