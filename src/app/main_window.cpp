@@ -113,6 +113,12 @@ void MainWindow::buildWindow() {
     ui_.tabs->addTab(ui_.dateTimerTab, QStringLiteral("Timer of system time"));
     ui_.tabs->addTab(ui_.cpuTimerTab, QStringLiteral("CPU Timer"));
     ui_.tabs->addTab(ui_.optionsTab, QStringLiteral("Options"));
+    // The window keeps its size, but grows by what the desktop's note needs.
+    const auto fitDesktopNote = [this] {
+        setFixedSize(kWidth, kHeight + ui_.optionsTab->desktopNoteHeight());
+    };
+    connect(ui_.optionsTab, &OptionsTab::desktopNoteChanged, this, fitDesktopNote);
+    fitDesktopNote();
     right->addWidget(ui_.tabs);
 
     auto* buttons = new QHBoxLayout;

@@ -1,6 +1,8 @@
 // The one place that chooses an implementation per operating system.
 #include "platform/platform.h"
+#include "platform/toolkit_platform.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include "platform/per_user_registry.h"
@@ -28,9 +30,13 @@
 #include "platform/linux/dbus_script_client.h"
 #include "platform/linux/dbus_script_endpoint.h"
 #include "platform/linux/desktop_autorun.h"
+#include "platform/linux/desktop_session.h"
 #include "platform/linux/desktop_shell.h"
+#include "platform/linux/gnome_shortcut_hotkeys.h"
 #include "platform/linux/logind_power.h"
 #include "platform/linux/module_sound.h"
+#include "platform/linux/no_global_keys.h"
+#include "platform/linux/portal_hotkeys.h"
 #include "platform/linux/proc_stat_performance.h"
 #include "platform/linux/qt_message_box.h"
 #include "platform/linux/registry_file.h"
@@ -43,6 +49,28 @@
 #endif
 
 namespace halvane::platform {
+
+#if !defined(Q_OS_WIN)
+namespace {
+
+// X11 key grabs in an X11 session. Under Wayland an X11 grab through XWayland only sees keys
+// while one of the program's own windows has the focus, so there the desktop's own way is
+// used: its portal, else GNOME's keyboard shortcuts, else none.
+std::unique_ptr<HotkeyOperations> hotkeysForSession(const DesktopSession& session) {
+    if (!session.isWayland()) {
+        return std::make_unique<XcbHotkeys>();
+    }
+    if (PortalHotkeys::offeredOn(QDBusConnection::sessionBus())) {
+        return std::make_unique<PortalHotkeys>(QDBusConnection::sessionBus());
+    }
+    if (session.isGnome() && GnomeShortcutHotkeys::offered()) {
+        return std::make_unique<GnomeShortcutHotkeys>(QCoreApplication::applicationFilePath());
+    }
+    return std::make_unique<NoGlobalKeys>();
+}
+
+}  // namespace
+#endif
 
 std::unique_ptr<Platform> createPlatform() {
     auto platform = std::make_unique<Platform>();
@@ -67,7 +95,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->autorun = std::make_unique<DesktopAutorun>(DesktopAutorun::defaultDirectory());
     platform->closeRequests = std::make_unique<SignalCloseRequests>();
     platform->performance = std::make_unique<ProcStatPerformanceData>();
-    platform->hotkeys = std::make_unique<XcbHotkeys>();
+    platform->hotkeys = hotkeysForSession(DesktopSession::current());
     platform->cdDrives = std::make_unique<CdromDrives>(CdromDrives::defaultInfoPath());
     platform->sound = std::make_unique<ModuleSound>(ModuleSound::defaultModulePath());
     platform->windowStacking = std::make_unique<WindowManagerStacking>();
@@ -116,6 +144,14 @@ std::unique_ptr<ScriptClient> createScriptClient() {
 void connectStandardStreams() {
 #if defined(Q_OS_WIN)
     attachWinParentConsole();
+#endif
+}
+
+QByteArray preferredToolkitPlatform() {
+#if defined(Q_OS_WIN)
+    return {};
+#else
+    return DesktopSession::current().qtPlatform();
 #endif
 }
 
