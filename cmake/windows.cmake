@@ -5,6 +5,14 @@ if(qt_core_type STREQUAL "STATIC_LIBRARY")
   set(HALVANE_QT_IS_STATIC ON)
 endif()
 
+# The program's icon, version information and manifest (dist/windows/resources.cmake).
+find_program(HALVANE_WINDRES NAMES ${CMAKE_RC_COMPILER} x86_64-w64-mingw32-windres windres REQUIRED)
+
+if(MINGW)
+  # Release programs carry no symbols (the unstripped static program is about three times larger).
+  add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
+endif()
+
 if(MINGW AND HALVANE_QT_IS_STATIC)
   # One self-contained halvane.exe: without -static it needs the MinGW runtime DLLs beside it
   # (and exits silently with code 53 where they are missing).

@@ -25,6 +25,7 @@ std::optional<platform::PowerRequest> powerRequestOf(ActionKind kind) {
         case ActionKind::Hibernate:
             return platform::PowerRequest::Hibernate;
         case ActionKind::MonitorOff:
+            return platform::PowerRequest::MonitorOff;
         case ActionKind::AlarmClock:
             break;
     }
@@ -42,9 +43,11 @@ ActionKind actionOf(platform::PowerRequest request) {
         case platform::PowerRequest::Suspend:
             return ActionKind::Suspend;
         case platform::PowerRequest::Hibernate:
+            return ActionKind::Hibernate;
+        case platform::PowerRequest::MonitorOff:
             break;
     }
-    return ActionKind::Hibernate;
+    return ActionKind::MonitorOff;
 }
 
 }  // namespace

@@ -11,6 +11,22 @@ constexpr std::array<ActionKind, 5> kRowActions = {ActionKind::PowerOff, ActionK
                                                    ActionKind::LogOff, ActionKind::Suspend,
                                                    ActionKind::Hibernate};
 
+// How desktops that list the program's keys name each row, and the action a row's key runs on
+// the command line (--now); the door rows have none there.
+struct RowDescription {
+    const char* caption;
+    const char* actionName;
+};
+constexpr std::array<RowDescription, kHotkeyRows> kRowDescriptions = {{
+    {"Power off", "poweroff"},
+    {"Restart", "reboot"},
+    {"Log off", "logoff"},
+    {"Suspend", "suspend"},
+    {"Hibernate", "hibernate"},
+    {"Open CD-ROM door", ""},
+    {"Close CD-ROM door", ""},
+}};
+
 }  // namespace
 
 int hotkeyIdOfRow(int row) {
@@ -31,13 +47,38 @@ Hotkeys::Hotkeys(platform::HotkeyOperations* keys, platform::CdDriveOperations* 
     : keys_(keys), drives_(drives), executor_(executor) {
     if (keys_ != nullptr) {
         keys_->setHandler([this](int id) { OnHotkey(id); });
+        for (int row = 0; row < kHotkeyRows; ++row) {
+            const RowDescription& description = kRowDescriptions[static_cast<std::size_t>(row)];
+            keys_->describeHotkey(hotkeyIdOfRow(row), QLatin1String(description.caption),
+                                  QLatin1String(description.actionName));
+        }
     }
 }
 
 Hotkeys::~Hotkeys() {
     if (keys_ != nullptr) {
         keys_->setHandler({});
+        keys_->setAssignmentListener({});
     }
+}
+
+QString Hotkeys::assignedKeys(int row) const {
+    return keys_ != nullptr && isHeld(row) ? keys_->assignedKeys(hotkeyIdOfRow(row)) : QString();
+}
+
+void Hotkeys::setAssignmentListener(std::function<void(int row)> listener) {
+    if (keys_ == nullptr) {
+        return;
+    }
+    if (!listener) {
+        keys_->setAssignmentListener({});
+        return;
+    }
+    keys_->setAssignmentListener([listener = std::move(listener)](int id) {
+        if (const auto row = hotkeyRowOfId(id)) {
+            listener(*row);
+        }
+    });
 }
 
 void Hotkeys::setRowStates(const HotkeyRowStates* rows) {

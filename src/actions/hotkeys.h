@@ -81,6 +81,16 @@ class Hotkeys {
     void setSuspended(bool suspended);
     bool suspended() const { return suspended_; }
 
+    // Whether this desktop lets the program have global keys in any way.
+    bool keysAvailable() const { return keys_ != nullptr && keys_->available(); }
+    // What the desktop does with the program's keys, in one line; empty where they are taken
+    // as asked.
+    QString desktopNote() const { return keys_ != nullptr ? keys_->desktopNote() : QString(); }
+    // The keys the desktop gave a held row, in its own words; empty when it said nothing.
+    QString assignedKeys(int row) const;
+    // Told of the row whose assigned keys changed.
+    void setAssignmentListener(std::function<void(int row)> listener);
+
   private:
     void take(int row);
     void giveBack(int row);

@@ -21,7 +21,8 @@ Application::Application(platform::Platform& platform,
       settings_(std::move(settings)),
       hotkeys_(platform.hotkeys.get(), platform.cdDrives.get(), executor_),
       hotkeyBinding_(hotkeys_, platform.cdDrives.get()),
-      opener_(std::make_unique<TargetOpener>(platform.shell.get(), programHelpBase())) {
+      opener_(std::make_unique<TargetOpener>(platform.shell.get(), programHelpBase(),
+                                             platform.messageBox.get())) {
     if (platform.performance) {
         cpuSampler_ = std::make_unique<CpuUsageSampler>(*platform.performance,
                                                         platform.power->versionPlatformId());
@@ -29,6 +30,7 @@ Application::Application(platform::Platform& platform,
     // The order matters: the time-left window opens where the main window's loading put it,
     // and the tip window comes above the main window.
     trayHost_ = std::make_unique<TrayHost>();
+    trayHost_->setWindowStacking(platform_.windowStacking.get());
     mainWindow_ = std::make_unique<MainWindow>(
         executor_, settings_.get(), &hotkeyBinding_, cpuSampler_.get(), nullptr,
         TriggerClocks{platform.wallClock.get(), platform.bootClock.get()});

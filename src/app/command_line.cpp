@@ -143,10 +143,11 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     const QCommandLineOption action(QStringLiteral("action"), QString(), QStringLiteral("NAME"));
     const QCommandLineOption status(QStringLiteral("status"));
     const QCommandLineOption stop(QStringLiteral("stop"));
+    const QCommandLineOption runNow(QStringLiteral("now"), QString(), QStringLiteral("NAME"));
     const QCommandLineOption help(
         QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({in, at, whenIdle, below, action, status, stop, help, version});
+    parser.addOptions({in, at, whenIdle, below, action, status, stop, runNow, help, version});
     for (const char* name : kToolkitValueOptions) {
         parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("v")));
     }
@@ -174,17 +175,18 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
         return line;
     }
 
-    const QStringList commandNames = {QStringLiteral("--in"), QStringLiteral("--at"),
+    const QStringList commandNames = {QStringLiteral("--in"),        QStringLiteral("--at"),
                                       QStringLiteral("--when-idle"), QStringLiteral("--status"),
-                                      QStringLiteral("--stop")};
-    const std::array<const QCommandLineOption*, 5> commands = {&in, &at, &whenIdle, &status, &stop};
+                                      QStringLiteral("--stop"),      QStringLiteral("--now")};
+    const std::array<const QCommandLineOption*, 6> commands = {&in,     &at,   &whenIdle,
+                                                               &status, &stop, &runNow};
     QStringList given;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (parser.isSet(*commands[i])) {
             given << commandNames[static_cast<int>(i)];
         }
     }
-    for (const QCommandLineOption* valued : {&in, &at, &whenIdle, &below, &action}) {
+    for (const QCommandLineOption* valued : {&in, &at, &whenIdle, &below, &action, &runNow}) {
         if (parser.values(*valued).size() > 1) {
             return invalid(
                 QStringLiteral("--%1 is given more than once.").arg(valued->names().constFirst()));
@@ -222,6 +224,14 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     }
     if (parser.isSet(stop)) {
         request.method = ScriptRequest::Method::Stop;
+        return line;
+    }
+    if (parser.isSet(runNow)) {
+        request.method = ScriptRequest::Method::RunNow;
+        request.action = parser.value(runNow);
+        if (!scriptAction(request.action)) {
+            return invalid(QStringLiteral("--now: ") + unknownActionMessage(request.action));
+        }
         return line;
     }
 
@@ -317,7 +327,7 @@ QString commandLineHelp() {
     return QStringLiteral(
         "Usage: halvane [--in DURATION | --at \"YYYY-MM-DD HH:MM[:SS]\" |\n"
         "                --when-idle MINUTES --below PERCENT] [--action NAME]\n"
-        "       halvane --status | --stop | --help | --version\n"
+        "       halvane --now NAME | --status | --stop | --help | --version\n"
         "\n"
         "Without options, Halvane starts in the notification area, or brings the running\n"
         "Halvane's window to the front. With a trigger, the running Halvane starts it as the\n"
@@ -335,6 +345,9 @@ QString commandLineHelp() {
         "                        monitor-off or alarm-clock\n"
         "\n"
         "Commands:\n"
+        "  --now NAME            run the action NAME at once in the running Halvane, as its\n"
+        "                        tray menu does (what a desktop's keyboard shortcut runs);\n"
+        "                        nothing is done when no Halvane runs\n"
         "  --status              print the running trigger, its action and the time left, as\n"
         "                        \"countdown poweroff 00:12:31\", or \"none\"\n"
         "  --stop                stop every trigger, as the tabs' Stop button does\n"

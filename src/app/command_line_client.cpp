@@ -30,6 +30,12 @@ std::optional<int> sendToRunningInstance(const CommandLine& line, platform::Scri
             if (line.request.method == Method::Status) {
                 out << statusLine(platform::ScriptStatus{}) << '\n';  // nothing runs, nothing armed
             }
+            if (line.request.method == Method::RunNow) {
+                // A shortcut pressed while the program is not running must not act on its own.
+                err << "halvane: Halvane is not running; " << line.request.action
+                    << " was not run.\n";
+                return kExitRefused;
+            }
             return kExitDone;
         case Outcome::Refused:
         case Outcome::Unreachable:

@@ -23,6 +23,13 @@ CpuTimerTab::CpuTimerTab(QWidget* parent) : TriggerTab("cpuTimer", "CPU Timer", 
     form->addWidget(minutesLabel, 0, 1);
     form->addWidget(loadPercent, 1, 0);
     form->addWidget(percentLabel, 1, 1);
+    loadUnreadableNote =
+        named(new QLabel(QStringLiteral("The processor load cannot be read on "
+                                        "this system: the CPU timer cannot fire.")),
+              "cpuLoadUnreadableNote");
+    loadUnreadableNote->setWordWrap(true);
+    loadUnreadableNote->hide();
+    form->addWidget(loadUnreadableNote, 2, 0, 1, 2);
     form->setColumnStretch(1, 1);
     layOut(group);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QSpinBox>
 
 #include "app/trigger_tab.h"
@@ -15,6 +16,7 @@ class CpuTimerTab : public TriggerTab {
 
     QSpinBox* idleMinutes = nullptr;
     QSpinBox* loadPercent = nullptr;
+    QLabel* loadUnreadableNote = nullptr;  // shown while the system gives no processor load
 };
 
 }  // namespace halvane

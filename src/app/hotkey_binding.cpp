@@ -31,6 +31,8 @@ void showRow(MainWindowControls& ui, int row, QComboBox* selector, bool shown) {
 HotkeyBinding::HotkeyBinding(Hotkeys& hotkeys, platform::CdDriveOperations* drives)
     : hotkeys_(hotkeys), drives_(drives) {
     hotkeys_.setNoticeListener([this](int row) { noticeChanged(row); });
+    // The keys a desktop gave are said beside the row, where its notice goes.
+    hotkeys_.setAssignmentListener([this](int row) { noticeChanged(row); });
 }
 
 HotkeyBinding::~HotkeyBinding() {
@@ -38,6 +40,7 @@ HotkeyBinding::~HotkeyBinding() {
         QObject::disconnect(c);
     }
     hotkeys_.setNoticeListener({});
+    hotkeys_.setAssignmentListener({});
     hotkeys_.setRowStates(nullptr);
 }
 
@@ -51,14 +54,24 @@ QString HotkeyBinding::rowNotice(int row) const {
         return ui.hotkeyEdits.at(r)->hint();
     }
     const HotkeyNotice& notice = hotkeys_.notice(row);
+    // Desktops that hand out keys themselves say so below the rows; beside a row they tell
+    // what they gave, or that they took nothing.
+    const bool desktopDecides = !hotkeys_.desktopNote().isEmpty();
     switch (notice.kind) {
         case HotkeyNotice::Kind::Clear:
+            if (const QString keys = hotkeys_.assignedKeys(row); !keys.isEmpty()) {
+                return QStringLiteral("Desktop keys: %1").arg(keys);
+            }
             break;
         case HotkeyNotice::Kind::NeedsModifier:
             return HotkeyEdit::needsModifierHint();
         case HotkeyNotice::Kind::InUse:
-            return QStringLiteral("In use by another program");
+            return desktopDecides ? QStringLiteral("Not taken by this desktop")
+                                  : QStringLiteral("In use by another program");
         case HotkeyNotice::Kind::NoKeyboard:
+            if (desktopDecides) {
+                return {};  // the note below the rows says why
+            }
             return QStringLiteral("Hotkeys need an X11 session");
         case HotkeyNotice::Kind::SameKeys: {
             // The other row by its caption, without the word every power row ends in.
@@ -149,6 +162,7 @@ void HotkeyBinding::bind(MainWindow& window) {
     window_ = &window;
     hotkeys_.setRowStates(this);
     OptionsTab& ui = *window.controls().optionsTab;
+    showDesktopNote(*window.controls().optionsTab);
     for (int row = 0; row < kHotkeyRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         connections_.push_back(QObject::connect(ui.hotkeyBoxes[r], &QCheckBox::toggled,
@@ -159,6 +173,22 @@ void HotkeyBinding::bind(MainWindow& window) {
                                                 [this] { editingEnded(); }));
         connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::hintChanged,
                                                 [this, row] { noticeChanged(row); }));
+    }
+}
+
+void HotkeyBinding::showDesktopNote(OptionsTab& ui) {
+    const QString note = hotkeys_.desktopNote();
+    if (note.isEmpty()) {
+        return;
+    }
+    ui.addDesktopNote(note);
+    if (!hotkeys_.keysAvailable()) {
+        // Nothing a row could do here: the note says why.
+        for (int row = 0; row < kHotkeyRows; ++row) {
+            const auto r = static_cast<std::size_t>(row);
+            ui.hotkeyBoxes[r]->setEnabled(false);
+            ui.hotkeyEdits[r]->setEnabled(false);
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 
 namespace halvane {
 
+class OptionsTab;
+
 // Connects the Options page's hotkey rows to the hotkeys: the drive lists come from the
 // platform, the key editors' words are registered, ticking or unticking a row's check box takes
 // or gives back its combination at once, and while one of the key editors has the focus the
@@ -34,6 +36,8 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
 
   private:
     void bind(MainWindow& window);
+    // What the desktop says about global keys, below the rows; the rows off where it offers none.
+    void showDesktopNote(OptionsTab& ui);
     void editingEnded();
     void noticeChanged(int row);
     bool rowChecked(int row) const override;

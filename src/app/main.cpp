@@ -34,6 +34,7 @@ QStringList programArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    halvane::platform::connectStandardStreams();
     // The toolkit takes the launch-feedback id out of the environment while it starts.
     const halvane::platform::ActivationRequest thisStart{qgetenv("DESKTOP_STARTUP_ID")};
     QTextStream out(stdout);
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
     }
     instance.setBringToFront([&program] { program->bringMainWindowToFront(); });
 
-    // Scripts reach the running program over the session bus, where there is one.
+    // Scripts reach the running program over the session bus where there is one (on Windows
+    // over the instance channel).
     auto scriptEndpoint = halvane::platform::createScriptEndpoint();
     halvane::Scripting scripting(*program, scriptEndpoint.get());
     if (armed) {

@@ -42,6 +42,11 @@ MainWindow::MainWindow(ActionExecutor& executor, settings::SettingsStorage* stor
     setWindowTitle(QStringLiteral("Halvane"));
     setWindowIcon(appIcon());
     setFixedSize(kWidth, kHeight);
+    // Fixed in size, as the other windows: no maximise button, which Windows offers for a
+    // fixed-size window unless the buttons are named.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // A compact face, so the captions fit the window's fixed size and the panels' widths.
     QFont compact = font();
     compact.setPointSize(9);
@@ -118,6 +123,12 @@ void MainWindow::buildWindow() {
     ui_.tabs->addTab(ui_.dateTimerTab, QStringLiteral("Timer of system time"));
     ui_.tabs->addTab(ui_.cpuTimerTab, QStringLiteral("CPU Timer"));
     ui_.tabs->addTab(ui_.optionsTab, QStringLiteral("Options"));
+    // The window keeps its size, but grows by what the desktop's note needs.
+    const auto fitDesktopNote = [this] {
+        setFixedSize(kWidth, kHeight + ui_.optionsTab->desktopNoteHeight());
+    };
+    connect(ui_.optionsTab, &OptionsTab::desktopNoteChanged, this, fitDesktopNote);
+    fitDesktopNote();
     right->addWidget(ui_.tabs);
 
     auto* buttons = new QHBoxLayout;

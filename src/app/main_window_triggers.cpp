@@ -74,6 +74,7 @@ void MainWindow::onCpuIdleTick() {
 
 void MainWindow::onStatusTick() {
     statusBarUpdater_->tick();
+    ui_.cpuTimerTab->loadUnreadableNote->setVisible(statusBarUpdater_->loadUnreadable());
 }
 
 void MainWindow::syncStartButtons() {

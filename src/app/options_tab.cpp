@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 #include "app/trigger_tab.h"
@@ -45,6 +46,17 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
         hkLayout->addWidget(hotkeyEdits[k], i, 1);
         hkLayout->addWidget(hotkeyNotices[k], i, 2);
     }
+    desktopNote = named(new QLabel, "desktopNote");
+    desktopNote->setTextFormat(Qt::PlainText);
+    desktopNote->setWordWrap(true);
+    desktopNote->hide();
+    hkLayout->addWidget(desktopNote, settings::kHotkeyRows, 0, 1, 4);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        addDesktopNote(
+            QStringLiteral("On Wayland the desktop places every window: the time-left window "
+                           "does not open at its stored place, and the warning and the alarm "
+                           "clock may open behind other windows."));
+    }
     openDriveList = named(new QComboBox, "openDriveList");
     closeDriveList = named(new QComboBox, "closeDriveList");
     hkLayout->addWidget(openDriveList, 5, 3);
@@ -60,6 +72,27 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
     grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(hotkeys, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);
+}
+
+void OptionsTab::addDesktopNote(const QString& line) {
+    const QString text = desktopNote->text();
+    if (text.split(u'\n').contains(line)) {
+        return;
+    }
+    desktopNote->setText(text.isEmpty() ? line : text + u'\n' + line);
+    desktopNote->show();
+    emit desktopNoteChanged();
+}
+
+int OptionsTab::desktopNoteHeight() const {
+    if (desktopNote->isHidden()) {
+        return 0;
+    }
+    // Before the first layout the label has no width yet: the group's inner width in the
+    // window's fixed size stands in.
+    constexpr int kLaidOutWidth = 520;
+    const int labelWidth = desktopNote->width() > 100 ? desktopNote->width() : kLaidOutWidth;
+    return desktopNote->heightForWidth(labelWidth) + 4;
 }
 
 }  // namespace halvane

@@ -20,6 +20,15 @@ class OptionsTab : public QWidget {
   public:
     explicit OptionsTab(QWidget* parent = nullptr);
 
+    // Adds a line to the desktop note below the hotkey rows, and shows it.
+    void addDesktopNote(const QString& line);
+    // The height the desktop note needs at the tab's width; 0 while it is hidden.
+    int desktopNoteHeight() const;
+
+  signals:
+    void desktopNoteChanged();
+
+  public:
     QCheckBox* autorunBox = nullptr;     // "Automatically load when Windows starts."
     QCheckBox* trayOnlyBox = nullptr;    // "Always start in system tray only."
     QCheckBox* timeLeftBox = nullptr;    // "Display the left time."
@@ -29,6 +38,8 @@ class OptionsTab : public QWidget {
     std::array<HotkeyEdit*, settings::kHotkeyRows> hotkeyEdits{};
     // Beside each editor, shown while its row holds no combination or refused what was typed.
     std::array<QLabel*, settings::kHotkeyRows> hotkeyNotices{};
+    // Below the rows: what this desktop does not let the program do; hidden where it lets it.
+    QLabel* desktopNote = nullptr;
     // The CD drives the door rows act on. They only hold a selection and are never shown.
     QComboBox* openDriveList = nullptr;
     QComboBox* closeDriveList = nullptr;

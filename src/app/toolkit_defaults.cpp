@@ -2,14 +2,21 @@
 
 #include <QtGlobal>
 
+#include "platform/toolkit_platform.h"
+
 namespace halvane {
 
-ToolkitDefaults::ToolkitDefaults() {
-    const char* const name = "QT_XCB_NO_MITSHM";
-    if (!qEnvironmentVariableIsSet(name)) {
-        qputenv(name, "1");
-        set_ << name;
-    }
+ToolkitDefaults::ToolkitDefaults() : ToolkitDefaults(platform::preferredToolkitPlatform()) {}
+
+ToolkitDefaults::ToolkitDefaults(const QByteArray& platformName) {
+    const auto setDefault = [this](const char* name, const QByteArray& value) {
+        if (!value.isEmpty() && !qEnvironmentVariableIsSet(name)) {
+            qputenv(name, value);
+            set_ << name;
+        }
+    };
+    setDefault("QT_XCB_NO_MITSHM", "1");
+    setDefault("QT_QPA_PLATFORM", platformName);
 }
 
 void ToolkitDefaults::forgetForChildren() {

@@ -13,9 +13,14 @@ namespace halvane {
 // repaints are tiny (the status bar's clock, once a second), and with a shared-memory segment
 // each one would also bring a completion event that wakes the program a second and a third
 // time every second.
+//
+// The toolkit's platform: in a Wayland session with XWayland, X11 (see
+// platform::preferredToolkitPlatform).
 class ToolkitDefaults {
   public:
     ToolkitDefaults();
+    // With the platform to ask for (empty: none).
+    explicit ToolkitDefaults(const QByteArray& platformName);
     // Removes the variables this object set. Call once the application object is made.
     void forgetForChildren();
 

@@ -16,6 +16,11 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
 
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("TrayMenu"));
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        if (stacking_ != nullptr) {
+            stacking_->takeForeground(*menu_);
+        }
+    });
     for (const TrayMenuRow& row : kTrayMenuRows) {
         if (!row.item) {
             menu_->addSeparator();

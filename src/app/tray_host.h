@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/tray_commands.h"
+#include "platform/window_stacking.h"
 
 class QAction;
 class QMenu;
@@ -21,6 +22,8 @@ class TrayHost : public QWidget, public TrayIconOperations {
     explicit TrayHost(QWidget* parent = nullptr);
 
     void setPeers(TrayPeers peers) { commands_.setPeers(std::move(peers)); }
+    // Where the icon's menu is given the foreground as it opens (none: it is not).
+    void setWindowStacking(platform::WindowStacking* stacking) { stacking_ = stacking; }
     // How the program's run is ended; endEventLoop by default.
     void setEndProgram(std::function<void()> endProgram);
     // Ends the application's event loop, and every modal loop running inside it, whatever
@@ -54,6 +57,7 @@ class TrayHost : public QWidget, public TrayIconOperations {
     TrayCommands commands_{*this};
     QSystemTrayIcon* icon_ = nullptr;
     QMenu* menu_ = nullptr;
+    platform::WindowStacking* stacking_ = nullptr;
     std::map<TrayItem, QAction*> actions_;
     std::function<void()> endProgram_;
     bool ending_ = false;

@@ -18,8 +18,9 @@ bool isRelativePath(const QString& target) {
 
 }  // namespace
 
-TargetOpener::TargetOpener(platform::ShellOperations* shell, QString helpBase)
-    : shell_(shell), helpBase_(std::move(helpBase)) {}
+TargetOpener::TargetOpener(platform::ShellOperations* shell, QString helpBase,
+                           platform::MessageBoxOperations* messages)
+    : shell_(shell), helpBase_(std::move(helpBase)), messages_(messages) {}
 
 QString TargetOpener::resolve(const QString& target) const {
     if (target.contains(QLatin1Char('@'))) {
@@ -38,8 +39,13 @@ void TargetOpener::openTarget(const QString& target) const {
 }
 
 void TargetOpener::openAddress(const QString& address) const {
-    if (shell_ != nullptr && !address.isEmpty()) {
-        shell_->openTarget(address);
+    if (shell_ == nullptr || address.isEmpty() || shell_->openTarget(address)) {
+        return;
+    }
+    if (messages_ != nullptr) {
+        messages_->show(
+            QStringLiteral("%1 could not be opened: no program to show it was found.").arg(address),
+            QStringLiteral("Halvane"));
     }
 }
 

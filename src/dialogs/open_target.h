@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/message_box.h"
 #include "platform/shell_operations.h"
 
 namespace halvane {
@@ -10,12 +11,14 @@ namespace halvane {
 class TargetOpener {
   public:
     // `helpBase` is the folder relative help paths resolve against (the one holding "data").
-    // A null shell opens nothing.
-    TargetOpener(platform::ShellOperations* shell, QString helpBase);
+    // A null shell opens nothing. A target the shell cannot open is named in an error box of
+    // `messages` (none without it).
+    TargetOpener(platform::ShellOperations* shell, QString helpBase,
+                 platform::MessageBoxOperations* messages = nullptr);
 
     // A target with an at sign anywhere becomes a "mailto:" address; a relative path is made
     // absolute against the help base; anything else (a web address, an absolute path) goes
-    // unchanged to the desktop's default handler. Nothing is reported.
+    // unchanged to the desktop's default handler.
     void openTarget(const QString& target) const;
     // Straight to the handler, without the at-sign rule: the About window's icon and link.
     void openAddress(const QString& address) const;
@@ -27,6 +30,7 @@ class TargetOpener {
   private:
     platform::ShellOperations* shell_;
     QString helpBase_;
+    platform::MessageBoxOperations* messages_;
 };
 
 }  // namespace halvane

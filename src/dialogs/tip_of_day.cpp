@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include "settings/registry_values.h"
+#include "settings/settings_table.h"
 
 namespace halvane {
 
@@ -11,8 +12,6 @@ namespace {
 int wrapped(int index) {
     return ((index % kTipCount) + kTipCount) % kTipCount;
 }
-
-const QString kTipValue = QStringLiteral("tip");
 
 }  // namespace
 
@@ -48,8 +47,9 @@ int TipCycle::next() {
 }
 
 std::optional<bool> readTipOption(platform::RegistryOperations& registry) {
+    const settings::Setting& tip = settings::settingOf(settings::Group::TipAtStartup);
     const std::optional<QString> text = settings::readStringValue(
-        registry, platform::RegistryRoot::LocalMachine, settings::ProOptionsKey, kTipValue);
+        registry, platform::RegistryRoot::LocalMachine, settings::keyPath(tip.key), tip.name);
     if (!text) {
         return std::nullopt;
     }
@@ -57,8 +57,9 @@ std::optional<bool> readTipOption(platform::RegistryOperations& registry) {
 }
 
 bool writeTipOption(platform::RegistryOperations& registry, bool on) {
+    const settings::Setting& tip = settings::settingOf(settings::Group::TipAtStartup);
     return settings::writeStringValue(registry, platform::RegistryRoot::LocalMachine,
-                                      settings::ProOptionsKey, kTipValue,
+                                      settings::keyPath(tip.key), tip.name,
                                       settings::formatStoredBool(on));
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QString>
+
 namespace halvane::platform {
 
 // System-wide hotkeys (RegisterHotKey / UnregisterHotKey and WM_HOTKEY). Modifiers and keys are
@@ -21,6 +23,22 @@ class HotkeyOperations {
     // Whether there is a keyboard to take keys from at all (an X11 display on Linux): without
     // one every registration fails, and no other program is to blame.
     virtual bool available() const { return true; }
+
+    // Desktops that hand out keys themselves (Wayland) list them by name and run a command or
+    // tell the program when one is pressed. What the id is for: the name a person reads in the
+    // desktop's list ("Power off") and the action's name on the command line ("poweroff").
+    // Given once per id, before the first registration.
+    virtual void describeHotkey(int /*id*/, const QString& /*caption*/,
+                                const QString& /*actionName*/) {}
+    // The keys the desktop actually gave the id, in its own words, when it may give other keys
+    // than those asked for; empty when it said nothing.
+    virtual QString assignedKeys(int /*id*/) const { return {}; }
+    // Told of the id whose assigned keys changed: the desktop answered (registerHotkey's answer
+    // was only provisional), or the id gave its keys back.
+    virtual void setAssignmentListener(std::function<void(int id)> /*listener*/) {}
+    // One line for the Options tab about what this desktop does with the program's hotkeys;
+    // empty where keys are taken as asked.
+    virtual QString desktopNote() const { return {}; }
 };
 
 }  // namespace halvane::platform

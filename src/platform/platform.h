@@ -57,4 +57,8 @@ std::unique_ptr<LaunchFeedback> createLaunchFeedback();
 std::unique_ptr<ScriptEndpoint> createScriptEndpoint();
 std::unique_ptr<ScriptClient> createScriptClient();
 
+// Where the program's standard output and error lead nowhere (a Windows GUI program started from
+// a console), they are connected to the console it was started from. Before anything is written.
+void connectStandardStreams();
+
 }  // namespace halvane::platform

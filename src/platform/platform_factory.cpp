@@ -1,13 +1,18 @@
 // The one place that chooses an implementation per operating system.
 #include "platform/platform.h"
+#include "platform/toolkit_platform.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
+
+#include "platform/per_user_registry.h"
 
 #if defined(Q_OS_WIN)
 #include "platform/windows/win_autorun.h"
 #include "platform/windows/win_cd_drives.h"
 #include "platform/windows/win_clocks.h"
 #include "platform/windows/win_close_requests.h"
+#include "platform/windows/win_console.h"
 #include "platform/windows/win_hotkeys.h"
 #include "platform/windows/win_instance_channel.h"
 #include "platform/windows/win_launch_feedback.h"
@@ -16,6 +21,8 @@
 #include "platform/windows/win_power.h"
 #include "platform/windows/win_registry.h"
 #include "platform/windows/win_resume.h"
+#include "platform/windows/win_script_client.h"
+#include "platform/windows/win_script_endpoint.h"
 #include "platform/windows/win_shell.h"
 #include "platform/windows/win_sound.h"
 #include "platform/windows/win_window_stacking.h"
@@ -25,10 +32,14 @@
 #include "platform/linux/dbus_script_client.h"
 #include "platform/linux/dbus_script_endpoint.h"
 #include "platform/linux/desktop_autorun.h"
+#include "platform/linux/desktop_session.h"
 #include "platform/linux/desktop_shell.h"
+#include "platform/linux/gnome_shortcut_hotkeys.h"
 #include "platform/linux/logind_power.h"
 #include "platform/linux/logind_resume.h"
 #include "platform/linux/module_sound.h"
+#include "platform/linux/no_global_keys.h"
+#include "platform/linux/portal_hotkeys.h"
 #include "platform/linux/posix_clocks.h"
 #include "platform/linux/proc_stat_performance.h"
 #include "platform/linux/qt_message_box.h"
@@ -43,12 +54,36 @@
 
 namespace halvane::platform {
 
+#if !defined(Q_OS_WIN)
+namespace {
+
+// X11 key grabs in an X11 session. Under Wayland an X11 grab through XWayland only sees keys
+// while one of the program's own windows has the focus, so there the desktop's own way is
+// used: its portal, else GNOME's keyboard shortcuts, else none.
+std::unique_ptr<HotkeyOperations> hotkeysForSession(const DesktopSession& session) {
+    if (!session.isWayland()) {
+        return std::make_unique<XcbHotkeys>();
+    }
+    if (PortalHotkeys::offeredOn(QDBusConnection::sessionBus())) {
+        return std::make_unique<PortalHotkeys>(QDBusConnection::sessionBus());
+    }
+    if (session.isGnome() && GnomeShortcutHotkeys::offered()) {
+        return std::make_unique<GnomeShortcutHotkeys>(QCoreApplication::applicationFilePath());
+    }
+    return std::make_unique<NoGlobalKeys>();
+}
+
+}  // namespace
+#endif
+
 std::unique_ptr<Platform> createPlatform() {
     auto platform = std::make_unique<Platform>();
 #if defined(Q_OS_WIN)
     platform->power = std::make_unique<WinPower>();
     platform->messageBox = std::make_unique<WinMessageBox>();
-    platform->registry = std::make_unique<WinRegistry>();
+    // A normal user may not write HKEY_LOCAL_MACHINE: settings and autorun fall back to
+    // HKEY_CURRENT_USER.
+    platform->registry = std::make_unique<PerUserRegistry>(std::make_unique<WinRegistry>());
     platform->autorun = std::make_unique<WinAutorun>(*platform->registry);
     platform->closeRequests = std::make_unique<WinCloseRequests>();
     platform->performance = std::make_unique<WinPerformanceData>();
@@ -65,7 +100,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->autorun = std::make_unique<DesktopAutorun>(DesktopAutorun::defaultDirectory());
     platform->closeRequests = std::make_unique<SignalCloseRequests>();
     platform->performance = std::make_unique<ProcStatPerformanceData>();
-    platform->hotkeys = std::make_unique<XcbHotkeys>();
+    platform->hotkeys = hotkeysForSession(DesktopSession::current());
     platform->cdDrives = std::make_unique<CdromDrives>(CdromDrives::defaultInfoPath());
     platform->sound = std::make_unique<ModuleSound>(ModuleSound::defaultModulePath());
     platform->windowStacking = std::make_unique<WindowManagerStacking>();
@@ -111,7 +146,7 @@ std::unique_ptr<LaunchFeedback> createLaunchFeedback() {
 
 std::unique_ptr<ScriptEndpoint> createScriptEndpoint() {
 #if defined(Q_OS_WIN)
-    return nullptr;  // no D-Bus; the command line can only start the program armed
+    return std::make_unique<WinScriptEndpoint>();
 #else
     // On the connection that holds the one-instance name, where the session bus is there.
     if (!SessionInstanceChannel::sessionBusExists()) {
@@ -124,9 +159,23 @@ std::unique_ptr<ScriptEndpoint> createScriptEndpoint() {
 
 std::unique_ptr<ScriptClient> createScriptClient() {
 #if defined(Q_OS_WIN)
-    return nullptr;
+    return std::make_unique<WinScriptClient>();
 #else
     return std::make_unique<DBusScriptClient>(SocketInstanceChannel::defaultFolder());
+#endif
+}
+
+void connectStandardStreams() {
+#if defined(Q_OS_WIN)
+    attachWinParentConsole();
+#endif
+}
+
+QByteArray preferredToolkitPlatform() {
+#if defined(Q_OS_WIN)
+    return {};
+#else
+    return DesktopSession::current().qtPlatform();
 #endif
 }
 

@@ -5,7 +5,7 @@
 namespace halvane::platform {
 
 // The power requests a system may refuse; each is asked about on its own.
-enum class PowerRequest { PowerOff, Reboot, LogOff, Suspend, Hibernate };
+enum class PowerRequest { PowerOff, Reboot, LogOff, Suspend, Hibernate, MonitorOff };
 
 // Why the system refuses a power request, or why one failed once it was sent.
 enum class PowerRefusal {

@@ -10,7 +10,7 @@
 namespace halvane::platform {
 
 // Registry roots the program uses.
-enum class RegistryRoot : std::uint32_t { LocalMachine = 0x80000002u };
+enum class RegistryRoot : std::uint32_t { CurrentUser = 0x80000001u, LocalMachine = 0x80000002u };
 
 // Registry value types, numbered as on Windows.
 enum class RegistryType : std::uint32_t {

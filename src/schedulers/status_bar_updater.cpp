@@ -27,12 +27,15 @@ void StatusBarUpdater::tick() {
     }
     try {
         measureLoad();
-        if (shown) {
-            writeLoad();
-        }
+        failed_ = false;
+        measuredOnce_ = measuredOnce_ || load_.has_value();
     } catch (const std::exception&) {
         // The sampler failed: the panel keeps its last text, and the load is unknown.
         load_.reset();
+        failed_ = true;
+    }
+    if (shown) {
+        writeLoad();
     }
 }
 
@@ -54,6 +57,8 @@ void StatusBarUpdater::writeDateAndTime() {
 void StatusBarUpdater::writeLoad() {
     if (load_) {
         writePanel_(kLoadPanel, QString::number(*load_) + QLatin1Char('%'));
+    } else if (loadUnreadable()) {
+        writePanel_(kLoadPanel, QStringLiteral("n/a"));
     }
 }
 

@@ -32,7 +32,9 @@ class StatusBarUpdater {
     // Unset, the panels count as seen.
     void setPanelsShown(std::function<bool()> panelsShown);
 
-    // One tick of the status timer. A failure ends the update quietly; what was written stays.
+    // One tick of the status timer. A failure ends the update quietly; what was written stays,
+    // except that the load panel says "n/a" while the load has never been read (see
+    // loadUnreadable()).
     void tick();
     // When ticks went by unwritten, writes the date, the time and the latest load at once (the
     // panels come into view), without taking a sample.
@@ -42,6 +44,8 @@ class StatusBarUpdater {
     // Nothing before the first measurement, and after an update that could not measure it: a
     // load kept from an older update would let the CPU-idle timer fire on a stale reading.
     std::optional<int> CurrentCpuLoad() const { return load_; }
+    // Whether the system gives no processor load here: every measurement so far has failed.
+    bool loadUnreadable() const { return !measuredOnce_ && failed_; }
     // The processor line of the last instance (what the original kept in its memo MInfo).
     const QString& processorLine() const { return processorLine_; }
 
@@ -59,6 +63,8 @@ class StatusBarUpdater {
     QString processorLine_;
     std::optional<int> load_;
     bool behind_ = false;  // a tick wrote nothing since the panels were last written
+    bool measuredOnce_ = false;
+    bool failed_ = false;  // the latest measurement failed
 };
 
 // "CPU #%d - %5.2f%%" with the instance and its usage (1.0 meaning fully busy) in percent.

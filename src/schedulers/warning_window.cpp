@@ -22,6 +22,8 @@ WarningWindow::WarningWindow(QWidget* parent)
     // Modal for the window it belongs to (the main window), not for the whole program: the tray
     // menu must stay usable while the warning is open, so that "Stop timer" and "Exit" work.
     setWindowModality(Qt::WindowModal);
+    // It comes up over whatever the user is doing: keys typed into another program stay there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* group = new QGroupBox(QStringLiteral("Warning!"), this);
     group->setObjectName(QStringLiteral("warningGroup"));
     group->setGeometry(8, 8, 345, 89);

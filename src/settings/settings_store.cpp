@@ -173,6 +173,8 @@ bool loadValue(Values& values, const Setting& row, Settings& settings, int listC
         }
         case Kind::Marker:
             return values.text(row) == row.defaultText;
+        case Kind::Text:  // kept outside Settings: read by its own window
+            return false;
     }
     return false;
 }
@@ -194,6 +196,8 @@ QString storedForm(const Setting& row, Settings& settings) {
             return std::get<DateField>(row.field)(settings).toString(QLatin1String(kDateFormat));
         case Kind::Marker:
             return row.defaultText;
+        case Kind::Text:
+            return {};
     }
     return {};
 }

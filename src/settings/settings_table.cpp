@@ -200,6 +200,11 @@ std::vector<Setting> makeTable() {
                     0,
                     0,
                     QStringLiteral("123")});
+    // Read and written by their own windows, when they need them.
+    rows.push_back(
+        {G::AlarmSound, K::Options, QStringLiteral("sound"), Kind::Text, {}, 0, 0, 0, {}});
+    rows.push_back(
+        {G::TipAtStartup, K::ProOptions, QStringLiteral("tip"), Kind::Flag, {}, 0, 1, 0, {}});
     return rows;
 }
 
@@ -243,7 +248,19 @@ Settings defaultSettings() {
 }
 
 QString keyPath(Key key) {
-    return key == Key::Options ? QString(OptionsKey) : QString(ProductKey);
+    switch (key) {
+        case Key::Options:
+            return QString(OptionsKey);
+        case Key::Product:
+            return QString(ProductKey);
+        case Key::ProOptions:
+            return QString(ProOptionsKey);
+    }
+    return {};
+}
+
+const Setting& settingOf(Group group) {
+    return *settingsOf(group).front();
 }
 
 }  // namespace halvane::settings

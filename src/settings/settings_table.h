@@ -20,10 +20,11 @@ namespace halvane::settings {
 // Time       "HH:mm:ss", ':' whatever the locale says
 // Date       ISO "yyyy-MM-dd"
 // Marker     a fixed text (its default) that is either there or not
-enum class Kind { Flag, Choice, Integer, ListIndex, Time, Date, Marker };
+// Text       any text
+enum class Kind { Flag, Choice, Integer, ListIndex, Time, Date, Marker, Text };
 
-// The two keys the values live under.
-enum class Key { Options, Product };
+// The keys the values live under.
+enum class Key { Options, Product, ProOptions };
 
 // Values that are read or written together, in the table's order. The store's operations are
 // lists of groups.
@@ -45,9 +46,12 @@ enum class Group {
     HelpPanel,
     TimeLeftPosition,
     FirstRun,
+    // Values that their own windows read and write when they need them, outside Settings:
+    AlarmSound,    // the alarm clock's sound file
+    TipAtStartup,  // the tip of the day's "Show tips at startup"
 };
 
-// Where a value lives in Settings.
+// Where a value lives in Settings (nothing for markers and for the values of their own).
 using FlagField = bool& (*)(Settings&);
 using IntField = int& (*)(Settings&);
 using TimeField = QTime& (*)(Settings&);
@@ -75,6 +79,8 @@ struct Setting {
 std::span<const Setting> settingsTable();
 // The rows of one group, in order.
 std::vector<const Setting*> settingsOf(Group group);
+// The row of a group of one value.
+const Setting& settingOf(Group group);
 
 // Sets the row's value to its default (a date's default is today).
 void setToDefault(const Setting& row, Settings& settings);

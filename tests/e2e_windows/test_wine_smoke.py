@@ -12,94 +12,19 @@ The program's power calls are never reached: nothing here triggers an action.
 import argparse
 import os
 import re
-import subprocess
 import sys
-import tempfile
 import time
 import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "e2e"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import desktop  # noqa: E402
 
+from wine_prefix import OPTIONS_KEY, PRODUCT_KEY, RUN_KEY, Wine, tray_icons  # noqa: E402
+
 TITLE = "Halvane"
-PRODUCT_KEY = r"HKLM\Software\Corvessa\Halvane_Zuri"
-OPTIONS_KEY = PRODUCT_KEY + r"\options"
-RUN_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run"
-# A value line of `reg query`: four spaces, the name, four spaces, the type, four spaces, the data.
-REG_LINE = re.compile(r"^ {4}(.+?) {4}(REG_[A-Z_]+)(?: {4}(.*))?$")
-
-
-class Wine:
-    """Runs Wine commands in the desktop's environment with a prefix inside its folder."""
-
-    def __init__(self, desk):
-        self.desk = desk
-        desk.env.update({
-            "WINEPREFIX": desk.path("wine"),
-            "WINEARCH": "win64",
-            "WINEDEBUG": "-all",
-            # No Mono or Gecko installers while the prefix is made.
-            "WINEDLLOVERRIDES": "mscoree,mshtml=",
-        })
-        os.makedirs(desk.path("wine"), mode=0o700)
-
-    def run(self, *argv, timeout=60, check=True):
-        """(exit code, output) of a Windows program."""
-        # The output goes through a file, not a pipe: Wine's background processes (wineserver,
-        # services, explorer) inherit it and would hold a pipe open long after the program ends.
-        with tempfile.TemporaryFile(dir=self.desk.path("runtime")) as output:
-            code = subprocess.run(["wine", *argv], env=self.desk.env, stdin=subprocess.DEVNULL,
-                                  stdout=output, stderr=subprocess.STDOUT, timeout=timeout,
-                                  cwd=self.desk.path("home")).returncode
-            output.seek(0)
-            text = output.read().decode("utf-8", errors="replace")
-        if check and code != 0:
-            raise desktop.HarnessError(f"wine {' '.join(argv)} failed ({code}): {text}")
-        return code, text
-
-    def start(self):
-        started = time.monotonic()
-        # A persistent wineserver for this prefix, so the reg queries below start quickly.
-        subprocess.run(["wineserver", "-p"], env=self.desk.env, check=True)
-        self.run("cmd", "/c", "exit", timeout=180)
-        return time.monotonic() - started
-
-    def stop(self):
-        # Ends every Wine process of this prefix (and only those).
-        subprocess.run(["wineserver", "-k"], env=self.desk.env, check=False)
-
-    def windows_path(self, unix_path):
-        return self.run("winepath", "-w", unix_path)[1].strip()
-
-    def reg_values(self, key):
-        """{name: (type, data)} of the values under a key; {} when the key is missing."""
-        code, output = self.run("reg", "query", key, check=False)
-        if code != 0:
-            return {}
-        values = {}
-        for line in output.splitlines():
-            match = REG_LINE.match(line)
-            if match:
-                values[match.group(1)] = (match.group(2), match.group(3) or "")
-        return values
-
-
-def tray_icons(desk):
-    """Visible windows docked in trayer's panel at the bottom of the screen by Wine's explorer."""
-    _, screen_height = (int(v) for v in desk.screen.split("x")[:2])
-    icons = []
-    result = desk._run(["xdotool", "search", "--onlyvisible", "--class", "explorer.exe"],
-                       check=False)
-    for window in result.stdout.split():
-        try:
-            _, y, width, height = desk.window_geometry(window)
-        except desktop.HarnessError:
-            continue  # gone meanwhile
-        if width <= 64 and height <= 64 and y >= screen_height - 64:
-            icons.append(int(window))
-    return icons
 
 
 def save_window_picture(desk, window, output):

@@ -81,6 +81,8 @@ def check_control(deb, args, arch):
     assert not missing, f"Depends lacks {missing}: {fields['Depends']}"
     # The versions come from the libraries' symbols files, not from the build machine.
     assert re.search(r"libqt6core6 \(>= 6\.\d", fields["Depends"]), fields["Depends"]
+    # Wayland sessions without XWayland need Qt's Wayland platform.
+    assert "qt6-wayland" in fields.get("Recommends", ""), fields.get("Recommends")
     # The sound module is private to the program: nothing runs ldconfig for it.
     with_scripts = os.path.join(os.path.dirname(deb), "control")
     shutil.rmtree(with_scripts, ignore_errors=True)

@@ -762,7 +762,9 @@ TEST_F(LogindPowerTest, ASessionManagerThatCannotDoItLeavesTheRequestToLogind) {
 // Monitor power: the SC_MONITORPOWER values, and DPMS where there is none.
 class RecordingMonitor final : public MonitorPower {
   public:
-    explicit RecordingMonitor(std::vector<MonitorPowerLevel>& levels) : m_levels(levels) {}
+    explicit RecordingMonitor(std::vector<MonitorPowerLevel>& levels, bool there = true)
+        : m_levels(levels), m_there(there) {}
+    bool available() const override { return m_there; }
     bool setLevel(MonitorPowerLevel level) override {
         m_levels.push_back(level);
         return true;
@@ -770,7 +772,21 @@ class RecordingMonitor final : public MonitorPower {
 
   private:
     std::vector<MonitorPowerLevel>& m_levels;
+    bool m_there;
 };
+
+TEST(LogindPowerMonitor, MonitorOffIsRefusedWhereNothingCanSwitchTheMonitor) {
+    for (const bool there : {true, false}) {
+        std::vector<MonitorPowerLevel> levels;
+        LogindPower power(QDBusConnection(QStringLiteral("halvane-test-no-such-bus")),
+                          QDBusConnection(QStringLiteral("halvane-test-no-such-bus")),
+                          std::make_unique<RecordingMonitor>(levels, there));
+        const auto verdict = power.verdict(halvane::platform::PowerRequest::MonitorOff);
+        ASSERT_TRUE(verdict.has_value());
+        EXPECT_EQ(verdict->refusal, there ? halvane::platform::PowerRefusal::Allowed
+                                          : halvane::platform::PowerRefusal::NotSupported);
+    }
+}
 
 TEST(LogindPowerMonitor, MonitorPowerValuesMapToLevels) {
     std::vector<MonitorPowerLevel> levels;

@@ -1,13 +1,16 @@
 // HKEY_PERFORMANCE_DATA "238" through the real RegQueryValueExA, and the CPU usage sampler on
-// top of it. Wine answers the query with success and a bare block that holds no object at all,
-// so there is no processor object to find: the sampler must raise its "Unable to locate" error
-// each time it is asked, and nothing else.
+// top of the performance data back end. Wine answers the query with success and a bare block
+// that holds no object at all; the back end then makes the processor object from
+// GetSystemTimes, so the sampler reads a load all the same.
 #include <windows.h>
 #include <winperf.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/windows/win_performance_data.h"
@@ -17,38 +20,45 @@ namespace halvane {
 namespace {
 
 TEST(WindowsPerformanceData, WineAnswersTheProcessorQueryWithABlockWithoutObjects) {
-    platform::WinPerformanceData data;
     std::vector<std::uint8_t> buffer(CpuUsageSampler::kInitialBufferSize, 0);
-    std::uint32_t size = static_cast<std::uint32_t>(buffer.size());
-    ASSERT_EQ(data.queryPerformanceData("238", buffer.data(), size), platform::kErrorSuccess);
+    DWORD size = static_cast<DWORD>(buffer.size());
+    ASSERT_EQ(
+        RegQueryValueExA(HKEY_PERFORMANCE_DATA, "238", nullptr, nullptr, buffer.data(), &size),
+        ERROR_SUCCESS);
+    RegCloseKey(HKEY_PERFORMANCE_DATA);
     ASSERT_GE(size, sizeof(PERF_DATA_BLOCK));
-    ASSERT_LE(size, buffer.size());
     PERF_DATA_BLOCK block{};
     std::memcpy(&block, buffer.data(), sizeof block);
     EXPECT_EQ(std::memcmp(block.Signature, L"PERF", 4 * sizeof(WCHAR)), 0);
     EXPECT_EQ(block.NumObjectTypes, 0u);
 }
 
-TEST(WindowsPerformanceData, TheSamplerReportsTheMissingProcessorObjectEveryTime) {
+TEST(WindowsPerformanceData, WithoutAProcessorObjectTheLoadComesFromTheSystemTimes) {
     platform::WinPerformanceData data;
     CpuUsageSampler sampler(data, CpuUsageSampler::kNtPlatformId);
-    ASSERT_TRUE(sampler.isNtFamily());
-    const auto expectMissingObject = [](const auto& call) {
-        try {
-            call();
-            ADD_FAILURE() << "no error raised";
-        } catch (const CpuSamplerError& error) {
-            EXPECT_STREQ(error.what(), "Unable to locate the \"Processor\" performance object");
+    ASSERT_EQ(sampler.GetCpuCount(), 1) << "one instance: the total";
+
+    // A busy thread for half a second: the processors are not idle all that time.
+    std::atomic<bool> spinning{true};
+    std::thread busy([&spinning] {
+        while (spinning.load()) {
         }
-    };
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        expectMissingObject([&] { sampler.CollectCpuData(); });
-        expectMissingObject([&] { sampler.GetCpuCount(); });
-        expectMissingObject([&] { sampler.GetCpuUsage(0); });
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    sampler.CollectCpuData();
+    spinning = false;
+    busy.join();
+    const double usage = sampler.GetCpuUsage(0);
+    EXPECT_GT(usage, 0.0);
+    EXPECT_LE(usage, 1.0);
+
+    for (int sample = 0; sample < 5; ++sample) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        sampler.CollectCpuData();
+        const double next = sampler.GetCpuUsage(0);
+        EXPECT_GE(next, 0.0) << sample;
+        EXPECT_LE(next, 1.0) << sample;
     }
-    // The small answer fitted at once: the buffer did not grow.
-    EXPECT_EQ(sampler.bufferSize(), CpuUsageSampler::kInitialBufferSize);
-    EXPECT_EQ(sampler.processorCount(), -1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // ShellExecuteA through the shell back end, with targets that cannot start anything: a program
-// in a folder that does not exist. The call fails and the back end says nothing: no message
-// box, and it returns.
+// in a folder that does not exist. The back end answers that nothing was opened, and shows no
+// message box of its own (the caller names the target in one).
 #include <windows.h>
 // shellapi.h needs the declarations of windows.h first.
 #include <shellapi.h>
@@ -16,7 +16,7 @@
 namespace halvane {
 namespace {
 
-TEST(WindowsShell, AMissingTargetFailsSilently) {
+TEST(WindowsShell, AMissingTargetIsAnsweredAsNotOpened) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString targets[] = {
@@ -31,8 +31,10 @@ TEST(WindowsShell, AMissingTargetFailsSilently) {
         EXPECT_LE(result, 32) << target.toStdString();
 
         platform::WinShell shell;
-        const auto run = wintest::runBounded([&] { shell.openTarget(target); });
+        bool opened = true;
+        const auto run = wintest::runBounded([&] { opened = shell.openTarget(target); });
         EXPECT_TRUE(run.finished) << target.toStdString();
+        EXPECT_FALSE(opened) << target.toStdString();
         EXPECT_EQ(run.boxes, 0) << target.toStdString();
     }
 }

@@ -62,6 +62,12 @@ class FakeHotkeys final : public platform::HotkeyOperations {
         return false;
     }
     std::function<void(int)> handler;
+
+    // What each id was described as: its caption and action name.
+    void describeHotkey(int id, const QString& caption, const QString& actionName) override {
+        descriptions[id] = {caption, actionName};
+    }
+    std::map<int, std::pair<QString, QString>> descriptions;
 };
 
 // Lists the drives it is given and records door commands as "open" and "close".

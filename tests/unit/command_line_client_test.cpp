@@ -64,6 +64,11 @@ TEST(SendToRunningInstance, AnswersBecomeOutputAndExitStatus) {
         // Nothing runs: nothing is armed, nothing to stop; a Start starts the program armed.
         {Method::Status, Outcome::NoInstance, 0, "none\n", ""},
         {Method::Stop, Outcome::NoInstance, 0, "", ""},
+        // A desktop shortcut's --now does nothing without a running instance, and says so.
+        {Method::RunNow, Outcome::Done, 0, "", ""},
+        {Method::RunNow, Outcome::Refused, 1, "", "halvane: the reason\n"},
+        {Method::RunNow, Outcome::NoInstance, 1, "",
+         "halvane: Halvane is not running; poweroff was not run.\n"},
         {Method::StartCountdown, Outcome::NoInstance, std::nullopt, "", ""},
         {Method::StartAt, Outcome::NoInstance, std::nullopt, "", ""},
         {Method::StartCpuIdle, Outcome::NoInstance, std::nullopt, "", ""},
@@ -85,7 +90,7 @@ TEST(SendToRunningInstance, WithoutALineOnlyAStartCanGoOn) {
         EXPECT_EQ(result.code, std::nullopt);
         EXPECT_TRUE(result.err.isEmpty());
     }
-    for (Method method : {Method::Status, Method::Stop}) {
+    for (Method method : {Method::Status, Method::Stop, Method::RunNow}) {
         const Result result = send(method, nullptr);
         EXPECT_EQ(result.code, 1);
         EXPECT_EQ(result.err, QStringLiteral("halvane: on this system the command line cannot "

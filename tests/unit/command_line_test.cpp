@@ -186,6 +186,8 @@ TEST(ParseCommandLine, RequestsOfGoodArguments) {
          "logoff"},
         {{"--status"}, Method::Status, 0, 0, 0, 0, ""},
         {{"--stop"}, Method::Stop, 0, 0, 0, 0, ""},
+        {{"--now", "poweroff"}, Method::RunNow, 0, 0, 0, 0, "poweroff"},
+        {{"--now=monitor-off"}, Method::RunNow, 0, 0, 0, 0, "monitor-off"},
         // The toolkit's own options pass through.
         {{"--in", "90", "-platform", "offscreen"}, Method::StartCountdown, 90, 0, 0, 0, "poweroff"},
         {{"-display", ":1", "--status"}, Method::Status, 0, 0, 0, 0, ""},
@@ -200,7 +202,8 @@ TEST(ParseCommandLine, RequestsOfGoodArguments) {
         EXPECT_EQ(line.request.minutes, c.minutes) << name;
         EXPECT_EQ(line.request.percent, c.percent) << name;
         EXPECT_EQ(line.request.action, QLatin1String(c.action)) << name;
-        EXPECT_EQ(line.startsTrigger(), c.method != Method::Status && c.method != Method::Stop)
+        EXPECT_EQ(line.startsTrigger(), c.method != Method::Status && c.method != Method::Stop &&
+                                            c.method != Method::RunNow)
             << name;
     }
 }
@@ -290,6 +293,12 @@ TEST(ParseCommandLine, BadArgumentsSayWhy) {
         {{"--when-idle", "5", "--below", "50%"}, "\"50%\" is not a percentage"},
         {{"--below", "5"}, "--below goes with --when-idle"},
         {{"--action", "poweroff"}, "--action goes with --in, --at or --when-idle"},
+        {{"--now"}, "Missing value after '--now'"},
+        {{"--now", "shutdown"}, "--now: Unknown action \"shutdown\""},
+        {{"--now", "reboot", "--now", "reboot"}, "--now is given more than once"},
+        {{"--stop", "--now", "reboot"}, "--stop and --now cannot be combined"},
+        {{"--now", "reboot", "--in", "5"}, "--in and --now cannot be combined"},
+        {{"--now", "reboot", "--action", "poweroff"}, "--action goes with --in, --at or"},
         {{"--status", "--action", "reboot"}, "--action goes with --in, --at or --when-idle"},
         {{"--status", "--stop"}, "--status and --stop cannot be combined"},
         {{"--in", "5", "--at", "2030-01-01 13:00"}, "--in and --at cannot be combined"},

@@ -10,6 +10,7 @@
 
 #include "dialogs/help_location.h"
 #include "dialogs/help_pages.h"
+#include "support/fake_power.h"
 #include "support/recording_shell.h"
 
 namespace halvane {
@@ -59,6 +60,20 @@ TEST(openTarget, NothingToOpenAndNoShellDoNothing) {
     TargetOpener(&shell, QStringLiteral("/opt/halvane")).openTarget(QString());
     EXPECT_TRUE(shell.opened.isEmpty());
     TargetOpener(nullptr, QStringLiteral("/opt/halvane")).openTarget(QString(kReferencePage));
+}
+
+TEST(openTarget, APageThatCannotBeOpenedIsNamedInAMessage) {
+    RecordingShell shell;
+    testing::FakeMessageBox messages;
+    const TargetOpener opener(&shell, QStringLiteral("/opt/halvane"), &messages);
+    opener.openTarget(QString(kReferencePage));
+    EXPECT_TRUE(messages.shown.isEmpty()) << "a page that opens is not reported";
+
+    shell.opens = false;
+    opener.openTarget(QString(kReferencePage));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown.front().contains(shell.opened.back()))
+        << messages.shown.front().toStdString();
 }
 
 TEST(openTarget, TheAboutWindowsAddressesSkipTheAtSignRule) {

@@ -139,13 +139,26 @@ TEST_F(AnsweringSystem, NoMessageNamesAWindowsCall) {
     EXPECT_EQ(messages.shown.size(), 2 * 5 * 7);
 }
 
-TEST_F(AnsweringSystem, ActionsThatAreNoPowerRequestAreNeverRefused) {
+TEST_F(AnsweringSystem, TheAlarmClockIsNeverRefused) {
     executor.setAlarmClockStarter([] {});
-    for (ActionKind kind : {ActionKind::MonitorOff, ActionKind::AlarmClock}) {
-        EXPECT_FALSE(executor.refusal(kind).has_value());
-        EXPECT_TRUE(executor.confirmStart(kind));
-    }
+    EXPECT_FALSE(executor.refusal(ActionKind::AlarmClock).has_value());
+    EXPECT_TRUE(executor.confirmStart(ActionKind::AlarmClock));
     EXPECT_TRUE(power.calls.filter(QStringLiteral("Verdict")).isEmpty());
+}
+
+TEST_F(AnsweringSystem, MonitorOffIsRefusedWhereNothingCanSwitchTheMonitor) {
+    EXPECT_TRUE(executor.confirmStart(ActionKind::MonitorOff));
+    executor.ExecuteAction(ActionKind::MonitorOff, false);
+    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("MonitorPower(1)")});
+
+    power.calls.clear();
+    power.verdicts[PowerRequest::MonitorOff] = {PowerRefusal::NotSupported, {}};
+    EXPECT_FALSE(executor.confirmStart(ActionKind::MonitorOff));
+    executor.ExecuteAction(ActionKind::MonitorOff, false);
+    EXPECT_TRUE(power.effects().isEmpty()) << power.calls.join(", ").toStdString();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].endsWith(QStringLiteral("this computer does not support it")))
+        << failures[0].toStdString();
 }
 
 TEST(PowerRefusalWithoutAnswers, WindowsKeepsItsPrivilegeStepsAndTexts) {

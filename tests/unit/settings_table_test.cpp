@@ -19,6 +19,11 @@ TEST(SettingsTable, EveryValueNameOnceUnderItsKey) {
 TEST(SettingsTable, RowsOfEveryKindReachTheirValueAndHoldTheirDefaultInBounds) {
     for (const Setting& row : settingsTable()) {
         const std::string name = row.name.toStdString();
+        if (row.group == Group::AlarmSound || row.group == Group::TipAtStartup) {
+            // Read and written by their own windows, outside Settings.
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(row.field)) << name;
+            continue;
+        }
         switch (row.kind) {
             case Kind::Flag:
                 EXPECT_TRUE(std::holds_alternative<FlagField>(row.field)) << name;
@@ -43,6 +48,9 @@ TEST(SettingsTable, RowsOfEveryKindReachTheirValueAndHoldTheirDefaultInBounds) {
                 break;
             case Kind::Marker:
                 EXPECT_FALSE(row.defaultText.isEmpty()) << name;
+                break;
+            case Kind::Text:
+                ADD_FAILURE() << name << ": a text belongs to a window of its own";
                 break;
         }
     }

@@ -87,6 +87,24 @@ TEST_F(StatusBarFixture, AFailureKeepsThePanelButTheLoadIsNoLongerKnown) {
     EXPECT_EQ(panels[3], QStringLiteral("09:05:08"));
     EXPECT_EQ(panels[5], QStringLiteral("50%"));
     EXPECT_EQ(updater.CurrentCpuLoad(), std::nullopt);
+    EXPECT_FALSE(updater.loadUnreadable()) << "it was read before";
+}
+
+TEST_F(StatusBarFixture, ALoadThatWasNeverReadSaysNotAvailableUntilItIs) {
+    data.failWith = platform::kErrorFileNotFound;
+    updater.tick();
+    updater.tick();
+    EXPECT_EQ(panels[5], QStringLiteral("n/a"));
+    EXPECT_TRUE(updater.loadUnreadable());
+    EXPECT_EQ(updater.CurrentCpuLoad(), std::nullopt);
+
+    data.failWith = platform::kErrorSuccess;
+    data.blocks = {BuildPerfBlock({ProcessorObject({0})}, kSampleTime).bytes,
+                   BuildPerfBlock({ProcessorObject({kSecond / 2})}, secondsLater(1)).bytes};
+    updater.tick();
+    updater.tick();
+    EXPECT_EQ(panels[5], QStringLiteral("50%"));
+    EXPECT_FALSE(updater.loadUnreadable());
 }
 
 TEST_F(StatusBarFixture, HiddenPanelsAreLeftAloneButTheLoadIsStillMeasured) {

@@ -52,5 +52,30 @@ TEST_F(ToolkitDefaultsTest, TheUsersOwnChoiceStaysAsItIs) {
     }
 }
 
+// The platform chosen for a Wayland session with XWayland: asked for while the toolkit starts,
+// never over the user's own choice, and not passed on to programs started later.
+TEST(ToolkitPlatform, AskedForOnlyWhereTheUserChoseNone) {
+    const QByteArray testsOwn = qgetenv("QT_QPA_PLATFORM");
+    qunsetenv("QT_QPA_PLATFORM");
+    {
+        ToolkitDefaults defaults(QByteArrayLiteral("xcb"));
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "xcb");
+        defaults.forgetForChildren();
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+    }
+    {
+        ToolkitDefaults defaults{QByteArray()};  // an X11 session: Qt's own choice
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+    }
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    {
+        ToolkitDefaults defaults(QByteArrayLiteral("xcb"));
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "wayland");
+        defaults.forgetForChildren();
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "wayland");
+    }
+    qputenv("QT_QPA_PLATFORM", testsOwn);
+}
+
 }  // namespace
 }  // namespace halvane

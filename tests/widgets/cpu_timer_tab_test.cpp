@@ -95,11 +95,12 @@ TEST_F(CpuTabFixture, TheStatusBarRunsWhileShownAndTheCpuTimerMeasuresWhileHidde
                 secondsLater(second))
                 .bytes);
     }
+    const QString shownBefore = ui.statusBar->panels[5]->text();
     ui.cpuTimerTab->start->click();
     window.onCpuIdleTick();  // hidden: the CPU-idle timer's ticks measure for themselves
     window.onCpuIdleTick();
     EXPECT_EQ(window.statusBarUpdater().CurrentCpuLoad(), 25);
-    EXPECT_EQ(ui.statusBar->panels[5]->text(), QString()) << "nothing is written while hidden";
+    EXPECT_EQ(ui.statusBar->panels[5]->text(), shownBefore) << "nothing is written while hidden";
     EXPECT_FALSE(ui.statusTimer->isActive());
 
     // Shown, the status bar measures and writes at once, then once a second.
@@ -108,6 +109,7 @@ TEST_F(CpuTabFixture, TheStatusBarRunsWhileShownAndTheCpuTimerMeasuresWhileHidde
     EXPECT_EQ(ui.statusBar->panels[1]->text(), QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_FALSE(ui.statusBar->panels[3]->text().isEmpty());
     EXPECT_EQ(ui.statusBar->panels[5]->text(), QStringLiteral("25%"));
+    EXPECT_TRUE(ui.cpuTimerTab->loadUnreadableNote->isHidden()) << "the load is read";
     ui.cpuTimerTab->stop->click();
     ui.timeLeftCloseTimer->stop();
 }
@@ -135,12 +137,15 @@ TEST_F(CpuTabFixture, StartTicksAndFiresOnTheSixtiethLowTick) {
 
 TEST_F(CpuTabFixture, NoLoadMeasuredYetRaisesNoBoxAndNeverFires) {
     data.failWith = platform::kErrorFileNotFound;
+    EXPECT_TRUE(ui.cpuTimerTab->loadUnreadableNote->isHidden());
     ui.cpuTimerTab->start->click();
     for (int tick = 0; tick < 200; ++tick) {
         window.onStatusTick();
         window.onCpuIdleTick();
     }
-    EXPECT_EQ(ui.statusBar->panels[5]->text(), QString());
+    // The system gives no load: the panel and the tab say so.
+    EXPECT_EQ(ui.statusBar->panels[5]->text(), QStringLiteral("n/a"));
+    EXPECT_FALSE(ui.cpuTimerTab->loadUnreadableNote->isHidden());
     EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("00:01:00"));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(power.effects().isEmpty());

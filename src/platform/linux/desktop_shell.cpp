@@ -16,11 +16,8 @@ QUrl DesktopShell::urlOf(const QString& target) {
     return QUrl::fromLocalFile(QDir::current().absoluteFilePath(path));
 }
 
-void DesktopShell::openTarget(const QString& target) {
-    if (target.isEmpty()) {
-        return;
-    }
-    QDesktopServices::openUrl(urlOf(target));
+bool DesktopShell::openTarget(const QString& target) {
+    return !target.isEmpty() && QDesktopServices::openUrl(urlOf(target));
 }
 
 }  // namespace halvane::platform

@@ -9,7 +9,7 @@ namespace halvane::platform {
 // QDesktopServices::openUrl: the desktop portal where one serves, otherwise xdg-open.
 class DesktopShell final : public ShellOperations {
   public:
-    void openTarget(const QString& target) override;
+    bool openTarget(const QString& target) override;
 
     // A target with a scheme ("https:", "mailto:", "file:") is a URL as it stands; anything else
     // is a file path, made absolute against the current directory.

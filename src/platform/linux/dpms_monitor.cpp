@@ -35,16 +35,21 @@ CARD16 dpmsMode(MonitorPowerLevel level) {
 
 }  // namespace
 
-bool DpmsMonitor::setLevel(MonitorPowerLevel level) {
+bool DpmsMonitor::available() const {
     Display* display = m_display ? m_display : applicationDisplay();
     if (!display) {
         return false;
     }
     int eventBase = 0;
     int errorBase = 0;
-    if (!DPMSQueryExtension(display, &eventBase, &errorBase) || !DPMSCapable(display)) {
+    return DPMSQueryExtension(display, &eventBase, &errorBase) && DPMSCapable(display);
+}
+
+bool DpmsMonitor::setLevel(MonitorPowerLevel level) {
+    if (!available()) {
         return false;
     }
+    Display* display = m_display ? m_display : applicationDisplay();
     // Forcing a level while DPMS is disabled is refused by the server.
     DPMSEnable(display);
     DPMSForceLevel(display, dpmsMode(level));

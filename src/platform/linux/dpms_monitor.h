@@ -12,6 +12,8 @@ enum class MonitorPowerLevel { On, LowPower, Off };
 class MonitorPower {
   public:
     virtual ~MonitorPower() = default;
+    // Whether the request could be taken now: the display or service that does it is there.
+    virtual bool available() const = 0;
     // True when the display took the request; false when it cannot switch its power.
     virtual bool setLevel(MonitorPowerLevel level) = 0;
 };
@@ -22,6 +24,7 @@ class MonitorPower {
 class DpmsMonitor final : public MonitorPower {
   public:
     explicit DpmsMonitor(Display* display = nullptr) : m_display(display) {}
+    bool available() const override;
     bool setLevel(MonitorPowerLevel level) override;
 
   private:

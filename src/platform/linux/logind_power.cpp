@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/linux/dbus_calls.h"
+#include "platform/linux/desktop_monitors.h"
 #include "platform/linux/logind_verdicts.h"
 
 namespace halvane::platform {
@@ -54,7 +55,7 @@ constexpr int kMonitorOff = 2;
 
 LogindPower::LogindPower()
     : LogindPower(QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
-                  std::make_unique<DpmsMonitor>()) {}
+                  monitorForSession(DesktopSession::current(), QDBusConnection::sessionBus())) {}
 
 LogindPower::LogindPower(QDBusConnection systemBus, QDBusConnection sessionBus,
                          std::unique_ptr<MonitorPower> monitor)
@@ -150,8 +151,8 @@ void LogindPower::sendMonitorPower(int lParam) {
         default:
             return;
     }
-    if (m_monitor) {
-        m_monitor->setLevel(level);
+    if (!m_monitor || !m_monitor->setLevel(level)) {
+        qWarning("halvane: neither the desktop nor the display can switch the monitor's power");
     }
 }
 
@@ -198,6 +199,12 @@ QString LogindPower::callerSessionId() const {
 }
 
 std::optional<PowerVerdict> LogindPower::verdict(PowerRequest request) {
+    // The monitor is the desktop's or the display's, not logind's: it is refused where none of
+    // them can switch it (Wayland without the desktop's service, a virtual X server).
+    if (request == PowerRequest::MonitorOff) {
+        return m_monitor && m_monitor->available() ? PowerVerdict{}
+                                                   : PowerVerdict{PowerRefusal::NotSupported, {}};
+    }
     // Log off has no question: the session manager or logind's TerminateSession report later.
     const QString question = logindQuestion(request);
     if (question.isEmpty()) {

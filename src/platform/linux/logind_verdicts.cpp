@@ -16,6 +16,7 @@ QString logindQuestion(PowerRequest request) {
         case PowerRequest::Hibernate:
             return QStringLiteral("CanHibernate");
         case PowerRequest::LogOff:
+        case PowerRequest::MonitorOff:
             break;
     }
     return {};
@@ -33,6 +34,8 @@ QString logindMethod(PowerRequest request) {
             return QStringLiteral("Hibernate");
         case PowerRequest::LogOff:
             return QStringLiteral("TerminateSession");
+        case PowerRequest::MonitorOff:
+            break;
     }
     return {};
 }
@@ -46,6 +49,7 @@ QString inhibitorKind(PowerRequest request) {
         case PowerRequest::Hibernate:
             return QStringLiteral("sleep");
         case PowerRequest::LogOff:
+        case PowerRequest::MonitorOff:
             break;
     }
     return {};

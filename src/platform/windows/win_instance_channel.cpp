@@ -109,6 +109,10 @@ void WinInstanceChannel::setActivationHandler(
     handler_ = std::move(handler);
 }
 
+bool WinInstanceChannel::ownerRunning() {
+    return mutexExists();
+}
+
 void WinInstanceChannel::activated() {
     if (handler_) {
         handler_(ActivationRequest{});

@@ -21,6 +21,9 @@ class WinInstanceChannel final : public InstanceChannel {
     // Runs the handler; called by the message window's procedure.
     void activated();
 
+    // Whether some process holds the lock, that is, whether an instance runs in this session.
+    static bool ownerRunning();
+
   private:
     int answerTimeoutMs_;
     void* mutex_ = nullptr;   // HANDLE

@@ -9,7 +9,11 @@
 #include <windows.h>
 #include <winperf.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+
+#include "platform/processor_block.h"
 
 namespace halvane::platform {
 
@@ -41,6 +45,38 @@ HKEY handleOf(StatisticsKey key) {
     return reinterpret_cast<HKEY>(key);
 }
 
+std::int64_t unitsOf(const FILETIME& time) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                     time.dwLowDateTime);
+}
+
+// Whether a block the system answered holds the processor object.
+bool hasProcessorObject(const std::uint8_t* buffer, std::uint32_t size) {
+    PERF_DATA_BLOCK header;
+    if (size < sizeof header) {
+        return false;
+    }
+    std::memcpy(&header, buffer, sizeof header);
+    std::uint64_t offset = header.HeaderLength;
+    for (DWORD i = 0; i < header.NumObjectTypes; ++i) {
+        PERF_OBJECT_TYPE object;
+        if (offset > size || size - offset < sizeof object) {
+            return false;
+        }
+        std::memcpy(&object, buffer + offset, sizeof object);
+        if (object.ObjectNameTitleIndex == perf::kProcessorObject) {
+            return true;
+        }
+        if (object.TotalByteLength == 0) {
+            return false;
+        }
+        offset += object.TotalByteLength;
+    }
+    return false;
+}
+
+constexpr std::int64_t kUnitsPerMillisecond = 10'000;
+
 }  // namespace
 
 WinPerformanceData::~WinPerformanceData() {
@@ -51,14 +87,62 @@ WinPerformanceData::~WinPerformanceData() {
 
 std::int32_t WinPerformanceData::queryPerformanceData(const char* valueName, std::uint8_t* buffer,
                                                       std::uint32_t& size) {
+    if (fromSystemTimes_) {
+        return systemTimesBlock(buffer, size);
+    }
     queried_ = true;
     DWORD bytes = size;
     const LONG result =
         RegQueryValueExA(HKEY_PERFORMANCE_DATA, valueName, nullptr, nullptr, buffer, &bytes);
-    if (result == ERROR_SUCCESS) {
-        size = bytes;
+    if (result == ERROR_MORE_DATA) {
+        return kErrorMoreData;
     }
-    return static_cast<std::int32_t>(result);
+    if (result == ERROR_SUCCESS && hasProcessorObject(buffer, bytes)) {
+        size = bytes;
+        return kErrorSuccess;
+    }
+    fromSystemTimes_ = true;
+    return systemTimesBlock(buffer, size);
+}
+
+std::int32_t WinPerformanceData::systemTimesBlock(std::uint8_t* buffer, std::uint32_t& size) {
+    const std::uint32_t needed = processorBlockSize(1);
+    if (buffer == nullptr || size < needed) {
+        return kErrorMoreData;
+    }
+    FILETIME idle{};
+    FILETIME kernel{};
+    FILETIME user{};
+    if (!GetSystemTimes(&idle, &kernel, &user)) {
+        return static_cast<std::int32_t>(GetLastError());
+    }
+    // Kernel time includes the idle time. The block's time stamp has whole milliseconds only, so
+    // both times are counted in whole milliseconds; the idle time never grows by more than the
+    // total, so the load stays within 0..1.
+    const std::int64_t total =
+        (unitsOf(kernel) + unitsOf(user)) / kUnitsPerMillisecond * kUnitsPerMillisecond;
+    const std::int64_t idleNow = unitsOf(idle) / kUnitsPerMillisecond * kUnitsPerMillisecond;
+    reportedIdle_ =
+        lastTotal_ == 0
+            ? idleNow
+            : reportedIdle_ + std::clamp<std::int64_t>(idleNow - lastIdle_, 0, total - lastTotal_);
+    lastTotal_ = total;
+    lastIdle_ = idleNow;
+
+    FILETIME stampTime{};
+    stampTime.dwLowDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(total));
+    stampTime.dwHighDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(total) >> 32);
+    SYSTEMTIME calendar{};
+    if (!FileTimeToSystemTime(&stampTime, &calendar)) {
+        return static_cast<std::int32_t>(GetLastError());
+    }
+    const SystemTime stamp{calendar.wYear,   calendar.wMonth,       calendar.wDayOfWeek,
+                           calendar.wDay,    calendar.wHour,        calendar.wMinute,
+                           calendar.wSecond, calendar.wMilliseconds};
+    writeProcessorBlock(buffer, 1, stamp, total);
+    setProcessorIdleTime(buffer, 0, reportedIdle_);
+    size = needed;
+    return kErrorSuccess;
 }
 
 std::optional<std::int64_t> WinPerformanceData::systemTimeToFileTime(const SystemTime& time) {

@@ -7,6 +7,12 @@ namespace halvane::platform {
 // The performance data through RegQueryValueExA on HKEY_PERFORMANCE_DATA, the dynamic
 // statistics under HKEY_DYN_DATA (present on the Windows 95 family only) and
 // SystemTimeToFileTime. An open statistics key is its HKEY, cast to StatisticsKey.
+//
+// Where the performance data has no processor object (Wine answers an empty block, and Windows
+// systems whose performance counters are disabled answer an error or an empty block too), the
+// processor object is made from GetSystemTimes instead: one instance, the total. Its time stamp
+// is the processors' busy and idle time together, so the sampler's load is the share of that
+// time not spent idle.
 class WinPerformanceData final : public PerformanceDataOperations {
   public:
     WinPerformanceData() = default;
@@ -23,7 +29,14 @@ class WinPerformanceData final : public PerformanceDataOperations {
     void closeStatisticsKey(StatisticsKey key) override;
 
   private:
+    // The block made from GetSystemTimes; the system's error when that fails too.
+    std::int32_t systemTimesBlock(std::uint8_t* buffer, std::uint32_t& size);
+
     bool queried_ = false;
+    bool fromSystemTimes_ = false;  // decided at the first query that answers
+    std::int64_t lastTotal_ = 0;    // the previous block's time stamp, in 100-ns units
+    std::int64_t lastIdle_ = 0;     // the previous idle time of GetSystemTimes
+    std::int64_t reportedIdle_ = 0;
 };
 
 }  // namespace halvane::platform

@@ -6,10 +6,12 @@ namespace halvane::platform {
 
 namespace {
 
-// HKEY_LOCAL_MACHINE is a sign-extended handle value on 64-bit Windows, so it is taken from
+// The predefined keys are sign-extended handle values on 64-bit Windows, so they are taken from
 // <windows.h> rather than built from RegistryRoot's number.
 HKEY rootHandle(RegistryRoot root) {
     switch (root) {
+        case RegistryRoot::CurrentUser:
+            return HKEY_CURRENT_USER;
         case RegistryRoot::LocalMachine:
             return HKEY_LOCAL_MACHINE;
     }

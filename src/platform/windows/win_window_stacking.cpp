@@ -17,4 +17,9 @@ void WinWindowStacking::placeOnTop(QWidget& window) {
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
+void WinWindowStacking::takeForeground(QWidget& popup) {
+    // The click on the icon was this program's input, so Windows lets it take the foreground.
+    SetForegroundWindow(reinterpret_cast<HWND>(popup.winId()));
+}
+
 }  // namespace halvane::platform

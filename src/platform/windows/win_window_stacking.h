@@ -8,6 +8,7 @@ namespace halvane::platform {
 class WinWindowStacking final : public WindowStacking {
   public:
     void placeOnTop(QWidget& window) override;
+    void takeForeground(QWidget& popup) override;
 };
 
 }  // namespace halvane::platform

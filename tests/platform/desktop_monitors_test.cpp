@@ -1,0 +1,99 @@
+// Monitor power through the desktop: Mutter's PowerSaveMode and Plasma's "Turn Off Screen", each
+// against its python3-dbusmock mock on a private session bus, and the order they are tried in.
+#include <gtest/gtest.h>
+
+#include <QDBusVariant>
+#include <QJsonArray>
+
+#include "platform/desktop_bus_mocks.h"
+#include "platform/linux/desktop_monitors.h"
+
+namespace halvane::platform {
+namespace {
+
+using halvane::testing::PrivateSessionBus;
+
+const QString kMutter = QStringLiteral("org.gnome.Mutter.DisplayConfig");
+const QString kMutterPath = QStringLiteral("/org/gnome/Mutter/DisplayConfig");
+const QString kKglobalaccel = QStringLiteral("org.kde.kglobalaccel");
+const QString kPowerdevil = QStringLiteral("/component/org_kde_powerdevil");
+
+int powerSaveMode(const PrivateSessionBus& desktop) {
+    return getProperty(desktop.bus(), kMutter, kMutterPath, kMutter,
+                       QStringLiteral("PowerSaveMode"), PrivateSessionBus::kTimeoutMs)
+        .toInt();
+}
+
+DesktopSession sessionOf(const char* desktop) {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QLatin1String(desktop));
+    return DesktopSession::fromEnvironment(environment);
+}
+
+TEST(DesktopMonitors, MutterTakesEveryLevelAsItsPowerSaveMode) {
+    PrivateSessionBus desktop;
+    ASSERT_TRUE(desktop.ready());
+    MutterMonitor mutter(desktop.bus());
+    EXPECT_FALSE(mutter.available());
+    EXPECT_FALSE(mutter.setLevel(MonitorPowerLevel::Off)) << "nothing answers yet";
+
+    ASSERT_TRUE(desktop.startMock(QStringLiteral("mutter_display_config"), kMutter));
+    EXPECT_TRUE(mutter.available());
+    const std::pair<MonitorPowerLevel, int> levels[] = {
+        {MonitorPowerLevel::LowPower, 1}, {MonitorPowerLevel::Off, 3}, {MonitorPowerLevel::On, 0}};
+    for (const auto& [level, mode] : levels) {
+        EXPECT_TRUE(mutter.setLevel(level));
+        EXPECT_EQ(powerSaveMode(desktop), mode);
+    }
+}
+
+TEST(DesktopMonitors, PlasmaRunsItsTurnOffScreenShortcutOnlyWhereItHasOne) {
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "not listed");
+        PrivateSessionBus desktop;
+        ASSERT_TRUE(desktop.ready());
+        QJsonObject parameters;
+        if (!listed) {
+            parameters.insert(QStringLiteral("names"), QJsonArray{QStringLiteral("Sleep")});
+        }
+        ASSERT_TRUE(desktop.startMock(QStringLiteral("kglobalaccel"), kKglobalaccel, parameters));
+        PlasmaScreenOff plasma(desktop.bus());
+        EXPECT_EQ(plasma.available(), listed);
+        EXPECT_FALSE(plasma.setLevel(MonitorPowerLevel::On)) << "it cannot switch monitors on";
+        EXPECT_EQ(plasma.setLevel(MonitorPowerLevel::LowPower), listed);
+        const auto invoked =
+            desktop.calls(kKglobalaccel, kPowerdevil, QStringLiteral("invokeShortcut"));
+        ASSERT_EQ(invoked.size(), listed ? 1U : 0U);
+        if (listed) {
+            EXPECT_EQ(invoked[0], QVariantList{QStringLiteral("Turn Off Screen")});
+        }
+    }
+}
+
+TEST(DesktopMonitors, EachDesktopCallsOnlyItsOwnServiceAndSaysWhenNoneAnswers) {
+    PrivateSessionBus desktop;
+    ASSERT_TRUE(desktop.ready());
+    ASSERT_TRUE(desktop.startMock(QStringLiteral("kglobalaccel"), kKglobalaccel));
+
+    // A GNOME session with Plasma's daemon about: no Mutter, no DPMS without an X11 display,
+    // and kglobalaccel is never asked.
+    const auto gnome = monitorForSession(sessionOf("GNOME"), desktop.bus());
+    EXPECT_FALSE(gnome->available());
+    EXPECT_FALSE(gnome->setLevel(MonitorPowerLevel::LowPower));
+    EXPECT_TRUE(desktop.calls(kKglobalaccel, kPowerdevil, QStringLiteral("shortcutNames")).empty());
+
+    const auto plasma = monitorForSession(sessionOf("KDE"), desktop.bus());
+    EXPECT_TRUE(plasma->available());
+    EXPECT_TRUE(plasma->setLevel(MonitorPowerLevel::LowPower));
+    EXPECT_EQ(desktop.calls(kKglobalaccel, kPowerdevil, QStringLiteral("invokeShortcut")).size(),
+              1U);
+
+    ASSERT_TRUE(desktop.startMock(QStringLiteral("mutter_display_config"), kMutter));
+    EXPECT_TRUE(gnome->setLevel(MonitorPowerLevel::LowPower));
+    EXPECT_EQ(powerSaveMode(desktop), 1);
+}
+
+}  // namespace
+}  // namespace halvane::platform
