@@ -170,6 +170,11 @@ TEST(InstanceSocketFlood, ALaterStartIsAnsweredWhileIdlePeersHoldEverySlot) {
 }
 
 TEST(InstanceSocketFlood, OutOfDescriptorsTheServerWaitsInsteadOfSpinning) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' check of a virtual call opens a pipe of its own: with every descriptor
+    // taken, it reports sound objects as broken. The plain build runs this test.
+    GTEST_SKIP() << "needs every file descriptor, which the sanitizers' checks use too";
+#endif
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("line.socket"));
     UnixLineServer server([](const QByteArray&) { return QByteArray("ok\n"); }, 64);
