@@ -102,6 +102,8 @@ def test_installer_under_wine(args):
             # not always end the program within the uninstaller's wait (2 of 3 runs here), which
             # leaves halvane.exe for the next restart. Until that is understood the program is
             # ended here, and the uninstaller's own closing is not checked.
+            desktop.wait_until(lambda: wine.reg_values(PRODUCT_KEY).get("fistrun"), 30,
+                               "the first run's settings")
             desk.program.kill()
             desk.wait_exit(30)
             uninstall(wine)
