@@ -21,6 +21,30 @@
 
 namespace halvane::testing {
 
+// The arguments of each call in a python-dbusmock GetMethodCalls reply, in order.
+inline std::vector<QVariantList> mockCallArguments(const QDBusMessage& reply) {
+    std::vector<QVariantList> calls;
+    const auto list = reply.arguments().constFirst().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        quint64 timestamp = 0;
+        QVariantList arguments;
+        list.beginStructure();
+        list >> timestamp;
+        list.beginArray();
+        while (!list.atEnd()) {
+            QDBusVariant argument;
+            list >> argument;
+            arguments << argument.variant();
+        }
+        list.endArray();
+        list.endStructure();
+        calls.push_back(arguments);
+    }
+    list.endArray();
+    return calls;
+}
+
 class PrivateSessionBus {
   public:
     static constexpr int kTimeoutMs = 5000;
@@ -83,31 +107,12 @@ class PrivateSessionBus {
     // The arguments of every call of `method` that the mock object at service/path received.
     std::vector<QVariantList> calls(const QString& service, const QString& path,
                                     const QString& method) const {
-        std::vector<QVariantList> calls;
         const QDBusMessage reply =
             callMock(service, path, QStringLiteral("GetMethodCalls"), {method});
         if (reply.type() != QDBusMessage::ReplyMessage) {
-            return calls;
+            return {};
         }
-        const auto list = reply.arguments().constFirst().value<QDBusArgument>();
-        list.beginArray();
-        while (!list.atEnd()) {
-            quint64 timestamp = 0;
-            QVariantList arguments;
-            list.beginStructure();
-            list >> timestamp;
-            list.beginArray();
-            while (!list.atEnd()) {
-                QDBusVariant argument;
-                list >> argument;
-                arguments << argument.variant();
-            }
-            list.endArray();
-            list.endStructure();
-            calls.push_back(arguments);
-        }
-        list.endArray();
-        return calls;
+        return mockCallArguments(reply);
     }
 
     QDBusMessage callMock(const QString& service, const QString& path, const QString& method,

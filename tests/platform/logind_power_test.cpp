@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/child_process.h"
+#include "platform/desktop_bus_mocks.h"
 #include "platform/linux/dbus_calls.h"
 #include "platform/linux/dpms_monitor.h"
 #include "platform/linux/logind_power.h"
@@ -79,31 +80,12 @@ std::vector<QVariantList> callsOf(const QDBusConnection& bus, const QString& ser
                                   const QString& path, const QString& method) {
     const QDBusMessage reply =
         callMock(bus, service, path, QStringLiteral("GetMethodCalls"), {method});
-    std::vector<QVariantList> calls;
     if (reply.type() != QDBusMessage::ReplyMessage) {
         ADD_FAILURE() << "GetMethodCalls(" << method.toStdString()
                       << ") failed: " << reply.errorMessage().toStdString();
-        return calls;
+        return {};
     }
-    const auto list = reply.arguments().constFirst().value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-        quint64 timestamp = 0;
-        QVariantList arguments;
-        list.beginStructure();
-        list >> timestamp;
-        list.beginArray();
-        while (!list.atEnd()) {
-            QDBusVariant argument;
-            list >> argument;
-            arguments << argument.variant();
-        }
-        list.endArray();
-        list.endStructure();
-        calls.push_back(arguments);
-    }
-    list.endArray();
-    return calls;
+    return halvane::testing::mockCallArguments(reply);
 }
 
 // A session manager of some desktop, mocked on the private session bus.
