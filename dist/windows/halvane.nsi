@@ -79,15 +79,16 @@ FunctionEnd
 
 Section "Uninstall"
   SetShellVarContext all
-  ; A running Halvane holds its program file: it is asked to close for real first (WM_CLOSE to
-  ; its session window, as taskkill does; it saves its window state), and the file is deleted
-  ; once the process has let go of it (a few seconds at most).
-  FindWindow $0 "org.halvane.Halvane.Session"
-  ${If} $0 <> 0
-    SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=5000
-  ${EndIf}
+  ; A running Halvane holds its program file: it is asked to close for real (WM_CLOSE to its
+  ; session window, as taskkill does; it saves its window state), and the file is deleted once
+  ; the process has let go of it (a few seconds at most). The request is posted again while the
+  ; window is there: a program that has only just started may not have made it yet.
   StrCpy $1 0
   ${Do}
+    FindWindow $0 "org.halvane.Halvane.Session"
+    ${If} $0 <> 0
+      System::Call "user32::PostMessageW(p r0, i ${WM_CLOSE}, p 0, p 0)"
+    ${EndIf}
     ClearErrors
     Delete "$INSTDIR\halvane.exe"
     ${IfNot} ${FileExists} "$INSTDIR\halvane.exe"

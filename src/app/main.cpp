@@ -14,6 +14,7 @@
 #include "app/scripting.h"
 #include "app/single_instance.h"
 #include "app/toolkit_defaults.h"
+#include "app/tray_host.h"
 #include "platform/platform.h"
 #include "schedulers/cpu_usage_sampler.h"
 #include "settings/settings_store.h"
@@ -147,5 +148,8 @@ int main(int argc, char** argv) {
     }
     scripting.publish();
     instance.launchDone();
+    if (program->trayHost().ending()) {
+        return 0;  // the end was asked for before the event loop ran, which exit() cannot reach
+    }
     return QApplication::exec();
 }

@@ -46,6 +46,9 @@ class TrayHost : public QWidget, public TrayIconOperations {
     void addIcon() override;
     void deleteIcon() override;
     void endProgram() override;
+    // Whether the program was asked to end; asked while it was still starting (the session
+    // ending, an uninstaller closing it), there was no event loop yet to end.
+    bool ending() const { return ending_; }
 
     // The icon's mouse messages, as Qt reports them.
     void iconActivated(QSystemTrayIcon::ActivationReason reason);

@@ -98,15 +98,9 @@ def test_installer_under_wine(args):
             # A user's own autorun value, as a start without administrator rights leaves it.
             wine.reg_add(USER_RUN_KEY, "Halvane Zuri", installed)
 
-            # The uninstaller asks a running Halvane to close for real; under Wine that close did
-            # not always end the program within the uninstaller's wait (2 of 3 runs here), which
-            # leaves halvane.exe for the next restart. Until that is understood the program is
-            # ended here, and the uninstaller's own closing is not checked.
-            desktop.wait_until(lambda: wine.reg_values(PRODUCT_KEY).get("fistrun"), 30,
-                               "the first run's settings")
-            desk.program.kill()
-            desk.wait_exit(30)
+            # The uninstaller asks the running program to close for real, right after its start.
             uninstall(wine)
+            assert desk.wait_exit(30) is not None, "the running program was not closed"
             assert not os.path.exists(shortcut), "the shortcut is left"
             assert "Halvane Zuri" not in wine.reg_values(RUN_KEY), wine.reg_values(RUN_KEY)
             assert "Halvane Zuri" not in wine.reg_values(USER_RUN_KEY)
