@@ -104,17 +104,26 @@ std::optional<std::uint8_t> lookUp(const QtKeyCode (&table)[N], int qtKey) {
 
 }  // namespace
 
+namespace {
+constexpr unsigned kShiftCtrlAlt = kModShift | kModCtrl | kModAlt;
+}  // namespace
+
 HotkeyWord wordOfKeys(HotkeyKeys keys) {
-    return static_cast<HotkeyWord>(((unsigned{keys.modifiers} << 13) | keys.key) & 0xFFFFu);
+    unsigned word = ((keys.modifiers & kShiftCtrlAlt) << 13) | keys.key;
+    if (keys.modifiers & kModSuper)
+        word |= kHotkeySuper;
+    return static_cast<HotkeyWord>(word);
 }
 
 HotkeyKeys keysOfWord(HotkeyWord word) {
-    return HotkeyKeys{static_cast<std::uint8_t>(word & 0xFF),
-                      static_cast<std::uint8_t>((word >> 13) & 0x07)};
+    auto modifiers = static_cast<std::uint8_t>((word >> 13) & kShiftCtrlAlt);
+    if (word & kHotkeySuper)
+        modifiers |= kModSuper;
+    return HotkeyKeys{static_cast<std::uint8_t>(word & 0xFF), modifiers};
 }
 
 bool hasCommandModifier(HotkeyWord word) {
-    return (word & (kHotkeyCtrl | kHotkeyAlt)) != 0;
+    return (word & (kHotkeyCtrl | kHotkeyAlt | kHotkeySuper)) != 0;
 }
 
 HotkeyRegistration hotkeyRegistration(HotkeyWord word) {
@@ -125,7 +134,9 @@ HotkeyRegistration hotkeyRegistration(HotkeyWord word) {
         r.modifiers |= kRegisterControl;
     if (word & kHotkeyAlt)
         r.modifiers |= kRegisterAlt;
-    r.key = word & 0x1FFFu;
+    if (word & kHotkeySuper)
+        r.modifiers |= kRegisterWin;
+    r.key = word & 0x0FFFu;
     return r;
 }
 
@@ -147,6 +158,14 @@ QString virtualKeyName(std::uint8_t vk) {
     return QStringLiteral("Key 0x%1").arg(vk, 2, 16, QLatin1Char('0'));
 }
 
+QString superKeyName() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("Win");
+#else
+    return QStringLiteral("Super");
+#endif
+}
+
 QString hotkeyText(HotkeyWord word) {
     const HotkeyKeys keys = keysOfWord(word);
     if (keys == HotkeyKeys{}) {
@@ -159,6 +178,8 @@ QString hotkeyText(HotkeyWord word) {
         parts << QStringLiteral("Shift");
     if (keys.modifiers & kModAlt)
         parts << QStringLiteral("Alt");
+    if (keys.modifiers & kModSuper)
+        parts << superKeyName();
     if (keys.key != 0) {
         parts << virtualKeyName(keys.key);
     }

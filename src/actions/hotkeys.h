@@ -34,7 +34,7 @@ class HotkeyRowStates {
 struct HotkeyNotice {
     enum class Kind {
         Clear,          // held, or nothing to hold
-        NeedsModifier,  // a key without Ctrl or Alt is never taken from every program
+        NeedsModifier,  // a key without Ctrl, Alt or Super is never taken from every program
         InUse,          // the system refused it: another program holds it
         SameKeys,       // another row holds the same combination
         NoKeyboard,     // the platform has no keyboard to take keys from (no X11 display)

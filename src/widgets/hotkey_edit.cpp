@@ -14,6 +14,8 @@ std::uint8_t modifierByte(Qt::KeyboardModifiers mods) {
         byte |= kModCtrl;
     if (mods & Qt::AltModifier)
         byte |= kModAlt;
+    if (mods & Qt::MetaModifier)  // the Super (Windows) key, on X11 and on Windows alike
+        byte |= kModSuper;
     return byte;
 }
 
@@ -37,7 +39,7 @@ HotkeyEdit::HotkeyEdit(HotkeyWord initial, QWidget* parent)
 }
 
 QString HotkeyEdit::needsModifierHint() {
-    return QStringLiteral("Hold Ctrl or Alt with the key");
+    return QStringLiteral("Hold Ctrl, Alt or %1 with the key").arg(superKeyName());
 }
 
 void HotkeyEdit::setValue(HotkeyWord word) {

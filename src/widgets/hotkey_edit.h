@@ -9,7 +9,7 @@ namespace halvane {
 // A key editor that holds one hotkey word: focus it and press the combination. Backspace or
 // Delete alone clears it; Tab moves on; Esc cancels the edit in progress (the value it had when
 // it got the focus comes back). While only modifiers are held, they are shown ("Ctrl+Shift+").
-// A key without Ctrl or Alt is refused: the value stays and the editor says why (hint()).
+// A key without Ctrl, Alt or Super is refused: the value stays and the editor says why (hint()).
 class HotkeyEdit : public QLineEdit {
     Q_OBJECT
   public:
@@ -21,7 +21,8 @@ class HotkeyEdit : public QLineEdit {
     // Why the last combination typed was refused; empty when it was taken.
     QString hint() const { return hint_; }
 
-    // The hint shown for a key without Ctrl or Alt, here and beside a stored word without one.
+    // The hint shown for a key without Ctrl, Alt or Super, here and beside a stored word without
+    // one.
     static QString needsModifierHint();
 
   signals:

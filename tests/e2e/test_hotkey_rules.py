@@ -1,6 +1,6 @@
 """Hotkeys that never surprise, on a real X desktop with a mock logind, keys pressed with xdotool
 as a person presses them: a ticked row's combination typed into a key editor is the editor's and
-runs nothing; a key without Ctrl or Alt is refused with a hint and never taken; a combination
+runs nothing; a key without Ctrl, Alt or Super is refused with a hint and never taken; a combination
 another program holds makes its row say so."""
 
 import ctypes
@@ -10,7 +10,7 @@ import time
 import desktop
 import settings_file
 
-NEEDS_MODIFIER = "Hold Ctrl or Alt with the key"
+NEEDS_MODIFIER = "Hold Ctrl, Alt or Super with the key"
 
 
 def press(desk, keys):
@@ -69,6 +69,22 @@ def test_a_bare_key_is_refused_and_never_taken(halvane, desk):
     press(desk, "q")
     time.sleep(1.5)
     assert halvane.power_calls() == [], "a bare q reached logind"
+    halvane.end()
+
+
+def test_a_combination_with_super_is_taken_and_works(halvane, desk):
+    halvane.start(settings={"CB3": "-1"})
+    halvane.tab("Options")
+    halvane.activate()
+    halvane.bus.focus("text", "Log off HotKey")
+    press(desk, "super+k")
+    desktop.wait_until(lambda: editor_text(halvane, "Log off HotKey") == "Super+K", 5,
+                       "Super+K in the log-off editor")
+    halvane.bus.click("push button", "Apply")
+    desktop.wait_until(lambda: settings_file.stored(desk, "Hk3") == str(0x1000 | ord("K")), 5,
+                       '"Hk3" stored as Super+K')
+    press(desk, "super+k")
+    assert halvane.wait_power_calls(1)[0][0] == "TerminateSession"
     halvane.end()
 
 

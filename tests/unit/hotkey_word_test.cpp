@@ -7,12 +7,14 @@ namespace {
 
 TEST(HotkeyWord, RegistrationArgumentsOfStoredWords) {
     const std::tuple<HotkeyWord, unsigned, unsigned> cases[] = {
-        {24656, 6, 0x50},                        // Ctrl+Shift+P
-        {0xE041, 7, 0x41},                       // Alt+Ctrl+Shift+A
-        {0x2000, 4, 0},                          // Shift with no key
-        {0, 0, 0},           {0x8070, 1, 0x70},  // Alt+F1
-        {0x1F41, 0, 0x1F41},                     // bits 8-12 stay in the key (no editor makes them)
-        {0xFFFF, 7, 0x1FFF},
+        {24656, 6, 0x50},   // Ctrl+Shift+P
+        {0xE041, 7, 0x41},  // Alt+Ctrl+Shift+A
+        {0x2000, 4, 0},     // Shift with no key
+        {0, 0, 0},
+        {0x8070, 1, 0x70},    // Alt+F1
+        {0x5054, 10, 0x54},   // Ctrl+Super+T
+        {0x1F41, 8, 0x0F41},  // bits 8-11 stay in the key (no editor makes them)
+        {0xFFFF, 15, 0x0FFF},
     };
     for (const auto& [word, modifiers, key] : cases) {
         EXPECT_EQ(hotkeyRegistration(word), (HotkeyRegistration{modifiers, key})) << word;
@@ -28,6 +30,8 @@ TEST(HotkeyWord, EditorKeysConvertToAndFromTheWord) {
         {{0x25, kModCtrl | kModExtended}, 0x4025},
         {{0, 0}, 0},
         {{0, kModShift}, 0x2000},
+        {{0x54, kModSuper}, 0x1054},
+        {{0x54, kModSuper | kModShift | kModExtended}, 0x3054},
     };
     for (const auto& [keys, word] : cases) {
         EXPECT_EQ(wordOfKeys(keys), word) << word;
@@ -35,16 +39,18 @@ TEST(HotkeyWord, EditorKeysConvertToAndFromTheWord) {
         plain.modifiers &= ~kModExtended;
         EXPECT_EQ(keysOfWord(word), plain) << word;
     }
-    // A stored word with bits 8-12 set shows (and gives back) only its key byte.
-    EXPECT_EQ(keysOfWord(0x5F41), (HotkeyKeys{0x41, kModCtrl}));
-    EXPECT_EQ(wordOfKeys(keysOfWord(0x5F41)), 0x4041);
+    // A stored word with bits 8-11 set shows (and gives back) only its key byte.
+    EXPECT_EQ(keysOfWord(0x4F41), (HotkeyKeys{0x41, kModCtrl}));
+    EXPECT_EQ(wordOfKeys(keysOfWord(0x4F41)), 0x4041);
 }
 
-TEST(HotkeyWord, OnlyCtrlOrAltMakeACombinationForEveryProgram) {
+TEST(HotkeyWord, OnlyCtrlAltOrSuperMakeACombinationForEveryProgram) {
     const std::pair<HotkeyWord, bool> cases[] = {
         {24656, true},           // Ctrl+Shift+P
         {0x8000 | 'Q', true},    // Alt+Q
         {0xE041, true},          // Ctrl+Shift+Alt+A
+        {0x1000 | 'Q', true},    // Super+Q
+        {0x3000 | 0x70, true},   // Super+Shift+F1
         {'Q', false},            // q alone
         {0x2000 | 'Q', false},   // Shift+Q
         {0x70, false},           // F1 alone
@@ -72,6 +78,8 @@ TEST(HotkeyWord, TextAsPeopleReadIt) {
     for (const auto& [word, text] : cases) {
         EXPECT_EQ(hotkeyText(word), QString::fromLatin1(text)) << word;
     }
+    // Super goes last of the modifiers, by the name the system gives it.
+    EXPECT_EQ(hotkeyText(0xF054), QStringLiteral("Ctrl+Shift+Alt+%1+T").arg(superKeyName()));
 }
 
 TEST(HotkeyWord, VirtualKeysOfQtKeys) {

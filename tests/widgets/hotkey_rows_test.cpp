@@ -152,7 +152,7 @@ TEST(HotkeyRows, ANewCombinationReplacesTheOldOneAtApply) {
     EXPECT_TRUE(p.keys->press(3, 0x4B));
 }
 
-TEST(HotkeyRows, NoRowTakesAKeyWithoutCtrlOrAlt) {
+TEST(HotkeyRows, NoRowTakesAKeyWithoutCtrlAltOrSuper) {
     Program p({});
     struct Case {
         int row;
@@ -184,6 +184,12 @@ TEST(HotkeyRows, NoRowTakesAKeyWithoutCtrlOrAlt) {
                   c.refused ? HotkeyEdit::needsModifierHint() : QString())
             << c.row;
     }
+    // The Super key counts as much as Ctrl or Alt.
+    HotkeyEdit* logOff = p.ui().optionsTab->hotkeyEdits[2];
+    QTest::keyClick(logOff, Qt::Key_K, Qt::MetaModifier);
+    EXPECT_EQ(logOff->text(), superKeyName() + QStringLiteral("+K"));
+    EXPECT_EQ(logOff->value(), kHotkeySuper | 'K');
+    EXPECT_EQ(p.app->hotkeyBinding().rowNotice(2), QString());
 }
 
 TEST(HotkeyRows, AStoredWordWithoutCtrlOrAltIsShownButNotTaken) {
