@@ -197,6 +197,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "A",
                   "v",
                   {RegistryType::String, sz("\xC3\xA9t\xC3\xA9")}},
+        ParseCase{"UTF-16 text with lone surrogate halves, as a damaged file has them",
+                  [] {
+                      QString text = QStringLiteral(
+                          "Windows Registry Editor Version 5.00\r\n"
+                          "[HKEY_LOCAL_MACHINE\\A]\r\n\"v\"=\"");
+                      text += QString(100, QChar(0xDEDE)) + QChar(0xD800) + u'x';
+                      text += QStringLiteral("\"\r\n");
+                      QByteArray bytes("\xFF\xFE");
+                      for (QChar c : text) {
+                          bytes.append(static_cast<char>(c.unicode() & 0xFF));
+                          bytes.append(static_cast<char>(c.unicode() >> 8));
+                      }
+                      return bytes;
+                  }(),
+                  "A",
+                  "v",
+                  {RegistryType::String,
+                   (QString(101, QChar::ReplacementCharacter) + u'x').toUtf8() + '\0'}},
         ParseCase{"keys with odd characters",
                   kHead + "[HKEY_LOCAL_MACHINE\\A [b] \\c;d=\"e\"]\n\"v\"=\"x\"\n",
                   "A [b] \\c;d=\"e\"",

@@ -121,13 +121,14 @@ std::optional<QByteArray> parseHexList(QStringView list) {
 }
 
 // The lines of a text as views, each without its line end ("\n" or "\r\n").
-// The text as UTF-8 with a terminating zero, allocated once at its exact size.
+// The text as UTF-8 with a terminating zero, allocated once (at most a few bytes too large).
 QByteArray utf8WithZero(QStringView text) {
     qsizetype length = 1;
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        // A surrogate pair is four bytes: two for each half. A lone half becomes '?'.
-        length += u < 0x80 ? 1 : u < 0x800 ? 2 : (c.isSurrogate() ? 2 : 3);
+        // Three bytes for every surrogate half: a pair needs four, but a lone half (a damaged
+        // file) becomes the three-byte replacement character.
+        length += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
     }
     QByteArray bytes(length, Qt::Uninitialized);
     QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
