@@ -35,6 +35,7 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
         hotkeyEdits[k] = new HotkeyEdit(0);
         hotkeyEdits[k]->setObjectName(QStringLiteral("hotkeyEdit%1").arg(i + 1));
         hotkeyEdits[k]->setAccessibleName(QString::fromLatin1(captions[i]));
+        hotkeyEdits[k]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         hotkeyNotices[k] = new QLabel;
         hotkeyNotices[k]->setObjectName(QStringLiteral("hotkeyNotice%1").arg(i + 1));
         hotkeyNotices[k]->setTextFormat(Qt::PlainText);
@@ -46,11 +47,14 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
         hkLayout->addWidget(hotkeyEdits[k], i, 1);
         hkLayout->addWidget(hotkeyNotices[k], i, 2);
     }
+    // An empty last column takes the room that is left, so that the fields keep their width
+    // whether a notice shows beside them or not.
+    hkLayout->setColumnStretch(4, 1);
     desktopNote = named(new QLabel, "desktopNote");
     desktopNote->setTextFormat(Qt::PlainText);
     desktopNote->setWordWrap(true);
     desktopNote->hide();
-    hkLayout->addWidget(desktopNote, settings::kHotkeyRows, 0, 1, 4);
+    hkLayout->addWidget(desktopNote, settings::kHotkeyRows, 0, 1, 5);
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         addDesktopNote(
             QStringLiteral("On Wayland the desktop places every window: the time-left window "

@@ -42,6 +42,18 @@ QString HotkeyEdit::needsModifierHint() {
     return QStringLiteral("Hold Ctrl, Alt or %1 with the key").arg(superKeyName());
 }
 
+QSize HotkeyEdit::sizeHint() const {
+    QSize hint = QLineEdit::sizeHint();  // room for 17 "x"
+    const QString longText = hotkeyText(kHotkeyCtrl | kHotkeyShift | kHotkeyAlt | 0x7B);  // F12
+    const QFontMetrics metrics = fontMetrics();
+    const int extra =
+        metrics.horizontalAdvance(longText) - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    if (extra > 0) {
+        hint.rwidth() += extra;
+    }
+    return hint;
+}
+
 void HotkeyEdit::setValue(HotkeyWord word) {
     setHint({});
     setKeys(keysOfWord(word));

@@ -25,6 +25,9 @@ class HotkeyEdit : public QLineEdit {
     // one.
     static QString needsModifierHint();
 
+    // Wide enough for a usual long combination ("Ctrl+Shift+Alt+F12") in any font.
+    QSize sizeHint() const override;
+
   signals:
     void valueChanged(halvane::HotkeyWord word);
     void hintChanged(const QString& hint);

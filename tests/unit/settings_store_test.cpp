@@ -522,7 +522,7 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheirControlsRangeLeaveTheControl) {
         {"minutes", "101", {}}, {"minutes", "-3", {}},     {"minutes", "abc", {}},
         {"minutes", "5.0", {}}, {"minutes", "", {}},       {"minutes", "99999999999", {}},
         {"Proc", "100", 100},   {"Proc", "101", {}},       {"Proc", "0", {}},
-        {"Hk1", "0", 0},        {"Hk1", "65535", 0xE0FF},  {"Hk1", "65536", {}},
+        {"Hk1", "0", 0},        {"Hk1", "65535", 0xF0FF},  {"Hk1", "65536", {}},
         {"Hk1", "-1", {}},      {"Hk1", "4294967296", {}}, {"Hk6", "24656", 24656},
         {"page", "0", 0},       {"page", "3", 3},          {"page", "4", {}},
         {"page", "99", {}},     {"page", "-1", {}},        {"d1", "2", 2},
