@@ -20,6 +20,17 @@ using namespace registry_test;
 // ---------------------------------------------------------------------------------------------
 // Reading files
 
+// A text as regedit exports it: UTF-16, little-endian, with a byte order mark. Lone surrogate
+// halves stay as they are.
+QByteArray utf16File(const QString& text) {
+    QByteArray bytes("\xFF\xFE");
+    for (QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
 struct ParseCase {
     const char* label;
     QByteArray text;
@@ -182,39 +193,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "A",
                   "v",
                   {RegistryType::String, sz("x")}},
-        ParseCase{"UTF-16 file as regedit exports it",
-                  [] {
-                      const QString text = QStringLiteral(
-                          "Windows Registry Editor Version 5.00\r\n\r\n"
-                          "[HKEY_LOCAL_MACHINE\\A]\r\n\"v\"=\"\u00e9t\u00e9\"\r\n");
-                      QByteArray bytes("\xFF\xFE");
-                      for (QChar c : text) {
-                          bytes.append(static_cast<char>(c.unicode() & 0xFF));
-                          bytes.append(static_cast<char>(c.unicode() >> 8));
-                      }
-                      return bytes;
-                  }(),
-                  "A",
-                  "v",
-                  {RegistryType::String, sz("\xC3\xA9t\xC3\xA9")}},
-        ParseCase{"UTF-16 text with lone surrogate halves, as a damaged file has them",
-                  [] {
-                      QString text = QStringLiteral(
-                          "Windows Registry Editor Version 5.00\r\n"
-                          "[HKEY_LOCAL_MACHINE\\A]\r\n\"v\"=\"");
-                      text += QString(100, QChar(0xDEDE)) + QChar(0xD800) + u'x';
-                      text += QStringLiteral("\"\r\n");
-                      QByteArray bytes("\xFF\xFE");
-                      for (QChar c : text) {
-                          bytes.append(static_cast<char>(c.unicode() & 0xFF));
-                          bytes.append(static_cast<char>(c.unicode() >> 8));
-                      }
-                      return bytes;
-                  }(),
-                  "A",
-                  "v",
-                  {RegistryType::String,
-                   (QString(101, QChar::ReplacementCharacter) + u'x').toUtf8() + '\0'}},
+        ParseCase{
+            "UTF-16 file as regedit exports it",
+            utf16File(QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
+                                     "[HKEY_LOCAL_MACHINE\\A]\r\n\"v\"=\"\u00e9t\u00e9\"\r\n")),
+            "A",
+            "v",
+            {RegistryType::String, sz("\xC3\xA9t\xC3\xA9")}},
+        ParseCase{
+            "UTF-16 text with lone surrogate halves, as a damaged file has them",
+            utf16File(QStringLiteral("Windows Registry Editor Version 5.00\r\n"
+                                     "[HKEY_LOCAL_MACHINE\\A]\r\n\"v\"=\"") +
+                      QString(100, QChar(0xDEDE)) + QChar(0xD800) + QStringLiteral("x\"\r\n")),
+            "A",
+            "v",
+            {RegistryType::String,
+             (QString(101, QChar::ReplacementCharacter) + u'x').toUtf8() + '\0'}},
         ParseCase{"keys with odd characters",
                   kHead + "[HKEY_LOCAL_MACHINE\\A [b] \\c;d=\"e\"]\n\"v\"=\"x\"\n",
                   "A [b] \\c;d=\"e\"",
