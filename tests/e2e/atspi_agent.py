@@ -187,6 +187,27 @@ def popup_item(request):
     raise LookupError(f"the pop-up menu has no item {request['name']!r}")
 
 
+# Requests that only read: asked again when a window closed while it was read.
+_READ_ONLY = {"windows", "describe", "describe-all", "children", "names"}
+
+
+def handle_again_while_closing(request, attempts=5):
+    """A window that closes while its tree is walked leaves holes (None where a child was) or
+    objects that are gone from the bus; a request that only reads walks again once the bus has
+    caught up, so that the test sees the window either there or gone."""
+    if request["command"] not in _READ_ONLY:
+        return handle(request)
+    for attempt in range(attempts):
+        try:
+            return handle(request)
+        except (TypeError, GLib.Error):
+            if attempt == attempts - 1:
+                raise
+            pump()
+            time.sleep(0.05)
+    return None
+
+
 def handle(request):
     command = request["command"]
     if command == "popup-count":
@@ -238,7 +259,7 @@ def main():
             continue
         line, pending = pending.split(b"\n", 1)
         try:
-            answer = {"result": handle(json.loads(line))}
+            answer = {"result": handle_again_while_closing(json.loads(line))}
         except Exception as error:  # noqa: BLE001 - every failure goes back to the test
             answer = {"error": f"{type(error).__name__}: {error}"}
         print(json.dumps(answer), flush=True)
