@@ -158,14 +158,6 @@ QString virtualKeyName(std::uint8_t vk) {
     return QStringLiteral("Key 0x%1").arg(vk, 2, 16, QLatin1Char('0'));
 }
 
-QString superKeyName() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("Win");
-#else
-    return QStringLiteral("Super");
-#endif
-}
-
 QString hotkeyText(HotkeyWord word) {
     const HotkeyKeys keys = keysOfWord(word);
     if (keys == HotkeyKeys{}) {

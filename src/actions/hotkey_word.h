@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/hotkey_operations.h"
+
 namespace halvane {
 
 // A hotkey word: bits 0-7 a Windows virtual-key code, bit 12 the Super (Windows) key, bit 13
@@ -55,8 +57,8 @@ HotkeyRegistration hotkeyRegistration(HotkeyWord word);
 // The word's text as a person reads it: "Ctrl+Shift+P", "Super+F5" ("Win+F5" on Windows);
 // "None" for 0.
 QString hotkeyText(HotkeyWord word);
-// What the Super key is called on this system: "Super", or "Win" on Windows.
-QString superKeyName();
+// What the Super key is called on this system.
+using platform::superKeyName;
 // The name of a virtual key: "P", "F5", "Num 7", "Page Up", ...
 QString virtualKeyName(std::uint8_t vk);
 

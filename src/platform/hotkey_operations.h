@@ -8,6 +8,9 @@ namespace halvane::platform {
 
 // System-wide hotkeys (RegisterHotKey / UnregisterHotKey and WM_HOTKEY). Modifiers and keys are
 // numbered as on Windows: MOD_ALT 1, MOD_CONTROL 2, MOD_SHIFT 4, and a virtual-key code.
+// What the Super key is called on this system: "Super", or "Win" on Windows.
+QString superKeyName();
+
 class HotkeyOperations {
   public:
     virtual ~HotkeyOperations() = default;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
+#include "platform/hotkey_operations.h"
 #include "platform/per_user_registry.h"
 
 #if defined(Q_OS_WIN)
@@ -176,6 +177,14 @@ QByteArray preferredToolkitPlatform() {
     return {};
 #else
     return DesktopSession::current().qtPlatform();
+#endif
+}
+
+QString superKeyName() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Win");
+#else
+    return QStringLiteral("Super");
 #endif
 }
 
