@@ -21,12 +21,17 @@ def editor_text(halvane, row):
     return halvane.bus.text("text", row)
 
 
-def test_typing_a_ticked_combination_into_an_editor_runs_nothing(halvane, desk):
-    # Suspend (Ctrl+Shift+S) and power off (Ctrl+Shift+P) ticked.
-    halvane.start(settings={"CB1": "-1", "CB4": "-1"})
+def start_in_editor(halvane, settings, row):
+    """Starts the program with the settings and puts the keyboard focus into the row's editor."""
+    halvane.start(settings=settings)
     halvane.tab("Options")
     halvane.activate()
-    halvane.bus.focus("text", "Log off HotKey")
+    halvane.bus.focus("text", row)
+
+
+def test_typing_a_ticked_combination_into_an_editor_runs_nothing(halvane, desk):
+    # Suspend (Ctrl+Shift+S) and power off (Ctrl+Shift+P) ticked.
+    start_in_editor(halvane, {"CB1": "-1", "CB4": "-1"}, "Log off HotKey")
     press(desk, "ctrl+shift+s")
     desktop.wait_until(lambda: editor_text(halvane, "Log off HotKey") == "Ctrl+Shift+S", 5,
                        "the combination in the log-off editor")
@@ -56,10 +61,7 @@ def test_typing_a_ticked_combination_into_an_editor_runs_nothing(halvane, desk):
 
 
 def test_a_bare_key_is_refused_and_never_taken(halvane, desk):
-    halvane.start(settings={"CB3": "-1"})
-    halvane.tab("Options")
-    halvane.activate()
-    halvane.bus.focus("text", "Log off HotKey")
+    start_in_editor(halvane, {"CB3": "-1"}, "Log off HotKey")
     press(desk, "q")
     halvane.bus.wait_labels(NEEDS_MODIFIER)
     assert editor_text(halvane, "Log off HotKey") == "Ctrl+Shift+L"
@@ -73,10 +75,7 @@ def test_a_bare_key_is_refused_and_never_taken(halvane, desk):
 
 
 def test_a_combination_with_super_is_taken_and_works(halvane, desk):
-    halvane.start(settings={"CB3": "-1"})
-    halvane.tab("Options")
-    halvane.activate()
-    halvane.bus.focus("text", "Log off HotKey")
+    start_in_editor(halvane, {"CB3": "-1"}, "Log off HotKey")
     press(desk, "super+k")
     desktop.wait_until(lambda: editor_text(halvane, "Log off HotKey") == "Super+K", 5,
                        "Super+K in the log-off editor")

@@ -9,12 +9,10 @@ while the process goes on.
 The program's power calls are never reached: nothing here triggers an action.
 """
 
-import argparse
 import os
 import re
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "e2e"))
@@ -22,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import desktop  # noqa: E402
 
-from wine_prefix import OPTIONS_KEY, PRODUCT_KEY, RUN_KEY, Wine, tray_icons  # noqa: E402
+from wine_prefix import OPTIONS_KEY, PRODUCT_KEY, RUN_KEY, Wine, run_main, tray_icons  # noqa: E402
 
 TITLE = "Halvane"
 
@@ -95,22 +93,9 @@ def test_halvane_exe_under_wine(args):
             wine.stop()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--binary", required=True, help="path to halvane.exe")
-    parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
+def screenshot_option(parser):
     parser.add_argument("--screenshot", help="also save a PNG of the desktop with the main window")
-    args = parser.parse_args()
-    started = time.monotonic()
-    try:
-        test_halvane_exe_under_wine(args)
-    except Exception:  # noqa: BLE001 - every failure is reported the same way
-        traceback.print_exc()
-        print(f"FAIL test_halvane_exe_under_wine ({time.monotonic() - started:.1f} s)")
-        return 1
-    print(f"PASS test_halvane_exe_under_wine ({time.monotonic() - started:.1f} s)")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_main(test_halvane_exe_under_wine, __doc__, screenshot_option))

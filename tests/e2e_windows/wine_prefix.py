@@ -120,13 +120,16 @@ def tray_icons(desk):
     return icons
 
 
-def run_main(test, doc):
-    """Runs test(args) with the common options (--binary, --keep) and reports PASS or FAIL."""
+def run_main(test, doc, add_options=None):
+    """Runs test(args) with the common options (--binary, --keep) and those add_options(parser)
+    adds, and reports PASS or FAIL."""
     import argparse
 
     parser = argparse.ArgumentParser(description=doc.splitlines()[0])
     parser.add_argument("--binary", required=True, help="path to halvane.exe")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
+    if add_options:
+        add_options(parser)
     args = parser.parse_args()
     started = time.monotonic()
     try:
