@@ -135,6 +135,7 @@ void MainWindow::buildWindow() {
     buttons->addStretch();
     ui_.applyButton = new QPushButton(QStringLiteral("Apply"));
     ui_.applyButton->setObjectName(QStringLiteral("applyButton"));
+    ui_.applyButton->setAutoDefault(true);  // Enter presses it while it has the focus
     ui_.cancelButton = new QPushButton(QStringLiteral("Cancel"));
     ui_.cancelButton->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(ui_.applyButton);
