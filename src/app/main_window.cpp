@@ -115,6 +115,9 @@ void MainWindow::buildWindow() {
     auto* right = new QVBoxLayout;
     ui_.tabs = new QTabWidget;
     ui_.tabs->setObjectName(QStringLiteral("tabs"));
+    // The tab bar takes the focus; the frame around it is no stop of its own (on the
+    // accessibility bus it was a focusable object without a name).
+    ui_.tabs->setFocusPolicy(Qt::NoFocus);
     ui_.countdownTab = new CountdownTab;
     ui_.dateTimerTab = new DateTimerTab;
     ui_.cpuTimerTab = new CpuTimerTab;

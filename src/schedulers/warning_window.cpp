@@ -1,10 +1,7 @@
 #include "schedulers/warning_window.h"
 
 #include <algorithm>
-#include <mutex>
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "widgets/accessible_role.h"
+
 namespace halvane {
 
 namespace {
@@ -27,16 +26,6 @@ constexpr int kButtonWidth = 100;
 // How long the window is on screen before its buttons answer keys: a key already on its way
 // as the window appears never presses one.
 constexpr int kKeyDelayMs = 1000;
-
-// An alert on the accessibility bus, not a plain dialog: screen readers read it out as it
-// appears.
-QAccessibleInterface* warningWindowFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(WarningWindow::staticMetaObject.className()) &&
-        object != nullptr && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
-    }
-    return nullptr;
-}
 
 bool isKeyEvent(const QEvent* event) {
     switch (event->type()) {
@@ -54,8 +43,9 @@ bool isKeyEvent(const QEvent* event) {
 WarningWindow::WarningWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(warningWindowFactory); });
+    // An alert on the accessibility bus, not a plain dialog: screen readers read it out as it
+    // appears.
+    SetAccessibleRole(staticMetaObject, QAccessible::AlertMessage);
     setObjectName(QStringLiteral("warningWindow"));
     setWindowTitle(QStringLiteral("Warning!"));
     // Modal for the window it belongs to (the main window), not for the whole program: the tray
@@ -192,7 +182,8 @@ void WarningWindow::hideEvent(QHideEvent* event) {
 
 void WarningWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) &&
+        layout() != nullptr) {
         fitToFont();
     }
 }
