@@ -115,6 +115,9 @@ void MainWindow::buildWindow() {
     auto* right = new QVBoxLayout;
     ui_.tabs = new QTabWidget;
     ui_.tabs->setObjectName(QStringLiteral("tabs"));
+    // The tab bar takes the focus; the frame around it is no stop of its own (on the
+    // accessibility bus it was a focusable object without a name).
+    ui_.tabs->setFocusPolicy(Qt::NoFocus);
     ui_.countdownTab = new CountdownTab;
     ui_.dateTimerTab = new DateTimerTab;
     ui_.cpuTimerTab = new CpuTimerTab;
@@ -135,6 +138,7 @@ void MainWindow::buildWindow() {
     buttons->addStretch();
     ui_.applyButton = new QPushButton(QStringLiteral("Apply"));
     ui_.applyButton->setObjectName(QStringLiteral("applyButton"));
+    ui_.applyButton->setAutoDefault(true);  // Enter presses it while it has the focus
     ui_.cancelButton = new QPushButton(QStringLiteral("Cancel"));
     ui_.cancelButton->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(ui_.applyButton);

@@ -134,6 +134,8 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void drawTimeLeft(const QString& text) override;
     void openWarning(int seconds, RunNowRequest& requester) override;
     void closeWarning() override;
+    void showWarningSeconds(int seconds, RunNowRequest& requester) override;
+    void withdrawWarning(RunNowRequest& requester) override;
     void executeAction(ActionKind kind, bool force) override;
     bool confirmStart(ActionKind kind) override;
 

@@ -171,6 +171,18 @@ void MainWindow::closeWarning() {
     }
 }
 
+void MainWindow::showWarningSeconds(int seconds, RunNowRequest& requester) {
+    if (peers_.warning != nullptr && warningRequester_ == &requester) {
+        peers_.warning->showSecondsLeft(seconds);
+    }
+}
+
+void MainWindow::withdrawWarning(RunNowRequest& requester) {
+    if (warningRequester_ == &requester) {
+        closeWarning();  // the main window is usable again; the warning comes back at 30 s
+    }
+}
+
 void MainWindow::executeAction(ActionKind kind, bool force) {
     emit triggerFired(kind);
     executor_.ExecuteAction(kind, force);

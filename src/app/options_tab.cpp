@@ -63,6 +63,9 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
     }
     openDriveList = named(new QComboBox, "openDriveList");
     closeDriveList = named(new QComboBox, "closeDriveList");
+    openDriveList->setAccessibleName(tr("Drive to open", "the CD drive whose door a hotkey opens"));
+    closeDriveList->setAccessibleName(
+        tr("Drive to close", "the CD drive whose door a hotkey closes"));
     hkLayout->addWidget(openDriveList, 5, 3);
     hkLayout->addWidget(closeDriveList, 6, 3);
     openDriveList->setVisible(false);

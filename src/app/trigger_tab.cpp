@@ -1,6 +1,5 @@
 #include "app/trigger_tab.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,20 +28,19 @@ TriggerTab::TriggerTab(const char* name, const char* caption, QWidget* parent) :
     actions[6]->setVisible(false);
     actionGroup_ = group;
 
-    start = new LatchButton(QStringLiteral("Start"));
+    auto* startLatch = new LatchButton(QStringLiteral("Start"));
+    auto* stopLatch = new LatchButton(QStringLiteral("Stop"));
+    start = startLatch;
     start->setObjectName(prefix + QStringLiteral("Start"));
-    stop = new LatchButton(QStringLiteral("Stop"));
+    stop = stopLatch;
     stop->setObjectName(prefix + QStringLiteral("Stop"));
     help = new QPushButton(QStringLiteral("Help"));
     help->setObjectName(prefix + QStringLiteral("Help"));
     for (QPushButton* b : {start, stop}) {
-        b->setCheckable(true);
         b->setMinimumWidth(80);
     }
-    auto* pair = new QButtonGroup(start);  // lives as long as its buttons
-    pair->setExclusive(true);
-    pair->addButton(start);
-    pair->addButton(stop);
+    // Not a button group: a group's arrow-key navigation would press the button it reaches.
+    LatchButton::makePair(*startLatch, *stopLatch);
     stop->setChecked(true);
 
     picture = new PictureButton(QIcon(QStringLiteral(":/halvane.png")), QSize(64, 64),

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "schedulers/alarm_pictures.h"
+#include "widgets/accessible_role.h"
 
 namespace halvane {
 
@@ -38,6 +39,9 @@ AlarmWindow::AlarmWindow(platform::SoundOperations* sound, std::function<QString
                           Qt::MSWindowsFixedSizeDialogHint),
       sound_(sound, std::move(storedSoundFile)),
       stacking_(stacking) {
+    // An alert on the accessibility bus (a plain window is a filler there): screen readers
+    // read it out as it rings.
+    SetAccessibleRole(staticMetaObject, QAccessible::AlertMessage);
     setObjectName(QStringLiteral("alarmWindow"));
     setWindowTitle(QStringLiteral("Halvane Alarm clock"));
     setFixedSize(223, 96);
@@ -71,6 +75,10 @@ AlarmWindow::AlarmWindow(platform::SoundOperations* sound, std::function<QString
     hiddenTurnOffButton = new QPushButton(QStringLiteral("Turn off"), this);
     hiddenTurnOffButton->setObjectName(QStringLiteral("hiddenTurnOffButton"));
     hiddenTurnOffButton->setGeometry(75, 114, 78, 25);
+    // Below the client area it is never seen: neither a stop of the Tab key nor an object on
+    // the accessibility bus; "Turn off" above is the one button a person reaches.
+    hiddenTurnOffButton->setFocusPolicy(Qt::NoFocus);
+    hiddenTurnOffButton->hide();
     connect(turnOffButton, &QPushButton::pressed, this, &AlarmWindow::onTurnOffPressed);
     connect(turnOffButton, &QPushButton::clicked, this, &AlarmWindow::turnOffAlarm);
     connect(hiddenTurnOffButton, &QPushButton::clicked, this, &AlarmWindow::turnOffAlarm);

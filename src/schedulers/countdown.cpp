@@ -66,6 +66,13 @@ bool RunTriggerTick(TriggerHost& host, TriggerBoard& board, TriggerCount& count,
     }
     switch (step.kind) {
         case TickStep::Kind::Wait:
+            // A warning this trigger opened follows the time left: it goes when the moment
+            // moved away, and opens again at 30 seconds.
+            if (step.secondsLeft > kWarningSeconds) {
+                host.withdrawWarning(runNow);
+            } else {
+                host.showWarningSeconds(step.secondsLeft, runNow);
+            }
             return false;
         case TickStep::Kind::Warn:
             // Nested ticks run while the window is open; the one that reaches the moment fires.

@@ -1,16 +1,33 @@
 #include "schedulers/time_left_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
-#include <QPainter>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QStyle>
+
+#include "widgets/accessible_role.h"
 
 namespace halvane {
 
+namespace {
+
+// The size it has when the digits fit in it; it grows when they do not.
+constexpr QSize kDesignedSize(143, 43);
+// The digits stand this far from every edge.
+constexpr int kMargin = 5;
+
+}  // namespace
+
 TimeLeftWindow::TimeLeftWindow(int top, int left, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    // A tool window: a small title bar with a close box only (it is never minimised or
+    // maximised), and no place in the task bar.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    SetAccessibleRole(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("timeLeftWindow"));
     setWindowTitle(QStringLiteral("Time left"));
-    setFixedSize(143, 43);
     setAutoFillBackground(true);
     // The light face colour of 3-D elements, with the text in the usual window text colour.
     QPalette p = palette();
@@ -19,6 +36,13 @@ TimeLeftWindow::TimeLeftWindow(int top, int left, QWidget* parent)
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(35);
     setFont(f);
+    timeLabel = new QLabel(this);
+    timeLabel->setObjectName(QStringLiteral("timeLabel"));
+    timeLabel->setTextFormat(Qt::PlainText);
+    timeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    timeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    timeLabel->move(kMargin, kMargin);
+    fitText();
     // Where the main window's loading left it (0, 0 on the first start), on top of the others.
     move(left, top);
 }
@@ -35,21 +59,38 @@ void TimeLeftWindow::drawText(const QString& text) {
     while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) {
         --end;
     }
+    const qsizetype before = text_.size();
     text_ = text.left(end);
-    setAccessibleDescription(text_);
-    update();
+    timeLabel->setText(text_);
+    if (text_.size() != before) {
+        fitText();  // more hours than two digits hold
+    }
 }
 
 void TimeLeftWindow::closeWindow() {
     hide();
 }
 
-void TimeLeftWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
+void TimeLeftWindow::fitText() {
     const QFontMetrics metrics(font());
-    painter.drawText(QPoint(5, 5 + metrics.ascent()), text_);
+    const QString widest = text_.size() > 8 ? text_ : QStringLiteral("00:00:00");
+    const QSize digits(metrics.horizontalAdvance(widest), metrics.height());
+    timeLabel->resize(digits);
+    // Wide enough for the caption beside the window manager's icon and buttons in the title bar
+    // (three buttons where the desktop keeps them; one elsewhere).
+    const QFontMetrics caption(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const int titleWidth = caption.horizontalAdvance(windowTitle()) +
+                           4 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    setFixedSize(
+        QSize(std::max(digits.width() + 2 * kMargin, titleWidth), digits.height() + 2 * kMargin)
+            .expandedTo(kDesignedSize));
+}
+
+void TimeLeftWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && timeLabel != nullptr) {
+        fitText();
+    }
 }
 
 void TimeLeftWindow::closeEvent(QCloseEvent* event) {

@@ -4,9 +4,12 @@
 
 #include "schedulers/warning_operations.h"
 
+class QLabel;
+
 namespace halvane {
 
-// A tiny window on which a running trigger draws the time left in large digits.
+// A small tool window on which a running trigger writes the time left in large digits. On the
+// accessibility bus it is a window titled "Time left" whose one label reads the time.
 class TimeLeftWindow : public QWidget, public TimeLeftOperations {
     Q_OBJECT
   public:
@@ -19,11 +22,15 @@ class TimeLeftWindow : public QWidget, public TimeLeftOperations {
 
     QString drawnText() const { return text_; }
 
+    QLabel* timeLabel = nullptr;  // the digits, 5 pixels in from the top-left corner
+
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void fitText();
+
     QString text_;
 };
 

@@ -65,6 +65,9 @@ TickStep TriggerCount::step(bool warningsOn, RunNowRequest& runNow) {
         board_.changed();
     }
     const int shown = SecondsShown(left);
+    if (shown > kWarningSeconds) {
+        warningDue_ = true;  // also after a warning shown before the moment moved away
+    }
     if (warningsOn && warningDue_ && shown <= kWarningSeconds) {
         warningDue_ = false;
         planNextTick(left);

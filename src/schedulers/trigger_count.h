@@ -39,7 +39,8 @@ class TriggerCount {
 
     // One tick: the time left, whether the warning opens or the action runs now, and the timer
     // set for the next look. `warningsOn`: the option is ticked now. A moment that already
-    // passed before the warning could be shown moves 30 seconds ahead and opens it.
+    // passed before the warning could be shown moves 30 seconds ahead and opens it. Once more
+    // than 30 seconds are left again (the wall clock was set back), the warning is due again.
     TickStep step(bool warningsOn, RunNowRequest& runNow);
     // The timer stops (the trigger tells the board once its action has run).
     void stop();
@@ -63,7 +64,7 @@ class TriggerCount {
     int place_ = 0;
     qint64 deadline_ = 0;
     qint64 wallDeadline_ = 0;
-    bool warningDue_ = false;  // started with more than 30 s left, warning not shown yet
+    bool warningDue_ = false;  // more than 30 s were left since the warning was last shown
 };
 
 }  // namespace halvane

@@ -36,6 +36,11 @@ class TriggerHost {
     // ticks run nested meanwhile.
     virtual void openWarning(int seconds, RunNowRequest& requester) = 0;
     virtual void closeWarning() = 0;
+    // The warning window that the trigger of `requester` opened, at a later tick: it shows the
+    // time left, or closes when the moment has moved away (the clock was set back, the trigger
+    // started over). Nothing when the window is not open for that trigger.
+    virtual void showWarningSeconds(int seconds, RunNowRequest& requester) = 0;
+    virtual void withdrawWarning(RunNowRequest& requester) = 0;
 
     virtual void executeAction(ActionKind kind, bool force) = 0;
     // Before a Start arms `kind`: false, once the person has been told why, when this machine

@@ -12,6 +12,8 @@ class WarningOperations {
     virtual void openModal(int seconds) = 0;
     // Tells an open window's modal loop to end; nothing when it is hidden.
     virtual void closeModal() = 0;
+    // The time left that an open window shows.
+    virtual void showSecondsLeft(int seconds) = 0;
 };
 
 // What the triggers do with the time-left window.

@@ -4,57 +4,103 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "widgets/accessible_role.h"
 
 namespace halvane {
 
+namespace {
+
+// The size the window has with the usual font; a larger font makes it grow.
+constexpr QSize kDesignedSize(360, 145);
+constexpr int kButtonWidth = 100;
+// How long the window is on screen before its buttons answer keys: a key already on its way
+// as the window appears never presses one.
+constexpr int kKeyDelayMs = 1000;
+
+bool isKeyEvent(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 WarningWindow::WarningWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    // An alert on the accessibility bus, not a plain dialog: screen readers read it out as it
+    // appears.
+    SetAccessibleRole(staticMetaObject, QAccessible::AlertMessage);
     setObjectName(QStringLiteral("warningWindow"));
     setWindowTitle(QStringLiteral("Warning!"));
-    setFixedSize(360, 145);
     // Modal for the window it belongs to (the main window), not for the whole program: the tray
     // menu must stay usable while the warning is open, so that "Stop timer" and "Exit" work.
     setWindowModality(Qt::WindowModal);
     // It comes up over whatever the user is doing: keys typed into another program stay there.
     setAttribute(Qt::WA_ShowWithoutActivating);
+
     auto* group = new QGroupBox(QStringLiteral("Warning!"), this);
     group->setObjectName(QStringLiteral("warningGroup"));
-    group->setGeometry(8, 8, 345, 89);
     secondsLabel = new QLabel(group);
     secondsLabel->setObjectName(QStringLiteral("secondsLabel"));
-    secondsLabel->move(82, 24);
+    secondsLabel->setAlignment(Qt::AlignCenter);
     secondsBar = new QProgressBar(group);
     secondsBar->setObjectName(QStringLiteral("secondsBar"));
-    secondsBar->setGeometry(8, 56, 329, 17);
     secondsBar->setRange(0, 31);
     secondsBar->setTextVisible(false);
-    showSeconds(30);
+    secondsBar->setFixedHeight(17);
+    showSecondsLeft(30);
     secondsBar->setValue(31);
+    auto* inGroup = new QVBoxLayout(group);
+    inGroup->setContentsMargins(8, 8, 8, 8);
+    inGroup->addWidget(secondsLabel);
+    inGroup->addStretch();
+    inGroup->addWidget(secondsBar);
+
     runNowButton = new QPushButton(QStringLiteral("Run now"), this);
     runNowButton->setObjectName(QStringLiteral("runNowButton"));
-    runNowButton->setGeometry(8, 112, 100, 27);
     stopActionButton = new QPushButton(QStringLiteral("Stop action"), this);
     stopActionButton->setObjectName(QStringLiteral("stopActionButton"));
-    stopActionButton->setGeometry(120, 112, 100, 27);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
     // Neither button is a default button: Enter and Escape close nothing.
     for (QPushButton* b : {runNowButton, stopActionButton}) {
         b->setAutoDefault(false);
         b->setDefault(false);
+        b->setMinimumWidth(kButtonWidth);
+        b->installEventFilter(this);
+        buttons->addWidget(b);
     }
+    buttons->addStretch();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 7, 6);
+    column->setSpacing(15);
+    column->addWidget(group, 1);
+    column->addLayout(buttons);
     connect(runNowButton, &QPushButton::clicked, this, &WarningWindow::onRunNowClicked);
     connect(stopActionButton, &QPushButton::clicked, this, &WarningWindow::onStopActionClicked);
 
-    secondTimer = new QTimer(this);
-    secondTimer->setObjectName(QStringLiteral("secondTimer"));
-    secondTimer->setInterval(1000);
-    connect(secondTimer, &QTimer::timeout, this, &WarningWindow::onSecondTick);
+    keyDelayTimer = new QTimer(this);
+    keyDelayTimer->setObjectName(QStringLiteral("keyDelayTimer"));
+    keyDelayTimer->setInterval(kKeyDelayMs);
+    keyDelayTimer->setSingleShot(true);
+    connect(keyDelayTimer, &QTimer::timeout, this, &WarningWindow::onKeyDelayOver);
+    fitToFont();
 }
 
 void WarningWindow::setRunNow(std::function<void()> runNow) {
@@ -69,21 +115,29 @@ void WarningWindow::openModal(int seconds) {
     if (isVisible()) {
         return;  // a second trigger reaching 30 while the window is open has nothing to add
     }
-    showSeconds(seconds);
+    showSecondsLeft(seconds);
     runNowButton->setEnabled(true);
+    fitToFont();
     placeAtScreenCentre();
-    // The trigger's ticks keep their own pace; this timer starts with the tick that opened the
-    // window, so both count the same seconds.
-    secondTimer->start();
+    // A modal window asks for the keyboard as it shows; one that takes no focus cannot be
+    // given it. It may take it again once its buttons answer keys.
+    create();
+    setTakesFocus(false);
     exec();
-    secondTimer->stop();
 }
 
 void WarningWindow::closeModal() {
     if (isVisible()) {
-        secondTimer->stop();
         done(QDialog::Rejected);
     }
+}
+
+void WarningWindow::showSecondsLeft(int seconds) {
+    seconds_ = std::max(seconds, 0);
+    secondsLabel->setText(seconds_ == 1
+                              ? tr("Action will be executed in 1 second")
+                              : tr("Action will be executed in %1 seconds").arg(seconds_));
+    secondsBar->setValue(std::clamp(seconds_, secondsBar->minimum(), secondsBar->maximum()));
 }
 
 void WarningWindow::onRunNowClicked() {
@@ -100,20 +154,52 @@ void WarningWindow::onStopActionClicked() {
     closeModal();
 }
 
-void WarningWindow::onSecondTick() {
-    if (seconds_ > 0) {
-        showSeconds(seconds_ - 1);
+void WarningWindow::onKeyDelayOver() {
+    keyDelayTimer->stop();
+    keysAnswered_ = true;
+    setTakesFocus(true);
+}
+
+bool WarningWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!keysAnswered_ && isKeyEvent(event) &&
+        (watched == runNowButton || watched == stopActionButton)) {
+        return true;  // too early: a key meant for another window presses nothing here
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void WarningWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    keysAnswered_ = false;
+    keyDelayTimer->start();
+}
+
+void WarningWindow::hideEvent(QHideEvent* event) {
+    keyDelayTimer->stop();
+    keysAnswered_ = false;
+    QDialog::hideEvent(event);
+}
+
+void WarningWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) &&
+        layout() != nullptr) {
+        fitToFont();
     }
 }
 
-void WarningWindow::showSeconds(int seconds) {
-    seconds_ = seconds;
-    secondsLabel->setText(
-        QStringLiteral("Action will be executed in %1 %2")
-            .arg(seconds)
-            .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds")));
-    secondsLabel->adjustSize();
-    secondsBar->setValue(std::clamp(seconds, secondsBar->minimum(), secondsBar->maximum()));
+void WarningWindow::fitToFont() {
+    // Sized for the longest sentence it shows, so that the window keeps its size while the
+    // seconds go down.
+    const QString text = secondsLabel->text();
+    const int bar = secondsBar->value();
+    const int shown = seconds_;
+    showSecondsLeft(30);
+    layout()->activate();
+    setFixedSize(layout()->totalMinimumSize().expandedTo(kDesignedSize));
+    seconds_ = shown;
+    secondsLabel->setText(text);
+    secondsBar->setValue(bar);
 }
 
 void WarningWindow::placeAtScreenCentre() {
@@ -126,6 +212,12 @@ void WarningWindow::placeAtScreenCentre() {
     QRect client(QPoint(0, 0), size());
     client.moveCenter(screen->availableGeometry().center());
     setGeometry(client);
+}
+
+void WarningWindow::setTakesFocus(bool takes) {
+    if (QWindow* window = windowHandle()) {
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, !takes);
+    }
 }
 
 void WarningWindow::keyPressEvent(QKeyEvent* event) {

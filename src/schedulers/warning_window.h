@@ -14,8 +14,13 @@ class QTimer;
 namespace halvane {
 
 // The modal window shown 30 seconds before a countdown or a date timer fires. While it is open
-// it counts the seconds down on its own; the trigger's ticks go on in its nested loop and the
-// one that fires closes it.
+// the trigger's ticks go on in its nested loop, tell it the time left, and the one that fires
+// closes it.
+//
+// It comes up over whatever the person is doing without taking the keyboard: a key typed into
+// another program as it appears stays there. Its buttons answer keys only once it has been on
+// screen for a second (a click, or the accessibility bus's action, works at once). On the
+// accessibility bus it is an alert.
 class WarningWindow : public QDialog, public WarningOperations {
     Q_OBJECT
   public:
@@ -28,30 +33,38 @@ class WarningWindow : public QDialog, public WarningOperations {
 
     void openModal(int seconds) override;
     void closeModal() override;
+    void showSecondsLeft(int seconds) override;
 
     // Handlers, named after the control and the event.
     void onRunNowClicked();      // "Run now"
     void onStopActionClicked();  // "Stop action"
-    void onSecondTick();         // one second less on the label and the bar
+    void onKeyDelayOver();       // a second on screen: the buttons answer keys
 
     int secondsShown() const { return seconds_; }
+    bool keysAnswered() const { return keysAnswered_; }
 
     QLabel* secondsLabel = nullptr;
     QProgressBar* secondsBar = nullptr;
     QPushButton* runNowButton = nullptr;      // "Run now"
     QPushButton* stopActionButton = nullptr;  // "Stop action"
-    QTimer* secondTimer = nullptr;
+    QTimer* keyDelayTimer = nullptr;          // one second from showing, once
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
-    void showSeconds(int seconds);
+    void fitToFont();
     void placeAtScreenCentre();
+    void setTakesFocus(bool takes);
 
     std::function<void()> runNow_;
     std::function<void()> stopAction_;
     int seconds_ = 30;
+    bool keysAnswered_ = false;
 };
 
 }  // namespace halvane

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 
 namespace halvane {
 
@@ -61,6 +62,62 @@ LatchButton::LatchButton(const QString& caption, QWidget* parent) : QPushButton(
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(latchButtonFactory); });
     setCheckable(true);
+}
+
+void LatchButton::makePair(LatchButton& first, LatchButton& second) {
+    first.partner_ = &second;
+    second.partner_ = &first;
+    for (LatchButton* self : {&first, &second}) {
+        LatchButton* other = self->partner_;
+        connect(self, &QAbstractButton::toggled, other, [other](bool pressed) {
+            if (pressed) {
+                other->setChecked(false);
+            }
+        });
+    }
+}
+
+void LatchButton::nextCheckState() {
+    if (partner_ == nullptr) {
+        QPushButton::nextCheckState();
+        return;
+    }
+    setChecked(true);  // a pressed button of a pair stays pressed; the other one releases it
+}
+
+void LatchButton::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (plain && partner_ != nullptr) {
+                // Two buttons side by side: every arrow leads to the other one.
+                if (partner_->isVisibleTo(window()) && partner_->isEnabled()) {
+                    const bool back = event->key() == Qt::Key_Left || event->key() == Qt::Key_Up;
+                    partner_->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                }
+                event->accept();
+                return;
+            }
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (plain) {
+                // Enter presses the button with the focus, as Space does; a held key presses
+                // it once.
+                if (!event->isAutoRepeat()) {
+                    click();
+                }
+                event->accept();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace halvane

@@ -129,6 +129,10 @@ class Agent:
     def exists(self, role, name, window=None, showing=True):
         return bool(self.find_all(role, name, window=window, showing=showing))
 
+    def focusable(self, window=None, showing=True):
+        """The descriptions of every control that can take the keyboard focus, in tree order."""
+        return self.request("focusable", window=window, showing=showing)
+
     def children(self, role, name, window=None, showing=True):
         """The descriptions of a control's children, in order."""
         return self.request("children", role=role, name=name, window=window, showing=showing)

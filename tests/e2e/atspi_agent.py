@@ -99,6 +99,21 @@ def find_all(request):
     return found
 
 
+def focusable(request):
+    """Every object that can take the keyboard focus (and is showing, unless "showing" is
+    false), of any role."""
+    showing = request.get("showing", True)
+
+    def wanted(accessible):
+        states = accessible.getState()
+        return states.contains(pyatspi.STATE_FOCUSABLE) and (not showing or
+                                                               is_showing(accessible))
+    found = []
+    for root in search_roots(request):
+        found += pyatspi.findAllDescendants(root, wanted)
+    return found
+
+
 def find(request):
     found = find_all(request)
     if not found:
@@ -188,7 +203,7 @@ def popup_item(request):
 
 
 # Requests that only read: asked again when a window closed while it was read.
-_READ_ONLY = {"windows", "describe", "describe-all", "children", "names"}
+_READ_ONLY = {"windows", "describe", "describe-all", "children", "names", "focusable"}
 
 
 def handle_again_while_closing(request, attempts=5):
@@ -231,6 +246,8 @@ def handle(request):
         return [describe(a) for a in find_all(request)]
     if command == "children":
         return [describe(child) for child in find(request) if child is not None]
+    if command == "focusable":
+        return [describe(a) for a in focusable(request)]
     if command == "names":
         return [a.name for a in find_all(request)]
     if command == "do":

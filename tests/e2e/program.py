@@ -127,6 +127,11 @@ class Program:
         """The texts of the main window's eight status-bar panels."""
         return [panel["name"] for panel in self.bus.children("status bar", "", window=TITLE)]
 
+    def time_left(self):
+        """The time the time-left window shows (the text of its one label), or ""."""
+        labels = self.bus.labels(window="Time left")
+        return labels[0] if labels else ""
+
     def screenshot(self, name, window=None):
         """Saves a PNG of a window with its frame (its id or title), or of the whole screen,
         into the screenshots folder; returns its path."""

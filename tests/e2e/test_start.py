@@ -242,7 +242,7 @@ def test_the_real_close_keeps_the_time_left_windows_place(halvane, desk):
         halvane.bus.press("push button", "Start")
         window = desk.wait_for_window("Time left")
         desktop.wait_until(
-            lambda: re.fullmatch(r"00:59:5\d", halvane.bus.window("Time left")["description"]),
+            lambda: re.fullmatch(r"00:59:5\d", halvane.time_left()),
             5, "the time left in the time-left window")
         assert halvane.frame_position(window) == place, f"run {run}"
         # Dragged elsewhere, as a person moves a window (through the window manager).

@@ -14,8 +14,8 @@ WARNING = "Warning!"
 
 
 def time_left(halvane):
-    """The text the time-left window shows (its accessible description)."""
-    return halvane.bus.window("Time left")["description"]
+    """The text the time-left window shows."""
+    return halvane.time_left()
 
 
 def wait_status(halvane, action, pattern, timeout=5):

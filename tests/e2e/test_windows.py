@@ -58,7 +58,7 @@ def test_every_window_as_it_shows(halvane, desk):
     desktop.wait_until(lambda: halvane.status_panels()[6:7] == ["Power off in"] and
                        re.fullmatch(r"00:59:5\d", halvane.status_panels()[7]), 5,
                        "the countdown in the status bar")
-    assert re.fullmatch(r"00:59:5\d", bus.window("Time left")["description"])
+    assert re.fullmatch(r"00:59:5\d", halvane.time_left())
     halvane.screenshot("main-window.png", program.TITLE)
     halvane.screenshot("time-left.png", "Time left")
 

@@ -52,6 +52,19 @@ class RecordingTriggerHost : public TriggerHost {
         ++warningCloses;
         warningOpen = false;
     }
+    QList<int> warningSeconds;  // what the open warning was told to show
+    int warningsWithdrawn = 0;
+    void showWarningSeconds(int seconds, RunNowRequest& requester) override {
+        if (warningOpen && warningRequester == &requester) {
+            warningSeconds << seconds;
+        }
+    }
+    void withdrawWarning(RunNowRequest& requester) override {
+        if (warningOpen && warningRequester == &requester) {
+            ++warningsWithdrawn;
+            closeWarning();
+        }
+    }
     void executeAction(ActionKind kind, bool f) override {
         executed << QStringLiteral("%1:%2").arg(static_cast<int>(kind)).arg(f);
     }

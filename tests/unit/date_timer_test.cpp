@@ -286,6 +286,57 @@ TEST_F(DateTimerFixture, AJumpPastThirtySecondsOpensTheWarningWithTheTimeLeft) {
     EXPECT_EQ(host.executed, QStringList{"0:1"});
 }
 
+// The clock set back an hour while the warning is open: the warning goes (the main window is
+// usable again) and comes back when 30 seconds are left; the action runs once, at its moment.
+TEST_F(DateTimerFixture, TheWarningFollowsTheTimeLeftAndGoesWhenTheClockIsSetBack) {
+    ASSERT_TRUE(startIn(40));
+    const qint64 target = timer.count().wallDeadlineMs();
+    int opened = 0;
+    QList<int> stillOpenAfterStepBack;
+    host.whileWarningOpen = [&] {
+        if (++opened > 1) {
+            return;  // the second warning: left alone, the outer loop ticks on
+        }
+        tick();
+        tick();
+        clocks.stepWall(-3'600'000);
+        tick();
+        stillOpenAfterStepBack << (host.warningOpen ? 1 : 0);
+    };
+    for (int i = 0; i < 10; ++i) {
+        tick();  // 39 .. 30: the warning opens at 30
+    }
+    EXPECT_EQ(host.warningsOpened, 1);
+    EXPECT_EQ(host.warningSeconds, (QList<int>{29, 28}));  // what it showed meanwhile
+    EXPECT_EQ(stillOpenAfterStepBack, QList<int>{0});
+    EXPECT_EQ(host.warningsWithdrawn, 1);
+    EXPECT_EQ(host.panel7, QStringLiteral("01:00:27"));
+    EXPECT_TRUE(host.executed.isEmpty());
+
+    // An hour later, 30 seconds ahead of the moment, it opens again.
+    while (t.date.isActive() && host.warningsOpened < 2) {
+        tick();
+    }
+    EXPECT_EQ(host.warningsOpened, 2);
+    EXPECT_EQ(host.panel7, QStringLiteral("00:00:30"));
+    EXPECT_EQ(tickUntilStopped(100), 30);
+    EXPECT_EQ(clocks.wall.ms, target);
+    EXPECT_EQ(host.executed, QStringList{"0:1"});
+}
+
+TEST_F(DateTimerFixture, AStartOverWhileTheWarningIsOpenTakesItAway) {
+    ASSERT_TRUE(startIn(31));
+    host.whileWarningOpen = [&] {
+        ASSERT_TRUE(startIn(600));  // a script's new target while the warning is open
+        tick();
+        EXPECT_FALSE(host.warningOpen);
+    };
+    tick();
+    EXPECT_EQ(host.warningsOpened, 1);
+    EXPECT_EQ(host.warningsWithdrawn, 1);
+    EXPECT_EQ(timer.secondsLeft(), 599);
+}
+
 TEST_F(DateTimerFixture, StartForgetsAnOldRunNowAndCancelsAPendingClose) {
     ASSERT_TRUE(startIn(100));
     runNow.requested = true;  // left over from a warning closed by Stop
@@ -393,6 +444,21 @@ TEST_F(TwoTriggersFixture, RunNowFiresOnlyTheTriggerThatOpenedTheWarning) {
     }
     EXPECT_EQ(seconds, 600 - 2);
     EXPECT_EQ(host.executed, (QStringList{"0:1", "4:1"}));
+}
+
+TEST_F(TwoTriggersFixture, ATriggerFollowsOnlyTheWarningItOpened) {
+    // The date timer's warning is open; the countdown, ten minutes from its moment, ticks
+    // beside it and neither takes the warning away nor writes its time into it.
+    countdown.start(QTime(0, 10, 0));
+    ASSERT_TRUE(startIn(31));
+    host.whileWarningOpen = [&] {
+        second();
+        second();
+    };
+    second();
+    EXPECT_EQ(host.warningsOpened, 1);
+    EXPECT_EQ(host.warningsWithdrawn, 0);
+    EXPECT_EQ(host.warningSeconds, (QList<int>{29, 28}));
 }
 
 TEST_F(TwoTriggersFixture, CountdownStartEndsTheDateTimer) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +87,9 @@ TEST_F(AlarmFixture, Layout) {
     EXPECT_EQ(window.hiddenTurnOffButton->text(), QStringLiteral("Turn off"));
     EXPECT_GE(window.hiddenTurnOffButton->y(), window.height())
         << "the second button must stay unseen";
+    // Unseen, it is no stop of the Tab key and no object a screen reader meets.
+    EXPECT_TRUE(window.hiddenTurnOffButton->isHidden());
+    EXPECT_EQ(window.hiddenTurnOffButton->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(window.blinkTimer->interval(), 500);
     EXPECT_FALSE(window.blinkTimer->isActive());
     EXPECT_FALSE(window.isVisible());
@@ -148,6 +154,28 @@ TEST_F(AlarmFixture, TheTitleBarCloseStopsTheAlarmLikeTurnOff) {
     EXPECT_EQ(window.BlinkCount, 0);
     ring();  // shown again later
     EXPECT_TRUE(window.sound().ringing());
+}
+
+// On the accessibility bus the ringing window is an alert; the keyboard reaches one "Turn
+// off", which has the focus as the window shows.
+TEST_F(AlarmFixture, AnAlertWithOneTurnOffInTheTabChain) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Halvane Alarm clock"));
+    ring();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QList<QWidget*> stops;
+    QWidget* w = window.turnOffButton;
+    w->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5; ++i) {
+        stops << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget* stop : stops) {
+        EXPECT_EQ(stop, window.turnOffButton);
+    }
 }
 
 TEST_F(AlarmFixture, TheUnseenSecondButtonTurnsOffToo) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
+#include <QLabel>
 
 #include "schedulers/time_left_window.h"
 
@@ -30,11 +32,50 @@ TEST(TimeLeftWindow, FrameFontAndPlace) {
         TimeLeftWindow window(stored.y(), stored.x());  // top (H), then left (W)
         EXPECT_EQ(window.pos(), expected);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Time left"));
-        EXPECT_EQ(window.size(), QSize(143, 43));
         EXPECT_EQ(window.font().family(), QStringLiteral("Arial"));
         EXPECT_EQ(window.font().pixelSize(), 35);
         EXPECT_FALSE(window.isVisible());
     }
+}
+
+// A tool window: a title bar with a close box only; at least the designed 143 x 43, and large
+// enough that the digits stand 5 pixels clear of every edge, also with more than two digits of
+// hours.
+TEST(TimeLeftWindow, AToolWindowWithRoomAroundTheDigits) {
+    TimeLeftWindow window(0, 0);
+    EXPECT_EQ(window.windowType(), Qt::Tool);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    for (const char* text : {"00:00:00", "23:59:59", "125:00:00", "00:00:07"}) {
+        window.drawText(QString::fromLatin1(text));
+        const QFontMetrics metrics(window.font());
+        const QRect digits(window.timeLabel->pos(),
+                           QSize(metrics.horizontalAdvance(QString::fromLatin1(text)),
+                                 metrics.ascent() + metrics.descent()));
+        EXPECT_GE(window.width(), 143);
+        EXPECT_GE(window.height(), 43);
+        EXPECT_EQ(digits.topLeft(), QPoint(5, 5));
+        EXPECT_TRUE(window.rect().adjusted(5, 5, -5, -5).contains(digits)) << text;
+        EXPECT_TRUE(window.timeLabel->geometry().contains(digits)) << text;
+    }
+}
+
+// On the accessibility bus: a window titled "Time left" whose label reads the time.
+TEST(TimeLeftWindow, TheTimeIsALabelOnTheAccessibilityBus) {
+    TimeLeftWindow window(0, 0);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Window);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Time left"));
+    window.drawText(QStringLiteral("00:59:59"));
+    ASSERT_EQ(face->childCount(), 1);
+    EXPECT_EQ(face->child(0)->role(), QAccessible::StaticText);
+    EXPECT_EQ(face->child(0)->text(QAccessible::Name), QStringLiteral("00:59:59"));
+    window.drawText(QString(45, QLatin1Char(' ')));
+    window.drawText(QStringLiteral("00:59:58"));
+    EXPECT_EQ(face->child(0)->text(QAccessible::Name), QStringLiteral("00:59:58"));
 }
 
 TEST(TimeLeftWindow, DrawsTheLastTextInLargeDigits) {
@@ -54,7 +95,7 @@ TEST(TimeLeftWindow, DrawsTheLastTextInLargeDigits) {
             window.drawText(text);
         }
         EXPECT_EQ(window.drawnText(), sequence.last());
-        // Large digits: they fill a good part of the 143 x 43 client area.
+        // Large digits: they fill a good part of the client area.
         EXPECT_GT(inkedPixels(window), 200) << sequence.last().toStdString();
     }
 

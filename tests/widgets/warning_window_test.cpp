@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "schedulers/countdown.h"
 #include "schedulers/warning_window.h"
@@ -39,6 +44,10 @@ TEST(WarningWindow, Layout) {
     EXPECT_EQ(window.secondsBar->value(), 31);
     EXPECT_EQ(window.runNowButton->text(), QStringLiteral("Run now"));
     EXPECT_EQ(window.stopActionButton->text(), QStringLiteral("Stop action"));
+    // A fixed frame with a close box only.
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     for (QPushButton* b : {window.runNowButton, window.stopActionButton}) {
         EXPECT_FALSE(b->isDefault());
         EXPECT_FALSE(b->autoDefault());
@@ -46,35 +55,34 @@ TEST(WarningWindow, Layout) {
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST(WarningWindow, CountsDownWhileOpenAndIgnoresEnterAndEscape) {
+TEST(WarningWindow, ShowsTheTimeLeftItIsToldAndIgnoresEnterAndEscape) {
     WarningWindow window;
     QStringList seen;
     whenOpen(window, [&] {
         EXPECT_TRUE(window.isModal());
-        EXPECT_TRUE(window.secondTimer->isActive());
-        EXPECT_EQ(window.secondTimer->interval(), 1000);
         seen << window.secondsLabel->text();
         EXPECT_EQ(window.secondsBar->value(), 30);
-        window.onSecondTick();
+        window.showSecondsLeft(29);
         seen << window.secondsLabel->text();
         EXPECT_EQ(window.secondsBar->value(), 29);
+        window.onKeyDelayOver();
         for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             QTest::keyClick(&window, static_cast<Qt::Key>(key));
             EXPECT_TRUE(window.isVisible()) << key;
         }
-        for (int i = 0; i < 40; ++i) {
-            window.onSecondTick();  // stops at 0
-        }
+        window.showSecondsLeft(1);
+        seen << window.secondsLabel->text();
+        window.showSecondsLeft(0);
         seen << window.secondsLabel->text();
         EXPECT_EQ(window.secondsBar->value(), 0);
         window.closeModal();
     });
     window.openModal(30);
-    EXPECT_EQ(seen, (QStringList{"Action will be executed in 30 seconds",
-                                 "Action will be executed in 29 seconds",
-                                 "Action will be executed in 0 seconds"}));
+    EXPECT_EQ(seen,
+              (QStringList{
+                  "Action will be executed in 30 seconds", "Action will be executed in 29 seconds",
+                  "Action will be executed in 1 second", "Action will be executed in 0 seconds"}));
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.secondTimer->isActive());
 
     // Opened again later, it starts from the count it is given.
     whenOpen(window, [&] {
@@ -83,6 +91,121 @@ TEST(WarningWindow, CountsDownWhileOpenAndIgnoresEnterAndEscape) {
         window.closeModal();
     });
     window.openModal(30);
+}
+
+// A key on its way as the window appears (Space typed into another program) presses nothing:
+// the buttons answer keys once the window has been on screen for a second. Until then the
+// window takes no focus either.
+TEST(WarningWindow, ItsButtonsAnswerKeysOnlyAfterASecondOnScreen) {
+    WarningWindow window;
+    int runNow = 0;
+    int stops = 0;
+    window.setRunNow([&] { ++runNow; });
+    window.setStopAction([&] { ++stops; });
+    const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select};
+    for (QPushButton* button : {window.runNowButton, window.stopActionButton}) {
+        for (Qt::Key key : keys) {
+            SCOPED_TRACE(::testing::Message() << button->text().toStdString() << ", key " << key);
+            whenOpen(window, [&] {
+                EXPECT_TRUE(window.keyDelayTimer->isActive());
+                EXPECT_EQ(window.keyDelayTimer->interval(), 1000);
+                EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+                EXPECT_FALSE(window.keysAnswered());
+                button->setFocus();
+                QTest::keyClick(button, key);
+                QTest::keyPress(button, key);  // held across the end of the second
+                window.onKeyDelayOver();
+                QTest::keyRelease(button, key);
+                EXPECT_EQ(runNow + stops, 0);
+                EXPECT_TRUE(window.isVisible());
+                window.closeModal();
+            });
+            window.openModal(30);
+        }
+    }
+    // A second later: Space presses the button with the focus, and the window may take the
+    // focus now.
+    whenOpen(window, [&] {
+        window.onKeyDelayOver();
+        EXPECT_FALSE(window.keyDelayTimer->isActive());
+        EXPECT_FALSE(window.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+        window.runNowButton->setFocus();
+        QTest::keyClick(window.runNowButton, Qt::Key_Space);
+        EXPECT_EQ(runNow, 1);
+        window.stopActionButton->setFocus();
+        QTest::keyClick(window.stopActionButton, Qt::Key_Space);
+        EXPECT_EQ(stops, 1);
+    });
+    window.openModal(30);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.keysAnswered());
+
+    // The delay starts again with every showing, and runs out by itself.
+    window.keyDelayTimer->setInterval(20);
+    whenOpen(window, [&] {
+        EXPECT_FALSE(window.keysAnswered());
+        EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.keysAnswered(); }, 5000));
+        window.closeModal();
+    });
+    window.openModal(30);
+}
+
+TEST(WarningWindow, IsAnAlertOnTheAccessibilityBus) {
+    WarningWindow window;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Warning!"));
+    // The accessibility bus's action on a button is a click: it acts at once.
+    int runNow = 0;
+    window.setRunNow([&] { ++runNow; });
+    whenOpen(window, [&] {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.runNowButton);
+        ASSERT_NE(button->actionInterface(), nullptr);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return runNow == 1; }, 5000));
+        window.closeModal();
+    });
+    window.openModal(30);
+}
+
+// A larger font makes the window grow: the sentence, the bar and the buttons keep their whole
+// size.
+TEST(WarningWindow, GrowsWithTheFont) {
+    const QFont usual = QApplication::font();
+    struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore{usual};
+    auto fits = [](WarningWindow& window) {
+        window.show();
+        QApplication::processEvents();  // the layout runs
+        for (QWidget* w : std::initializer_list<QWidget*>{window.secondsLabel, window.runNowButton,
+                                                          window.stopActionButton}) {
+            EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+            EXPECT_GE(w->height(), w->sizeHint().height()) << w->objectName().toStdString();
+            const QRect inWindow(w->mapTo(&window, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(window.rect().contains(inWindow)) << w->objectName().toStdString();
+        }
+    };
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 2);
+
+    QApplication::setFont(large);
+    WarningWindow grown;
+    EXPECT_GT(grown.width(), 360);
+    EXPECT_GT(grown.height(), 145);
+    fits(grown);
+
+    QApplication::setFont(usual);
+    WarningWindow window;
+    EXPECT_EQ(window.size(), QSize(360, 145));
+    fits(window);
+    window.hide();
+    window.setFont(large);  // a font changed while the program runs
+    EXPECT_GT(window.width(), 360);
+    fits(window);
 }
 
 TEST(WarningWindow, CloseOnAHiddenWindowDoesNothing) {
@@ -130,6 +253,10 @@ struct NestedWarningFixture : ::testing::Test {
         void closeWarning() override {
             ++warningCloses;
             window->closeModal();
+        }
+        void showWarningSeconds(int seconds, RunNowRequest& requester) override {
+            RecordingTriggerHost::showWarningSeconds(seconds, requester);
+            window->showSecondsLeft(seconds);
         }
         void executeAction(ActionKind kind, bool f) override {
             order << (window->isVisible() ? "execute while shown" : "execute");
