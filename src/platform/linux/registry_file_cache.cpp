@@ -136,9 +136,9 @@ void FileCache::keepCopy(const QByteArray& bytes, KeyTree parsed, const SkippedL
                .arg(paths.path, describe(skipped), *aside));
     notices << QCoreApplication::translate(
                    "RegistryFile",
-                   "Some settings could not be read and were reset to their defaults (%1 of "
-                   "%2). The original file was kept as %3.")
-                   .arg(describe(skipped), paths.path, *aside);
+                   "Some settings could not be read and were reset to their defaults (%1, %2). "
+                   "The original file was kept as %3.")
+                   .arg(paths.path, describe(skipped), *aside);
     // The file holds what was read from now on: the same bad lines are not copied again.
     FileStamp written;
     if (replaceFile(target(), formatRegistryText(parsed), sync, &written) == 0) {
