@@ -97,9 +97,10 @@ QString describe(const SkippedLines& skipped) {
     if (skipped.count <= 1) {
         return describe(skipped.first);
     }
-    return QStringLiteral("%1, and %2 more lines")
-        .arg(describe(skipped.first))
-        .arg(skipped.count - 1);
+    return skipped.count == 2 ? QStringLiteral("%1, and 1 more line").arg(describe(skipped.first))
+                              : QStringLiteral("%1, and %2 more lines")
+                                    .arg(describe(skipped.first))
+                                    .arg(skipped.count - 1);
 }
 
 void SkippedLines::add(const ParseError& error) {
