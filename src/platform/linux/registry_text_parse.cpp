@@ -3,118 +3,12 @@
 #include <QStringList>
 
 #include "platform/linux/registry_text_format.h"
+#include "platform/linux/registry_text_lines.h"
 #include "platform/registry_operations.h"
 
 namespace halvane::platform::registry {
 
 namespace {
-
-// The lines of a file's bytes as text, one after the other, each without its line end ("\n" or
-// "\r\n"). Valid text is decoded at once; in a file with invalid bytes each line is decoded on
-// its own, so that the bad bytes spoil only the lines that hold them.
-class TextLines {
-  public:
-    explicit TextLines(const QByteArray& bytes) : bytes_(bytes) {
-        if (bytes.startsWith("\xFF\xFE")) {
-            encoding_ = QStringConverter::Utf16LE;
-            start_ = 2;
-        } else if (bytes.startsWith("\xFE\xFF")) {
-            encoding_ = QStringConverter::Utf16BE;
-            start_ = 2;
-        } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-            start_ = 3;
-        }
-        bytePos_ = start_;
-        QStringDecoder decoder(encoding_, QStringConverter::Flag::Stateless);
-        text_ = decoder.decode(QByteArrayView(bytes_).sliced(start_));
-        perLine_ = decoder.hasError();
-        if (perLine_) {
-            text_.clear();
-        }
-    }
-
-    // The next line; false after the last. `valid` is false for a line of bytes that are no
-    // valid text (its text is empty then). The line stays readable until the next call.
-    bool next(QStringView& line, bool& valid) {
-        if (again_) {
-            again_ = false;
-            line = last_;
-            valid = lastValid_;
-            return true;
-        }
-        if (done_) {
-            return false;
-        }
-        ++number_;
-        if (perLine_) {
-            nextDecoded();
-        } else {
-            qsizetype end = text_.indexOf(u'\n', pos_);
-            if (end < 0) {
-                end = text_.size();
-                done_ = true;
-            }
-            last_ = QStringView(text_).sliced(pos_, end - pos_);
-            lastValid_ = true;
-            pos_ = end + 1;
-        }
-        if (last_.endsWith(u'\r')) {
-            last_.chop(1);
-        }
-        line = last_;
-        valid = lastValid_;
-        return true;
-    }
-
-    // The line last given comes again from the next call to next().
-    void giveBack() { again_ = true; }
-
-    // The number of the line last given, from 1.
-    qsizetype number() const { return number_; }
-
-  private:
-    void nextDecoded() {
-        const bool wide = encoding_ != QStringConverter::Utf8;
-        const qsizetype unit = wide ? 2 : 1;
-        qsizetype end = bytePos_;
-        for (;; end += unit) {
-            if (end + unit > bytes_.size()) {
-                end = bytes_.size();
-                done_ = true;
-                break;
-            }
-            const bool newline = !wide ? bytes_[end] == '\n'
-                                       : (encoding_ == QStringConverter::Utf16LE
-                                              ? bytes_[end] == '\n' && bytes_[end + 1] == '\0'
-                                              : bytes_[end] == '\0' && bytes_[end + 1] == '\n');
-            if (newline) {
-                break;
-            }
-        }
-        QStringDecoder decoder(encoding_, QStringConverter::Flag::Stateless);
-        lineText_ = decoder.decode(QByteArrayView(bytes_).sliced(bytePos_, end - bytePos_));
-        lastValid_ = !decoder.hasError();
-        if (!lastValid_) {
-            lineText_.clear();
-        }
-        last_ = lineText_;
-        bytePos_ = end + unit;
-    }
-
-    const QByteArray& bytes_;
-    QStringConverter::Encoding encoding_ = QStringConverter::Utf8;
-    qsizetype start_ = 0;
-    bool perLine_ = false;
-    QString text_;           // the whole text, when it is all valid
-    qsizetype pos_ = 0;      // in text_
-    qsizetype bytePos_ = 0;  // in bytes_, decoding line by line
-    QString lineText_;       // the line last decoded on its own
-    QStringView last_;
-    bool lastValid_ = true;
-    bool again_ = false;
-    bool done_ = false;
-    qsizetype number_ = 0;
-};
 
 void skipBlanks(QStringView s, qsizetype& pos) {
     while (pos < s.size() && (s[pos] == u' ' || s[pos] == u'\t')) {
