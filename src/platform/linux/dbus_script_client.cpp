@@ -19,6 +19,7 @@ namespace {
 using Outcome = ScriptClient::Answer::Outcome;
 
 const QString kConnectionName = QStringLiteral("halvane-script-client");
+constexpr int kLeastCallMs = 1000;
 
 QDBusMessage requestMessage(const ScriptRequest& request) {
     const QString service = QString::fromLatin1(DBusInstanceChannel::kServiceName);
@@ -135,8 +136,10 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
             message.setAutoStartService(false);
             const QDeadlineTimer deadline(answerTimeoutMs_);
             for (;;) {
-                const QDBusMessage reply =
-                    bus.call(message, QDBus::Block, qMax(1, int(deadline.remainingTime())));
+                // At least a second for each call: a call asked again at the end of a wait must
+                // get the bus's answer, not a timeout of its own making.
+                const QDBusMessage reply = bus.call(
+                    message, QDBus::Block, qMax(kLeastCallMs, int(deadline.remainingTime())));
                 if (reply.type() == QDBusMessage::ReplyMessage) {
                     answer = {Outcome::Done, {}, statusOf(reply)};
                     break;
