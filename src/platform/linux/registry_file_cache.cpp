@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,6 +23,11 @@ void report(const QString& line) {
 
 QString errorText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What tells one content from another without keeping it.
+QByteArray fingerprint(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 }  // namespace
@@ -112,11 +118,6 @@ void FileCache::useReadOnly(KeyTree parsed, const FileStamp& readStamp, const QS
 
 void FileCache::keepCopy(const QByteArray& bytes, KeyTree parsed, const SkippedLines& skipped,
                          const FileStamp& readStamp) {
-    if (copiedDamage == bytes) {
-        // Copied once already, but it could not be written again then: the next save tries.
-        useParsed(std::move(parsed), readStamp);
-        return;
-    }
     const std::optional<QString> aside = copyAside(target(), bytes, sync);
     if (!aside) {
         const QString why = errorText(errno);
@@ -130,7 +131,7 @@ void FileCache::keepCopy(const QByteArray& bytes, KeyTree parsed, const SkippedL
                         .arg(paths.path, describe(skipped), why));
         return;
     }
-    copiedDamage = bytes;
+    copiedDamage = fingerprint(bytes);
     report(QStringLiteral("the settings file %1 has lines that cannot be read (%2); it was kept "
                           "as %3, and the other settings were kept")
                .arg(paths.path, describe(skipped), *aside));
@@ -189,7 +190,8 @@ void FileCache::load(bool locked) {
         case ReadStatus::Ok: {
             SkippedLines skipped;
             if (auto parsed = parseRegistryText(bytes, parseError, &skipped)) {
-                if (skipped.count == 0 || copiedDamage == bytes) {
+                // Content copied once already but not written again then: the next save tries.
+                if (skipped.count == 0 || copiedDamage == fingerprint(bytes)) {
                     useParsed(std::move(*parsed), readStamp);
                 } else if (locked) {
                     keepCopy(bytes, std::move(*parsed), skipped, readStamp);

@@ -36,7 +36,8 @@ struct FileCache {
     QString unusable;
     std::optional<QByteArray> reportedDamage;  // damaged content already reported, to say it once
     bool reportedUnreadable = false;
-    std::optional<QByteArray> copiedDamage;  // content with bad lines already copied aside
+    // The fingerprint of content with bad lines already copied aside, to copy it once.
+    std::optional<QByteArray> copiedDamage;
     // For the user, in words a person reads; taken by RegistryFile::takeNotices().
     QStringList notices;
 
