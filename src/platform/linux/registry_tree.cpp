@@ -88,7 +88,7 @@ Key& KeyTree::child(Key* parent, const QString& name) {
     key.folded = childName.folded;
     key.parent = parent;
     (parent == nullptr ? roots_ : parent->children).push_back(&key);
-    byName_.insert(std::move(childName), &key);
+    byName_.insert(childName, &key);
     return key;
 }
 
@@ -96,13 +96,12 @@ Key& KeyTree::ensure(const QStringList& path, Listing listing) {
     if (path.isEmpty()) {
         throw std::invalid_argument("a registry key's path starts with its root's name");
     }
-    Key* key = nullptr;
-    for (qsizetype i = 0; i < path.size(); ++i) {
+    Key* key = &child(nullptr, path.front());
+    for (qsizetype i = 1; i < path.size(); ++i) {
         const std::size_t before = keys_.size();
         key = &child(key, path[i]);
-        const bool made = keys_.size() != before;
-        // The bare root is never stored on the way to a key below it.
-        if (made && listing == Listing::Made && i > 0) {
+        // The bare root is never listed on the way to a key below it.
+        if (keys_.size() != before && listing == Listing::Made) {
             key->listed = true;
         }
     }
