@@ -227,6 +227,11 @@ TEST_F(RegistryFileTest, AKeyOfAnyDepthIsReadAndWrittenBackAtItsLength) {
     EXPECT_TRUE(written.endsWith(deepKey(100000) + '\n'));
     EXPECT_TRUE(corruptCopies(file()).isEmpty());
     EXPECT_TRUE(registry.takeNotices().isEmpty());
+    // The program itself makes no key deeper than Windows allows (512 levels).
+    EXPECT_FALSE(writeValue(registry, QStringLiteral("a\\").repeated(600), QStringLiteral("v"),
+                            RegistryType::String, sz("x")));
+    EXPECT_TRUE(writeValue(registry, QStringLiteral("a\\").repeated(500), QStringLiteral("v"),
+                           RegistryType::String, sz("x")));
 }
 
 // ---------------------------------------------------------------------------------------------
