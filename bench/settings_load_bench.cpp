@@ -4,7 +4,11 @@
 //   settings_load_bench [ROUNDS]
 //
 // Prints `settings_load_ms` for a 10 MB file of many keys and `settings_load_one_key_ms` for
-// 100 000 values in one key, medians of ROUNDS loads (default 9), in a temporary folder.
+// 100 000 values in one key, medians of ROUNDS loads (default 9), in a temporary folder; then
+// `settings_load_deep_ms` for one key nested 12 500, 25 000, 50 000 and 100 000 levels deep (a
+// linear reader doubles its time with the depth, a quadratic one quadruples it), and
+// `settings_load_bad_lines_ms` for the 10 MB file with a bad line in every key (each load copies
+// the file aside and writes it again, as a start does once).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -48,9 +52,25 @@ QByteArray oneKey(int values) {
     return text + "\"Hours\"=\"01:02:03\"\n";
 }
 
-double medianLoadMs(const QString& path, int rounds) {
+// A key `depth` levels below the options key's neighbour, holding one value.
+QByteArray deepKey(int depth) {
+    QByteArray text = kHead +
+                      "[HKEY_LOCAL_MACHINE\\Software\\Corvessa\\Halvane_Zuri\\options]\n"
+                      "\"Hours\"=\"01:02:03\"\n\n[HKEY_LOCAL_MACHINE\\Software\\Deep";
+    for (int level = 0; level < depth; ++level) {
+        text += "\\a";
+    }
+    return text + "]\n\"v\"=\"x\"\n";
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+// `before` runs ahead of every load, untimed (to put a file back that a load replaced).
+template <typename Before>
+double medianLoadMs(const QString& path, int rounds, Before before) {
     std::vector<double> samples;
     for (int round = 0; round < rounds; ++round) {
+        before();
         const auto start = std::chrono::steady_clock::now();
         RegistryFile registry(path);
         const auto hours = halvane::settings::readStringValue(registry, RegistryRoot::LocalMachine,
@@ -65,6 +85,10 @@ double medianLoadMs(const QString& path, int rounds) {
     }
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
+}
+
+double medianLoadMs(const QString& path, int rounds) {
+    return medianLoadMs(path, rounds, [] {});
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
@@ -86,5 +110,18 @@ int main(int argc, char** argv) {
     }
     std::printf("settings_load_ms: %.1f ms\n", medianLoadMs(large, rounds));
     std::printf("settings_load_one_key_ms: %.1f ms\n", medianLoadMs(wide, rounds));
+    for (int depth : {12500, 25000, 50000, 100000}) {
+        const QString deep = folder.filePath(QStringLiteral("deep%1.reg").arg(depth));
+        if (!writeFile(deep, deepKey(depth))) {
+            return 1;
+        }
+        std::printf("settings_load_deep_ms (%d levels): %.1f ms\n", depth,
+                    medianLoadMs(deep, rounds));
+    }
+    const QString damaged = folder.filePath(QStringLiteral("damaged.reg"));
+    QByteArray badLines = manyKeys(10 * 1024 * 1024);
+    badLines.replace("\"Data\"=hex:", "\"Data\"=hex:zz,");
+    std::printf("settings_load_bad_lines_ms: %.1f ms\n",
+                medianLoadMs(damaged, rounds, [&] { writeFile(damaged, badLines); }));
     return 0;
 }

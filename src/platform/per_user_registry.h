@@ -32,6 +32,7 @@ class PerUserRegistry final : public RegistryOperations {
     bool setValue(RegistryKey key, const QString& name, RegistryType type,
                   const QByteArray& data) override;
     void closeKey(RegistryKey key) override;
+    QStringList takeNotices() override { return inner_->takeNotices(); }
 
   private:
     // One key handed out: the inner keys it stands for (0 where that one is not open).

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace halvane::platform {
 
@@ -71,6 +72,11 @@ class RegistryOperations {
     // Windows registry does, and stops at the first that fails.
     virtual std::optional<RegistryWriteFailure> setValues(RegistryRoot root,
                                                           const std::vector<RegistryWrite>& writes);
+
+    // What the back end did with the stored values that the user should hear of, in words a
+    // person reads (a damaged settings file kept aside and what became of it): each is given
+    // once, and then forgotten here.
+    virtual QStringList takeNotices() { return {}; }
 };
 
 inline std::optional<RegistryWriteFailure> RegistryOperations::setValues(

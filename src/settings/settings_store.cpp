@@ -254,7 +254,21 @@ SettingsStore::SettingsStore(platform::RegistryOperations& registry,
     : registry_(registry),
       autorun_(autorun),
       programPath_(std::move(programPath)),
-      saveFailure_(messageBox) {}
+      saveFailure_(messageBox),
+      notice_(messageBox) {}
+
+void SettingsStore::tellNotices() {
+    QStringList notices;
+    try {
+        notices = registry_.takeNotices();
+        if (const QString entry = autorun_.takeNotice(); !entry.isEmpty()) {
+            notices << entry;
+        }
+    } catch (...) {
+        // nothing to tell from a back end that fails
+    }
+    notice_.tell(notices);
+}
 
 void SettingsStore::setAutorun(bool on) {
     try {
@@ -285,6 +299,7 @@ void loadSteps(platform::RegistryOperations& registry, std::span<const Step> ste
 
 void SettingsStore::loadAtStart(Settings& settings) {
     loadSteps(registry_, kLoadAtStart, settings, 0, [this](bool on) { setAutorun(on); });
+    tellNotices();
 }
 
 bool SettingsStore::loadAfterDriveLists(Settings& settings, int driveCount) {
@@ -301,11 +316,13 @@ bool SettingsStore::loadAfterDriveLists(Settings& settings, int driveCount) {
         }
     }
     saveFailure_.saved(values.commit());
+    tellNotices();
     return firstRun;
 }
 
 void SettingsStore::reload(Settings& settings, int driveCount) {
     loadSteps(registry_, kReload, settings, driveCount, [this](bool on) { setAutorun(on); });
+    tellNotices();
 }
 
 void SettingsStore::save(const Settings& settings, SaveMoment moment) {
@@ -333,6 +350,7 @@ void SettingsStore::save(const Settings& settings, SaveMoment moment) {
         }
     }
     saveFailure_.saved(values.commit());
+    tellNotices();
 }
 
 }  // namespace halvane::settings

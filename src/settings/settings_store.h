@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/registry_operations.h"
 #include "settings/save_failure_notice.h"
+#include "settings/settings_notice.h"
 #include "settings/settings_storage.h"
 
 namespace halvane::settings {
@@ -18,11 +19,13 @@ namespace halvane::settings {
 // action (see chosenAction). Each save (and the first-run marker) is one batch, written as one
 // change: after a crash the file holds the old values or the new ones. A save that fails is told
 // once per run (SaveFailureNotice); the program goes on with its values and the next save tries
-// again. No operation lets an exception out.
+// again. What the registry or the autorun entry has to tell the user (a damaged settings file
+// kept aside, an entry left alone) is shown once, after the operation that met it
+// (SettingsNotice). No operation lets an exception out.
 class SettingsStore final : public SettingsStorage {
   public:
     // `programPath` is the absolute path of the program file, written into the autorun entry.
-    // `messageBox` tells a failed save (stderr alone without one).
+    // `messageBox` tells a failed save (stderr alone without one) and the notices.
     SettingsStore(platform::RegistryOperations& registry, platform::AutorunOperations& autorun,
                   QString programPath, platform::MessageBoxOperations* messageBox = nullptr);
 
@@ -35,10 +38,14 @@ class SettingsStore final : public SettingsStorage {
     void setAutorun(bool on);
 
   private:
+    // Shows what the registry and the autorun entry have to tell.
+    void tellNotices();
+
     platform::RegistryOperations& registry_;
     platform::AutorunOperations& autorun_;
     QString programPath_;
     SaveFailureNotice saveFailure_;
+    SettingsNotice notice_;
 };
 
 }  // namespace halvane::settings

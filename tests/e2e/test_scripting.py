@@ -2,7 +2,8 @@
 command line arms, reads and stops the very countdown the window shows; a first start with a
 trigger starts the program armed; busctl and gdbus reach the same interface, whose changes and
 firings come out as signals; bad arguments and refused calls change nothing, not even the
-settings file; without a session bus the command line says that it cannot reach the program."""
+settings file; 50 command lines racing a start are all carried out; without a session bus the
+command line says that it cannot reach the program."""
 
 import os
 import re
@@ -20,6 +21,8 @@ TITLE = "Halvane"
 BUS_NAME = "org.halvane.Halvane"
 INTERFACE = "org.halvane.Halvane1"
 POWER_METHODS = ("PowerOff", "Reboot", "Suspend", "Hibernate", "TerminateSession")
+# Rounds of the racing starts: before the fix the race was lost in a few of a hundred starts.
+ROUNDS = 10
 
 
 def power_calls(desk):
@@ -246,6 +249,53 @@ def test_busctl_and_gdbus_reach_the_same_interface(args):
         end_program(desk)
 
 
+def race(desk, count):
+    """Starts `count` "halvane --in 10m" at once with no instance running; returns the one that
+    became the running instance, the others' (exit status, stderr), and the seconds it took."""
+    started = time.monotonic()
+    runs = [subprocess.Popen([desk.binary, "--in", "10m"], env=desk.env, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            for _ in range(count)]
+    try:
+        # The running instance stays; the others end once their request is carried out.
+        desktop.wait_until(lambda: sum(run.poll() is not None for run in runs) == count - 1, 120,
+                           f"{count - 1} of the {count} starts to end")
+        took = time.monotonic() - started
+        instance = next(run for run in runs if run.poll() is None)
+        answers = [(run.returncode, run.communicate()[1]) for run in runs if run is not instance]
+        runs.remove(instance)
+        return instance, answers, took
+    finally:
+        for run in runs:
+            if run.poll() is None:
+                run.kill()
+                run.wait(10)
+
+
+def test_command_lines_racing_a_start_are_all_carried_out(args):
+    """50 at once with no instance running (autostart at login and a script in the same second),
+    a few rounds: one becomes the running instance, every other hands its request to it; none is
+    lost or refused for a false reason (such as "runs without a D-Bus session bus")."""
+    with desktop.Desktop(args.binary, keep=args.keep) as desk:
+        desk.verify_private_buses()
+        for round_number in range(ROUNDS):
+            instance, answers, took = race(desk, 50)
+            desk.program = instance
+            try:
+                refused = [answer for answer in answers if answer[0] != 0]
+                assert refused == [], (round_number, refused)
+                assert took < 90, f"round {round_number}: the 50 starts took {took:.1f} s"
+                assert re.fullmatch(r"countdown poweroff (00:10:00|00:09:[0-5]\d)",
+                                    status(desk)), status(desk)
+                assert len(desk.window_ids(TITLE)) == 1
+                assert power_calls(desk) == []
+                print(f"round {round_number}: 50 racing starts settled in {took:.1f} s")
+            finally:
+                end_program(desk)
+            desktop.wait_until(lambda: not desk.name_has_owner(BUS_NAME, bus="session"), 10,
+                               "the instance's name to go")
+
+
 def test_without_a_session_bus_the_command_line_says_so(args):
     with desktop.Desktop(args.binary, keep=args.keep) as desk:
         no_bus = {"DBUS_SESSION_BUS_ADDRESS": "unix:path=" + desk.path("runtime", "absent.sock")}
@@ -269,4 +319,5 @@ if __name__ == "__main__":
     desktop.run_tests(test_command_line_drives_the_running_instance,
                       test_a_first_start_with_a_trigger_starts_armed,
                       test_busctl_and_gdbus_reach_the_same_interface,
+                      test_command_lines_racing_a_start_are_all_carried_out,
                       test_without_a_session_bus_the_command_line_says_so)

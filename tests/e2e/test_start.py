@@ -2,8 +2,8 @@
 first start on a fresh configuration, the close box that only hides, the tray icon that brings the
 window back, every setting changed in the window, applied, cancelled, kept by Exit and found again
 after a tray-only restart, the real close by signal that keeps the time-left window's place, and a
-damaged settings file at start (kept aside; the defaults are used and "File" / "Exit" writes a
-new file)."""
+damaged settings file at start (kept aside and said; the defaults are used and "File" / "Exit"
+writes a new file)."""
 
 import datetime
 import glob
@@ -261,6 +261,11 @@ def test_a_damaged_settings_file_is_kept_aside_and_the_defaults_used(halvane, de
         'Corvessa\\Halvane_Zuri\\options]\r\n"CheckBox2"="-1\r\n\x00\x01garbage ]]["\r\n'
     settings_file.write_raw(desk, damaged)
     halvane.start()  # the defaults: not tray only, and a first run
+    # Said in a box: the two lines that could not be read, and where the file was kept.
+    halvane.bus.wait_labels(r"Some settings could not be read and were reset to their defaults "
+                            r"\(.*registry\.reg, line 4: unterminated text, and 1 more line\)\. "
+                            r"The original file was kept as .*\.corrupt-.*", timeout=10)
+    halvane.bus.press("push button", "OK")
     for caption, checked in OPTION_DEFAULTS.items():
         assert halvane.bus.checked("check box", caption) == checked, caption
     desktop.wait_until(lambda: not settings_file.missing_apply_values(desk), 10,

@@ -2,6 +2,9 @@
 // repository's description of it, its answers, errors and signals, and the command line's client
 // against it. Callers run on a thread of their own, as a separate process would, while this
 // thread's event loop serves the object.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
@@ -10,6 +13,7 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -356,6 +360,83 @@ TEST_F(DBusScriptFixture, TheClientsAnswers) {
         << unreachable.message.toStdString();
     DBusScriptClient noBus(folder.path(), QStringLiteral("unix:path=/nonexistent/halvane-bus"));
     EXPECT_EQ(noBus.send(start).outcome, Outcome::Unreachable);
+}
+
+// A start holds the lock before it takes the bus name: a request that comes between the two
+// waits for the name and is carried out (it is not told that the instance runs without a bus).
+TEST_F(DBusScriptFixture, ARequestWaitsForAnInstanceThatHoldsTheLockButNotYetTheName) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(owner.interface()->unregisterService(kService).value());
+    SocketInstanceChannel starting(folder.path());
+    ASSERT_EQ(starting.claim(), InstanceChannel::Claim::Owned);
+    QTimer::singleShot(400, [this] {
+        owner.interface()->registerService(kService);
+        endpoint.publish(handler);
+    });
+    ScriptRequest start;
+    start.method = Method::StartCountdown;
+    start.seconds = 600;
+    start.action = QStringLiteral("suspend");
+    const ScriptClient::Answer answer = send(start, folder.path());
+    EXPECT_EQ(answer.outcome, Outcome::Done) << answer.message.toStdString();
+    EXPECT_EQ(handler.requests, QStringList{"0 600 0 0 0 suspend"});
+}
+
+// Without a session bus the command line looks at the lock, in the folder the program uses and
+// checked as the program checks it: a folder that another user planted, a link, one open to
+// others is refused with the reason, and nothing is made in it.
+TEST(DBusScriptClientWithoutABus, LooksAtTheLockOnlyInAPrivateFolder) {
+    QTemporaryDir dir;
+    const QString noBus = QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-bus"));
+    const auto folder = [&](const char* name, mode_t mode) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ::mkdir(QFile::encodeName(path).constData(), mode);
+        ::chmod(QFile::encodeName(path).constData(), mode);
+        return path;
+    };
+    const QString held = folder("held", 0700);
+    SocketInstanceChannel running(held);
+    ASSERT_EQ(running.claim(), InstanceChannel::Claim::Owned);
+    const QString linked = dir.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(folder("target", 0700), linked));
+    const QString foreign = folder("foreign", 0700);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    }
+    const struct {
+        const char* what;
+        QString folder;
+        Outcome outcome;
+        const char* reason;  // in the message
+    } cases[] = {
+        {"nothing runs", folder("free", 0700), Outcome::NoInstance, ""},
+        {"no folder yet", dir.filePath(QStringLiteral("missing")), Outcome::NoInstance, ""},
+        {"an instance holds the lock", held, Outcome::Unreachable, "no D-Bus session bus"},
+        {"a link in the folder's place", linked, Outcome::Unreachable, "is a link"},
+        {"a folder open to others", folder("open", 0777), Outcome::Unreachable, "open to others"},
+        {"another user's folder", root ? foreign : QString(), Outcome::Unreachable,
+         "belongs to another user"},
+    };
+    for (const auto& c : cases) {
+        if (c.folder.isEmpty()) {
+            continue;  // only root can give a folder to another user
+        }
+        SCOPED_TRACE(c.what);
+        DBusScriptClient client(c.folder, noBus);
+        const ScriptClient::Answer answer = client.send(ScriptRequest{});
+        EXPECT_EQ(answer.outcome, c.outcome);
+        EXPECT_TRUE(answer.message.contains(QLatin1String(c.reason)))
+            << answer.message.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("target")))
+                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{});
+    EXPECT_EQ(QDir(foreign).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+    if (!root) {
+        GTEST_SKIP() << "another user's folder needs root to make (chown)";
+    }
 }
 
 TEST_F(DBusScriptFixture, AnInstanceWithoutTheInterfaceIsReportedAfterTheTimeout) {

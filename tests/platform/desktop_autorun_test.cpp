@@ -1,7 +1,9 @@
 // The XDG autostart entry, read back the way a desktop reads it.
 #include "platform/linux/desktop_autorun.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <optional>
 
 namespace halvane::platform {
@@ -139,15 +144,18 @@ TEST_P(DesktopAutorunExec, StartsExactlyThatProgram) {
     EXPECT_EQ(*arguments, QStringList{program});
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, DesktopAutorunExec,
-                         ::testing::Values("/usr/bin/halvane", "/opt/My Apps/halvane",
-                                           "/tmp/quo\"te/h\"", "/tmp/back\\slash\\/h\\",
-                                           "/tmp/$HOME/h$", "/tmp/`id`/h", "/tmp/100%/h%",
-                                           "/tmp/%f %U/h", "/tmp/%%/h", "/tmp/tab\there",
-                                           "/tmp/new\nline", "/tmp/cr\rhere",
-                                           "/tmp/\\s not a space", "/tmp/'single'/h",
-                                           "/tmp/semi;colon=eq#hash/h", "/tmp/trailing /h ",
-                                           "/tmp/\xC3\xBCnicode \xE2\x9C\x93/h"));
+// Program paths with every character the desktop entry's quoting and escaping has to handle.
+const char* const kProgramPaths[] = {"/usr/bin/halvane",  "/opt/My Apps/halvane",
+                                     "/tmp/quo\"te/h\"",  "/tmp/back\\slash\\/h\\",
+                                     "/tmp/$HOME/h$",     "/tmp/`id`/h",
+                                     "/tmp/100%/h%",      "/tmp/%f %U/h",
+                                     "/tmp/%%/h",         "/opt/50%off/%i%c%k/halvane",
+                                     "/tmp/tab\there",    "/tmp/new\nline",
+                                     "/tmp/cr\rhere",     "/tmp/\\s not a space",
+                                     "/tmp/'single'/h",   "/tmp/semi;colon=eq#hash/h",
+                                     "/tmp/trailing /h ", "/tmp/\xC3\xBCnicode \xE2\x9C\x93/h"};
+
+INSTANTIATE_TEST_SUITE_P(Paths, DesktopAutorunExec, ::testing::ValuesIn(kProgramPaths));
 
 TEST_F(DesktopAutorunTest, OnWritesAnEnabledEntry) {
     DesktopAutorun autorun(folder());
@@ -193,11 +201,15 @@ TEST_F(DesktopAutorunTest, OffRemovesAnEntryThatHasNoCommand) {
     EXPECT_FALSE(QFileInfo::exists(entry()));
 }
 
-// Every entry the program leaves behind is one that desktops accept.
+// Every entry the program leaves behind is one that desktops accept, whatever the program's path
+// holds, switched on or off.
 TEST_F(DesktopAutorunTest, EveryEntryWrittenIsValid) {
     DesktopAutorun autorun(folder());
-    for (const QString& path : {QStringLiteral("/opt/halvane/bin/halvane"), QString(),
-                                QStringLiteral("/tmp/with blank/\"$x%/halvane")}) {
+    QStringList paths;
+    for (const char* path : kProgramPaths) {
+        paths << QString::fromUtf8(path) << QString();
+    }
+    for (const QString& path : paths) {
         ASSERT_TRUE(autorun.writeEntry(path));
         QProcess validate;
         validate.start(QStringLiteral("desktop-file-validate"), {entry()});
@@ -269,6 +281,91 @@ TEST_F(DesktopAutorunTest, FailsWhereNoFolderCanBeMade) {
     DesktopAutorun autorun(folder());
     EXPECT_FALSE(autorun.writeEntry(QStringLiteral("/opt/halvane")));
     EXPECT_TRUE(autorun.writeEntry(QString()));  // off, with no entry: nothing to write
+}
+
+// What stands where the entry belongs but is no regular file of a desktop entry's size is never
+// opened for long, read whole, replaced or removed: writing fails at once (switched on or off),
+// and the notice says so once.
+TEST_F(DesktopAutorunTest, WhatIsNoEntryFileIsLeftAloneAndSaidOnce) {
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> make;
+        const char* reason;
+    } cases[] = {
+        {"a FIFO", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
+         "not a regular file"},
+        {"a link to /dev/zero",
+         [](const QString& path) { QFile::link(QStringLiteral("/dev/zero"), path); },
+         "not a regular file"},
+        {"a folder", [](const QString& path) { QDir().mkpath(path); }, "not a regular file"},
+        {"a file larger than 64 KiB",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("[Desktop Entry]\nType=Application\nExec=/bin/true\n" +
+                        QByteArray(64 * 1024, '#'));
+         },
+         "larger than 64 KiB"},
+        {"a link that leads round in a circle",
+         [](const QString& path) { QFile::link(path, path); }, "circle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        c.make(entry());
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(entry()).constData(), &before), 0);
+
+        DesktopAutorun autorun(folder());
+        auto written = std::async(std::launch::async,
+                                  [&] { return autorun.writeEntry(QStringLiteral("/opt/h")); });
+        if (written.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Free the writer that waits on the FIFO before failing.
+            const int fd = ::open(QFile::encodeName(entry()).constData(), O_WRONLY | O_NONBLOCK);
+            ::close(fd);
+            FAIL() << "the entry was waited for";
+        }
+        EXPECT_FALSE(written.get());
+        EXPECT_FALSE(autorun.writeEntry(QString()));
+        const QString notice = autorun.takeNotice();
+        EXPECT_TRUE(notice.contains(entry())) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(QLatin1String(c.reason))) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(QLatin1String("Automatically load when Windows starts.")));
+        EXPECT_FALSE(autorun.writeEntry(QStringLiteral("/opt/h")));
+        EXPECT_EQ(autorun.takeNotice(), QString()) << "said once";
+
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(entry()).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot |
+                                           QDir::System),
+                  QStringList{QStringLiteral("halvane.desktop")});
+    }
+}
+
+// As with the settings file, a link to a regular file is read and written through: the file it
+// leads to is replaced, and the link stays.
+TEST_F(DesktopAutorunTest, ALinkedEntryIsWrittenThroughAndStaysALink) {
+    const QString dotfiles = dir_.filePath(QStringLiteral("dotfiles"));
+    QDir().mkpath(dotfiles);
+    QDir().mkpath(folder());
+    const QString target = dotfiles + QStringLiteral("/halvane.desktop");
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nComment=mine\n");
+    file.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../dotfiles/halvane.desktop"), entry()));
+
+    DesktopAutorun autorun(folder());
+    ASSERT_TRUE(autorun.writeEntry(QStringLiteral("/opt/halvane")));
+    EXPECT_TRUE(QFileInfo(entry()).isSymLink());
+    const auto keys = readEntry(target);
+    EXPECT_EQ(keys.value(QStringLiteral("Exec")), QStringLiteral("\"/opt/halvane\""));
+    EXPECT_EQ(keys.value(QStringLiteral("Comment")), QStringLiteral("mine"));
+    EXPECT_EQ(autorun.takeNotice(), QString());
 }
 
 TEST(DesktopAutorunDefaultDirectory, FollowsXdgConfigHome) {

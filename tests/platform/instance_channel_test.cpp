@@ -2,6 +2,7 @@
 // a private D-Bus daemon, with a running instance in another process (instance_holder) that a
 // test kills with SIGKILL; the launch-feedback message; the choice between the two channels.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -148,11 +150,22 @@ TEST(SocketInstanceChannel, OnlyAPrivateFolderOfTheUserHoldsTheLock) {
         {"others may write", makePrivateFolder(dir, "shared", 0733), Claim::Unavailable},
         {"a link to a folder", link, Claim::Unavailable},
         {"under a missing folder", dir.filePath(QStringLiteral("missing/run")), Claim::Unavailable},
+        {"another user's folder (root only)", makePrivateFolder(dir, "foreign"),
+         ::geteuid() == 0 ? Claim::Unavailable : Claim::Owned},
     };
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(QStringLiteral("foreign"))).constData(),
+                          65534, 65534),
+                  0);
+    }
     for (const auto& c : cases) {
         SocketInstanceChannel channel(c.folder);
         EXPECT_EQ(channel.claim(), c.expected) << c.name;
+        EXPECT_EQ(channel.problem().isEmpty(), c.expected == Claim::Owned)
+            << c.name << ": " << channel.problem().toStdString();
     }
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/halvane.lock")))
+        << "nothing is made through a link";
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(QStringLiteral("new"))).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);

@@ -1,5 +1,5 @@
-// The registry file's text: what it reads, what it sets aside as damaged, what it writes, and
-// how names and types come back.
+// The registry file's text: what it reads, what it writes, and how names and types come back
+// (what it does with damaged files: settings_file_damage_test.cpp).
 #include "platform/linux/registry_file.h"
 
 #include <gtest/gtest.h>
@@ -215,73 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "v",
                   {RegistryType::String, sz("x")}}));
 
-// Files that can't be read as a registry file: kept aside, never overwritten, and the
-// registry starts empty.
-struct DamagedCase {
-    const char* label;
-    QByteArray text;
-};
-
-void PrintTo(const DamagedCase& row, std::ostream* os) {
-    *os << row.label;
-}
-
-class RegistryFileDamaged : public ::testing::TestWithParam<DamagedCase> {};
-
-TEST_P(RegistryFileDamaged, IsKeptAsideAndTheRegistryStartsEmpty) {
-    const DamagedCase& row = GetParam();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("registry.reg"));
-    putFile(path, row.text);
-    RegistryFile registry(path);
-
-    std::optional<StoredValue> value;
-    const QString errors = captureStderr(
-        [&] { value = readValue(registry, QStringLiteral("A"), QStringLiteral("v")); });
-    EXPECT_EQ(value, std::nullopt);
-    const QStringList copies = corruptCopies(path);
-    ASSERT_EQ(copies.size(), 1);
-    const QString aside = dir.filePath(copies.first());
-    EXPECT_EQ(fileBytes(aside), row.text);
-    EXPECT_EQ(errors.count(u'\n'), 1) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(aside)) << errors.toStdString();
-
-    // Writing afterwards starts a new file and leaves the damaged one alone.
-    EXPECT_TRUE(writeValue(registry, QStringLiteral("B"), QStringLiteral("w"), RegistryType::String,
-                           sz("new")));
-    EXPECT_EQ(fileBytes(aside), row.text);
-    EXPECT_EQ(corruptCopies(path).size(), 1);
-    RegistryFile again(path);
-    EXPECT_EQ(readValue(again, QStringLiteral("B"), QStringLiteral("w")),
-              (StoredValue{RegistryType::String, sz("new")}));
-    EXPECT_EQ(readValue(again, QStringLiteral("A"), QStringLiteral("v")), std::nullopt);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, RegistryFileDamaged,
-    ::testing::Values(
-        DamagedCase{"no header", "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=\"x\"\n"},
-        DamagedCase{"another file", "[Desktop Entry]\nName=x\n"},
-        DamagedCase{"binary garbage", QByteArray("\x7f\x45\x4c\x46\x02\x01\x01\0\0\0\xff", 11)},
-        DamagedCase{"cut inside a text", kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=\"hel"},
-        DamagedCase{"cut inside a value name", kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v"},
-        DamagedCase{"cut inside a key name", kHead + "[HKEY_LOCAL_MACHINE\\A"},
-        DamagedCase{"cut after a hex continuation",
-                    kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=hex:01,02,\\\n"},
-        DamagedCase{"cut inside a hex byte", kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=hex:01,0"},
-        DamagedCase{"cut after a hex comma", kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=hex:01,"},
-        DamagedCase{"cut inside a UTF-8 character",
-                    kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=\"\xC3"},
-        DamagedCase{"invalid UTF-8", kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=\"\xff\xfe\"\n"},
-        DamagedCase{"value before any key", kHead + "\"v\"=\"x\"\n"},
-        DamagedCase{"stray line", kHead + "[HKEY_LOCAL_MACHINE\\A]\nv=x\n"},
-        DamagedCase{"bad dword", kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=dword:12345678x\n"},
-        DamagedCase{"dword too long", kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=dword:123456789\n"},
-        DamagedCase{"unknown value form", kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=qword:1\n"},
-        DamagedCase{"text after the value", kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=\"x\" y\n"},
-        DamagedCase{"missing equals sign", kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\" \"x\"\n"},
-        DamagedCase{"empty key name", kHead + "[]\n"},
-        DamagedCase{"bad hex type", kHead + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=hex(zz):00\n"}));
+// Damaged files: settings_file_damage_test.cpp.
 
 TEST_F(RegistryFileTest, EmptyAndMissingFilesReadAsEmptyWithoutBeingTouched) {
     RegistryFile missing(file());

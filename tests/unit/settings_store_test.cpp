@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDate>
@@ -97,6 +98,9 @@ class RecordingRegistry final : public RegistryOperations {
         }
         return inner_.setValues(root, writes);
     }
+    // What the back end has to tell: handed over once.
+    QStringList notices;
+    QStringList takeNotices() override { return std::exchange(notices, {}); }
 
   private:
     void maybeThrow() const {
@@ -120,11 +124,13 @@ class RecordingAutorun final : public platform::AutorunOperations {
   public:
     explicit RecordingAutorun(QStringList& events) : events_(events) {}
     QStringList entries;  // every path written, "" for off
+    QString notice;       // handed over once
     bool writeEntry(const QString& programPath) override {
         entries << programPath;
         events_ << QStringLiteral("autorun=") + programPath;
         return true;
     }
+    QString takeNotice() override { return std::exchange(notice, {}); }
 
   private:
     QStringList& events_;
@@ -898,6 +904,36 @@ TEST_F(SettingsStoreTest, AFailedSaveIsToldOnceAndTheWindowKeepsItsValues) {
     QCoreApplication::processEvents();
     EXPECT_EQ(option("Hours"), QStringLiteral("02:00:00"));
     EXPECT_EQ(box.shown.size(), 1);
+}
+
+// What the registry and the autorun entry have to tell (a damaged file kept aside, an entry left
+// alone) is shown in one box once the event loop runs, and only once.
+TEST_F(SettingsStoreTest, NoticesAreShownOnceInOneBoxAfterTheStart) {
+    halvane::testing::FakeMessageBox box;
+    SettingsStore telling(registry, autorun, kProgram, &box);
+    registry.notices = QStringList{QStringLiteral("The file was kept as registry.reg.corrupt-1.")};
+    autorun.notice = QStringLiteral("The autostart entry was left alone.");
+    MainWindow w(executor, &telling, &hotkeySteps);
+    EXPECT_TRUE(box.shown.isEmpty()) << "a box during the start would hold the window back";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box.shown.size(), 1);
+    EXPECT_EQ(box.shown[0].toStdString(),
+              "Halvane|The file was kept as registry.reg.corrupt-1.\n\n"
+              "The autostart entry was left alone.");
+    EXPECT_EQ(box.kinds[0], platform::MessageKind::Warning);
+
+    w.onApplyClicked();
+    w.reloadSettings();
+    w.saveSettings(settings::SaveMoment::TimerStart);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.shown.size(), 1);
+
+    // A later notice (the file damaged while the program runs) comes at the next operation.
+    registry.notices = QStringList{QStringLiteral("Kept again.")};
+    w.onApplyClicked();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box.shown.size(), 2);
+    EXPECT_EQ(box.shown[1], QStringLiteral("Halvane|Kept again."));
 }
 
 class ThrowingAutorun final : public platform::AutorunOperations {

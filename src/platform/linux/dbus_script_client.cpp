@@ -19,6 +19,7 @@ namespace {
 using Outcome = ScriptClient::Answer::Outcome;
 
 const QString kConnectionName = QStringLiteral("halvane-script-client");
+constexpr int kLeastCallMs = 1000;
 
 QDBusMessage requestMessage(const ScriptRequest& request) {
     const QString service = QString::fromLatin1(DBusInstanceChannel::kServiceName);
@@ -90,20 +91,37 @@ DBusScriptClient::DBusScriptClient(QString socketFolder, QString busAddress, int
       busAddress_(std::move(busAddress)),
       answerTimeoutMs_(answerTimeoutMs) {}
 
-ScriptClient::Answer DBusScriptClient::withoutSessionBus() const {
-    if (!SocketInstanceChannel(socketFolder_).lockHeld()) {
-        return {Outcome::NoInstance, {}, {}};
+std::optional<ScriptClient::Answer> DBusScriptClient::lockAnswer(bool busHere) const {
+    SocketInstanceChannel lock(socketFolder_);
+    switch (lock.lockState()) {
+        case SocketInstanceChannel::Lock::Free:
+            return Answer{Outcome::NoInstance, {}, {}};
+        case SocketInstanceChannel::Lock::Unsafe:
+            if (busHere) {
+                // Where there is a bus, its name is the lock: nobody holds it.
+                return Answer{Outcome::NoInstance, {}, {}};
+            }
+            return Answer{Outcome::Unreachable,
+                          QStringLiteral("Without a D-Bus session bus the command line cannot "
+                                         "tell whether Halvane runs: %1.")
+                              .arg(lock.problem()),
+                          {}};
+        case SocketInstanceChannel::Lock::Held:
+            break;
     }
-    return {Outcome::Unreachable,
-            QStringLiteral("Halvane runs without a D-Bus session bus, and the command line "
-                           "reaches it only over the session bus."),
-            {}};
+    if (busHere) {
+        return std::nullopt;  // an instance that is starting: its name comes after its lock
+    }
+    return Answer{Outcome::Unreachable,
+                  QStringLiteral("Halvane runs, but there is no D-Bus session bus here, and the "
+                                 "command line reaches it only over the session bus."),
+                  {}};
 }
 
 ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
     // Connecting where there is no session bus would start one that outlives us.
     if (busAddress_.isEmpty() && !SessionInstanceChannel::sessionBusExists()) {
-        return withoutSessionBus();
+        return *lockAnswer(false);
     }
     Answer answer;
     {
@@ -112,14 +130,16 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
                 ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName)
                 : QDBusConnection::connectToBus(busAddress_, kConnectionName);
         if (!bus.isConnected()) {
-            answer = withoutSessionBus();
+            answer = *lockAnswer(false);
         } else {
             QDBusMessage message = requestMessage(request);
             message.setAutoStartService(false);
             const QDeadlineTimer deadline(answerTimeoutMs_);
             for (;;) {
-                const QDBusMessage reply =
-                    bus.call(message, QDBus::Block, qMax(1, int(deadline.remainingTime())));
+                // At least a second for each call: a call asked again at the end of a wait must
+                // get the bus's answer, not a timeout of its own making.
+                const QDBusMessage reply = bus.call(
+                    message, QDBus::Block, qMax(kLeastCallMs, int(deadline.remainingTime())));
                 if (reply.type() == QDBusMessage::ReplyMessage) {
                     answer = {Outcome::Done, {}, statusOf(reply)};
                     break;
@@ -127,7 +147,22 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
                 const QString error = reply.errorName();
                 if (oneOf(error, {"org.freedesktop.DBus.Error.ServiceUnknown",
                                   "org.freedesktop.DBus.Error.NameHasNoOwner"})) {
-                    answer = withoutSessionBus();  // none here; one may hold the socket lock
+                    // Nobody holds the name. An instance that holds the lock is starting (it
+                    // takes the lock first, then the name) and is waited for.
+                    if (const auto found = lockAnswer(true)) {
+                        answer = *found;
+                        break;
+                    }
+                    if (!deadline.hasExpired()) {
+                        QThread::msleep(50);
+                        continue;
+                    }
+                    answer = {Outcome::Unreachable,
+                              QStringLiteral("Halvane runs, but it has not come onto the D-Bus "
+                                             "session bus within %1 seconds, and the command "
+                                             "line reaches it only over the session bus.")
+                                  .arg(answerTimeoutMs_ / 1000),
+                              {}};
                     break;
                 }
                 if (oneOf(error, {"org.freedesktop.DBus.Error.UnknownObject",

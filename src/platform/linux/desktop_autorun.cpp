@@ -1,10 +1,22 @@
 #include "platform/linux/desktop_autorun.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+
+#include "platform/linux/registry_file_io.h"
 
 namespace halvane::platform {
 
@@ -64,6 +76,84 @@ void setKey(QStringList& lines, const QString& key, const QString& value) {
         }
         lines.insert(at, entry);
     }
+}
+
+// What is found where the entry belongs.
+struct FoundEntry {
+    enum class State {
+        Missing,    // nothing: an entry may be made there
+        Read,       // a regular file of a desktop entry's size: `bytes`
+        LeftAlone,  // anything else: `why` says what it is; it is neither read nor replaced
+    };
+    State state = State::Missing;
+    QString file;  // where a link leads: the file that is read and replaced
+    QByteArray bytes;
+    QString why;
+};
+
+QString errorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Reads the entry. A link is followed to the file it leads to (as with the settings file, that
+// file is the one replaced, and the link stays). What is opened is opened without following a
+// link and without waiting (a FIFO would wait for a writer), and is read only when the open
+// file is regular and no larger than a desktop entry can be, with a bound on what is read.
+FoundEntry findEntry(const QString& path) {
+    FoundEntry found;
+    const QByteArray target = registry::finalTarget(QFile::encodeName(path));
+    found.file = QFile::decodeName(target);
+    const int fd =
+        ::open(target.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            return found;
+        }
+        found.state = FoundEntry::State::LeftAlone;
+        found.why = error == ELOOP
+                        ? QCoreApplication::translate("DesktopAutorun",
+                                                      "it is a link that leads round in a circle")
+                        : QCoreApplication::translate("DesktopAutorun", "it cannot be read (%1)")
+                              .arg(errorText(error));
+        return found;
+    }
+    struct stat info {};
+    found.state = FoundEntry::State::LeftAlone;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        found.why = QCoreApplication::translate("DesktopAutorun", "it is not a regular file");
+    } else if (info.st_size > kMaxEntryBytes) {
+        found.why = QCoreApplication::translate("DesktopAutorun", "it is larger than %1 KiB")
+                        .arg(kMaxEntryBytes / 1024);
+    } else {
+        QByteArray bytes(kMaxEntryBytes + 1, Qt::Uninitialized);
+        qsizetype filled = 0;
+        int readError = 0;
+        while (filled < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                readError = got < 0 ? errno : 0;
+                break;
+            }
+            filled += got;
+        }
+        if (readError != 0) {
+            found.why = QCoreApplication::translate("DesktopAutorun", "it cannot be read (%1)")
+                            .arg(errorText(readError));
+        } else if (filled > kMaxEntryBytes) {
+            found.why = QCoreApplication::translate("DesktopAutorun", "it is larger than %1 KiB")
+                            .arg(kMaxEntryBytes / 1024);
+        } else {
+            bytes.truncate(filled);
+            found.bytes = bytes;
+            found.state = FoundEntry::State::Read;
+        }
+    }
+    ::close(fd);
+    return found;
 }
 
 // Whether the [Desktop Entry] group holds `key`.
@@ -134,28 +224,28 @@ QString DesktopAutorun::execValue(const QString& programPath) {
 
 bool DesktopAutorun::writeEntry(const QString& programPath) {
     const QString path = entryPath();
+    const FoundEntry found = findEntry(path);
+    if (found.state == FoundEntry::State::LeftAlone) {
+        leftAlone(path, found.why);
+        return false;
+    }
+    const QByteArray before = found.bytes;
     QStringList lines;
-    QByteArray before;
-    {
-        QFile existing(path);
-        // An entry far larger than any desktop entry is not one: it is replaced, not merged.
-        if (existing.size() <= kMaxEntryBytes && existing.open(QIODevice::ReadOnly)) {
-            before = existing.readAll();
-            lines = QString::fromUtf8(before).split(u'\n');
-            for (QString& line : lines) {
-                if (line.endsWith(u'\r')) {
-                    line.chop(1);
-                }
+    if (found.state == FoundEntry::State::Read) {
+        lines = QString::fromUtf8(before).split(u'\n');
+        for (QString& line : lines) {
+            if (line.endsWith(u'\r')) {
+                line.chop(1);
             }
-            while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) {
-                lines.removeLast();
-            }
+        }
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) {
+            lines.removeLast();
         }
     }
 
     const bool on = !programPath.isEmpty();
     if (!on) {
-        if (!QFileInfo::exists(path)) {
+        if (found.state == FoundEntry::State::Missing) {
             return true;  // nothing starts the program: there is nothing to switch off
         }
         if (!hasKey(lines, QStringLiteral("Exec"))) {
@@ -177,15 +267,37 @@ bool DesktopAutorun::writeEntry(const QString& programPath) {
     if (after == before) {
         return true;
     }
-    if (!QDir().mkpath(directory_)) {
+    if (!QDir().mkpath(QFileInfo(found.file).absolutePath())) {
         return false;
     }
-    QSaveFile file(path);
+    QSaveFile file(found.file);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
     file.write(after);
     return file.commit();
+}
+
+void DesktopAutorun::leftAlone(const QString& path, const QString& why) {
+    if (told_) {
+        return;
+    }
+    told_ = true;
+    notice_ = QCoreApplication::translate(
+                  "DesktopAutorun",
+                  "The autostart entry %1 was left alone: %2. Halvane does not change it, so "
+                  "\"Automatically load when Windows starts.\" has no effect until that entry "
+                  "is removed.")
+                  .arg(path, why);
+    const QByteArray line = QStringLiteral("halvane: the autostart entry %1 was left alone: %2\n")
+                                .arg(path, why)
+                                .toLocal8Bit();
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+}
+
+QString DesktopAutorun::takeNotice() {
+    return std::exchange(notice_, QString());
 }
 
 }  // namespace halvane::platform

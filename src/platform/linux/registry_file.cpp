@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -13,13 +14,14 @@
 namespace halvane::platform {
 
 using registry::Key;
-using registry::KeyMap;
+using registry::KeyTree;
 using registry::Value;
 
 namespace {
 
 constexpr std::uint32_t kKeySetValue = 0x0002;
 constexpr qsizetype kMaxKeyNameChars = 255;
+constexpr qsizetype kMaxKeyDepth = 512;  // as on Windows; a file may hold deeper keys
 constexpr qsizetype kMaxValueNameChars = 16383;
 
 const QString kLocalMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
@@ -40,7 +42,8 @@ std::optional<QStringList> keyPath(RegistryRoot root, const QString& path) {
     }
     QStringList result{kLocalMachine};
     for (const QString& part : path.split(u'\\', Qt::SkipEmptyParts)) {
-        if (part.size() > kMaxKeyNameChars || hasLineBreakOrZero(part)) {
+        if (part.size() > kMaxKeyNameChars || hasLineBreakOrZero(part) ||
+            result.size() > kMaxKeyDepth) {
             return std::nullopt;
         }
         result << part;
@@ -97,11 +100,10 @@ struct RegistryFile::Store {
                 return std::nullopt;
             }
         }
-        return file.modify([&](KeyMap& changing) {
+        return file.modify([&](KeyTree& changing) {
             bool changed = false;
             for (const PreparedWrite& write : writes) {
-                changed = registry::ensureKey(changing, write.keyPath)
-                              .put(write.name, write.type, write.data) ||
+                changed = changing.ensure(write.keyPath).put(write.name, write.type, write.data) ||
                           changed;
             }
             return changed;
@@ -116,10 +118,7 @@ struct RegistryFile::Store {
         return &it->second;
     }
 
-    Key* findKey(const QStringList& keyPathParts) {
-        const auto it = file.keys.find(registry::folded(keyPathParts));
-        return it == file.keys.end() ? nullptr : &it->second;
-    }
+    Key* findKey(const QStringList& keyPathParts) { return file.keys.find(keyPathParts); }
 
     RegistryKey addHandle(QStringList keyPathParts, std::uint32_t access) {
         const RegistryKey key = nextHandle++;
@@ -133,7 +132,7 @@ struct RegistryFile::Store {
             return addHandle(keyPathParts, access);  // the root itself always exists
         }
         const Key* found = findKey(keyPathParts);
-        return found == nullptr ? 0 : addHandle(found->path, access);
+        return found == nullptr ? 0 : addHandle(found->path(), access);
     }
 
     // The value as last read.
@@ -188,9 +187,9 @@ RegistryKey RegistryFile::createKey(RegistryRoot root, const QString& path, std:
         return existing;
     }
     QStringList spelling;
-    const auto failed = store_->file.modify([&](KeyMap& keys) {
+    const auto failed = store_->file.modify([&](KeyTree& keys) {
         const auto before = keys.size();
-        spelling = registry::ensureKey(keys, *parts).path;
+        spelling = keys.ensure(*parts).path();
         return keys.size() != before;
     });
     return failed ? 0 : store_->addHandle(spelling, access);
@@ -245,6 +244,10 @@ std::optional<RegistryWriteFailure> RegistryFile::setValues(
 
 void RegistryFile::closeKey(RegistryKey key) {
     store_->handles.erase(key);
+}
+
+QStringList RegistryFile::takeNotices() {
+    return std::exchange(store_->file.notices, {});
 }
 
 }  // namespace halvane::platform

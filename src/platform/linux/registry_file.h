@@ -26,9 +26,13 @@ namespace halvane::platform {
 //   own folder, and the link stays. Anything but a regular file there (a FIFO, a device, a
 //   folder) is never opened: it is left alone, one line on stderr says so, the registry is
 //   empty and changes are refused.
-// - A file that cannot be parsed is never overwritten: it is renamed to
-//   "<file>.corrupt-<yyyyMMdd-HHmmss>", one line on stderr says so, and the registry starts
-//   empty. A file that exists but cannot be read is left alone and changes are refused.
+// - A file that cannot be parsed (no registry file at all) is never overwritten: it is renamed
+//   to "<file>.corrupt-<yyyyMMdd-HHmmss>", one line on stderr and a notice say so, and the
+//   registry starts empty. A file with some lines that cannot be read keeps what the other
+//   lines hold: it is copied to that name as it is, written again without those lines, and one
+//   line on stderr and a notice say so. A file that exists but cannot be read is left alone
+//   and changes are refused.
+// - Reading takes time and memory in proportion to the file's length, however deep its keys.
 class RegistryFile final : public RegistryOperations {
   public:
     // What a change waits for before it counts as done.
@@ -61,6 +65,8 @@ class RegistryFile final : public RegistryOperations {
     // One lock, one read (when the file changed), one replacement of the file for all of them.
     std::optional<RegistryWriteFailure> setValues(
         RegistryRoot root, const std::vector<RegistryWrite>& writes) override;
+    // A damaged file set aside, or copied aside for its lines that could not be read.
+    QStringList takeNotices() override;
 
     // Largest value accepted by setValue, in bytes.
     static constexpr qsizetype kMaxValueBytes = 1024 * 1024;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,6 +25,11 @@ QString errorText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// What tells one content from another without keeping it.
+QByteArray fingerprint(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 }  // namespace
 
 FilePaths FileCache::target() const {
@@ -36,7 +43,7 @@ void FileCache::useEmpty() {
     writable = true;
 }
 
-void FileCache::useParsed(KeyMap parsed, const FileStamp& readStamp) {
+void FileCache::useParsed(KeyTree parsed, const FileStamp& readStamp) {
     keys = std::move(parsed);
     cacheValid = true;
     fileExists = true;
@@ -85,10 +92,61 @@ void FileCache::setAside(const QByteArray& bytes, const ParseError& error) {
         report(QStringLiteral("the settings file %1 is damaged (%2); it was kept as %3 and "
                               "the settings start from the defaults")
                    .arg(paths.path, describe(error), *aside));
+        notices << QCoreApplication::translate(
+                       "RegistryFile",
+                       "The settings file %1 could not be read (%2), so Halvane started with the "
+                       "default settings. The file was kept as %3.")
+                       .arg(paths.path, describe(error), *aside);
         useEmpty();
         return;
     }
     reportDamage(bytes, error, errorText(errno));
+}
+
+void FileCache::useReadOnly(KeyTree parsed, const FileStamp& readStamp, const QString& why,
+                            const QString& line) {
+    const bool told = reportedUnreadable;
+    useParsed(std::move(parsed), readStamp);
+    reportedUnreadable = told;
+    writable = false;
+    unusable = why;
+    if (!reportedUnreadable) {
+        reportedUnreadable = true;
+        report(line);
+    }
+}
+
+void FileCache::keepCopy(const QByteArray& bytes, KeyTree parsed, const SkippedLines& skipped,
+                         const FileStamp& readStamp) {
+    const std::optional<QString> aside = copyAside(target(), bytes, sync);
+    if (!aside) {
+        const QString why = errorText(errno);
+        useReadOnly(std::move(parsed), readStamp,
+                    QStringLiteral("it has lines that cannot be read (%1) and no copy of it can "
+                                   "be kept (%2)")
+                        .arg(describe(skipped), why),
+                    QStringLiteral("the settings file %1 has lines that cannot be read (%2) and "
+                                   "no copy of it can be kept (%3); what could be read is used "
+                                   "and changes are not saved")
+                        .arg(paths.path, describe(skipped), why));
+        return;
+    }
+    copiedDamage = fingerprint(bytes);
+    report(QStringLiteral("the settings file %1 has lines that cannot be read (%2); it was kept "
+                          "as %3, and the other settings were kept")
+               .arg(paths.path, describe(skipped), *aside));
+    notices << QCoreApplication::translate(
+                   "RegistryFile",
+                   "Some settings could not be read and were reset to their defaults (%1, %2). "
+                   "The original file was kept as %3.")
+                   .arg(paths.path, describe(skipped), *aside);
+    // The file holds what was read from now on: the same bad lines are not copied again.
+    FileStamp written;
+    if (replaceFile(target(), formatRegistryText(parsed), sync, &written) == 0) {
+        useParsed(std::move(parsed), written);
+    } else {
+        useParsed(std::move(parsed), readStamp);
+    }
 }
 
 void FileCache::reportDamage(const QByteArray& bytes, const ParseError& error, const QString& why) {
@@ -129,12 +187,31 @@ void FileCache::load(bool locked) {
             parseError = {0,
                           QStringLiteral("larger than %1 bytes").arg(RegistryFile::kMaxFileBytes)};
             break;
-        case ReadStatus::Ok:
-            if (auto parsed = parseRegistryText(bytes, parseError)) {
-                useParsed(std::move(*parsed), readStamp);
+        case ReadStatus::Ok: {
+            SkippedLines skipped;
+            if (auto parsed = parseRegistryText(bytes, parseError, &skipped)) {
+                // Content copied once already but not written again then: the next save tries.
+                if (skipped.count == 0 || copiedDamage == fingerprint(bytes)) {
+                    useParsed(std::move(*parsed), readStamp);
+                } else if (locked) {
+                    keepCopy(bytes, std::move(*parsed), skipped, readStamp);
+                } else if (FileLock lock(target().nativeLock); lock.held()) {
+                    load(true);  // it may have been repaired or copied aside meanwhile
+                } else {
+                    const QString why = errorText(lock.error());
+                    useReadOnly(std::move(*parsed), readStamp,
+                                QStringLiteral("it has lines that cannot be read (%1) and "
+                                               "cannot be locked (%2)")
+                                    .arg(describe(skipped), why),
+                                QStringLiteral("the settings file %1 has lines that cannot be "
+                                               "read (%2) and cannot be locked (%3); what could "
+                                               "be read is used and changes are not saved")
+                                    .arg(paths.path, describe(skipped), why));
+                }
                 return;
             }
             break;
+        }
     }
     if (locked) {
         setAside(bytes, parseError);
@@ -152,7 +229,7 @@ std::optional<RegistryWriteFailure> FileCache::failure(const QString& what, int 
     return RegistryWriteFailure{what, errorText(error)};
 }
 
-std::optional<RegistryWriteFailure> FileCache::modify(const std::function<bool(KeyMap&)>& apply) {
+std::optional<RegistryWriteFailure> FileCache::modify(const std::function<bool(KeyTree&)>& apply) {
     const FilePaths file = target();
     int statError = 0;
     if (stampOf(file.native, statError) && !isRegularFile(file.native)) {

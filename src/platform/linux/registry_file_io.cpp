@@ -205,14 +205,47 @@ int replaceFile(const FilePaths& paths, const QByteArray& bytes, bool sync, File
     return 0;
 }
 
-std::optional<QString> moveAside(const FilePaths& paths) {
+namespace {
+
+// "<file>.corrupt-<yyyyMMdd-HHmmss>", or with "-2", "-3", ... when that name is taken.
+QString asideName(const FilePaths& paths) {
     const QString base = paths.path + QStringLiteral(".corrupt-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = base;
-    for (int n = 2; QFileInfo::exists(aside); ++n) {
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) {
         aside = base + u'-' + QString::number(n);
     }
+    return aside;
+}
+
+}  // namespace
+
+std::optional<QString> moveAside(const FilePaths& paths) {
+    const QString aside = asideName(paths);
     if (::rename(paths.native.constData(), QFile::encodeName(aside).constData()) != 0) {
+        return std::nullopt;
+    }
+    return aside;
+}
+
+std::optional<QString> copyAside(const FilePaths& paths, const QByteArray& bytes, bool sync) {
+    const QString aside = asideName(paths);
+    const QByteArray native = QFile::encodeName(aside);
+    const int fd =
+        ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    int error = 0;
+    if (!writeAll(fd, bytes) || (sync && ::fdatasync(fd) != 0)) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(native.constData());
+        errno = error;
         return std::nullopt;
     }
     return aside;

@@ -68,6 +68,10 @@ int replaceFile(const FilePaths& paths, const QByteArray& bytes, bool sync,
 // taken): the new path, or nothing with errno set.
 std::optional<QString> moveAside(const FilePaths& paths);
 
+// Writes `bytes` into a new file of that name beside the file (mode 0600; with `sync`, flushed
+// to the disk), which stays as it is: the new path, or nothing with errno set.
+std::optional<QString> copyAside(const FilePaths& paths, const QByteArray& bytes, bool sync);
+
 // An exclusive flock held for the life of the object; released by the kernel if we die.
 class FileLock {
   public:

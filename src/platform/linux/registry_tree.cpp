@@ -1,5 +1,6 @@
 #include "platform/linux/registry_tree.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace halvane::platform::registry {
@@ -17,25 +18,34 @@ Value* Key::find(const QString& foldedName) {
     return it == positions.cend() ? nullptr : &values[*it];
 }
 
-bool Key::put(const QString& name, std::uint32_t type, const QByteArray& data) {
-    const QString folded = foldedName(name);
-    if (Value* value = find(folded)) {
+bool Key::put(const QString& valueName, std::uint32_t type, const QByteArray& data) {
+    const QString foldedValueName = foldedName(valueName);
+    if (Value* value = find(foldedValueName)) {
         if (value->holds(type, data)) {
             return false;
         }
         value->type = type;
         value->data = data;
     } else {
-        values.push_back(Value{name, folded, type, data});
+        values.push_back(Value{valueName, foldedValueName, type, data});
         if (values.size() == kIndexAbove + 1) {
             for (std::size_t i = 0; i < values.size(); ++i) {
                 positions.insert(values[i].folded, i);
             }
         } else if (values.size() > kIndexAbove + 1) {
-            positions.insert(folded, values.size() - 1);
+            positions.insert(foldedValueName, values.size() - 1);
         }
     }
     return true;
+}
+
+QStringList Key::path() const {
+    QStringList result;
+    for (const Key* key = this; key != nullptr; key = key->parent) {
+        result << key->name;
+    }
+    std::reverse(result.begin(), result.end());
+    return result;
 }
 
 QString foldedName(const QString& name) {
@@ -57,31 +67,59 @@ QString foldedName(const QString& name) {
     return lower;
 }
 
-QStringList folded(const QStringList& path) {
-    QStringList result;
-    result.reserve(path.size());
+Key* KeyTree::find(const QStringList& path) const {
+    Key* key = nullptr;
     for (const QString& part : path) {
-        result << foldedName(part);
+        key = byName_.value(ChildName{key, foldedName(part)}, nullptr);
+        if (key == nullptr) {
+            return nullptr;
+        }
     }
-    return result;
+    return key;
 }
 
-Key& ensureKey(KeyMap& keys, const QStringList& path) {
+Key& KeyTree::child(Key* parent, const QString& name) {
+    ChildName childName{parent, foldedName(name)};
+    if (Key* found = byName_.value(childName, nullptr)) {
+        return *found;
+    }
+    Key& key = keys_.emplace_back();
+    key.name = name;
+    key.folded = childName.folded;
+    key.parent = parent;
+    (parent == nullptr ? roots_ : parent->children).push_back(&key);
+    byName_.insert(childName, &key);
+    return key;
+}
+
+Key& KeyTree::ensure(const QStringList& path, Listing listing) {
     if (path.isEmpty()) {
         throw std::invalid_argument("a registry key's path starts with its root's name");
     }
-    QStringList foldedPath = folded(path);
-    if (const auto found = keys.find(foldedPath); found != keys.end()) {
-        return found->second;  // most keys asked for exist
+    Key* key = &child(nullptr, path.front());
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        const std::size_t before = keys_.size();
+        key = &child(key, path[i]);
+        // The bare root is never listed on the way to a key below it.
+        if (keys_.size() != before && listing == Listing::Made) {
+            key->listed = true;
+        }
     }
-    QStringList spelling = path;
-    if (path.size() > 2) {  // the bare root is never stored on the way
-        spelling = ensureKey(keys, path.mid(0, path.size() - 1)).path;
-        spelling << path.back();
-    }
-    Key& key = keys.try_emplace(std::move(foldedPath)).first->second;
-    key.path = std::move(spelling);
-    return key;
+    key->listed = true;
+    return *key;
+}
+
+void KeyTree::clear() {
+    byName_.clear();
+    roots_.clear();
+    keys_.clear();
+}
+
+std::vector<Key*> KeyTree::sortedChildren(const Key* parent) const {
+    std::vector<Key*> sorted = parent == nullptr ? roots_ : parent->children;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Key* a, const Key* b) { return a->folded < b->folded; });
+    return sorted;
 }
 
 }  // namespace halvane::platform::registry

@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/linux/private_folder.h"
+
 namespace halvane::platform {
 
 namespace {
@@ -21,20 +23,7 @@ constexpr qint64 kMaxRequestBytes = 1024;
 const QByteArray kRequest = QByteArrayLiteral("activate");
 const QByteArray kAnswer = QByteArrayLiteral("ok\n");
 
-// A folder that exists, is no symbolic link, belongs to this user and is closed to others.
-bool isPrivateFolder(const QString& path) {
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
-        return false;
-    }
-    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
-}
-
-// Opens the lock file without following a link planted in its place.
-int openLockFile(const QString& path) {
-    return ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
-                  0600);
-}
+const QString kLockName = QStringLiteral("halvane.lock");
 
 }  // namespace
 
@@ -53,8 +42,8 @@ QString SocketInstanceChannel::defaultFolder() {
         return fitsSocketAddress(QDir(folder).filePath(QStringLiteral("halvane.socket")));
     };
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime) &&
-        socketFits(runtime)) {
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) &&
+        PrivateFolder(runtime, PrivateFolder::Open::Existing).ok() && socketFits(runtime)) {
         return QDir::cleanPath(runtime);
     }
     const QString own = QStringLiteral("halvane-%1").arg(::geteuid());
@@ -63,21 +52,31 @@ QString SocketInstanceChannel::defaultFolder() {
 }
 
 QString SocketInstanceChannel::lockPath() const {
-    return QDir(folder_).filePath(QStringLiteral("halvane.lock"));
+    return QDir(folder_).filePath(kLockName);
 }
 
 QString SocketInstanceChannel::socketPath() const {
     return QDir(folder_).filePath(QStringLiteral("halvane.socket"));
 }
 
-bool SocketInstanceChannel::lockHeld() const {
-    const int fd = openLockFile(lockPath());
-    if (fd < 0) {
-        return false;
+SocketInstanceChannel::Lock SocketInstanceChannel::lockState() {
+    const PrivateFolder folder(folder_, PrivateFolder::Open::Existing);
+    if (folder.state() == PrivateFolder::State::Missing) {
+        return Lock::Free;  // the running instance makes the folder: none ran here
     }
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!folder.ok()) {
+        problem_ = folder.problem();
+        return Lock::Unsafe;
+    }
+    // Nothing is made here: a lock file that is not there is held by nobody.
+    const int fd = folder.openFile(kLockName, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return Lock::Free;
+    }
+    // A shared lock: testers never stand in each other's way, only the holder of the lock.
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
-    return held;
+    return held ? Lock::Held : Lock::Free;
 }
 
 InstanceChannel::Claim SocketInstanceChannel::claim() {
@@ -85,15 +84,12 @@ InstanceChannel::Claim SocketInstanceChannel::claim() {
         return Claim::Owned;
     }
     problem_.clear();
-    ::mkdir(QFile::encodeName(folder_).constData(), 0700);  // exists already in most cases
-    if (!isPrivateFolder(folder_)) {
-        problem_ = QStringLiteral(
-                       "the folder %1 for the one-instance lock is missing, a link, "
-                       "another user's or open to others")
-                       .arg(folder_);
+    const PrivateFolder folder(folder_, PrivateFolder::Open::Create);
+    if (!folder.ok()) {
+        problem_ = folder.problem();
         return Claim::Unavailable;
     }
-    const int fd = openLockFile(lockPath());
+    const int fd = folder.openFile(kLockName, O_RDWR | O_CREAT | O_NOCTTY);
     if (fd < 0) {
         problem_ = QStringLiteral("the lock file %1 cannot be opened: %2")
                        .arg(lockPath(), QString::fromLocal8Bit(std::strerror(errno)));

@@ -33,8 +33,16 @@ class SocketInstanceChannel final : public InstanceChannel {
     // Whether this process holds the lock.
     bool owned() const { return lockFd_ >= 0; }
 
-    // Whether some process holds the lock (tested without keeping it).
-    bool lockHeld() const;
+    enum class Lock {
+        Free,    // nobody holds it
+        Held,    // a running instance holds it
+        Unsafe,  // the folder is not one only this user may enter: problem() says why
+    };
+    // Whether some process holds the lock, tested without keeping it and without making
+    // anything: the folder is checked as claim() checks it, and nothing is opened in a folder
+    // that fails the check.
+    Lock lockState();
+    bool lockHeld() { return lockState() == Lock::Held; }
 
   private:
     QString lockPath() const;
