@@ -4,6 +4,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "widgets/readable_colours.h"
 
 namespace halvane {
 
@@ -61,6 +65,28 @@ LatchButton::LatchButton(const QString& caption, QWidget* parent) : QPushButton(
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(latchButtonFactory); });
     setCheckable(true);
+}
+
+QPalette LatchButton::pressedPalette(const QPalette& palette) {
+    QPalette pressed = palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor face = blend(palette.color(group, QPalette::Button),
+                                  palette.color(group, QPalette::Highlight), 0.4);
+        pressed.setColor(group, QPalette::Button, face);
+        pressed.setColor(group, QPalette::ButtonText,
+                         readableOn(palette.color(group, QPalette::ButtonText), face));
+    }
+    return pressed;
+}
+
+void LatchButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (isChecked() && isEnabled()) {
+        option.palette = pressedPalette(option.palette);
+    }
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 }  // namespace halvane
