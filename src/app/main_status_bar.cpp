@@ -70,13 +70,17 @@ void MainStatusBar::fitToFont() {
     for (int i = 0; i < 8; ++i) {
         QLabel* panel = panels[static_cast<std::size_t>(i)];
         panel->setFont(small);
+        // What the label needs for each text, with its frame and the indent a framed label gets.
+        const QString shown = panel->text();
         int needed = 0;
-        for (const QString& text : widestTexts(i, panel->text())) {
-            needed = std::max(needed, metrics.horizontalAdvance(text));
+        for (const QString& text : widestTexts(i, shown)) {
+            panel->setText(text);
+            needed = std::max(needed, panel->sizeHint().width());
         }
+        panel->setText(shown);
         // Fixed in both directions: the panels change their text every second, and a label
         // whose size may follow its text asks the whole window to lay itself out again.
-        panel->setFixedWidth(std::max(kWidths[i], needed + 2 * panel->frameWidth() + 2));
+        panel->setFixedWidth(std::max(kWidths[i], needed));
         panel->setFixedHeight(metrics.height() + 2 * panel->frameWidth() + 2);
     }
 }

@@ -112,6 +112,9 @@ void MainWindow::buildWindow() {
     auto* right = new QVBoxLayout;
     ui_.tabs = new QTabWidget;
     ui_.tabs->setObjectName(QStringLiteral("tabs"));
+    // Every tab's caption shows whole: with a larger font the window grows instead.
+    ui_.tabs->setElideMode(Qt::ElideNone);
+    ui_.tabs->setUsesScrollButtons(false);
     ui_.countdownTab = new CountdownTab;
     ui_.dateTimerTab = new DateTimerTab;
     ui_.cpuTimerTab = new CpuTimerTab;
@@ -147,6 +150,7 @@ void MainWindow::fitToContent() {
     // The window keeps its size at the reference font, but grows by what the desktop's note
     // needs, and with a larger font as far as the controls need.
     fitPending_ = false;
+    layout()->invalidate();  // what the controls need now, not what they needed before
     const QSize size(kWidth, kHeight + ui_.optionsTab->desktopNoteHeight());
     const bool largerFont = fontScale(font()) > 1.0;
     setFixedSize(largerFont ? size.expandedTo(layout()->totalMinimumSize()) : size);

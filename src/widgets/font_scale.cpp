@@ -31,7 +31,7 @@ constexpr const char* kMayClip = "halvaneMayClip";
 
 // The width a control needs to show its text whole; 0 for one without a text of one line.
 int textWidth(const QWidget& widget) {
-    if (widget.property(kMayClip).toBool()) {
+    if (mayClip(widget)) {
         return 0;
     }
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
@@ -89,6 +89,10 @@ QFont scaledFont(const QFont& base, double referencePoints) {
 
 void letClip(QWidget& widget) {
     widget.setProperty(kMayClip, true);
+}
+
+bool mayClip(const QWidget& widget) {
+    return widget.property(kMayClip).toBool();
 }
 
 void fitToFont(QWidget& window, QSize referenceSize, double referencePoints) {

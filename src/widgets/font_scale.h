@@ -30,5 +30,6 @@ void fitToFont(QWidget& window, QSize referenceSize, double referencePoints);
 // Marks a text that is cut on purpose (a rule drawn as a run of dashes): fitToFont leaves its
 // width alone.
 void letClip(QWidget& widget);
+bool mayClip(const QWidget& widget);
 
 }  // namespace halvane

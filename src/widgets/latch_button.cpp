@@ -1,5 +1,7 @@
 #include "widgets/latch_button.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
 
 #include <QAccessible>
@@ -70,8 +72,16 @@ LatchButton::LatchButton(const QString& caption, QWidget* parent) : QPushButton(
 QPalette LatchButton::pressedPalette(const QPalette& palette) {
     QPalette pressed = palette;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor face = blend(palette.color(group, QPalette::Button),
-                                  palette.color(group, QPalette::Highlight), 0.4);
+        // A third of the way to the highlight, or further where the two lie close (dark
+        // palettes): far enough to tell the faces apart at a glance.
+        const QColor button = palette.color(group, QPalette::Button);
+        const QColor highlight = palette.color(group, QPalette::Highlight);
+        const int distance = std::abs(button.red() - highlight.red()) +
+                             std::abs(button.green() - highlight.green()) +
+                             std::abs(button.blue() - highlight.blue());
+        constexpr int kApart = 100;  // the summed difference of the channels to reach
+        const double share = distance == 0 ? 0.0 : std::clamp(double(kApart) / distance, 0.35, 0.8);
+        const QColor face = blend(button, highlight, share);
         pressed.setColor(group, QPalette::Button, face);
         pressed.setColor(group, QPalette::ButtonText,
                          readableOn(palette.color(group, QPalette::ButtonText), face));

@@ -66,10 +66,11 @@ class DesktopLook:
                       "color_scheme_path=/usr/share/qt6ct/colors/darker.conf"]
         else:
             lines += ["custom_palette=false"]
-        if self.font_size is not None:
-            face = f"Sans Serif,{self.font_size:g},-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
-            fixed = f"Monospace,{self.font_size:g},-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
-            lines += ["", "[Fonts]", f'general="{face}"', f'fixed="{fixed}"']
+        # qt6ct's own default face is larger than Qt's: Qt's 9 points unless a size is asked.
+        size = self.font_size if self.font_size is not None else 9
+        face = f"Sans Serif,{size:g},-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+        fixed = f"Monospace,{size:g},-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+        lines += ["", "[Fonts]", f'general="{face}"', f'fixed="{fixed}"']
         with open(os.path.join(folder, "qt6ct.conf"), "w", encoding="utf-8") as out:
             out.write("\n".join(lines) + "\n")
         env["QT_QPA_PLATFORMTHEME"] = "qt6ct"
