@@ -52,7 +52,8 @@ TEST(ShownForms, TheStatusBarAndTheDatePickersAgreeInEveryLocale) {
         window.statusBarUpdater().catchUp();
         const QString date = ui.statusBar->panels[1]->text();
         const QString time = ui.statusBar->panels[3]->text();
-        EXPECT_TRUE(QDate::fromString(date, QStringLiteral("dd.MM.yyyy")).isValid()) << date.toStdString();
+        EXPECT_TRUE(QDate::fromString(date, QStringLiteral("dd.MM.yyyy")).isValid())
+            << date.toStdString();
         const QTime read = locale.toTime(time, ui.dateTimerTab->time->displayFormat());
         ASSERT_TRUE(read.isValid()) << time.toStdString();
         EXPECT_EQ(time, shownTimeWithSeconds(read));
