@@ -4,14 +4,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "widgets/shown_time.h"
+
 namespace halvane {
 
 DateTimerTab::DateTimerTab(QWidget* parent)
     : TriggerTab("dateTimer", "Timer of system time", parent) {
     auto* group = new QGroupBox(QStringLiteral("Timer of system time"));
     time = named(new QTimeEdit, "dateTimerTime");
-    time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    // The locale's forms, as the status bar's time and every other moment the windows show.
+    time->setDisplayFormat(shownTimeWithSecondsFormat());
     date = named(new QDateEdit(QDate::currentDate()), "dateTimerDate");
+    date->setDisplayFormat(shownDateFormat());
     date->setCalendarPopup(true);
     auto* timeLabel = new QLabel(QStringLiteral("Time"));
     timeLabel->setBuddy(time);

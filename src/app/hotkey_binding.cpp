@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "actions/drive_selectors.h"
@@ -53,6 +54,10 @@ QString HotkeyBinding::rowNotice(int row) const {
     if (!ui.hotkeyEdits.at(r)->hint().isEmpty()) {
         return ui.hotkeyEdits.at(r)->hint();
     }
+    // What the live combination meets says nothing of an edited one.
+    if (ui.hotkeyEdits.at(r)->value() != liveWords_.at(r)) {
+        return notAppliedNotice();
+    }
     const HotkeyNotice& notice = hotkeys_.notice(row);
     // Desktops that hand out keys themselves say so below the rows; beside a row they tell
     // what they gave, or that they took nothing.
@@ -83,6 +88,11 @@ QString HotkeyBinding::rowNotice(int row) const {
     return {};
 }
 
+QString HotkeyBinding::notAppliedNotice() {
+    return QCoreApplication::translate("HotkeyBinding", "Not applied yet",
+                                       "beside a hotkey field changed since the last Apply");
+}
+
 void HotkeyBinding::setRowNoticeListener(
     std::function<void(int row, const QString& notice)> listener) {
     noticeListener_ = std::move(listener);
@@ -90,11 +100,15 @@ void HotkeyBinding::setRowNoticeListener(
 
 void HotkeyBinding::noticeChanged(int row) {
     const QString notice = rowNotice(row);
+    QString& shown = shownNotices_.at(static_cast<std::size_t>(row));
+    if (notice == shown) {
+        return;
+    }
+    shown = notice;
     if (!window_.isNull()) {
         const auto r = static_cast<std::size_t>(row);
         OptionsTab& ui = *window_->controls().optionsTab;
-        ui.hotkeyNotices.at(r)->setText(notice);
-        ui.hotkeyNotices.at(r)->setVisible(!notice.isEmpty() && !ui.hotkeyEdits.at(r)->isHidden());
+        ui.showHotkeyNotice(row, notice, notice != notAppliedNotice());
         // The editor tells it too, to whoever reaches the editor first.
         ui.hotkeyEdits.at(r)->setAccessibleDescription(notice);
     }
@@ -152,7 +166,12 @@ void HotkeyBinding::registerAllHotkeys(MainWindow& window) {
         words[static_cast<std::size_t>(row)] =
             window.controls().optionsTab->hotkeyEdits[static_cast<std::size_t>(row)]->value();
     }
+    liveWords_ = words;
     hotkeys_.RegisterAllHotkeys(words);
+    // The rows whose editors were ahead of the live words are not any more.
+    for (int row = 0; row < kHotkeyRows; ++row) {
+        noticeChanged(row);
+    }
 }
 
 void HotkeyBinding::bind(MainWindow& window) {
@@ -172,6 +191,8 @@ void HotkeyBinding::bind(MainWindow& window) {
         connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::editingEnded,
                                                 [this] { editingEnded(); }));
         connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::hintChanged,
+                                                [this, row] { noticeChanged(row); }));
+        connections_.push_back(QObject::connect(ui.hotkeyEdits[r], &HotkeyEdit::valueChanged,
                                                 [this, row] { noticeChanged(row); }));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -28,9 +29,12 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
     void validateDriveLists(MainWindow& window) override;
     void registerAllHotkeys(MainWindow& window) override;
 
-    // What a row says beside its editor: why its combination is not held, or why the editor
-    // refused what was typed; empty when all is well.
+    // What a row says beside its editor: why the editor refused what was typed; that its
+    // combination is not the live one until Apply; why the live one is not held; empty when all
+    // is well.
     QString rowNotice(int row) const;
+    // The notice of an editor whose combination differs from the one Apply made live.
+    static QString notAppliedNotice();
     // Told of the row whose notice changed.
     void setRowNoticeListener(std::function<void(int row, const QString& notice)> listener);
 
@@ -48,6 +52,8 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
     QPointer<MainWindow> window_;
     std::vector<QMetaObject::Connection> connections_;
     std::function<void(int, const QString&)> noticeListener_;
+    HotkeyWords liveWords_{};  // what the rows held at the last registration
+    std::array<QString, kHotkeyRows> shownNotices_{};
 };
 
 }  // namespace halvane

@@ -10,6 +10,7 @@
 
 #include "app/app_icon.h"
 #include "settings/settings_table.h"
+#include "widgets/font_scale.h"
 
 namespace halvane {
 
@@ -47,10 +48,6 @@ MainWindow::MainWindow(ActionExecutor& executor, settings::SettingsStorage* stor
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // A compact face, so the captions fit the window's fixed size and the panels' widths.
-    QFont compact = font();
-    compact.setPointSize(9);
-    setFont(compact);
 
     // The trigger timers lead to an action: precise timers, which Qt never moves to align them
     // with other wake-ups, so a count of N seconds fires N seconds after Start, never earlier.
@@ -118,6 +115,9 @@ void MainWindow::buildWindow() {
     // The tab bar takes the focus; the frame around it is no stop of its own (on the
     // accessibility bus it was a focusable object without a name).
     ui_.tabs->setFocusPolicy(Qt::NoFocus);
+    // Every tab's caption shows whole: with a larger font the window grows instead.
+    ui_.tabs->setElideMode(Qt::ElideNone);
+    ui_.tabs->setUsesScrollButtons(false);
     ui_.countdownTab = new CountdownTab;
     ui_.dateTimerTab = new DateTimerTab;
     ui_.cpuTimerTab = new CpuTimerTab;
@@ -126,12 +126,7 @@ void MainWindow::buildWindow() {
     ui_.tabs->addTab(ui_.dateTimerTab, QStringLiteral("Timer of system time"));
     ui_.tabs->addTab(ui_.cpuTimerTab, QStringLiteral("CPU Timer"));
     ui_.tabs->addTab(ui_.optionsTab, QStringLiteral("Options"));
-    // The window keeps its size, but grows by what the desktop's note needs.
-    const auto fitDesktopNote = [this] {
-        setFixedSize(kWidth, kHeight + ui_.optionsTab->desktopNoteHeight());
-    };
-    connect(ui_.optionsTab, &OptionsTab::desktopNoteChanged, this, fitDesktopNote);
-    fitDesktopNote();
+    connect(ui_.optionsTab, &OptionsTab::desktopNoteChanged, this, &MainWindow::fitToContent);
     right->addWidget(ui_.tabs);
 
     auto* buttons = new QHBoxLayout;
@@ -152,6 +147,17 @@ void MainWindow::buildWindow() {
     setStatusBar(ui_.statusBar);
     // Every control starts at its default; what is stored comes on top at the end of creation.
     showSettings(settings::defaultSettings());
+    fitToContent();
+}
+
+void MainWindow::fitToContent() {
+    // The window keeps its size at the reference font, but grows by what the desktop's note
+    // needs, and with a larger font as far as the controls need.
+    fitPending_ = false;
+    layout()->invalidate();  // what the controls need now, not what they needed before
+    const QSize size(kWidth, kHeight + ui_.optionsTab->desktopNoteHeight());
+    const bool largerFont = fontScale(font()) > 1.0;
+    setFixedSize(largerFont ? size.expandedTo(layout()->totalMinimumSize()) : size);
 }
 
 void MainWindow::buildMenu() {
@@ -324,6 +330,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) &&
+        !fitPending_) {
+        // Once every control has taken the new font.
+        fitPending_ = true;
+        QTimer::singleShot(0, this, &MainWindow::fitToContent);
+    }
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
         // Minimising hides the window to the notification area instead.
         setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -154,6 +154,8 @@ class MainWindow : public QMainWindow, public TriggerHost {
   private:
     void buildWindow();
     void buildMenu();
+    // The fixed size, grown where the content needs more (a larger font, the desktop's note).
+    void fitToContent();
     void connectHandlers();
     void connectHelpCommands();
     void openTarget(const QString& target);
@@ -172,6 +174,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     std::unique_ptr<Countdown> countdown_;
     std::unique_ptr<DateTimer> dateTimer_;
     std::unique_ptr<CpuIdleTimer> cpuIdleTimer_;
+    bool fitPending_ = false;  // a fit to the content waits in the event queue
     std::unique_ptr<StatusBarUpdater> statusBarUpdater_;
     bool realClose_ = false;
     bool placed_ = false;

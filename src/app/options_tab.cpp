@@ -1,13 +1,22 @@
 #include "app/options_tab.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
 #include "app/trigger_tab.h"
+#include "widgets/readable_colours.h"
 
 namespace halvane {
+
+namespace {
+
+// Set on a notice that warns (a refused or unheld combination), unset on one that only informs.
+constexpr const char* kWarningProperty = "warning";
+
+}  // namespace
 
 OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
     auto* preferences = new QGroupBox(QStringLiteral("Programm preferences "));
@@ -39,9 +48,7 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
         hotkeyNotices[k] = new QLabel;
         hotkeyNotices[k]->setObjectName(QStringLiteral("hotkeyNotice%1").arg(i + 1));
         hotkeyNotices[k]->setTextFormat(Qt::PlainText);
-        QPalette warning = hotkeyNotices[k]->palette();
-        warning.setColor(QPalette::WindowText, QColor(0xA0, 0x1C, 0x1C));
-        hotkeyNotices[k]->setPalette(warning);
+        hotkeyNotices[k]->setProperty(kWarningProperty, true);
         hotkeyNotices[k]->hide();
         hkLayout->addWidget(hotkeyBoxes[k], i, 0);
         hkLayout->addWidget(hotkeyEdits[k], i, 1);
@@ -79,6 +86,35 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
     grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(hotkeys, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);
+    colourNotices();
+}
+
+void OptionsTab::showHotkeyNotice(int row, const QString& text, bool warning) {
+    QLabel* notice = hotkeyNotices.at(static_cast<std::size_t>(row));
+    notice->setText(text);
+    notice->setProperty(kWarningProperty, warning);
+    notice->setVisible(!text.isEmpty() &&
+                       !hotkeyEdits.at(static_cast<std::size_t>(row))->isHidden());
+    colourNotices();
+}
+
+void OptionsTab::colourNotices() {
+    const QPalette& own = palette();
+    const QColor warning = warningTextColour(own);
+    for (QLabel* notice : hotkeyNotices) {
+        QPalette p = notice->palette();
+        p.setColor(QPalette::WindowText, notice->property(kWarningProperty).toBool()
+                                             ? warning
+                                             : own.color(QPalette::WindowText));
+        notice->setPalette(p);
+    }
+}
+
+void OptionsTab::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        colourNotices();
+    }
+    QWidget::changeEvent(event);
 }
 
 void OptionsTab::addDesktopNote(const QString& line) {

@@ -24,9 +24,18 @@ class OptionsTab : public QWidget {
     void addDesktopNote(const QString& line);
     // The height the desktop note needs at the tab's width; 0 while it is hidden.
     int desktopNoteHeight() const;
+    // Shows a row's notice beside its editor (hides it when empty): a warning in the warning
+    // colour, anything else in the window's text colour.
+    void showHotkeyNotice(int row, const QString& text, bool warning);
 
   signals:
     void desktopNoteChanged();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void colourNotices();
 
   public:
     QCheckBox* autorunBox = nullptr;     // "Automatically load when Windows starts."
@@ -36,7 +45,8 @@ class OptionsTab : public QWidget {
     QCheckBox* warningBox = nullptr;     // "Show warning window before action."
     std::array<QCheckBox*, settings::kHotkeyRows> hotkeyBoxes{};  // ticked: the row is taken
     std::array<HotkeyEdit*, settings::kHotkeyRows> hotkeyEdits{};
-    // Beside each editor, shown while its row holds no combination or refused what was typed.
+    // Beside each editor, shown while its row holds no combination, refused what was typed, or
+    // holds one that is not applied yet.
     std::array<QLabel*, settings::kHotkeyRows> hotkeyNotices{};
     // Below the rows: what this desktop does not let the program do; hidden where it lets it.
     QLabel* desktopNote = nullptr;

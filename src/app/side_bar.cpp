@@ -5,6 +5,9 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include "widgets/font_scale.h"
+#include "widgets/readable_colours.h"
+
 namespace halvane {
 
 namespace {
@@ -22,28 +25,58 @@ void fill(QWidget* widget, QColor color) {
     widget->setPalette(p);
 }
 
-QLabel* arrow(QWidget* parent, const char* name, const QString& glyph, int x, int y) {
+QLabel* arrow(QWidget* parent, const char* name, const QString& glyph) {
     auto* label = named(new QLabel(glyph, parent), name);
-    label->setGeometry(x, y, 16, 18);
     label->setAccessibleName(QStringLiteral("arrow"));
     return label;
 }
 
-QLabel* area(QWidget* parent, const char* name, QRect geometry, QColor color) {
-    auto* label = named(new QLabel(parent), name);
-    label->setGeometry(geometry);
-    fill(label, color);
-    return label;
+constexpr int kWidth = 175;
+constexpr int kHelpBodyHeight = 65;
+constexpr int kQuickStartHeight = 141;
+constexpr int kQuickStartCollapsedHeight = 22;
+
+// The side bar's colours for a palette: in a light one those it was drawn with from the start;
+// in a dark one the same kinds of surface made from the palette's window, base and highlight
+// colours, with links and arrows readable on them.
+SideBarColours coloursFor(const QPalette& palette) {
+    SideBarColours c;
+    if (!isDarkPalette(palette)) {
+        c.background = QColor(0xEE, 0xF3, 0xFB);
+        c.header = QColor(0xD6, 0xE4, 0xF7);
+        c.frame = QColor(0xB4, 0xC8, 0xE8);
+        c.body = QColor(0xF7, 0xFA, 0xFF);
+        c.panel = QColor(0x75, 0x98, 0xE3);
+        c.arrow = palette.color(QPalette::WindowText);
+        c.link = c.headerLink = LinkButton::plainColor();
+        c.linkHover = c.headerHover = LinkButton::hoverColor();
+        return c;
+    }
+    const QColor window = palette.color(QPalette::Window);
+    const QColor accent = palette.color(QPalette::Highlight);
+    c.background = blend(window, accent, 0.06);
+    c.header = blend(window, accent, 0.3);
+    c.frame = blend(window, accent, 0.45);
+    c.body = blend(palette.color(QPalette::Base), accent, 0.04);
+    c.panel = blend(window, accent, 0.6);
+    c.arrow = readableOn(palette.color(QPalette::WindowText), c.header);
+    // The light blue of the pointer over a link reads on dark surfaces; under the pointer it
+    // lightens further.
+    c.link = readableOn(LinkButton::hoverColor(), c.body);
+    c.linkHover = readableOn(blend(c.link, Qt::white, 0.5), c.body);
+    c.headerLink = readableOn(LinkButton::hoverColor(), c.header);
+    c.headerHover = readableOn(blend(c.headerLink, Qt::white, 0.5), c.header);
+    return c;
 }
 
 }  // namespace
 
 SideBar::SideBar(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("sideBar"));
-    setFixedWidth(175);
-    fill(this, QColor(0xEE, 0xF3, 0xFB));
     buildHelpSection();
     buildQuickStartSection();
+    fitToFont();
+    applyColours();
 
     connect(helpHeader, &QPushButton::clicked, this, &SideBar::toggleHelp);
     connect(quickStartHeader, &QPushButton::clicked, this, &SideBar::toggleQuickStart);
@@ -56,69 +89,71 @@ SideBar::SideBar(QWidget* parent) : QLabel(parent) {
     }
 }
 
+void SideBar::place(QWidget* widget, QRect reference, double points) {
+    places_.push_back({widget, reference, points});
+}
+
 void SideBar::buildHelpSection() {
-    helpHeaderPicture =
-        area(this, "helpHeaderPicture", QRect(7, 8, 161, 22), QColor(0xD6, 0xE4, 0xF7));
+    helpHeaderPicture = named(new QLabel(this), "helpHeaderPicture");
+    place(helpHeaderPicture, QRect(7, 8, 161, 22));
     helpHeaderPicture->lower();
     helpHeader = named(new LinkButton(QStringLiteral(" Help"), LinkButton::Style::Header, this),
                        "helpHeader");
-    helpHeader->setGeometry(8, 9, 140, 20);
-    helpExpandedArrow = arrow(this, "helpExpandedArrow", QStringLiteral("\u25B4"), 150, 10);
-    helpCollapsedArrow = arrow(this, "helpCollapsedArrow", QStringLiteral("\u25BE"), 150, 10);
+    place(helpHeader, QRect(8, 9, 140, 20), kHeaderPoints);
+    helpExpandedArrow = arrow(this, "helpExpandedArrow", QStringLiteral("\u25B4"));
+    helpCollapsedArrow = arrow(this, "helpCollapsedArrow", QStringLiteral("\u25BE"));
     for (QLabel* header : {helpExpandedArrow, helpCollapsedArrow}) {
+        place(header, QRect(150, 10, 16, 18), kWindowPoints);
         // Clicks reach the header picture below.
         header->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    helpBodyFrame = area(this, "helpBodyFrame", QRect(6, 32, 162, 66), QColor(0xB4, 0xC8, 0xE8));
-    helpBody = area(this, "helpBody", QRect(7, 32, 161, 65), QColor(0xF7, 0xFA, 0xFF));
+    helpBodyFrame = named(new QLabel(this), "helpBodyFrame");
+    place(helpBodyFrame, QRect(6, 32, 162, kHelpBodyHeight + 1));
+    helpBody = named(new QLabel(this), "helpBody");
+    place(helpBody, QRect(7, 32, 161, kHelpBodyHeight));
     contextHelpButton =
         named(new PictureButton(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion),
                                 QSize(44, 48), QStringLiteral("Help for this tab"), this),
               "contextHelpButton");
     // Icon and links a few pixels left of where a narrower face would put them (17 and 66), so
     // that "About programm..." ends inside the body.
-    contextHelpButton->move(13, 39);
+    place(contextHelpButton, QRect(13, 39, 44, 48));
     static const char* const captions[4] = {"Reference", "About programm...", "Support",
                                             "Check Updates"};
     static const char* const names[4] = {"referenceLink", "aboutLink", "supportLink",
                                          "updatesLink"};
     static const int tops[4] = {36, 50, 64, 77};
-    QFont linkFont;  // 8 points
-    linkFont.setPixelSize(11);
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         helpLinks[k] =
             named(new LinkButton(QString::fromLatin1(captions[i]), LinkButton::Style::Link, this),
                   names[i]);
-        helpLinks[k]->setFont(linkFont);
-        helpLinks[k]->setGeometry(60, tops[i], 108, 14);
+        place(helpLinks[k], QRect(60, tops[i], 108, 14), kHelpLinkPoints);
     }
 }
 
 void SideBar::buildQuickStartSection() {
     // A panel whose top follows the Help section.
     quickStartPanel = named(new QWidget(this), "quickStartPanel");
-    quickStartPanel->setGeometry(7, 112, 161, 141);
-    fill(quickStartPanel, QColor(0x75, 0x98, 0xE3));
-    quickStartHeaderPicture = area(quickStartPanel, "quickStartHeaderPicture", QRect(0, 0, 161, 22),
-                                   QColor(0xD6, 0xE4, 0xF7));
+    place(quickStartPanel, QRect(7, 112, 161, kQuickStartHeight));
+    quickStartHeaderPicture = named(new QLabel(quickStartPanel), "quickStartHeaderPicture");
+    place(quickStartHeaderPicture, QRect(0, 0, 161, 22));
     quickStartHeader = named(new LinkButton(QStringLiteral(" Quick start, to sleep"),
                                             LinkButton::Style::Header, quickStartPanel),
                              "quickStartHeader");
-    quickStartHeader->setGeometry(1, 1, 151, 20);
+    place(quickStartHeader, QRect(1, 1, 151, 20), kHeaderPoints);
     quickStartExpandedArrow =
         named(new QLabel(QStringLiteral("\u25B4"), quickStartPanel), "quickStartExpandedArrow");
-    quickStartExpandedArrow->setGeometry(144, 2, 16, 18);
+    place(quickStartExpandedArrow, QRect(144, 2, 16, 18), kWindowPoints);
     quickStartCollapsedArrow =
         named(new QLabel(QStringLiteral("\u25BE"), quickStartPanel), "quickStartCollapsedArrow");
-    quickStartCollapsedArrow->setGeometry(144, 2, 16, 18);
-    quickStartBody =
-        area(quickStartPanel, "quickStartBody", QRect(1, 23, 159, 117), QColor(0xF7, 0xFA, 0xFF));
+    place(quickStartCollapsedArrow, QRect(144, 2, 16, 18), kWindowPoints);
+    quickStartBody = named(new QLabel(quickStartPanel), "quickStartBody");
+    place(quickStartBody, QRect(1, 23, 159, 117));
     quickStartBottomLine = named(new QLabel(quickStartPanel), "quickStartBottomLine");
-    quickStartBottomLine->setGeometry(1, 139, 159, 1);
+    place(quickStartBottomLine, QRect(1, 139, 159, 1));
     quickStartIcon = named(new QLabel(quickStartPanel), "quickStartIcon");
-    quickStartIcon->setPixmap(QPixmap(QStringLiteral(":/halvane.png")).scaled(24, 24));
-    quickStartIcon->setGeometry(6, 28, 24, 24);
+    place(quickStartIcon, QRect(6, 28, 24, 24));
     static const char* const presets[6] = {"in 15 minuts", "in 30 minuts", "in 1 hour",
                                            "in 2 hours",   "in 3 hours",   "in 4 hours"};
     for (int i = 0; i < 6; ++i) {
@@ -126,8 +161,100 @@ void SideBar::buildQuickStartSection() {
         quickStartLinks[k] = new LinkButton(QString::fromLatin1(presets[i]),
                                             LinkButton::Style::Link, quickStartPanel);
         quickStartLinks[k]->setObjectName(QStringLiteral("quickStartLink%1").arg(i + 1));
-        quickStartLinks[k]->setGeometry(36, 26 + i * 18, 118, 17);
+        place(quickStartLinks[k], QRect(36, 26 + i * 18, 118, 17), kWindowPoints);
     }
+}
+
+void SideBar::fitToFont() {
+    const QFont base = sourceFont();
+    scale_ = fontScale(base);
+    setFixedWidth(scaled(kWidth, scale_));
+    for (const Place& p : places_) {
+        if (p.points > 0) {
+            QFont font = scaledFont(base, p.points);
+            font.setBold(p.points == kHeaderPoints);
+            p.widget->setFont(font);
+        }
+        QRect rect = scaled(p.reference, scale_);
+        // A text a little wider than its place at this size still shows whole.
+        if (qobject_cast<LinkButton*>(p.widget) != nullptr) {
+            rect.setWidth(std::max(rect.width(), p.widget->sizeHint().width()));
+        }
+        if (auto* picture = qobject_cast<PictureButton*>(p.widget)) {
+            picture->setFixedSize(rect.size());
+            picture->setIconSize(rect.size());
+        }
+        p.widget->setGeometry(rect);
+    }
+    quickStartIcon->setPixmap(
+        QPixmap(QStringLiteral(":/halvane.png")).scaled(quickStartIcon->size()));
+    // The sections keep their state at the new size.
+    setHelpExpanded(helpExpanded());
+    setQuickStartExpanded(quickStartExpanded());
+    layOut();
+}
+
+QFont SideBar::sourceFont() const {
+    return parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this);
+}
+
+QPalette SideBar::sourcePalette() const {
+    return parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette(this);
+}
+
+void SideBar::applyColours() {
+    colours_ = coloursFor(sourcePalette());
+    fill(this, colours_.background);
+    for (QWidget* header :
+         std::initializer_list<QWidget*>{helpHeaderPicture, quickStartHeaderPicture}) {
+        fill(header, colours_.header);
+    }
+    fill(helpBodyFrame, colours_.frame);
+    fill(quickStartPanel, colours_.panel);
+    fill(helpBody, colours_.body);
+    fill(quickStartBody, colours_.body);
+    for (QLabel* arrow : {helpExpandedArrow, helpCollapsedArrow, quickStartExpandedArrow,
+                          quickStartCollapsedArrow}) {
+        QPalette p = arrow->palette();
+        p.setColor(QPalette::WindowText, colours_.arrow);
+        arrow->setPalette(p);
+    }
+    for (LinkButton* header : {helpHeader, quickStartHeader}) {
+        header->setColours(colours_.headerLink, colours_.headerHover);
+    }
+    for (LinkButton* link : helpLinks) {
+        link->setColours(colours_.link, colours_.linkHover);
+    }
+    for (LinkButton* link : quickStartLinks) {
+        link->setColours(colours_.link, colours_.linkHover);
+    }
+}
+
+void SideBar::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (adjusting_) {
+        return;  // the side bar's own changes of its palette
+    }
+    adjusting_ = true;
+    switch (event->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::ParentChange:
+            if (coloursFor(sourcePalette()) != colours_) {
+                applyColours();
+            }
+            if (event->type() != QEvent::ParentChange) {
+                break;
+            }
+            [[fallthrough]];
+        case QEvent::FontChange:
+        case QEvent::ApplicationFontChange:
+            fitToFont();
+            break;
+        default:
+            break;
+    }
+    adjusting_ = false;
 }
 
 bool SideBar::helpExpanded() const {
@@ -142,8 +269,8 @@ void SideBar::setHelpExpanded(bool expanded) {
         link->setVisible(expanded);
     }
     if (expanded) {
-        helpBody->resize(helpBody->width(), 65);
-        helpBodyFrame->resize(helpBodyFrame->width(), 66);
+        helpBody->resize(helpBody->width(), scaled(kHelpBodyHeight, scale_));
+        helpBodyFrame->resize(helpBodyFrame->width(), scaled(kHelpBodyHeight + 1, scale_));
     }
     helpExpandedArrow->setVisible(expanded);
     helpCollapsedArrow->setVisible(!expanded);
@@ -163,11 +290,12 @@ void SideBar::setQuickStartExpanded(bool expanded) {
     }
     quickStartExpandedArrow->setVisible(expanded);
     quickStartCollapsedArrow->setVisible(!expanded);
-    quickStartPanel->setFixedHeight(expanded ? 141 : 22);
+    quickStartPanel->setFixedHeight(
+        scaled(expanded ? kQuickStartHeight : kQuickStartCollapsedHeight, scale_));
 }
 
 void SideBar::layOut() {
-    const int top = helpBody->y() + 15 + (helpExpanded() ? helpBody->height() : 0);
+    const int top = helpBody->y() + scaled(15, scale_) + (helpExpanded() ? helpBody->height() : 0);
     quickStartPanel->move(quickStartPanel->x(), top);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include <QLabel>
 
@@ -8,6 +9,13 @@
 #include "widgets/picture_button.h"
 
 namespace halvane {
+
+// The side bar's colours (see SideBar::colours()).
+struct SideBarColours {
+    QColor background, header, frame, body, panel, arrow;
+    QColor link, linkHover, headerLink, headerHover;
+    bool operator==(const SideBarColours&) const = default;
+};
 
 // The main window's left column: the Help section (header, context-help icon, four links) and
 // below it the Quick-start section (header, six countdown presets). Each section opens and
@@ -27,6 +35,10 @@ class SideBar : public QLabel {
     void toggleQuickStart();
     // A click on the Quick-start panel's own background: it takes the side bar's colour.
     void recolourQuickStartPanel();
+
+    // What it is drawn in: in a light palette the side bar's own blues, in a dark one surfaces
+    // made from the palette with links and arrows readable on them.
+    const SideBarColours& colours() const { return colours_; }
 
     // Help section
     LinkButton* helpHeader = nullptr;     // " Help"
@@ -52,10 +64,35 @@ class SideBar : public QLabel {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // The sizes of the faces at the reference font, in points: the window's, the headers' (bold)
+    // and the Help links'.
+    static constexpr double kWindowPoints = 9.0;
+    static constexpr double kHeaderPoints = 8.0;
+    static constexpr double kHelpLinkPoints = 8.25;  // 11 pixels
+
+    // A child's place at the reference font, and its face's size there (0: not its own).
+    struct Place {
+        QWidget* widget;
+        QRect reference;
+        double points;
+    };
+
     void buildHelpSection();
     void buildQuickStartSection();
+    void place(QWidget* widget, QRect reference, double points = 0);
+    // The places and faces for the window's font, grown from those of the reference font.
+    void fitToFont();
+    void applyColours();
+    QFont sourceFont() const;
+    QPalette sourcePalette() const;
+
+    std::vector<Place> places_;
+    double scale_ = 1.0;
+    SideBarColours colours_;
+    bool adjusting_ = false;
 };
 
 }  // namespace halvane

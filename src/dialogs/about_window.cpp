@@ -8,6 +8,7 @@
 
 #include "dialogs/bring_to_front.h"
 #include "dialogs/wrapped_link.h"
+#include "widgets/font_scale.h"
 #include "widgets/picture_button.h"
 
 namespace halvane {
@@ -19,6 +20,7 @@ constexpr int kLeftStripWidth = 58;
 constexpr int kRightStripLeft = 192;
 constexpr int kRightStripWidth = 51;
 constexpr int kLinkLeft = 3;
+constexpr double kReferencePoints = 8.25;  // 11 pixels
 
 // The right strip is 51 pixels wide, or as wide as the link's longest word needs, so that the
 // link wraps between words whatever the font.
@@ -52,9 +54,11 @@ AboutWindow::AboutWindow(MakerSite site, std::function<void(const QString&)> ope
       openAddress_(std::move(openAddress)) {
     setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("About..."));
+    // Built in pixels of the reference font, and grown with a larger one (fitToFont below).
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
+    creditsFont_ = small;
     const QString linkText = QStringLiteral("Support Email: for comments, bugs, or any questions ");
     const int stripWidth = rightStripWidth(small, linkText);
     setFixedSize(kRightStripLeft + stripWidth, kHeight);
@@ -88,6 +92,9 @@ AboutWindow::AboutWindow(MakerSite site, std::function<void(const QString&)> ope
     scrollTimer_ = new QTimer(this);
     scrollTimer_->setObjectName(QStringLiteral("scrollTimer"));
     scrollTimer_->setInterval(60);
+
+    scale_ = fontScale(QApplication::font());
+    fitToFont(*this, size(), kReferencePoints);
 
     connect(scrollTimer_, &QTimer::timeout, this, &AboutWindow::onScrollTick);
     connect(okButton_, &QPushButton::clicked, this, &AboutWindow::onOkClicked);
@@ -126,7 +133,7 @@ void AboutWindow::showModal() {
 
 void AboutWindow::onScrollTick() {
     frame_ = credits_.tick();
-    update(kLeftStripWidth, 0, kRightStripLeft - kLeftStripWidth, kHeight);
+    update(scaled(QRect(kLeftStripWidth, 0, kRightStripLeft - kLeftStripWidth, kHeight), scale_));
 }
 
 void AboutWindow::onOkClicked() {
@@ -164,18 +171,31 @@ void AboutWindow::paintEvent(QPaintEvent*) {
     if (!frame_) {
         return;
     }
-    painter.setFont(font());
+    // The credits move in pixels of the reference font: drawn at that font, grown as a whole.
+    painter.scale(scale_, scale_);
+    painter.setFont(creditsFont_);
     painter.setPen(textColor());
     painter.setBackground(stripColor());
     painter.setBackgroundMode(Qt::OpaqueMode);
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(creditsFont_);
     for (const CreditsRow& row : *frame_) {
-        if (row.y + CreditsScroll::kPitch <= 0 || row.y >= height()) {
+        if (row.y + CreditsScroll::kPitch <= 0 || row.y >= kHeight) {
             continue;  // out of view
         }
         const QRect cell(row.x, row.y, metrics.horizontalAdvance(row.text), CreditsScroll::kPitch);
         painter.fillRect(cell, stripColor());
         painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, row.text);
+    }
+}
+
+void AboutWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ApplicationFontChange) {
+        scale_ = fontScale(QApplication::font());
+        fitToFont(
+            *this,
+            QSize(kRightStripLeft + rightStripWidth(creditsFont_, contactLink_->text()), kHeight),
+            kReferencePoints);
     }
 }
 

@@ -54,6 +54,7 @@ class AboutWindow : public QDialog {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -69,6 +70,8 @@ class AboutWindow : public QDialog {
     QPushButton* okButton_ = nullptr;
     WrappedLink* contactLink_ = nullptr;
     QTimer* scrollTimer_ = nullptr;
+    QFont creditsFont_;   // the face of the reference font the credits move in
+    double scale_ = 1.0;  // how much larger the application's font draws
 };
 
 }  // namespace halvane

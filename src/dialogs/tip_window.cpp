@@ -1,25 +1,32 @@
 #include "dialogs/tip_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
 #include "dialogs/bring_to_front.h"
+#include "widgets/font_scale.h"
+#include "widgets/readable_colours.h"
 
 namespace halvane {
 
 namespace {
 
-QLabel* panel(QWidget* parent, const char* name, QRect geometry, QColor color) {
+QLabel* panel(QWidget* parent, const char* name, QRect geometry) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, color);
-    label->setPalette(p);
     return label;
+}
+
+void fill(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color);
+    widget->setPalette(p);
 }
 
 }  // namespace
@@ -31,18 +38,51 @@ TipWindow::TipWindow(platform::RegistryOperations* registry, int firstTip, QWidg
       cycle_(firstTip) {
     setObjectName(QStringLiteral("tipWindow"));
     setWindowTitle(QStringLiteral("Tip of day"));
-    setFixedSize(398, 214);
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
     buildWindow();
+    fitToFont();
+    colourPanels();
     loadAtStart();
+}
+
+void TipWindow::fitToFont() {
+    // The window's face is 11 pixels at the reference font, the heading's 24 pixels, bold.
+    QFont heading = scaledFont(QApplication::font(), 18);
+    heading.setBold(true);
+    headingLabel_->setFont(heading);
+    halvane::fitToFont(*this, QSize(398, 214), 8.25);
+}
+
+void TipWindow::colourPanels() {
+    // A light page in a light palette; in a dark one the page of the palette's text fields, so
+    // that the texts in the window's text colour read on it.
+    const QPalette& own = palette();
+    if (isDarkPalette(own)) {
+        fill(bulbBand_, blend(own.color(QPalette::Window), own.color(QPalette::Highlight), 0.5));
+        fill(tipPage_, own.color(QPalette::Base));
+    } else {
+        fill(bulbBand_, QColor(0x9A, 0xB1, 0xD6));
+        fill(tipPage_, QColor(0xFF, 0xFF, 0xF4));
+    }
+}
+
+void TipWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (adjusting_) {
+        return;
+    }
+    adjusting_ = true;
+    if (event->type() == QEvent::PaletteChange) {
+        colourPanels();
+    } else if (event->type() == QEvent::ApplicationFontChange) {
+        fitToFont();
+    }
+    adjusting_ = false;
 }
 
 void TipWindow::buildWindow() {
     // The tip area: a darker band on the left with the bulb, the light page with the text.
-    panel(this, "bulbBand", QRect(14, 15, 39, 153), QColor(0x9A, 0xB1, 0xD6));
-    panel(this, "tipPage", QRect(49, 15, 337, 153), QColor(0xFF, 0xFF, 0xF4));
+    bulbBand_ = panel(this, "bulbBand", QRect(14, 15, 39, 153));
+    tipPage_ = panel(this, "tipPage", QRect(49, 15, 337, 153));
     auto* bulb = new QLabel(this);
     bulb->setObjectName(QStringLiteral("bulb"));
     bulb->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
@@ -51,16 +91,13 @@ void TipWindow::buildWindow() {
 
     headingLabel_ = new QLabel(QStringLiteral("Did you now?"), this);
     headingLabel_->setObjectName(QStringLiteral("headingLabel"));
-    QFont heading = font();
-    heading.setPixelSize(24);
-    heading.setBold(true);
-    headingLabel_->setFont(heading);
     headingLabel_->setGeometry(65, 19, 320, 30);
 
     auto* rule = new QLabel(QString(40, QChar(0x2014)), this);
     rule->setObjectName(QStringLiteral("rule"));
     rule->setGeometry(49, 49, 336, 13);
     rule->setEnabled(false);  // greyed
+    letClip(*rule);           // as long as the page is wide, whatever the dashes' width
 
     tipText_ = new QLabel(this);
     tipText_->setObjectName(QStringLiteral("tipText"));

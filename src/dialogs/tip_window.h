@@ -37,9 +37,15 @@ class TipWindow : public QDialog {
     void onCloseClicked();
     void onShowAtStartupToggled();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void buildWindow();
     void loadAtStart();
+    // Sizes for the application's font, colours for its palette (again at each change).
+    void fitToFont();
+    void colourPanels();
 
     platform::RegistryOperations* registry_;
     TipCycle cycle_;
@@ -48,6 +54,9 @@ class TipWindow : public QDialog {
     QCheckBox* showAtStartupBox_ = nullptr;
     QPushButton* nextButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    QLabel* bulbBand_ = nullptr;
+    QLabel* tipPage_ = nullptr;
+    bool adjusting_ = false;  // its own changes of fonts and colours
 };
 
 }  // namespace halvane

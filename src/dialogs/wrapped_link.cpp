@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include "widgets/readable_colours.h"
+
 namespace halvane {
 
 WrappedLink::WrappedLink(const QString& text, QColor plain, QColor hover, QWidget* parent)
@@ -11,6 +13,14 @@ WrappedLink::WrappedLink(const QString& text, QColor plain, QColor hover, QWidge
     setText(text);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+}
+
+QColor WrappedLink::currentColor() const {
+    const QColor wanted = hovered_ ? hover_ : plain_;
+    if (!isDarkPalette(palette())) {
+        return wanted;
+    }
+    return readableOn(wanted, palette().color(QPalette::Window));
 }
 
 QFont WrappedLink::drawingFont() const {

@@ -14,7 +14,9 @@ class WrappedLink : public QAbstractButton {
     WrappedLink(const QString& text, QColor plain, QColor hover, QWidget* parent = nullptr);
 
     bool isHovered() const { return hovered_; }
-    QColor currentColor() const { return hovered_ ? hover_ : plain_; }
+    // The colour it is drawn in now: the plain or the hover colour, made readable on its
+    // background in a dark palette.
+    QColor currentColor() const;
     bool underlined() const { return hovered_; }
     // Where the wrapped text stands, in the link's coordinates.
     QRect textRect() const;

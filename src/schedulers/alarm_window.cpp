@@ -10,6 +10,7 @@
 
 #include "schedulers/alarm_pictures.h"
 #include "widgets/accessible_role.h"
+#include "widgets/font_scale.h"
 
 namespace halvane {
 
@@ -92,6 +93,8 @@ AlarmWindow::AlarmWindow(platform::SoundOperations* sound, std::function<QString
     showDelayTimer->setInterval(kShowDelayMs);
     showDelayTimer->setSingleShot(true);
     connect(showDelayTimer, &QTimer::timeout, this, &AlarmWindow::onShowDelayTimeout);
+    // Laid out above in pixels of the reference font: grown with a larger one.
+    fitToFont(*this, size(), 8.25);
 }
 
 void AlarmWindow::startAlarmClock() {

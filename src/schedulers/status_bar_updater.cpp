@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "schedulers/cpu_usage_sampler.h"
+#include "widgets/shown_time.h"
 
 namespace halvane {
 
@@ -102,21 +103,6 @@ std::optional<int> LoadFromProcessorLine(const QString& line) {
         return 0;
     }
     return number.section(QLatin1Char('.'), 0, 0).toInt();
-}
-
-QString LongTimeFormat(const QLocale& locale) {
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString result;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-        } else if (!quoted && c == QLatin1Char('t')) {
-            continue;
-        }
-        result += c;
-    }
-    return result.trimmed();
 }
 
 }  // namespace halvane

@@ -25,7 +25,7 @@ class StatusBarUpdater {
 
     // `sampler` may be null: the load is then never known.
     StatusBarUpdater(CpuUsageSampler* sampler, PanelWriter writePanel,
-                     Clock now = &QDateTime::currentDateTime, QLocale locale = QLocale::system());
+                     Clock now = &QDateTime::currentDateTime, QLocale locale = QLocale());
 
     // While this says the panels cannot be seen (the main window is hidden), a tick measures the
     // load and writes nothing: texts nobody sees cost a hidden program most of its idle time.
@@ -74,8 +74,5 @@ QString ProcessorLine(int index, double usage);
 // whole percent before the decimal point, and never below 0. Nothing when the line holds no
 // number.
 std::optional<int> LoadFromProcessorLine(const QString& line);
-
-// The locale's long time format without the time zone, which the status bar has no room for.
-QString LongTimeFormat(const QLocale& locale);
 
 }  // namespace halvane

@@ -1,10 +1,16 @@
 #include "widgets/latch_button.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "widgets/readable_colours.h"
 
 namespace halvane {
 
@@ -118,6 +124,36 @@ void LatchButton::keyPressEvent(QKeyEvent* event) {
             break;
     }
     QPushButton::keyPressEvent(event);
+}
+
+QPalette LatchButton::pressedPalette(const QPalette& palette) {
+    QPalette pressed = palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        // A third of the way to the highlight, or further where the two lie close (dark
+        // palettes): far enough to tell the faces apart at a glance.
+        const QColor button = palette.color(group, QPalette::Button);
+        const QColor highlight = palette.color(group, QPalette::Highlight);
+        const int distance = std::abs(button.red() - highlight.red()) +
+                             std::abs(button.green() - highlight.green()) +
+                             std::abs(button.blue() - highlight.blue());
+        constexpr int kApart = 100;  // the summed difference of the channels to reach
+        const double share = distance == 0 ? 0.0 : std::clamp(double(kApart) / distance, 0.35, 0.8);
+        const QColor face = blend(button, highlight, share);
+        pressed.setColor(group, QPalette::Button, face);
+        pressed.setColor(group, QPalette::ButtonText,
+                         readableOn(palette.color(group, QPalette::ButtonText), face));
+    }
+    return pressed;
+}
+
+void LatchButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (isChecked() && isEnabled()) {
+        option.palette = pressedPalette(option.palette);
+    }
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 }  // namespace halvane

@@ -12,6 +12,9 @@ namespace halvane {
 // Only a click, Space, Enter or that action presses it. The arrow keys move the focus to the
 // other button of its pair and press nothing, so a key that merely passes by never starts or
 // stops anything; both buttons of a pair are in the Tab order.
+//
+// Held down, its face takes a tint of the palette's highlight, so that the pressed one of a pair
+// shows in light and dark palettes alike.
 class LatchButton : public QPushButton {
     Q_OBJECT
   public:
@@ -23,9 +26,13 @@ class LatchButton : public QPushButton {
 
     LatchButton* partner() const { return partner_; }
 
+    // The colours of a held-down button drawn in `palette`.
+    static QPalette pressedPalette(const QPalette& palette);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     QPointer<LatchButton> partner_;

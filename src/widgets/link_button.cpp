@@ -29,6 +29,15 @@ QColor LinkButton::hoverColor() {
     return QColor(98, 176, 255);
 }
 
+void LinkButton::setColours(const QColor& plain, const QColor& hover) {
+    if (plain == plain_ && hover == hover_) {
+        return;
+    }
+    plain_ = plain;
+    hover_ = hover;
+    applyLook();
+}
+
 QRect LinkButton::activeRect() const {
     if (style_ == Style::Header) {
         return rect();
@@ -72,7 +81,7 @@ void LinkButton::setHovered(bool hovered) {
 }
 
 void LinkButton::applyLook() {
-    const QColor color = hovered_ ? hoverColor() : plainColor();
+    const QColor color = shownColour();
     const bool underline = hovered_ && style_ == Style::Link;
     setStyleSheet(
         QStringLiteral("QPushButton { color: %1; text-decoration: %2; border: none; "

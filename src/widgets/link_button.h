@@ -15,8 +15,14 @@ class LinkButton : public QPushButton {
 
     LinkButton(const QString& caption, Style style, QWidget* parent = nullptr);
 
+    // The link colours of a light palette.
     static QColor plainColor();  // RGB(0, 107, 215)
     static QColor hoverColor();  // RGB(98, 176, 255)
+
+    // The colours it is drawn in, plain and under the pointer; those above unless set (the side
+    // bar sets colours readable on its own background in a dark palette).
+    void setColours(const QColor& plain, const QColor& hover);
+    QColor shownColour() const { return hovered_ ? hover_ : plain_; }
 
     bool isHovered() const { return hovered_; }
 
@@ -35,6 +41,8 @@ class LinkButton : public QPushButton {
 
     Style style_;
     bool hovered_ = false;
+    QColor plain_ = plainColor();
+    QColor hover_ = hoverColor();
 };
 
 }  // namespace halvane

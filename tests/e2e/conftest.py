@@ -27,6 +27,12 @@ def pytest_addoption(parser):
     parser.addoption("--screenshots", default=None,
                      help="folder for the screenshots of the program's windows "
                           "(by default each test's desktop folder)")
+    parser.addoption("--palette", choices=("light", "dark"), default=None,
+                     help="the desktop's Qt colours for the program (qt6ct's 'darker' scheme "
+                          "for dark); by default Qt's own")
+    parser.addoption("--font-size", type=float, default=None,
+                     help="the desktop's Qt font size in points for the program; by default "
+                          "Qt's own (9)")
 
 
 def pytest_configure(config):
@@ -66,7 +72,9 @@ def halvane(request, desk):
     """The program on the test's desktop, not yet started (see program.Program.start)."""
     screenshots = request.config.getoption("--screenshots")
     driven = program.Program(desk, screenshots=os.path.abspath(screenshots) if screenshots
-                             else None)
+                             else None,
+                             look=program.DesktopLook(request.config.getoption("--palette"),
+                                                      request.config.getoption("--font-size")))
     yield driven
     driven.bus.close()
 

@@ -40,11 +40,48 @@ printf '%s\\n' "$1" >> "{log}"
 """
 
 
+class DesktopLook:
+    """The colours and the font a desktop's Qt settings give programs, as a person sets them with
+    qt6ct (its 'darker' colour scheme for a dark palette). Both None: Qt's own."""
+
+    def __init__(self, palette=None, font_size=None):
+        self.palette = palette
+        self.font_size = font_size
+
+    def __bool__(self):
+        return self.palette is not None or self.font_size is not None
+
+    def apply(self, desk, env):
+        """Writes qt6ct's settings into the desktop's configuration folder and names qt6ct as the
+        program's platform theme in `env`."""
+        if not self:
+            return
+        if not os.path.exists("/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqt6ct.so"):
+            raise desktop.HarnessError("a desktop look needs qt6ct (scripts/install-deps)")
+        folder = os.path.join(desk.env["XDG_CONFIG_HOME"], "qt6ct")
+        os.makedirs(folder, exist_ok=True)
+        lines = ["[Appearance]", "style=Fusion", "icon_theme=", "standard_dialogs=default"]
+        if self.palette == "dark":
+            lines += ["custom_palette=true",
+                      "color_scheme_path=/usr/share/qt6ct/colors/darker.conf"]
+        else:
+            lines += ["custom_palette=false"]
+        # qt6ct's own default face is larger than Qt's: Qt's 9 points unless a size is asked.
+        size = self.font_size if self.font_size is not None else 9
+        face = f"Sans Serif,{size:g},-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+        fixed = f"Monospace,{size:g},-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+        lines += ["", "[Fonts]", f'general="{face}"', f'fixed="{fixed}"']
+        with open(os.path.join(folder, "qt6ct.conf"), "w", encoding="utf-8") as out:
+            out.write("\n".join(lines) + "\n")
+        env["QT_QPA_PLATFORMTHEME"] = "qt6ct"
+
+
 class Program:
     """One program (and its restarts) on one desktop. `screenshots`: the folder that screenshot()
-    fills (by default the desktop's temporary folder)."""
+    fills (by default the desktop's temporary folder); `look`: the desktop's Qt colours and font
+    (a DesktopLook), by default Qt's own."""
 
-    def __init__(self, desk, screenshots=None):
+    def __init__(self, desk, screenshots=None, look=None):
         self.desk = desk
         self.screenshots = screenshots or desk.path("screenshots")
         accessibility.start_bus(desk)
@@ -61,6 +98,8 @@ class Program:
         self.env = dict(accessibility.PROGRAM_ENV)
         self.env["PATH"] = folder + os.pathsep + desk.env.get("PATH", "/usr/bin:/bin")
         self.env["XDG_SESSION_ID"] = SESSION_ID
+        if look:
+            look.apply(desk, self.env)
 
     # ------------------------------------------------------------------ start and end
 

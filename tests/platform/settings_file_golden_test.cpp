@@ -17,6 +17,7 @@
 #include "settings/settings_store.h"
 #include "settings/settings_table.h"
 #include "support/fake_power.h"
+#include "support/scoped_locale.h"
 
 namespace halvane {
 namespace {
@@ -92,7 +93,15 @@ struct SettingsFileGoldenTest : ::testing::Test {
     }
 };
 
-TEST_F(SettingsFileGoldenTest, AFirstRunWithChangedValuesWritesTheKnownFile) {
+// The stored forms of times and dates are the program's own: the same in every locale.
+struct SettingsFileInLocaleTest : SettingsFileGoldenTest,
+                                  ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SettingsFileInLocaleTest, AFirstRunWithChangedValuesWritesTheKnownFile) {
+    if (recording() && QLatin1String(GetParam()) != QLatin1String("C")) {
+        GTEST_SKIP() << "recorded in the C locale";
+    }
+    const testing::ScopedLocale locale{QLocale(QLatin1String(GetParam()))};
     auto window = start();
     MainWindowControls& ui = window->controls();
     ui.cpuTimerTab->idleMinutes->setValue(12);
@@ -115,6 +124,9 @@ TEST_F(SettingsFileGoldenTest, AFirstRunWithChangedValuesWritesTheKnownFile) {
     saveEverything(*window);
     expectGolden("settings_changed.reg");
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, SettingsFileInLocaleTest,
+                         ::testing::Values("C", "en_US", "de_DE", "en_GB", "ja_JP"));
 
 TEST_F(SettingsFileGoldenTest, AKnownFileLoadedAndSavedAgainStaysTheSame) {
     if (recording()) {

@@ -34,14 +34,6 @@ TEST(ProcessorLine, FormatAndTheLoadItStandsFor) {
     }
 }
 
-TEST(LongTimeFormat, WithoutTheTimeZone) {
-    EXPECT_EQ(LongTimeFormat(QLocale::c()), QStringLiteral("HH:mm:ss"));
-    EXPECT_EQ(LongTimeFormat(QLocale(QLocale::German, QLocale::Germany)),
-              QStringLiteral("HH:mm:ss"));
-    EXPECT_FALSE(LongTimeFormat(QLocale(QLocale::English, QLocale::UnitedStates))
-                     .contains(QLatin1Char('t')));
-}
-
 struct StatusBarFixture : ::testing::Test {
     FakePerformanceData data;
     CpuUsageSampler sampler{data, 2};

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 
 #include <QLabel>
 #include <QPushButton>
@@ -60,7 +61,7 @@ TEST_F(AlarmFixture, Layout) {
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(window.font().pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(window.font()).pixelSize(), 11);  // at the reference font
     EXPECT_EQ(window.messageLabel->text(), QStringLiteral("Turn off Alarm clock."));
     EXPECT_EQ(window.messageLabel->pos(), QPoint(64, 16));
     EXPECT_LE(window.messageLabel->geometry().right(), 223) << "the text runs out of the window";

@@ -33,7 +33,20 @@ class StoredRows final : public testing::RecordingSettings {
         for (const auto& [row, word] : words) {
             s.hotkeys[static_cast<std::size_t>(row)] = word;
         }
+        kept_ = s.hotkeys;
     }
+    // Apply keeps the words, Cancel brings back those kept.
+    void save(const settings::Settings& s, settings::SaveMoment moment) override {
+        testing::RecordingSettings::save(s, moment);
+        kept_ = s.hotkeys;
+    }
+    void reload(settings::Settings& s, int drives) override {
+        testing::RecordingSettings::reload(s, drives);
+        s.hotkeys = kept_;
+    }
+
+  private:
+    decltype(settings::Settings::hotkeys) kept_{};
 };
 
 struct Program {
@@ -181,7 +194,7 @@ TEST(HotkeyRows, NoRowTakesAKeyWithoutCtrlAltOrSuper) {
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << c.row;
         EXPECT_EQ(hotkeyText(edit->value()), QString::fromLatin1(c.text)) << c.row;
         EXPECT_EQ(p.app->hotkeyBinding().rowNotice(c.row),
-                  c.refused ? HotkeyEdit::needsModifierHint() : QString())
+                  c.refused ? HotkeyEdit::needsModifierHint() : HotkeyBinding::notAppliedNotice())
             << c.row;
     }
     // The Super key counts as much as Ctrl or Alt.
@@ -189,7 +202,79 @@ TEST(HotkeyRows, NoRowTakesAKeyWithoutCtrlAltOrSuper) {
     QTest::keyClick(logOff, Qt::Key_K, Qt::MetaModifier);
     EXPECT_EQ(logOff->text(), superKeyName() + QStringLiteral("+K"));
     EXPECT_EQ(logOff->value(), kHotkeySuper | 'K');
-    EXPECT_EQ(p.app->hotkeyBinding().rowNotice(2), QString());
+    EXPECT_EQ(p.app->hotkeyBinding().rowNotice(2), HotkeyBinding::notAppliedNotice());
+}
+
+TEST(HotkeyRows, AnEditedFieldSaysItIsNotAppliedUntilApplyOrCancel) {
+    enum class Step { CtrlAltK, PlainQ, BackToLive, Apply, Cancel };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        const char* text;    // what the power-off field shows at the end
+        const char* notice;  // beside it ("hint": the one for a key without Ctrl, Alt or Super)
+        bool newKeysLive;    // Ctrl+Alt+K runs the row's command
+    };
+    const Case cases[] = {
+        {"a valid change", {Step::CtrlAltK}, "Ctrl+Alt+K", "Not applied yet", false},
+        {"then Apply", {Step::CtrlAltK, Step::Apply}, "Ctrl+Alt+K", "", true},
+        {"then Cancel", {Step::CtrlAltK, Step::Cancel}, "Ctrl+Shift+P", "", false},
+        {"a refused key", {Step::PlainQ}, "Ctrl+Shift+P", "hint", false},
+        {"a refused key, then a valid one",
+         {Step::PlainQ, Step::CtrlAltK},
+         "Ctrl+Alt+K",
+         "Not applied yet",
+         false},
+        {"a change, then the live keys again",
+         {Step::CtrlAltK, Step::BackToLive},
+         "Ctrl+Shift+P",
+         "",
+         false},
+        {"a refused key after Apply",
+         {Step::CtrlAltK, Step::Apply, Step::PlainQ},
+         "Ctrl+Alt+K",
+         "hint",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stored = std::make_unique<StoredRows>();
+        stored->tickedRows = {0};
+        Program p({}, std::move(stored));
+        HotkeyEdit* edit = p.ui().optionsTab->hotkeyEdits[0];
+        QLabel* notice = p.ui().optionsTab->hotkeyNotices[0];
+        const int fieldWidth = edit->sizeHint().width();
+        for (Step step : c.steps) {
+            switch (step) {
+                case Step::CtrlAltK:
+                    QTest::keyClick(edit, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+                    break;
+                case Step::PlainQ:
+                    QTest::keyClick(edit, Qt::Key_Q);
+                    break;
+                case Step::BackToLive:
+                    QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+                    break;
+                case Step::Apply:
+                    p.ui().applyButton->click();
+                    break;
+                case Step::Cancel:
+                    p.ui().cancelButton->click();
+                    break;
+            }
+        }
+        const QString expected = QLatin1String(c.notice) == QLatin1String("hint")
+                                     ? HotkeyEdit::needsModifierHint()
+                                     : QString::fromLatin1(c.notice);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(p.app->hotkeyBinding().rowNotice(0), expected);
+        // One place beside the field says it; the field keeps its width.
+        EXPECT_EQ(notice->text(), expected);
+        EXPECT_EQ(notice->isHidden(), expected.isEmpty());
+        EXPECT_EQ(edit->accessibleDescription(), expected);
+        EXPECT_EQ(edit->sizeHint().width(), fieldWidth);
+        EXPECT_EQ(p.keys->press(3, 'K'), c.newKeysLive);
+        EXPECT_EQ(p.keys->press(6, 'P'), !c.newKeysLive);
+    }
 }
 
 TEST(HotkeyRows, AStoredWordWithoutCtrlOrAltIsShownButNotTaken) {

@@ -160,7 +160,10 @@ TEST_F(MainWindowFixture, StatusBarPanels) {
     const char* const captions[8] = {"Date",      nullptr, "Time", nullptr,
                                      "CPU Usage", nullptr, "",     ""};
     for (std::size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(ui.statusBar->panels[i]->width(), widths[i]) << i;
+        // At least the given width; wider where the panel's longest text needs it (the time
+        // left's "00:00:00" with its frame; a larger font: see look_test).
+        EXPECT_GE(ui.statusBar->panels[i]->width(), widths[i]) << i;
+        EXPECT_LE(ui.statusBar->panels[i]->width(), widths[i] + 4) << i;
         if (captions[i] != nullptr) {
             EXPECT_EQ(ui.statusBar->panels[i]->text(), QString::fromLatin1(captions[i])) << i;
         }

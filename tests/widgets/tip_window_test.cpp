@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -71,7 +73,7 @@ TEST_F(TipWindowTest, Layout) {
     EXPECT_EQ(window.size(), QSize(398, 214));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.headingLabel()->text(), QStringLiteral("Did you now?"));
-    EXPECT_EQ(window.headingLabel()->font().pixelSize(), 24);
+    EXPECT_EQ(QFontInfo(window.headingLabel()->font()).pixelSize(), 24);  // at the reference font
     EXPECT_EQ(window.showAtStartupBox()->text(), QStringLiteral("Show tips at startup"));
     EXPECT_EQ(window.showAtStartupBox()->pos(), QPoint(16, 184));
     EXPECT_EQ(window.nextButton()->text(), QStringLiteral("Next Tip"));
