@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -72,6 +73,19 @@ ScriptStatus statusOf(const QDBusMessage& reply) {
     status.secondsLeft = values.value(QStringLiteral("SecondsLeft")).toUInt();
     status.deadline = values.value(QStringLiteral("Deadline")).toLongLong();
     return status;
+}
+
+// Waits until the connection's own thread is done with the answers it has handed over. An error
+// answer wakes the caller first and is then announced by that thread (the bus interface's
+// callWithCallbackFailed, its arguments copied as Qt's types); a program that ended meanwhile
+// would have that thread meet the types already gone ("Trying to construct an instance of an
+// invalid type"). A call queued to an object of that thread runs only once it is done.
+void settle(const QDBusConnection& bus) {
+    QObject* inThread = bus.interface();
+    if (inThread != nullptr && inThread->thread() != QThread::currentThread()) {
+        QMetaObject::invokeMethod(
+            inThread, [] {}, Qt::BlockingQueuedConnection);
+    }
 }
 
 bool oneOf(const QString& error, std::initializer_list<const char*> names) {
@@ -162,6 +176,7 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
                 }
                 break;
             }
+            settle(bus);
         }
     }
     QDBusConnection::disconnectFromBus(kConnectionName);
