@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QVariantMap>
 
+#include <algorithm>
+
 #include "platform/linux/dbus_instance_channel.h"
 #include "platform/linux/dbus_script_endpoint.h"
 #include "platform/linux/session_instance_channel.h"
@@ -20,6 +22,8 @@ namespace {
 using Outcome = ScriptClient::Answer::Outcome;
 
 const QString kConnectionName = QStringLiteral("halvane-script-client");
+// How long RunNow may take: longer than the running instance waits for the system's answer.
+constexpr int kRunNowAnswerMs = 25000;
 
 QDBusMessage requestMessage(const ScriptRequest& request) {
     const QString service = QString::fromLatin1(DBusInstanceChannel::kServiceName);
@@ -130,7 +134,12 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
         } else {
             QDBusMessage message = requestMessage(request);
             message.setAutoStartService(false);
-            const QDeadlineTimer deadline(answerTimeoutMs_);
+            // RunNow is answered once the system has taken the action: the running instance
+            // waits up to 20 seconds for it (an authentication dialog, say).
+            const int timeoutMs = request.method == ScriptRequest::Method::RunNow
+                                      ? std::max(answerTimeoutMs_, kRunNowAnswerMs)
+                                      : answerTimeoutMs_;
+            const QDeadlineTimer deadline(timeoutMs);
             for (;;) {
                 const QDBusMessage reply =
                     bus.call(message, QDBus::Block, qMax(1, int(deadline.remainingTime())));
@@ -165,7 +174,7 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
                     answer = {Outcome::Unreachable,
                               QStringLiteral("The running Halvane did not answer within %1 "
                                              "seconds.")
-                                  .arg(answerTimeoutMs_ / 1000),
+                                  .arg(timeoutMs / 1000),
                               {}};
                     break;
                 }
