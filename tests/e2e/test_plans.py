@@ -1,7 +1,7 @@
 """What is planned, end to end on the virtual desktop with a mock logind: Exit (Esc, "File" /
 "Exit" through its mnemonics, the tray's "Exit") asks before it drops an armed trigger and
 "Keep running" changes nothing; a trigger left armed by a program that was killed is named at
-the next start, once, and not armed again; the tray icon's tooltip names what is planned; a
+the next start, once, also in the tray only, and not armed again (one that fired is not named); the tray icon's tooltip names what is planned; a
 countdown of 00:00:00 is refused on every path; the time-left window comes back where it was
 moved, however the program ended."""
 
@@ -141,6 +141,17 @@ def test_a_trigger_the_program_did_not_stop_is_named_at_the_next_start(halvane, 
     never(lambda: any("did not happen" in text for text in halvane.bus.labels()), 3,
           "the notice came twice")
 
+    # A plan carried out is not named: it happened.
+    assert command_line(desk, "--in", "2", "--action", "suspend").returncode == 0
+    assert halvane.wait_power_calls(1, settle=0) == [("Suspend", "False")]
+    desktop.wait_until(lambda: recorded(desk) == "", 5, "the record cleared by the firing")
+    desk.send_signal(signal.SIGKILL)
+    desk.wait_exit(10)
+    halvane.start()
+    halvane.bus.wait_labels("Date", "Time")
+    never(lambda: any("did not happen" in text for text in halvane.bus.labels()), 3,
+          "a plan carried out was named")
+
     # Kept in the tray only, the program still says it: the box comes without the main window.
     halvane.tab("Options")
     halvane.bus.press("check box", "Always start in system tray only.")
@@ -154,7 +165,7 @@ def test_a_trigger_the_program_did_not_stop_is_named_at_the_next_start(halvane, 
                           r"Halvane was ended\.")
     assert not halvane.main_window_shown()
     halvane.end()
-    assert halvane.power_calls() == []
+    assert halvane.power_calls() == [("Suspend", "False")]
 
 
 def tray_tooltip(halvane, desk):

@@ -3,7 +3,8 @@ test sets: a hibernate countdown on a machine that cannot hibernate is refused a
 message that names the action and the reason, and so is the same request from a script; a
 suspend countdown runs on a machine that may suspend though it may not power off; a power-off that
 logind refuses when it comes shows a message box in plain words and goes out as the scripting
-interface's Failed signal."""
+interface's Failed signal; --now waits for logind's answer and ends with 1 and the reason when the
+action fails."""
 
 import os
 import re
