@@ -1,9 +1,9 @@
 """What is planned, end to end on the virtual desktop with a mock logind: Exit (Esc, "File" /
 "Exit" through its mnemonics, the tray's "Exit") asks before it drops an armed trigger and
 "Keep running" changes nothing; a trigger left armed by a program that was killed is named at
-the next start, once, also in the tray only, and not armed again (one that fired is not named); the tray icon's tooltip names what is planned; a
-countdown of 00:00:00 is refused on every path; the time-left window comes back where it was
-moved, however the program ended."""
+the next start, once, also in the tray only, and not armed again (one that fired is not named);
+the tray icon's tooltip names what is planned; a countdown of 00:00:00 is refused on every path;
+the time-left window comes back where it was moved, however the program ended."""
 
 import re
 import signal
