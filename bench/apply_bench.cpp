@@ -55,6 +55,9 @@ class NoPower final : public platform::PowerOperations {
 class NoMessages final : public platform::MessageBoxOperations {
   public:
     void show(const QString&, const QString&, platform::MessageKind) override {}
+    bool ask(const QString&, const QString&, const QString&, const QString&) override {
+        return false;
+    }
 };
 
 // Every stored control set to one of two complete sets of values: from one set to the other,

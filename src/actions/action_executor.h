@@ -48,6 +48,10 @@ class ActionExecutor {
 
     // Carries out `kind`; `force` matters only for PowerOff, Reboot and LogOff.
     void ExecuteAction(ActionKind kind, bool force);
+    // Calls `settled` once the system has answered every action asked for so far (a failure
+    // among them has been told to the failure listener before): at once where it answers before
+    // the call returns.
+    void whenSettled(std::function<void()> settled) { power_.whenSettled(std::move(settled)); }
     // "Windows NT", "Windows 95", "Win32s" or empty.
     QString GetPlatformFamily();
     // Whether the action may go on.

@@ -1,5 +1,7 @@
 #include "actions/power_messages.h"
 
+#include <QCoreApplication>
+
 namespace halvane {
 
 namespace {
@@ -90,6 +92,12 @@ QString refusedMessage(ActionKind kind, const platform::PowerVerdict& verdict, b
 
 QString failedMessage(ActionKind kind, const platform::PowerVerdict& verdict) {
     return message(QStringLiteral("Halvane could not"), kind, verdict, true);
+}
+
+QString failedSentence(ActionKind kind, const QString& reason) {
+    return QCoreApplication::translate("PowerMessages", "Halvane could not %1: %2.",
+                                       "the action (log you off), then the reason")
+        .arg(actionPhrase(kind), reason);
 }
 
 }  // namespace halvane

@@ -19,5 +19,7 @@ QString refusalAdvice(const platform::PowerVerdict& verdict);
 QString refusedMessage(ActionKind kind, const platform::PowerVerdict& verdict, bool advice = true);
 // Once the action was asked for and failed: "Halvane could not hibernate this computer: ...".
 QString failedMessage(ActionKind kind, const platform::PowerVerdict& verdict);
+// The same in one sentence, for a script, from the reason refusalReason() gave.
+QString failedSentence(ActionKind kind, const QString& reason);
 
 }  // namespace halvane

@@ -1,6 +1,8 @@
 #include "app/application.h"
 
+#include "app/armed_plans.h"
 #include "app/main_window.h"
+#include "app/time_left_place.h"
 #include "app/tray_host.h"
 #include "dialogs/about_window.h"
 #include "dialogs/help_location.h"
@@ -53,6 +55,11 @@ Application::Application(platform::Platform& platform,
     // Modal for the main window only: the tray menu stays usable while the warning is open.
     warning_ = std::make_unique<WarningWindow>(mainWindow_.get());
 
+    // Before anything of this run is armed: what the previous run left planned is read first.
+    plans_ = std::make_unique<ArmedPlans>(*mainWindow_, *trayHost_, platform_.registry.get(),
+                                          *platform_.messageBox);
+    timeLeftPlace_ = std::make_unique<TimeLeftPlaceKeeper>(*timeLeft_, *mainWindow_);
+
     executor_.setAlarmClockStarter([this] { alarm_->startAlarmClock(); });
     warning_->setRunNow([this] { mainWindow_->requestRunNow(); });
     warning_->setStopAction([this] { mainWindow_->stopEveryTrigger(); });
@@ -68,7 +75,12 @@ Application::Application(platform::Platform& platform,
     tray.sendEmail = [this, site] { opener_->openTarget(site.contact); };
     tray.showAbout = [this] { about_->showModal(); };
     tray.stopTimers = [this] { mainWindow_->stopEveryTrigger(); };
-    tray.applySettings = [this] { mainWindow_->controls().applyButton->click(); };
+    // Exit applies the settings and keeps the time-left window's place.
+    tray.applySettings = [this] {
+        mainWindow_->controls().applyButton->click();
+        timeLeftPlace_->storeNow();
+    };
+    tray.confirmExit = [this] { return plans_->confirmExit(); };
     tray.endTriggers = [this] { mainWindow_->endTriggers(); };
     tray.mainWindowVisible = [this] { return mainWindow_->isVisible(); };
     tray.showMainWindow = [this] { bringMainWindowToFront(); };

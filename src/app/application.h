@@ -12,10 +12,12 @@ namespace halvane {
 
 class AboutWindow;
 class AlarmWindow;
+class ArmedPlans;
 class CpuUsageSampler;
 class MainWindow;
 class TimeLeftWindow;
 class TargetOpener;
+class TimeLeftPlaceKeeper;
 class TipWindow;
 class TrayHost;
 class WarningWindow;
@@ -38,6 +40,7 @@ class Application {
     ActionExecutor& executor() { return executor_; }
     // Null when the platform offers no performance data.
     CpuUsageSampler* cpuSampler() { return cpuSampler_.get(); }
+    ArmedPlans& armedPlans() { return *plans_; }
     Hotkeys& hotkeys() { return hotkeys_; }
     HotkeyBinding& hotkeyBinding() { return hotkeyBinding_; }
 
@@ -60,6 +63,9 @@ class Application {
     std::unique_ptr<TipWindow> tip_;
     std::unique_ptr<AlarmWindow> alarm_;
     std::unique_ptr<WarningWindow> warning_;
+    // What watches the windows goes before them.
+    std::unique_ptr<ArmedPlans> plans_;
+    std::unique_ptr<TimeLeftPlaceKeeper> timeLeftPlace_;
 };
 
 }  // namespace halvane

@@ -9,6 +9,11 @@ using Method = platform::ScriptRequest::Method;
 
 std::optional<int> sendToRunningInstance(const CommandLine& line, platform::ScriptClient* client,
                                          QTextStream& out, QTextStream& err) {
+    // Refused here, as the running instance would: no program starts only to refuse it.
+    if (line.request.method == Method::StartCountdown && line.request.seconds == 0) {
+        err << "halvane: " << zeroCountdownMessage() << '\n';
+        return kExitRefused;
+    }
     if (client == nullptr) {
         if (line.startsTrigger()) {
             return std::nullopt;  // a running instance is found by the one-instance lock

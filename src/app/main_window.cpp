@@ -60,17 +60,17 @@ MainWindow::MainWindow(ActionExecutor& executor, settings::SettingsStorage* stor
     timers_ = std::make_unique<SchedulerTimers>(SchedulerTimers{
         *ui_.countdownTicker, *ui_.dateTimerTicker, *ui_.cpuIdleTicker, *ui_.timeLeftCloseTimer});
     board_ = std::make_unique<TriggerBoard>(clocks);
+    const auto refusalBox = [this](const QString& text) {
+        if (peers_.messageBox != nullptr) {
+            peers_.messageBox->show(text, QStringLiteral("Halvane"),
+                                    platform::MessageKind::Warning);
+        }
+    };
     countdown_ = std::make_unique<Countdown>(
         *this, *timers_, *board_, [this] { return countdownAction(); },
-        [this] { saveSettings(settings::SaveMoment::TimerStart); });
+        [this] { saveSettings(settings::SaveMoment::TimerStart); }, refusalBox);
     dateTimer_ = std::make_unique<DateTimer>(
-        *this, *timers_, *board_, [this] { return dateAction(); },
-        [this](const QString& text) {
-            if (peers_.messageBox != nullptr) {
-                peers_.messageBox->show(text, QStringLiteral("Halvane"),
-                                        platform::MessageKind::Warning);
-            }
-        });
+        *this, *timers_, *board_, [this] { return dateAction(); }, refusalBox);
 
     buildWindow();
     statusBarUpdater_ =
@@ -161,15 +161,16 @@ void MainWindow::fitToContent() {
 }
 
 void MainWindow::buildMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    ui_.menuExit = file->addAction(QStringLiteral("Exit"));
+    // Each caption marks its mnemonic: Alt and the letter open a menu, the letter picks an item.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    ui_.menuExit = file->addAction(QStringLiteral("E&xit"));
     ui_.menuExit->setShortcut(QKeySequence(Qt::Key_Escape));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    ui_.menuReference = help->addAction(QStringLiteral("Reference"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    ui_.menuReference = help->addAction(QStringLiteral("&Reference"));
     ui_.menuReference->setShortcut(QKeySequence(Qt::Key_F1));
-    ui_.menuSupport = help->addAction(QStringLiteral("Send e-mail to support"));
-    ui_.menuUpdates = help->addAction(QStringLiteral("Check for updates"));
-    ui_.menuAbout = help->addAction(QStringLiteral("About..."));
+    ui_.menuSupport = help->addAction(QStringLiteral("&Send e-mail to support"));
+    ui_.menuUpdates = help->addAction(QStringLiteral("&Check for updates"));
+    ui_.menuAbout = help->addAction(QStringLiteral("&About..."));
 }
 
 void MainWindow::connectHandlers() {

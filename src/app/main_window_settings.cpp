@@ -149,7 +149,9 @@ void MainWindow::saveSettings(settings::SaveMoment moment) {
         return;
     }
     settings::Settings s = currentSettings();
-    if (moment == settings::SaveMoment::WindowState && peers_.timeLeftPosition) {
+    const bool withPlace = moment == settings::SaveMoment::WindowState ||
+                           moment == settings::SaveMoment::TimeLeftPlace;
+    if (withPlace && peers_.timeLeftPosition) {
         // Where the time-left window is now, or where it would open when there is none.
         try {
             const QPoint topLeft = peers_.timeLeftPosition();
@@ -157,6 +159,9 @@ void MainWindow::saveSettings(settings::SaveMoment moment) {
             s.timeLeftLeft = topLeft.x();
         } catch (...) {
         }
+        // Stored now: a later save of the place alone only writes what moved since.
+        timeLeftTop = s.timeLeftTop;
+        timeLeftLeft = s.timeLeftLeft;
     }
     storage_->save(s, moment);
 }

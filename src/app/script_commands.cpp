@@ -1,5 +1,7 @@
 #include "app/script_commands.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -48,6 +50,7 @@ const QString ScriptCommands::kOutOfRange = QStringLiteral("org.halvane.Halvane1
 const QString ScriptCommands::kPastDate = QStringLiteral("org.halvane.Halvane1.Error.PastDate");
 const QString ScriptCommands::kNotAvailable =
     QStringLiteral("org.halvane.Halvane1.Error.NotAvailable");
+const QString ScriptCommands::kFailed = QStringLiteral("org.halvane.Halvane1.Error.Failed");
 
 QString scriptActionName(ActionKind kind) {
     return QLatin1String(kActionNames[static_cast<std::size_t>(kind)]);
@@ -60,6 +63,13 @@ std::optional<ActionKind> scriptAction(const QString& name) {
         }
     }
     return std::nullopt;
+}
+
+QString zeroCountdownMessage() {
+    return QCoreApplication::translate(
+        "ScriptCommands",
+        "A countdown of 0 seconds would act at once, without a warning: give at least 1 second, "
+        "or run the action at once with RunNow (on the command line: --now ACTION).");
 }
 
 QString unknownActionMessage(const QString& name) {
@@ -160,6 +170,9 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
         case ScriptRequest::Method::StartCountdown:
             if (auto bad = checkAction(request.action, kind)) {
                 return *bad;
+            }
+            if (request.seconds == 0) {
+                return refused(kOutOfRange, zeroCountdownMessage());
             }
             if (!within(request.seconds, 0, kMaxCountdownSeconds)) {
                 return refused(kOutOfRange,

@@ -18,6 +18,8 @@ QString scriptActionName(ActionKind kind);
 std::optional<ActionKind> scriptAction(const QString& name);
 // The message for a name that is none of them.
 QString unknownActionMessage(const QString& name);
+// Why StartCountdown refuses 0 seconds: it would act at once, without a warning.
+QString zeroCountdownMessage();
 
 // What a person typed, quoted for a message: at most kMaxQuotedChars characters of it (then
 // "..."), with invisible characters written as \uXXXX so that the message shows why it differs.
@@ -86,6 +88,7 @@ class ScriptCommands final : public platform::ScriptHandler {
     static const QString kOutOfRange;
     static const QString kPastDate;
     static const QString kNotAvailable;
+    static const QString kFailed;
 
   private:
     // Refused at once, before anything changes, when this machine cannot do `kind`.

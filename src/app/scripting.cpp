@@ -1,5 +1,8 @@
 #include "app/scripting.h"
 
+#include <QTimer>
+
+#include "actions/power_messages.h"
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/tray_host.h"
@@ -22,8 +25,16 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
     MainWindow& window = program.mainWindow();
     MainWindowControls& ui = window.controls();
     target_.setAnnounceRunNow([this](ActionKind kind) {
+        if (PendingRun* run = pendingRun(kind, false)) {
+            run->handedOver = true;
+        }
         if (endpoint_ != nullptr) {
             endpoint_->fired(scriptActionName(kind));
+        }
+    });
+    target_.setRunNowHandedOver([this](ActionKind kind) {
+        if (PendingRun* run = pendingRun(kind, true)) {
+            executor_.whenSettled([this, id = run->id] { answerRun(id, {}); });
         }
     });
     connect(&window, &MainWindow::triggerFired, this, [this](ActionKind kind) {
@@ -35,6 +46,9 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
     executor_.setFailureListener([this](ActionKind kind, const QString& reason) {
         if (endpoint_ != nullptr) {
             endpoint_->failed(scriptActionName(kind), reason);
+        }
+        if (PendingRun* run = pendingRun(kind, true)) {
+            answerRun(run->id, {ScriptCommands::kFailed, failedSentence(kind, reason)});
         }
     });
     connect(&window, &MainWindow::triggersStopped, this, [this](bool wasRunning) {
@@ -87,6 +101,38 @@ platform::ScriptResult Scripting::handle(const platform::ScriptRequest& request)
         publisher_.refresh();
     }
     return result;
+}
+
+void Scripting::handleLater(const platform::ScriptRequest& request, Answer answer) {
+    const platform::ScriptResult result = handle(request);
+    const std::optional<ActionKind> kind = scriptAction(request.action);
+    if (request.method != platform::ScriptRequest::Method::RunNow || !result.done() || !kind) {
+        answer(result);
+        return;
+    }
+    const quint64 id = ++nextRunId_;
+    pendingRuns_.push_back({id, *kind, std::move(answer), false});
+    QTimer::singleShot(kLongestRunNowWaitMs, this, [this, id] { answerRun(id, {}); });
+}
+
+Scripting::PendingRun* Scripting::pendingRun(ActionKind kind, bool handedOver) {
+    for (PendingRun& run : pendingRuns_) {
+        if (run.kind == kind && run.handedOver == handedOver) {
+            return &run;
+        }
+    }
+    return nullptr;
+}
+
+void Scripting::answerRun(quint64 id, const platform::ScriptResult& result) {
+    for (auto run = pendingRuns_.begin(); run != pendingRuns_.end(); ++run) {
+        if (run->id == id) {
+            const Answer answer = std::move(run->answer);
+            pendingRuns_.erase(run);
+            answer(result);
+            return;
+        }
+    }
 }
 
 void Scripting::statusMayHaveChanged() {

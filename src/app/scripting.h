@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <deque>
+
 #include "app/script_commands.h"
 #include "app/status_publisher.h"
 #include "app/window_script_target.h"
@@ -27,17 +29,36 @@ class Scripting final : public QObject, public platform::ScriptHandler {
 
     platform::ScriptResult handle(const platform::ScriptRequest& request) override;
     platform::ScriptStatus status() const override { return commands_.status(); }
+    // RunNow is answered once the system has taken the action (done) or refused it, or it failed
+    // (kFailed, with the reason); at the latest kLongestRunNowWaitMs after the request, while the
+    // system still asks (an authentication dialog): done. The rest at once.
+    void handleLater(const platform::ScriptRequest& request, Answer answer) override;
+
+    static constexpr int kLongestRunNowWaitMs = 20000;
 
     StatusPublisher& publisher() { return publisher_; }
 
   private:
+    // A RunNow whose answer waits for the system. The actions are handed over in the order the
+    // requests came.
+    struct PendingRun {
+        quint64 id = 0;
+        ActionKind kind = ActionKind::PowerOff;
+        Answer answer;
+        bool handedOver = false;
+    };
+
     void statusMayHaveChanged();
+    PendingRun* pendingRun(ActionKind kind, bool handedOver);
+    void answerRun(quint64 id, const platform::ScriptResult& result);
 
     ActionExecutor& executor_;
     platform::ScriptEndpoint* endpoint_;
     WindowScriptTarget target_;
     ScriptCommands commands_;
     StatusPublisher publisher_;
+    std::deque<PendingRun> pendingRuns_;
+    quint64 nextRunId_ = 0;
 };
 
 }  // namespace halvane

@@ -62,7 +62,27 @@ void TrayCommands::iconClicked(TrayClick click) {
     icon_.addIcon();
 }
 
+QString withMnemonic(const QString& caption, QChar key) {
+    QString text = caption;
+    const qsizetype at = text.indexOf(key);
+    if (at >= 0) {
+        text.insert(at, u'&');
+    }
+    return text;
+}
+
 void TrayCommands::exitProgram() {
+    if (askingToExit_) {
+        return;  // the question is on the screen already
+    }
+    if (peers_.confirmExit) {
+        askingToExit_ = true;
+        const bool quit = peers_.confirmExit();
+        askingToExit_ = false;
+        if (!quit) {
+            return;
+        }
+    }
     call(peers_.applySettings);
     closeHost();
 }

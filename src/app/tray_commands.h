@@ -26,29 +26,34 @@ enum class TrayItem {
     Exit,
 };
 
-// One line of the tray menu: an item, or a separator (no item, caption "-").
+// One line of the tray menu: an item, or a separator (no item, caption "-"). `key`: the letter of
+// the caption that the menu underlines and that picks the item from the keyboard (its mnemonic).
 struct TrayMenuRow {
     const char* caption;
     std::optional<TrayItem> item;
+    char key = 0;
 };
 
 inline constexpr std::array<TrayMenuRow, 15> kTrayMenuRows = {{
-    {"Power off", TrayItem::PowerOff},
-    {"Reboot", TrayItem::Reboot},
-    {"Log off", TrayItem::LogOff},
-    {"Suspend", TrayItem::Suspend},
-    {"Hibernate", TrayItem::Hibernate},
+    {"Power off", TrayItem::PowerOff, 'P'},
+    {"Reboot", TrayItem::Reboot, 'R'},
+    {"Log off", TrayItem::LogOff, 'L'},
+    {"Suspend", TrayItem::Suspend, 'S'},
+    {"Hibernate", TrayItem::Hibernate, 'H'},
     {"-", std::nullopt},
-    {"Reference", TrayItem::Reference},
-    {"Tip of Day", TrayItem::TipOfDay},
-    {"Check updates", TrayItem::CheckUpdates},
-    {"Send email to support", TrayItem::SendEmail},
-    {"About...", TrayItem::About},
+    {"Reference", TrayItem::Reference, 'e'},
+    {"Tip of Day", TrayItem::TipOfDay, 'T'},
+    {"Check updates", TrayItem::CheckUpdates, 'C'},
+    {"Send email to support", TrayItem::SendEmail, 'm'},
+    {"About...", TrayItem::About, 'A'},
     {"-", std::nullopt},
-    {"Stop timer", TrayItem::StopTimer},
+    {"Stop timer", TrayItem::StopTimer, 'o'},
     {"-", std::nullopt},
-    {"Exit", TrayItem::Exit},
+    {"Exit", TrayItem::Exit, 'x'},
 }};
+
+// A caption with its mnemonic marked for a menu: "&" before the first `key` in it ("E&xit").
+QString withMnemonic(const QString& caption, QChar key);
 
 // What the tray's commands reach outside the tray host. A callback left unset does nothing.
 struct TrayPeers {
@@ -61,6 +66,8 @@ struct TrayPeers {
     std::function<void()> showAbout;      // modal
     std::function<void()> stopTimers;     // every trigger stopped, as the tabs' "Stop" does
     std::function<void()> applySettings;  // the main window's "Apply"
+    // Asked before Exit does anything: false keeps the program running as it was.
+    std::function<bool()> confirmExit;
     // The program is ending: running triggers end without firing, an open warning closes.
     std::function<void()> endTriggers;
     std::function<bool()> mainWindowVisible;
@@ -94,7 +101,8 @@ class TrayCommands {
     void iconClicked(TrayClick click);
     // Every 1000 ms for the whole run: the icon is put back should the tray have lost it.
     void keepIcon() { icon_.addIcon(); }
-    // "Exit": apply the settings, remove the icon, end the program.
+    // "Exit": asks first when the peers want to (a second Exit while it asks is ignored), then
+    // applies the settings, removes the icon and ends the program.
     void exitProgram();
     // Ends the program without applying anything (the main window's real close).
     void closeHost();
@@ -109,6 +117,7 @@ class TrayCommands {
 
     TrayIconOperations& icon_;
     TrayPeers peers_;
+    bool askingToExit_ = false;
 };
 
 }  // namespace halvane

@@ -27,7 +27,8 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
             continue;
         }
         const TrayItem item = *row.item;
-        QAction* action = menu_->addAction(QString::fromLatin1(row.caption));
+        QAction* action =
+            menu_->addAction(withMnemonic(QString::fromLatin1(row.caption), QLatin1Char(row.key)));
         action->setObjectName(QStringLiteral("TrayItem%1").arg(static_cast<int>(item)));
         // The menu closes before its item runs, as it does for a click, also when the item is
         // run through the accessibility bus (which leaves a menu open by itself).

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "actions/power_messages.h"
+#include "app/armed_plans.h"
 #include "app/main_window.h"
 #include "app/tray_commands.h"
 
@@ -22,6 +23,10 @@ WindowScriptTarget::WindowScriptTarget(MainWindow& window, TrayCommands& tray,
 
 void WindowScriptTarget::setAnnounceRunNow(std::function<void(ActionKind)> announce) {
     announce_ = std::move(announce);
+}
+
+void WindowScriptTarget::setRunNowHandedOver(std::function<void(ActionKind)> handedOver) {
+    handedOver_ = std::move(handedOver);
 }
 
 void WindowScriptTarget::startCountdown(int seconds, ActionKind action) {
@@ -99,6 +104,9 @@ void WindowScriptTarget::runAction(ActionKind action) {
             executor_.ExecuteAction(action, false);
             break;
     }
+    if (handedOver_) {
+        handedOver_(action);
+    }
 }
 
 std::optional<QString> WindowScriptTarget::refusal(ActionKind action) {
@@ -109,24 +117,7 @@ std::optional<QString> WindowScriptTarget::refusal(ActionKind action) {
 }
 
 std::vector<RunningTrigger> WindowScriptTarget::running() const {
-    const MainWindowControls& ui = window_.controls();
-    std::vector<RunningTrigger> triggers;
-    if (ui.countdownTicker->isActive()) {
-        const TriggerCount& count = window_.countdown().count();
-        triggers.push_back({TriggerKind::Countdown, window_.countdownAction(), count.secondsLeft(),
-                            count.wallDeadlineMs()});
-    }
-    if (ui.dateTimerTicker->isActive()) {
-        const TriggerCount& count = window_.dateTimer().count();
-        triggers.push_back(
-            {TriggerKind::Date, window_.dateAction(), count.secondsLeft(), count.wallDeadlineMs()});
-    }
-    if (ui.cpuIdleTicker->isActive()) {
-        const CpuIdleTimer& cpu = window_.cpuIdleTimer();
-        triggers.push_back(
-            {TriggerKind::CpuIdle, window_.cpuAction(), cpu.secondsLeft(), cpu.wallDeadlineMs()});
-    }
-    return triggers;
+    return runningTriggers(window_);
 }
 
 }  // namespace halvane

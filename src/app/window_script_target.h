@@ -17,8 +17,10 @@ class WindowScriptTarget final : public ScriptTarget {
   public:
     WindowScriptTarget(MainWindow& window, TrayCommands& tray, ActionExecutor& executor);
 
-    // Told just before RunNow hands its action over.
+    // Told just before RunNow hands its action over, and once the executor has it (a failure it
+    // could tell at once has been reported by then).
     void setAnnounceRunNow(std::function<void(ActionKind)> announce);
+    void setRunNowHandedOver(std::function<void(ActionKind)> handedOver);
 
     void startCountdown(int seconds, ActionKind action) override;
     void startAt(qint64 unixSeconds, ActionKind action) override;
@@ -38,6 +40,7 @@ class WindowScriptTarget final : public ScriptTarget {
     TrayCommands& tray_;
     ActionExecutor& executor_;
     std::function<void(ActionKind)> announce_;
+    std::function<void(ActionKind)> handedOver_;
 };
 
 }  // namespace halvane

@@ -57,6 +57,10 @@ class PowerOperations {
     // event loop. Platforms that cannot tell never call it.
     using FailureHandler = std::function<void(PowerRequest, const PowerVerdict&)>;
     virtual void setFailureHandler(FailureHandler) {}
+    // Calls `settled` from the event loop once every request sent so far has the system's answer
+    // (a failure among them has gone to the failure handler first). At once where the calls
+    // above answer before they return, as they do on Windows.
+    virtual void whenSettled(std::function<void()> settled) { settled(); }
 };
 
 }  // namespace halvane::platform

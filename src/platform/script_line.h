@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace halvane::platform {
 
 // One request of the scripting interface, as a script or the command line sends it.
@@ -43,10 +45,18 @@ struct ScriptResult {
 // What the running instance does with the requests that come over the line.
 class ScriptHandler {
   public:
+    using Answer = std::function<void(const ScriptResult& result)>;
+
     virtual ~ScriptHandler() = default;
     // Checks and carries out a request other than Status.
     virtual ScriptResult handle(const ScriptRequest& request) = 0;
     virtual ScriptStatus status() const = 0;
+    // The same, for a line that can answer later: `answer` is called once, from the event loop,
+    // when the outcome is known (RunNow: once the system took the action or refused it). By
+    // default the answer of handle(), at once.
+    virtual void handleLater(const ScriptRequest& request, Answer answer) {
+        answer(handle(request));
+    }
 };
 
 // The running instance's end of the line: it hands the requests to a handler and tells every

@@ -1,19 +1,39 @@
 #include "schedulers/countdown.h"
 
+#include <QCoreApplication>
+
 #include "schedulers/time_left_text.h"
 
 namespace halvane {
 
 Countdown::Countdown(TriggerHost& host, SchedulerTimers& timers, TriggerBoard& board,
-                     ActionSelection selectedAction, SaveSettings saveOnTimerStart)
+                     ActionSelection selectedAction, SaveSettings saveOnTimerStart,
+                     ErrorBox showError)
     : host_(host),
       timers_(timers),
       board_(board),
       count_(board, timers.countdown, TriggerCount::Clock::Boot),
       selectedAction_(std::move(selectedAction)),
-      saveOnTimerStart_(std::move(saveOnTimerStart)) {}
+      saveOnTimerStart_(std::move(saveOnTimerStart)),
+      showError_(std::move(showError)) {}
+
+QString Countdown::zeroMessage() {
+    return QCoreApplication::translate(
+        "Countdown",
+        "A countdown of 00:00:00 would act at once, without a warning.\n\nSet a time of at "
+        "least one second. To act at once, use the tray menu.");
+}
 
 bool Countdown::start(QTime duration, std::optional<ActionKind> action) {
+    const int seconds = duration.isValid()
+                            ? duration.hour() * 3600 + duration.minute() * 60 + duration.second()
+                            : 0;
+    if (seconds <= 0) {
+        if (showError_) {
+            showError_(zeroMessage());
+        }
+        return false;
+    }
     if (!action) {
         action = selectedAction_();
     }
@@ -26,9 +46,6 @@ bool Countdown::start(QTime duration, std::optional<ActionKind> action) {
     timers_.stopTriggers();
     timers_.cancelPendingClose();
     runNow_.requested = false;
-    const int seconds = duration.isValid()
-                            ? duration.hour() * 3600 + duration.minute() * 60 + duration.second()
-                            : 0;
     count_.startIn(static_cast<qint64>(seconds) * 1000);
     if (host_.displayTimeLeft()) {
         host_.showTimeLeftWindow();

@@ -17,14 +17,20 @@ class Countdown {
   public:
     using ActionSelection = std::function<std::optional<ActionKind>()>;
     using SaveSettings = std::function<void()>;
+    using ErrorBox = std::function<void(const QString& text)>;
 
     Countdown(TriggerHost& host, SchedulerTimers& timers, TriggerBoard& board,
-              ActionSelection selectedAction, SaveSettings saveOnTimerStart);
+              ActionSelection selectedAction, SaveSettings saveOnTimerStart,
+              ErrorBox showError = {});
 
     // Start: saves the settings, ends every running trigger and counts from `duration` towards
     // `action` (by default the selected one). False, with nothing changed, when the host
-    // refuses the action.
+    // refuses the action, and for a duration of 00:00:00, which would act at once without a
+    // warning: that is refused with an error box (zeroMessage()).
     bool start(QTime duration, std::optional<ActionKind> action = std::nullopt);
+
+    // Why a countdown of 00:00:00 is refused.
+    static QString zeroMessage();
     // One tick.
     void tick();
 
@@ -41,6 +47,7 @@ class Countdown {
     RunNowRequest runNow_;
     ActionSelection selectedAction_;
     SaveSettings saveOnTimerStart_;
+    ErrorBox showError_;
 };
 
 // The shared "Stop" of every trigger tab: all trigger timers off, panels 6 and 7 cleared,

@@ -13,6 +13,7 @@ namespace halvane::settings {
 inline constexpr QLatin1String OptionsKey{"Software\\Corvessa\\Halvane_Zuri\\options"};
 inline constexpr QLatin1String ProductKey{"Software\\Corvessa\\Halvane_Zuri"};
 inline constexpr QLatin1String ProOptionsKey{"Software\\Corvessa\\Halvane_Pro\\options"};
+inline constexpr QLatin1String StateKey{"Software\\Corvessa\\Halvane_Zuri\\state"};
 inline constexpr QLatin1String RunKey{"Software\\Microsoft\\Windows\\CurrentVersion\\Run"};
 
 // A stored text bigger than this (in bytes, terminating zero included) is not ours: it reads

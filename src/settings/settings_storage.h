@@ -6,9 +6,10 @@ namespace halvane::settings {
 
 // The moments at which the program saves its settings; each writes its own list of values.
 enum class SaveMoment {
-    Apply,        // "Apply" (and once shortly after start)
-    TimerStart,   // a trigger's Start
-    WindowState,  // the real close: the page and the time-left window's position
+    Apply,          // "Apply" (and once shortly after start)
+    TimerStart,     // a trigger's Start
+    WindowState,    // the real close: the page and the time-left window's position
+    TimeLeftPlace,  // the time-left window was moved, or the program ends: its position alone
 };
 
 // Where the settings are kept between runs. Loading overlays what is stored on the values it

@@ -91,6 +91,7 @@ constexpr Step kTimerStart[] = {
     {Group::HelpPanel},
 };
 constexpr Step kWindowState[] = {{Group::Page}, {Group::TimeLeftPosition}};
+constexpr Step kTimeLeftPlace[] = {{Group::TimeLeftPosition}};
 
 // The registry values: a value that cannot be read gives nothing; writes are collected into
 // one batch, which the operation writes as one change at its end.
@@ -336,6 +337,9 @@ void SettingsStore::save(const Settings& settings, SaveMoment moment) {
             break;
         case SaveMoment::WindowState:
             steps = kWindowState;
+            break;
+        case SaveMoment::TimeLeftPlace:
+            steps = kTimeLeftPlace;
             break;
     }
     Values values(registry_);

@@ -205,6 +205,8 @@ std::vector<Setting> makeTable() {
         {G::AlarmSound, K::Options, QStringLiteral("sound"), Kind::Text, {}, 0, 0, 0, {}});
     rows.push_back(
         {G::TipAtStartup, K::ProOptions, QStringLiteral("tip"), Kind::Flag, {}, 0, 1, 0, {}});
+    rows.push_back(
+        {G::ArmedTriggers, K::State, QStringLiteral("armed"), Kind::Text, {}, 0, 0, 0, {}});
     return rows;
 }
 
@@ -255,6 +257,8 @@ QString keyPath(Key key) {
             return QString(ProductKey);
         case Key::ProOptions:
             return QString(ProOptionsKey);
+        case Key::State:
+            return QString(StateKey);
     }
     return {};
 }

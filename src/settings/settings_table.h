@@ -24,7 +24,9 @@ namespace halvane::settings {
 enum class Kind { Flag, Choice, Integer, ListIndex, Time, Date, Marker, Text };
 
 // The keys the values live under.
-enum class Key { Options, Product, ProOptions };
+// State: what the program itself keeps between runs beside the settings (the product key's
+// subkey "state").
+enum class Key { Options, Product, ProOptions, State };
 
 // Values that are read or written together, in the table's order. The store's operations are
 // lists of groups.
@@ -49,6 +51,8 @@ enum class Group {
     // Values that their own windows read and write when they need them, outside Settings:
     AlarmSound,    // the alarm clock's sound file
     TipAtStartup,  // the tip of the day's "Show tips at startup"
+    // Kept by the program outside Settings, never shown as a setting:
+    ArmedTriggers,  // the triggers that count now, so that the next start can name a lost one
 };
 
 // Where a value lives in Settings (nothing for markers and for the values of their own).

@@ -1,5 +1,7 @@
 #include "widgets/shown_time.h"
 
+#include <QCoreApplication>
+
 namespace halvane {
 
 namespace {
@@ -77,7 +79,9 @@ QString shownMoment(const QDateTime& moment, const QDateTime& now) {
     if (local.date() == now.toLocalTime().date()) {
         return time;
     }
-    return shownDate(local.date()) + QLatin1Char(' ') + time;
+    return QCoreApplication::translate("Moments", "%1 %2",
+                                       "a moment not today: its date (%1), then its time (%2)")
+        .arg(shownDate(local.date()), time);
 }
 
 }  // namespace halvane

@@ -1,8 +1,8 @@
 """Exit ends the program at once whatever runs: twenty runs, each started with "Display the left
 time." on, a countdown started and Exit given at a random moment up to two seconds later (by Esc
-in the main window, by "File" / "Exit" or by the tray menu's "Exit"). Every run must end within a
-second of the Exit, its windows gone and its name on the session bus given back; none may reach
-the mock logind."""
+in the main window, by "File" / "Exit" or by the tray menu's "Exit"), and the question it asks
+while the countdown runs answered "Quit". Every run must end within a second of the answer, its
+windows gone and its name on the session bus given back; none may reach the mock logind."""
 
 import random
 import time
@@ -13,15 +13,31 @@ RUNS = 20
 INSTANCE_NAME = "org.halvane.Halvane"
 
 
+QUESTION = r"A power off is planned for .+\. Quit and cancel it\?"
+
+
 def exit_by(way, halvane, desk):
-    """Gives Exit one of the three ways a person does; returns when it has been given."""
+    """Gives Exit one of the three ways a person does (File / Exit from the keyboard, through
+    its mnemonics: a screen reader's "Press" would wait for the question's answer); returns when
+    it has been given."""
     if way == "Esc":
         halvane.activate()
         desk.key("Escape")
     elif way == "File / Exit":
-        halvane.bus.press("menu item", "Exit", showing=False)
+        halvane.activate()
+        seen = halvane.bus.popup_count()
+        desk.key("alt+f")
+        menu = halvane.bus.wait_popup(seen)
+        assert menu["items"] == ["Exit"], menu
+        desk.key("x")
     else:
         halvane.tray_menu("Exit")
+
+
+def quit_in_the_question(halvane):
+    """Answers Exit's question "Quit" with the mouse."""
+    halvane.bus.wait_labels(QUESTION)
+    halvane.bus.click("push button", "Quit")
 
 
 def test_exit_soon_after_start_with_the_time_left_window_always_ends(halvane, desk):
@@ -39,6 +55,7 @@ def test_exit_soon_after_start_with_the_time_left_window_always_ends(halvane, de
             desk.wait_for_window("Time left", timeout=5)
         time.sleep(max(0.0, delay - (time.monotonic() - started)))
         exit_by(way, halvane, desk)
+        quit_in_the_question(halvane)
         given = time.monotonic()
         try:
             code = desk.wait_exit(10)
@@ -66,6 +83,7 @@ def test_exit_from_the_tray_while_the_warning_counts_ends_at_once(halvane, desk)
     halvane.bus.press("push button", "Start")
     desk.wait_for_window("Warning!", timeout=10)
     halvane.tray_menu("Exit")
+    quit_in_the_question(halvane)
     given = time.monotonic()
     assert desk.wait_exit(10) == 0, desk.program_output()
     took = time.monotonic() - given

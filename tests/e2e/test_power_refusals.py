@@ -3,7 +3,8 @@ test sets: a hibernate countdown on a machine that cannot hibernate is refused a
 message that names the action and the reason, and so is the same request from a script; a
 suspend countdown runs on a machine that may suspend though it may not power off; a power-off that
 logind refuses when it comes shows a message box in plain words and goes out as the scripting
-interface's Failed signal."""
+interface's Failed signal; --now waits for logind's answer and ends with 1 and the reason when the
+action fails."""
 
 import os
 import re
@@ -32,7 +33,7 @@ def dismiss(halvane, desk):
 def command_line(desk, *args):
     desk.verify_private_buses()
     return subprocess.run([desk.binary, *args], env=dict(desk.env), stdin=subprocess.DEVNULL,
-                          capture_output=True, text=True, timeout=15)
+                          capture_output=True, text=True, timeout=40)
 
 
 @pytest.mark.desktop(logind_parameters={"CanHibernate": "na"})
@@ -108,4 +109,38 @@ def test_a_power_off_that_logind_refuses_is_shown_and_signalled(halvane, desk):
     assert halvane.running()
     monitor.terminate()
     time.sleep(0.5)
+    halvane.end()
+
+
+def test_now_ends_with_1_when_the_action_fails(halvane, desk):
+    """--now waits for the system's answer: a log off that logind refuses when it comes ends the
+    command with 1 and the reason (the window says it too); one logind carries out ends with 0.
+    Nothing else is written on stderr, no Qt warning either."""
+    refusal = ("raise dbus.exceptions.DBusException('No session', "
+               "name='org.freedesktop.login1.NoSuchSession')")
+    result = subprocess.run(
+        ["gdbus", "call", "--address", desk.env["DBUS_SYSTEM_BUS_ADDRESS"],
+         "--dest", "org.freedesktop.login1", "--object-path", "/org/freedesktop/login1",
+         "--method", "org.freedesktop.DBus.Mock.AddMethod", "org.freedesktop.login1.Manager",
+         "TerminateSession", "s", "", refusal], capture_output=True, text=True, timeout=15)
+    assert result.returncode == 0, result.stderr
+    halvane.start()
+
+    failed = command_line(desk, "--now", "logoff")
+    assert failed.returncode == 1, (failed.returncode, failed.stderr)
+    assert re.fullmatch(r"halvane: Halvane could not log you off: .+\.\n", failed.stderr), \
+        failed.stderr
+    assert desk.logind_calls("TerminateSession"), "the log off was not asked for"
+    message(halvane, r"Halvane could not log you off: [^\n]+\.\n\n.+")
+    dismiss(halvane, desk)
+
+    done = command_line(desk, "--now", "suspend")
+    assert (done.returncode, done.stderr) == (0, ""), (done.returncode, done.stderr)
+    assert desk.logind_calls("Suspend")
+    # Refused before it runs (the virtual screen has no monitor power to switch): at once.
+    refused = command_line(desk, "--now", "monitor-off")
+    assert refused.returncode == 1
+    assert re.fullmatch(r"halvane: Halvane cannot power off the monitor: .+\.\n",
+                        refused.stderr), refused.stderr
+    assert halvane.running()
     halvane.end()

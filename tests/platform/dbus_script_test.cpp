@@ -226,6 +226,50 @@ TEST_F(DBusScriptFixture, MethodsReachTheHandlerAndRefusalsComeBackAsErrors) {
     EXPECT_TRUE(handler.requests.isEmpty());
 }
 
+// A handler that answers later: the caller waits for that answer, and gets it, done or refused;
+// the command line's client waits longer for RunNow than its usual answer timeout.
+class LaterHandler final : public ScriptHandler {
+  public:
+    std::vector<Answer> waiting;
+    ScriptResult handle(const ScriptRequest&) override { return {}; }
+    ScriptStatus status() const override { return {}; }
+    void handleLater(const ScriptRequest&, Answer answer) override {
+        waiting.push_back(std::move(answer));
+    }
+};
+
+TEST_F(DBusScriptFixture, AnAnswerGivenLaterReachesTheCaller) {
+    LaterHandler later;
+    ASSERT_TRUE(endpoint.publish(later));
+    const std::pair<ScriptResult, Outcome> cases[] = {
+        {ScriptResult{}, Outcome::Done},
+        {ScriptResult{QStringLiteral("org.halvane.Halvane1.Error.Failed"),
+                      QStringLiteral("Halvane could not log you off: it failed.")},
+         Outcome::Refused},
+    };
+    for (const auto& [result, outcome] : cases) {
+        later.waiting.clear();
+        ScriptRequest runNow;
+        runNow.method = ScriptRequest::Method::RunNow;
+        runNow.action = QStringLiteral("logoff");
+        DBusScriptClient client(QString(), bus.address(), 500);
+        auto answer =
+            std::async(std::launch::async, [&client, runNow] { return client.send(runNow); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !later.waiting.empty(); }, 5000));
+        // Longer than the client's usual timeout: RunNow is worth the wait.
+        QTest::qWait(1000);
+        EXPECT_EQ(answer.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+            << "answered before the handler did";
+        later.waiting.front()(result);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            5000));
+        const ScriptClient::Answer got = answer.get();
+        EXPECT_EQ(got.outcome, outcome);
+        EXPECT_EQ(got.message, result.message);
+    }
+}
+
 // A name reaches the checks as the script sent it: invisible characters and blanks included.
 // (A byte order mark at the very start is the exception: Qt's D-Bus decoding drops it before
 // the program sees the text.)

@@ -589,6 +589,32 @@ TEST_F(LogindPowerTest, ARefusedActionReachesTheFailureHandlerWithTheReason) {
     EXPECT_EQ(logindCalls(QStringLiteral("Suspend")).size(), 1u);
 }
 
+// Whoever waits for the system's answers (a script's RunNow) is called once logind has answered
+// every action sent, a failure having gone to the failure handler first; with nothing awaited,
+// at once.
+TEST_F(LogindPowerTest, WaitingForTheAnswersEndsOnceLogindHasAnswered) {
+    addLogindMethod(QStringLiteral("Hibernate"), QStringLiteral("b"), {},
+                    QStringLiteral("raise dbus.exceptions.DBusException('refused', "
+                                   "name='org.freedesktop.login1.SleepVerbNotSupported')"));
+    LogindPower power;
+    QStringList events;
+    power.whenSettled([&] { events << "settled at once"; });
+    EXPECT_EQ(events, QStringList{"settled at once"});
+
+    events.clear();
+    power.setFailureHandler([&](PowerRequest, const PowerVerdict&) { events << "failed"; });
+    power.setSystemPowerState(true, false);  // suspend: carried out
+    power.setSystemPowerState(false, true);  // hibernate: refused
+    power.whenSettled([&] { events << "settled"; });
+    EXPECT_TRUE(events.isEmpty()) << "settled before logind answered";
+    QDeadlineTimer deadline(5000);
+    while (!events.contains(QStringLiteral("settled")) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(events, (QStringList{"failed", "settled"}));
+    power.setFailureHandler({});
+}
+
 TEST(LogindVerdicts, ErrorNamesReadAsReasons) {
     using halvane::platform::verdictOfError;
     const std::pair<const char*, PowerRefusal> cases[] = {

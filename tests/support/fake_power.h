@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,21 @@ class FakePower final : public platform::PowerOperations {
     void sendMonitorPower(int lParam) override;
     std::optional<platform::PowerVerdict> verdict(platform::PowerRequest request) override;
     void setFailureHandler(FailureHandler handler) override { failureHandler = std::move(handler); }
+    // With `holdAnswers`, the system's answers wait until answerAll(), as logind's come later.
+    bool holdAnswers = false;
+    std::vector<std::function<void()>> waitingForAnswers;
+    void whenSettled(std::function<void()> settled) override {
+        if (holdAnswers) {
+            waitingForAnswers.push_back(std::move(settled));
+        } else {
+            settled();
+        }
+    }
+    void answerAll() {
+        for (const auto& settled : std::exchange(waitingForAnswers, {})) {
+            settled();
+        }
+    }
 
     // Only the calls that change the machine's state (exit, power state, monitor).
     QStringList effects() const;
@@ -53,6 +70,15 @@ class FakeMessageBox final : public platform::MessageBoxOperations {
     void show(const QString& text, const QString& caption, platform::MessageKind kind) override {
         shown << caption + QLatin1Char('|') + text;
         kinds << kind;
+    }
+    // Questions are recorded as "caption|text|accept|decline" and answered from `answers`, front
+    // first; with none left, the default (decline).
+    QStringList asked;
+    QList<bool> answers;
+    bool ask(const QString& text, const QString& caption, const QString& accept,
+             const QString& decline) override {
+        asked << QStringList{caption, text, accept, decline}.join(QLatin1Char('|'));
+        return !answers.isEmpty() && answers.takeFirst();
     }
 };
 

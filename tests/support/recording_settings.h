@@ -28,6 +28,9 @@ class RecordingSettings : public settings::SettingsStorage {
             case settings::SaveMoment::WindowState:
                 calls << "saveWindowState";
                 break;
+            case settings::SaveMoment::TimeLeftPlace:
+                calls << "saveTimeLeftPlace";
+                break;
         }
     }
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line_client.h"
+#include "app/script_commands.h"
 
 namespace halvane {
 namespace {
@@ -26,6 +27,7 @@ CommandLine requestLine(Method method) {
     line.mode = CommandLine::Mode::Request;
     line.request.method = method;
     line.request.action = QStringLiteral("poweroff");
+    line.request.seconds = 90;
     return line;
 }
 
@@ -95,6 +97,29 @@ TEST(SendToRunningInstance, WithoutALineOnlyAStartCanGoOn) {
         EXPECT_EQ(result.code, 1);
         EXPECT_EQ(result.err, QStringLiteral("halvane: on this system the command line cannot "
                                              "reach a running Halvane.\n"));
+    }
+}
+
+// --in 0 would act at once without a warning: refused with the reason, whether a Halvane runs or
+// not, without asking it and without starting one.
+TEST(SendToRunningInstance, ACountdownOfZeroIsRefusedWithoutAsking) {
+    for (Outcome outcome : {Outcome::Done, Outcome::NoInstance}) {
+        for (bool withLine : {true, false}) {
+            FixedClient client;
+            client.answer = {outcome, {}, {}};
+            CommandLine line = requestLine(Method::StartCountdown);
+            line.request.seconds = 0;
+            QString out;
+            QString err;
+            QTextStream outStream(&out);
+            QTextStream errStream(&err);
+            const auto code =
+                sendToRunningInstance(line, withLine ? &client : nullptr, outStream, errStream);
+            errStream.flush();
+            EXPECT_EQ(code, 1);
+            EXPECT_EQ(err, QStringLiteral("halvane: ") + zeroCountdownMessage() + u'\n');
+            EXPECT_TRUE(client.sent.isEmpty());
+        }
     }
 }
 

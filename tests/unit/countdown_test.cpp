@@ -29,8 +29,13 @@ struct CountdownFixture : ::testing::Test {
     FakeClocks clocks;
     std::optional<ActionKind> selected = ActionKind::PowerOff;
     int saves = 0;
-    Countdown countdown{host, t.timers, clocks.board, [this] { return selected; },
-                        [this] { ++saves; }};
+    QStringList errors;
+    Countdown countdown{host,
+                        t.timers,
+                        clocks.board,
+                        [this] { return selected; },
+                        [this] { ++saves; },
+                        [this](const QString& text) { errors << text; }};
     RunNowRequest& runNow = countdown.runNowRequest();
 
     // The timer's wait goes by on time, then it ticks.
@@ -50,9 +55,28 @@ struct CountdownFixture : ::testing::Test {
     }
 };
 
-TEST_F(CountdownFixture, ZeroDurationFiresOnTheFirstTickWithoutWarning) {
-    countdown.start(QTime(0, 0, 0));
-    EXPECT_TRUE(t.countdown.isActive());
+// 00:00:00 would act at once without a warning (a power off a second after Start): it is
+// refused with a message and changes nothing, not even a countdown that runs.
+TEST_F(CountdownFixture, ZeroDurationIsRefusedAndChangesNothing) {
+    ASSERT_TRUE(countdown.start(QTime(0, 10, 0)));
+    const int left = countdown.secondsLeft();
+    saves = 0;
+    for (const QTime& zero : {QTime(0, 0, 0), QTime()}) {
+        errors.clear();
+        EXPECT_FALSE(countdown.start(zero));
+        EXPECT_EQ(errors, QStringList{Countdown::zeroMessage()});
+        EXPECT_TRUE(t.countdown.isActive());
+        EXPECT_EQ(countdown.secondsLeft(), left);
+    }
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(Countdown::zeroMessage().contains(QLatin1String("00:00:00")));
+    EXPECT_EQ(tickUntilStopped(5), 5);
+    EXPECT_TRUE(host.executed.isEmpty());
+}
+
+// The shortest countdown, one second, fires on the first tick without a warning.
+TEST_F(CountdownFixture, OneSecondFiresOnTheFirstTickWithoutWarning) {
+    ASSERT_TRUE(countdown.start(QTime(0, 0, 1)));
     EXPECT_EQ(tickUntilStopped(5), 1);
     EXPECT_EQ(host.executed, QStringList{"0:1"});
     EXPECT_EQ(host.warningsOpened, 0);

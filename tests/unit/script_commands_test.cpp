@@ -78,7 +78,7 @@ TEST(ScriptActionNames, EveryActionHasItsNameAndNothingElseIsOne) {
 
 TEST(ScriptCommands, GoodRequestsDriveTheTabs) {
     const std::pair<ScriptRequest, const char*> cases[] = {
-        {request(Method::StartCountdown, "poweroff", 0), "countdown 0 0"},
+        {request(Method::StartCountdown, "poweroff", 1), "countdown 1 0"},
         {request(Method::StartCountdown, "reboot", 90), "countdown 90 1"},
         {request(Method::StartCountdown, "alarm-clock", 86399), "countdown 86399 6"},
         {request(Method::StartAt, "logoff", at(12, 0, 2)), "at 2030-01-01 12:00:02 2"},
@@ -141,6 +141,10 @@ TEST(ScriptCommands, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
          "A countdown runs for at most 23:59:59 (86399 seconds); 86400 seconds is longer: use "
          "StartAt for a later moment."},
         {request(Method::StartCountdown, "poweroff", 4294967295), range, "4294967295 seconds"},
+        // 0 would act at once, without a warning: RunNow is the way to act at once.
+        {request(Method::StartCountdown, "poweroff", 0), range,
+         "A countdown of 0 seconds would act at once, without a warning: give at least 1 second, "
+         "or run the action at once with RunNow"},
         // The action is checked first.
         {request(Method::StartCountdown, "nope", 86400), unknown, "Unknown action \"nope\""},
         {request(Method::StartAt, "poweroff", at(11, 0)), past,

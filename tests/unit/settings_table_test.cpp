@@ -19,8 +19,9 @@ TEST(SettingsTable, EveryValueNameOnceUnderItsKey) {
 TEST(SettingsTable, RowsOfEveryKindReachTheirValueAndHoldTheirDefaultInBounds) {
     for (const Setting& row : settingsTable()) {
         const std::string name = row.name.toStdString();
-        if (row.group == Group::AlarmSound || row.group == Group::TipAtStartup) {
-            // Read and written by their own windows, outside Settings.
+        if (row.group == Group::AlarmSound || row.group == Group::TipAtStartup ||
+            row.group == Group::ArmedTriggers) {
+            // Read and written by their own windows or parts, outside Settings.
             EXPECT_TRUE(std::holds_alternative<std::monostate>(row.field)) << name;
             continue;
         }

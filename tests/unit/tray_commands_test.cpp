@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include "actions/action_executor.h"
 #include "app/tray_commands.h"
 #include "support/fake_power.h"
@@ -116,6 +118,36 @@ TEST_F(TrayCommandsFixture, ExitAppliesThenRemovesTheIconThenEnds) {
     EXPECT_EQ(log, (QStringList{"deleteIcon", "endProgram"}));
 }
 
+// While something is planned, Exit asks first: "Keep running" changes nothing (nothing applied,
+// the icon kept); "Quit" goes on as Exit does. A second Exit while the question is on the
+// screen (the tray's while Esc asked) asks nothing more and ends nothing.
+TEST_F(TrayCommandsFixture, ExitAsksFirstAndKeepRunningChangesNothing) {
+    struct Case {
+        bool quit;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {false, {"confirmExit"}},
+        {true, {"confirmExit", "applySettings", "deleteIcon", "endProgram"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        TrayPeers peers = commands.peers();
+        peers.confirmExit = [this, quit = c.quit] {
+            log << "confirmExit";
+            commands.run(TrayItem::Exit);  // asked again while the question is open
+            return quit;
+        };
+        commands.setPeers(peers);
+        commands.run(TrayItem::Exit);
+        EXPECT_EQ(log, c.log) << "quit " << c.quit;
+    }
+    // The real close never asks.
+    log.clear();
+    commands.closeHost();
+    EXPECT_EQ(log, (QStringList{"deleteIcon", "endProgram"}));
+}
+
 TEST_F(TrayCommandsFixture, ClicksOnTheIcon) {
     struct Case {
         TrayClick click;
@@ -157,6 +189,24 @@ TEST(TrayCommands, UnsetPeersDoNothing) {
     }
     commands.iconClicked(TrayClick::Left);  // no main window known: treated as hidden
     EXPECT_EQ(log, QStringList{"addIcon"});
+}
+
+// Each item has a mnemonic of its own: a letter of its caption, marked once, no two alike.
+TEST(TrayMenuRows, EveryItemHasAMnemonicOfItsOwn) {
+    QSet<QChar> keys;
+    for (const TrayMenuRow& row : kTrayMenuRows) {
+        if (!row.item) {
+            continue;
+        }
+        const QString caption = QString::fromLatin1(row.caption);
+        const QString text = withMnemonic(caption, QLatin1Char(row.key));
+        EXPECT_EQ(text.count(u'&'), 1) << row.caption;
+        EXPECT_EQ(QString(text).remove(u'&'), caption) << row.caption;
+        EXPECT_FALSE(keys.contains(QChar(row.key).toLower())) << row.caption;
+        keys.insert(QChar(row.key).toLower());
+    }
+    EXPECT_EQ(withMnemonic(QStringLiteral("Exit"), u'x'), QStringLiteral("E&xit"));
+    EXPECT_EQ(withMnemonic(QStringLiteral("Exit"), u'q'), QStringLiteral("Exit"));
 }
 
 TEST(TrayMenuRows, CaptionsAndSeparatorsTopToBottom) {

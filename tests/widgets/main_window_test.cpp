@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -175,21 +176,35 @@ TEST_F(MainWindowFixture, StatusBarPanels) {
     window.hide();
 }
 
+// A menu's captions, each with a mnemonic of its own marked in it; a screen reader reads the
+// caption without the mark.
+void expectMenuCaptions(QWidget* menu, const QStringList& captions) {
+    const QList<QAction*> items = menu->actions();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(items.size(), captions.size());
+    ASSERT_EQ(face->childCount(), captions.size());
+    QSet<QChar> keys;
+    for (int i = 0; i < captions.size(); ++i) {
+        const QString text = items[i]->text();
+        EXPECT_EQ(QString(text).remove(u'&'), captions[i]);
+        ASSERT_EQ(text.count(u'&'), 1) << text.toStdString();
+        const QChar key = text.at(text.indexOf(u'&') + 1).toLower();
+        EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+        keys.insert(key);
+        EXPECT_EQ(face->child(i)->text(QAccessible::Name), captions[i]);
+    }
+}
+
 TEST_F(MainWindowFixture, MenuAndShortcuts) {
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("Help"));
-    EXPECT_EQ(ui.menuExit->text(), QStringLiteral("Exit"));
+    expectMenuCaptions(window.menuBar(), {"File", "Help"});
+    expectMenuCaptions(menus[0]->menu(), {"Exit"});
     EXPECT_EQ(ui.menuExit->shortcut(), QKeySequence(Qt::Key_Escape));
     EXPECT_EQ(ui.menuReference->shortcut(), QKeySequence(Qt::Key_F1));
-    const QStringList help = {"Reference", "Send e-mail to support", "Check for updates",
-                              "About..."};
-    const QList<QAction*> items = menus[1]->menu()->actions();
-    ASSERT_EQ(items.size(), help.size());
-    for (int i = 0; i < help.size(); ++i) {
-        EXPECT_EQ(items[i]->text(), help[i]);
-    }
+    expectMenuCaptions(menus[1]->menu(),
+                       {"Reference", "Send e-mail to support", "Check for updates", "About..."});
 
     int exits = 0;
     MainWindowPeers peers;

@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/script_commands.h"
 #include "app/scripting.h"
 #include "schedulers/time_left_window.h"
 #include "schedulers/warning_window.h"
@@ -279,7 +280,7 @@ TEST_F(ScriptingFixture, StopIsTheSharedStopAndIsToldOnlyWhenATriggerRan) {
 }
 
 TEST_F(ScriptingFixture, AFiringTriggerIsToldJustBeforeTheAction) {
-    ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 0)).done());
+    ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 1)).done());
     nextSecond();
     endpoint.sent.clear();
     window.onCountdownTick();
@@ -304,6 +305,57 @@ TEST_F(ScriptingFixture, RunNowIsTheTrayItemAndRunsAfterTheAnswer) {
     EXPECT_EQ(power.effects().size(), 2);
     EXPECT_TRUE(power.effects().last().startsWith(QLatin1String("MonitorPower")));
     EXPECT_EQ(status(), QStringLiteral("none")) << "no trigger was started";
+}
+
+// Over a line that can answer later, RunNow is answered once the system has taken the action,
+// or with the reason when it refused it or the action failed (as logind may, long after the
+// call): the command line's --now then ends with 1.
+TEST_F(ScriptingFixture, RunNowIsAnsweredWithTheSystemsAnswer) {
+    QStringList answers;
+    const auto collect = [&answers](const platform::ScriptResult& result) {
+        answers << (result.done() ? QStringLiteral("done")
+                                  : result.errorName + u' ' + result.message);
+    };
+    power.holdAnswers = true;
+
+    // Taken: answered once the system has answered.
+    scripting.handleLater(request(Method::RunNow, "suspend"), collect);
+    settle();
+    EXPECT_EQ(power.effects(), QStringList{"SetSystemPowerState(TRUE,FALSE)"});
+    EXPECT_TRUE(answers.isEmpty()) << "answered before the system did";
+    power.answerAll();
+    EXPECT_EQ(answers, QStringList{"done"});
+
+    // Failed later: the reason, before the message box for the person at the desk.
+    answers.clear();
+    scripting.handleLater(request(Method::RunNow, "logoff"), collect);
+    settle();
+    ASSERT_TRUE(power.failureHandler);
+    power.failureHandler(platform::PowerRequest::LogOff,
+                         {platform::PowerRefusal::NoSession, QString()});
+    EXPECT_EQ(answers,
+              QStringList{ScriptCommands::kFailed +
+                          " Halvane could not log you off: the system cannot tell which login "
+                          "session to end."});
+    EXPECT_EQ(messages.shown.size(), 1);
+    power.answerAll();
+    EXPECT_EQ(answers.size(), 1) << "answered twice";
+
+    // Refused when asked: at once, and nothing runs.
+    answers.clear();
+    power.calls.clear();
+    power.answersVerdicts = true;
+    power.verdicts[platform::PowerRequest::Hibernate] = {platform::PowerRefusal::NotSupported, {}};
+    scripting.handleLater(request(Method::RunNow, "hibernate"), collect);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers[0].startsWith(ScriptCommands::kNotAvailable)) << answers[0].toStdString();
+    settle();
+    EXPECT_TRUE(power.effects().isEmpty());
+
+    // The other requests are answered at once, as handle() answers them.
+    answers.clear();
+    scripting.handleLater(request(Method::Stop), collect);
+    EXPECT_EQ(answers, QStringList{"done"});
 }
 
 TEST_F(ScriptingFixture, WhatThePersonStartsInTheWindowIsReportedToo) {

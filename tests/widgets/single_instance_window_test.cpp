@@ -37,6 +37,9 @@ class RecordingSettings final : public settings::SettingsStorage {
             case settings::SaveMoment::WindowState:
                 calls_ << "saveWindowState";
                 break;
+            case settings::SaveMoment::TimeLeftPlace:
+                calls_ << "saveTimeLeftPlace";
+                break;
         }
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -31,8 +32,17 @@ using testing::FakeWallClock;
 TEST(TrayHost, MenuItemsAndSeparatorsInOrder) {
     TrayHost host;
     QStringList captions;
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(host.trayMenu());
+    ASSERT_NE(menu, nullptr);
     for (QAction* action : host.trayMenu()->actions()) {
-        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        // The mnemonic is marked in the text, and not read out.
+        const QString caption = QString(action->text()).remove(u'&');
+        captions << (action->isSeparator() ? QStringLiteral("-") : caption);
+        if (!action->isSeparator()) {
+            EXPECT_EQ(action->text().count(u'&'), 1) << caption.toStdString();
+            EXPECT_EQ(menu->child(static_cast<int>(captions.size()) - 1)->text(QAccessible::Name),
+                      caption);
+        }
     }
     EXPECT_EQ(captions,
               (QStringList{"Power off", "Reboot", "Log off", "Suspend", "Hibernate", "-",
@@ -123,6 +133,8 @@ class TrayOnlySettings : public settings::SettingsStorage {
             calls << "apply";
         } else if (moment == settings::SaveMoment::WindowState) {
             calls << "saveWindowState";
+        } else if (moment == settings::SaveMoment::TimeLeftPlace) {
+            calls << "saveTimeLeftPlace";
         }
     }
 };
@@ -249,7 +261,10 @@ TEST_F(ApplicationFixture, ExitFromTheMenuOrTheMainWindowAppliesRemovesTheIconAn
         log.clear();
         tray.trayIcon()->show();
         ui.countdownTab->start->click();  // a running countdown does not run on exit
+        messages.asked.clear();
+        messages.answers = {true};  // the Exit question answered "Quit"
         exit();
+        EXPECT_EQ(messages.asked.size(), 1);
         EXPECT_EQ(log, (QStringList{"apply", "end"}));
         EXPECT_FALSE(tray.trayIcon()->isVisible());
         EXPECT_TRUE(power.effects().isEmpty());
@@ -275,6 +290,7 @@ TEST_F(ApplicationFixture, ExitEndsTheRunWhateverWindowsAreOpen) {
         app.aboutWindow().showModal();
         modalReturned = true;
     });
+    messages.answers = {true};  // the Exit question answered "Quit"
     QTimer::singleShot(100, &main, [&] { item(TrayItem::Exit)->trigger(); });
     QTimer guard;
     guard.setSingleShot(true);
@@ -462,6 +478,7 @@ TEST_F(WarningOpenFixture, TrayStopTimerWorksWhileTheWarningIsOpen) {
 }
 
 TEST_F(WarningOpenFixture, TrayExitWhileTheWarningIsOpenEndsWithoutTheAction) {
+    messages.answers = {true};  // the Exit question answered "Quit"
     runWithWarningOpen([&] { clickInTrayMenu(TrayItem::Exit); });
     EXPECT_EQ(log.filter(QStringLiteral("end")).size(), 1);
     EXPECT_FALSE(app.warningWindow().isVisible());

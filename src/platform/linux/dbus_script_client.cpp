@@ -2,10 +2,13 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QVariantMap>
+
+#include <algorithm>
 
 #include "platform/linux/dbus_instance_channel.h"
 #include "platform/linux/dbus_script_endpoint.h"
@@ -20,6 +23,8 @@ using Outcome = ScriptClient::Answer::Outcome;
 
 const QString kConnectionName = QStringLiteral("halvane-script-client");
 constexpr int kLeastCallMs = 1000;
+// How long RunNow may take: longer than the running instance waits for the system's answer.
+constexpr int kRunNowAnswerMs = 25000;
 
 QDBusMessage requestMessage(const ScriptRequest& request) {
     const QString service = QString::fromLatin1(DBusInstanceChannel::kServiceName);
@@ -73,6 +78,19 @@ ScriptStatus statusOf(const QDBusMessage& reply) {
     status.secondsLeft = values.value(QStringLiteral("SecondsLeft")).toUInt();
     status.deadline = values.value(QStringLiteral("Deadline")).toLongLong();
     return status;
+}
+
+// Waits until the connection's own thread is done with the answers it has handed over. An error
+// answer wakes the caller first and is then announced by that thread (the bus interface's
+// callWithCallbackFailed, its arguments copied as Qt's types); a program that ended meanwhile
+// would have that thread meet the types already gone ("Trying to construct an instance of an
+// invalid type"). A call queued to an object of that thread runs only once it is done.
+void settle(const QDBusConnection& bus) {
+    QObject* inThread = bus.interface();
+    if (inThread != nullptr && inThread->thread() != QThread::currentThread()) {
+        QMetaObject::invokeMethod(
+            inThread, [] {}, Qt::BlockingQueuedConnection);
+    }
 }
 
 bool oneOf(const QString& error, std::initializer_list<const char*> names) {
@@ -134,7 +152,12 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
         } else {
             QDBusMessage message = requestMessage(request);
             message.setAutoStartService(false);
-            const QDeadlineTimer deadline(answerTimeoutMs_);
+            // RunNow is answered once the system has taken the action: the running instance
+            // waits up to 20 seconds for it (an authentication dialog, say).
+            const int timeoutMs = request.method == ScriptRequest::Method::RunNow
+                                      ? std::max(answerTimeoutMs_, kRunNowAnswerMs)
+                                      : answerTimeoutMs_;
+            const QDeadlineTimer deadline(timeoutMs);
             for (;;) {
                 // At least a second for each call: a call asked again at the end of a wait must
                 // get the bus's answer, not a timeout of its own making.
@@ -186,7 +209,7 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
                     answer = {Outcome::Unreachable,
                               QStringLiteral("The running Halvane did not answer within %1 "
                                              "seconds.")
-                                  .arg(answerTimeoutMs_ / 1000),
+                                  .arg(timeoutMs / 1000),
                               {}};
                     break;
                 }
@@ -197,6 +220,7 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
                 }
                 break;
             }
+            settle(bus);
         }
     }
     QDBusConnection::disconnectFromBus(kConnectionName);

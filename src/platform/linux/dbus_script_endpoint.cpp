@@ -68,11 +68,18 @@ class ScriptObject final : public QObject, protected QDBusContext {
     void Failed(const QString& action, const QString& reason);
 
   private:
+    // The reply goes out when the handler has the outcome, which for RunNow comes later.
     void answer(const ScriptRequest& request) {
-        const ScriptResult result = handler_.handle(request);
-        if (!result.done() && calledFromDBus()) {
-            sendErrorReply(result.errorName, result.message);
+        if (!calledFromDBus()) {
+            handler_.handle(request);
+            return;
         }
+        setDelayedReply(true);
+        handler_.handleLater(
+            request, [call = message(), bus = connection()](const ScriptResult& result) mutable {
+                bus.send(result.done() ? call.createReply()
+                                       : call.createErrorReply(result.errorName, result.message));
+            });
     }
 
     ScriptHandler& handler_;

@@ -269,12 +269,27 @@ void LogindPower::requestFromLogind(PowerRequest request, const QVariantList& ar
         report(pending);
         return;
     }
+    ++m_awaited->calls;
     auto* watcher = new QDBusPendingCallWatcher(pending);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [report](QDBusPendingCallWatcher* finished) {
+                     [report, awaited = m_awaited](QDBusPendingCallWatcher* finished) {
                          report(*finished);
                          finished->deleteLater();
+                         if (--awaited->calls == 0) {
+                             const auto waiting = std::exchange(awaited->waiting, {});
+                             for (const auto& settled : waiting) {
+                                 settled();
+                             }
+                         }
                      });
+}
+
+void LogindPower::whenSettled(std::function<void()> settled) {
+    if (m_awaited->calls == 0) {
+        settled();
+        return;
+    }
+    m_awaited->waiting.push_back(std::move(settled));
 }
 
 void LogindPower::endSession(SessionManager::Request request, PowerRequest logindRequest,

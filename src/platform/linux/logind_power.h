@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/linux/dpms_monitor.h"
 #include "platform/linux/session_manager.h"
@@ -46,6 +47,7 @@ class LogindPower final : public PowerOperations {
 
     std::optional<PowerVerdict> verdict(PowerRequest request) override;
     void setFailureHandler(FailureHandler handler) override;
+    void whenSettled(std::function<void()> settled) override;
 
     // The LUID that lookupPrivilegeValue gives for "SeShutdownPrivilege" (its value on Windows).
     static constexpr Luid shutdownPrivilegeLuid() { return Luid{19, 0}; }
@@ -70,6 +72,12 @@ class LogindPower final : public PowerOperations {
     std::unique_ptr<MonitorPower> m_monitor;
     // Shared with the answers still awaited, which may come after this object has gone.
     std::shared_ptr<FailureHandler> m_onFailure = std::make_shared<FailureHandler>();
+    // The actions whose answer is awaited, and who waits for all of them to be answered.
+    struct Awaited {
+        int calls = 0;
+        std::vector<std::function<void()>> waiting;
+    };
+    std::shared_ptr<Awaited> m_awaited = std::make_shared<Awaited>();
     std::uint32_t m_lastError = 0;
     std::map<TokenHandle, std::uint32_t> m_openTokens;  // handle -> access
     TokenHandle m_nextToken = 0x100;

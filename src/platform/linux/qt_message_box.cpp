@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QSpacerItem>
 
+#include "platform/question_box.h"
+
 namespace halvane::platform {
 
 namespace {
@@ -82,6 +84,11 @@ void QtMessageBox::show(const QString& text, const QString& caption, MessageKind
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
     box.exec();
+}
+
+bool QtMessageBox::ask(const QString& text, const QString& caption, const QString& accept,
+                       const QString& decline) {
+    return askInQtBox(text, caption, accept, decline);
 }
 
 }  // namespace halvane::platform

@@ -13,6 +13,9 @@ class QtMessageBox final : public MessageBoxOperations {
   public:
     using MessageBoxOperations::show;
     void show(const QString& text, const QString& caption, MessageKind kind) override;
+    // Qt's question box (askInQtBox).
+    bool ask(const QString& text, const QString& caption, const QString& accept,
+             const QString& decline) override;
 
     // The picture a box of `kind` shows.
     static QIcon iconFor(MessageKind kind);

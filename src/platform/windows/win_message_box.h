@@ -10,6 +10,9 @@ class WinMessageBox final : public MessageBoxOperations {
   public:
     using MessageBoxOperations::show;
     void show(const QString& text, const QString& caption, MessageKind kind) override;
+    // Qt's question box (askInQtBox).
+    bool ask(const QString& text, const QString& caption, const QString& accept,
+             const QString& decline) override;
 };
 
 }  // namespace halvane::platform
