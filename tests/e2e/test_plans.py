@@ -172,11 +172,12 @@ def tray_tooltip(halvane, desk):
     """The tooltip the tray icon shows under the pointer (it is on the bus as a tool tip)."""
     def tip():
         return next((w["name"] for w in halvane.bus.windows() if w["role"] == "tool tip"), None)
-    desk.xdotool("mousemove", 5, 5)
-    desktop.wait_until(lambda: tip() is None, 15, "no tooltip")
     icon = halvane.tray_icon()
     x, y = halvane.frame_position(icon)
     _, _, width, height = desk.window_geometry(icon)
+    # Away from the icon first, so that a tooltip already shown goes.
+    desk.xdotool("mousemove", x + width // 2, max(0, y - 300))
+    desktop.wait_until(lambda: tip() is None, 15, "no tooltip")
     # The pointer comes from above and rests on the icon, moving a pixel now and then as a
     # hand does, until the tooltip shows.
     desk.xdotool("mousemove", x + width // 2, max(0, y - 30))
