@@ -22,9 +22,12 @@ constexpr int kMargin = 5;
 
 TimeLeftWindow::TimeLeftWindow(int top, int left, QWidget* parent)
     // A tool window: a small title bar with a close box only (it is never minimised or
-    // maximised), and no place in the task bar.
+    // maximised), and no place in the task bar. It has nothing to type into: it never takes
+    // the keyboard from the window the user works in (the main window's Esc and menu keys).
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowDoesNotAcceptFocus) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
     SetAccessibleRole(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("timeLeftWindow"));
     setWindowTitle(QStringLiteral("Time left"));

@@ -151,6 +151,10 @@ class Program:
         self.desk.activate(window)
         desktop.wait_until(lambda: self.desk.xdotool("getactivewindow", check=False).strip()
                            == str(window), 5, f"{title!r} to be the active window")
+        # The window manager's word comes first; keys reach the window's shortcuts (a menu's
+        # mnemonic) only once the program has taken the activation in too.
+        desktop.wait_until(lambda: "active" in self.bus.window(title)["states"], 5,
+                           f"{title!r} to be active in the program")
         return window
 
     def current_tab(self):

@@ -64,7 +64,13 @@ def file_exit(halvane, desk):
     halvane.activate()
     seen = halvane.bus.popup_count()
     desk.key("alt+f")
-    menu = halvane.bus.wait_popup(seen)
+    try:
+        menu = halvane.bus.wait_popup(seen, timeout=3)
+    except desktop.HarnessError:
+        # Now and then the first key right after the window manager activated the window is
+        # not seen by the program at all (about 1 run in 5 here); a person presses again.
+        desk.key("alt+f")
+        menu = halvane.bus.wait_popup(seen)
     assert menu["items"] == ["Exit"], menu
     desk.key("x")
 

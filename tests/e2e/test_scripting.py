@@ -291,6 +291,8 @@ def test_command_lines_racing_a_start_are_all_carried_out(args):
                 assert power_calls(desk) == []
                 print(f"round {round_number}: 50 racing starts settled in {took:.1f} s")
             finally:
+                # Stopped first: a plan left counting at the end is named by the next start.
+                subprocess.run([desk.binary, "--stop"], env=desk.env, timeout=30, check=False)
                 end_program(desk)
             desktop.wait_until(lambda: not desk.name_has_owner(BUS_NAME, bus="session"), 10,
                                "the instance's name to go")
