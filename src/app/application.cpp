@@ -87,6 +87,8 @@ Application::Application(platform::Platform& platform,
     peers.openSupport = [this] { trayHost_->commands().run(TrayItem::SendEmail); };
     peers.messageBox = platform_.messageBox.get();
     peers.timeLeftPosition = [this] { return timeLeft_->pos(); };
+    // Asked at every close: a tray that appeared since brings the hiding back.
+    peers.trayShown = [] { return TrayHost::trayAvailable(); };
     mainWindow_->setPeers(std::move(peers));
 
     // After a wake-up the triggers look at the clocks at once, not at their next tick.

@@ -36,8 +36,11 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
 
   private:
     void bind(MainWindow& window);
-    // What the desktop says about global keys, below the rows; the rows off where it offers none.
+    // What the desktop says about global keys, below the rows (in place of what it said before);
+    // the rows off where it offers none.
     void showDesktopNote(OptionsTab& ui);
+    // The desktop's way changed (its portal refused, another way took the keys).
+    void wayChanged();
     void editingEnded();
     void noticeChanged(int row);
     bool rowChecked(int row) const override;
@@ -48,6 +51,7 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
     QPointer<MainWindow> window_;
     std::vector<QMetaObject::Connection> connections_;
     std::function<void(int, const QString&)> noticeListener_;
+    QString shownNote_;  // the desktop's line below the rows, as shown
 };
 
 }  // namespace halvane

@@ -49,24 +49,32 @@ TEST(DesktopMonitors, MutterTakesEveryLevelAsItsPowerSaveMode) {
     }
 }
 
-TEST(DesktopMonitors, PlasmaRunsItsTurnOffScreenShortcutOnlyWhereItHasOne) {
-    for (const bool listed : {true, false}) {
-        SCOPED_TRACE(listed ? "listed" : "not listed");
+TEST(DesktopMonitors, PlasmaRunsItsTurnOffScreenShortcutOnlyWhereThePowerManagementRuns) {
+    struct Case {
+        const char* what;
+        bool listed;      // the component has "Turn Off Screen"
+        bool powerdevil;  // the power management's own service is there
+    };
+    for (const Case& c :
+         {Case{"listed and running", true, true}, Case{"not listed", false, true},
+          Case{"kept by kglobalaccel, the power management not running", true, false}}) {
+        SCOPED_TRACE(c.what);
         PrivateSessionBus desktop;
         ASSERT_TRUE(desktop.ready());
-        QJsonObject parameters;
-        if (!listed) {
+        QJsonObject parameters{{QStringLiteral("powerdevil"), c.powerdevil}};
+        if (!c.listed) {
             parameters.insert(QStringLiteral("names"), QJsonArray{QStringLiteral("Sleep")});
         }
         ASSERT_TRUE(desktop.startMock(QStringLiteral("kglobalaccel"), kKglobalaccel, parameters));
+        const bool works = c.listed && c.powerdevil;
         PlasmaScreenOff plasma(desktop.bus());
-        EXPECT_EQ(plasma.available(), listed);
+        EXPECT_EQ(plasma.available(), works);
         EXPECT_FALSE(plasma.setLevel(MonitorPowerLevel::On)) << "it cannot switch monitors on";
-        EXPECT_EQ(plasma.setLevel(MonitorPowerLevel::LowPower), listed);
+        EXPECT_EQ(plasma.setLevel(MonitorPowerLevel::LowPower), works);
         const auto invoked =
             desktop.calls(kKglobalaccel, kPowerdevil, QStringLiteral("invokeShortcut"));
-        ASSERT_EQ(invoked.size(), listed ? 1U : 0U);
-        if (listed) {
+        ASSERT_EQ(invoked.size(), works ? 1U : 0U);
+        if (works) {
             EXPECT_EQ(invoked[0], QVariantList{QStringLiteral("Turn Off Screen")});
         }
     }

@@ -13,6 +13,7 @@ constexpr int kTimeoutMs = 2000;
 const QString kMutterService = QStringLiteral("org.gnome.Mutter.DisplayConfig");
 const QString kMutterPath = QStringLiteral("/org/gnome/Mutter/DisplayConfig");
 const QString kKglobalaccel = QStringLiteral("org.kde.kglobalaccel");
+const QString kPowerdevil = QStringLiteral("org.kde.Solid.PowerManagement");
 const QString kPowerdevilPath = QStringLiteral("/component/org_kde_powerdevil");
 const QString kComponent = QStringLiteral("org.kde.kglobalaccel.Component");
 const QString kTurnOffScreen = QStringLiteral("Turn Off Screen");
@@ -55,7 +56,8 @@ bool MutterMonitor::setLevel(MonitorPowerLevel level) {
 }
 
 bool PlasmaScreenOff::available() const {
-    if (!nameHasOwner(bus_, kKglobalaccel, kTimeoutMs)) {
+    if (!nameHasOwner(bus_, kKglobalaccel, kTimeoutMs) ||
+        !nameHasOwner(bus_, kPowerdevil, kTimeoutMs)) {
         return false;
     }
     const QDBusMessage names = callWithTimeout(bus_, kKglobalaccel, kPowerdevilPath, kComponent,

@@ -23,7 +23,9 @@ class MutterMonitor final : public MonitorPower {
 
 // Plasma: the power management's own "Turn Off Screen" shortcut, run through the global
 // shortcut daemon (kglobalaccel, component org_kde_powerdevil). It only switches monitors off;
-// they come back at the next key or mouse move, so "on" is not offered.
+// they come back at the next key or mouse move, so "on" is not offered. kglobalaccel keeps the
+// component when the power management is not running, and then nothing would happen: the power
+// management's own service (org.kde.Solid.PowerManagement) must be there too.
 class PlasmaScreenOff final : public MonitorPower {
   public:
     explicit PlasmaScreenOff(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {}
