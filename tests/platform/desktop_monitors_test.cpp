@@ -2,7 +2,9 @@
 // against its python3-dbusmock mock on a private session bus, and the order they are tried in.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 
 #include "platform/desktop_bus_mocks.h"
@@ -47,6 +49,37 @@ TEST(DesktopMonitors, MutterTakesEveryLevelAsItsPowerSaveMode) {
         EXPECT_TRUE(mutter.setLevel(level));
         EXPECT_EQ(powerSaveMode(desktop), mode);
     }
+}
+
+TEST(DesktopMonitors, MutterSwitchedOffComesBackOnAtTheFirstInputAfter) {
+    PrivateSessionBus desktop;
+    ASSERT_TRUE(desktop.ready());
+    ASSERT_TRUE(desktop.startMock(QStringLiteral("mutter_display_config"), kMutter));
+    const QString idle = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
+    const auto input = [&](uint watch) {
+        desktop.callMock(
+            kMutter, idle, QStringLiteral("EmitSignal"),
+            {QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("WatchFired"),
+             QStringLiteral("u"), QVariantList{QVariant::fromValue(watch)}});
+    };
+    MutterMonitor mutter(desktop.bus());
+    ASSERT_TRUE(mutter.setLevel(MonitorPowerLevel::LowPower));
+    QDeadlineTimer deadline(5000);
+    while (desktop.calls(kMutter, idle, QStringLiteral("AddUserActiveWatch")).empty() &&
+           !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_EQ(desktop.calls(kMutter, idle, QStringLiteral("AddUserActiveWatch")).size(), 1U);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    input(3);  // another program's watch
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
+    EXPECT_EQ(powerSaveMode(desktop), 1);
+    input(7);
+    deadline = QDeadlineTimer(5000);
+    while (powerSaveMode(desktop) != 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(powerSaveMode(desktop), 0);
 }
 
 TEST(DesktopMonitors, PlasmaRunsItsTurnOffScreenShortcutOnlyWhereThePowerManagementRuns) {

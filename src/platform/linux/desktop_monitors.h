@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QObject>
 #include <memory>
 #include <vector>
 
@@ -11,14 +13,27 @@ namespace halvane::platform {
 
 // GNOME: Mutter's display configuration, whose PowerSaveMode property switches every monitor
 // (0 on, 1 standby, 2 suspend, 3 off). Only where Mutter holds its name on the session bus.
-class MutterMonitor final : public MonitorPower {
+//
+// gnome-shell 43 leaves the monitors off at the next key press or mouse move (its settings
+// daemon turns them on again only after dimming them itself): switched off here, they are
+// switched on again by this object at the first input after, which Mutter's idle monitor
+// reports (a user-active watch).
+class MutterMonitor final : public QObject, public MonitorPower {
+    Q_OBJECT
   public:
-    explicit MutterMonitor(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {}
+    explicit MutterMonitor(QDBusConnection sessionBus);
     bool available() const override;
     bool setLevel(MonitorPowerLevel level) override;
 
+  private Q_SLOTS:
+    void onWatchFired(const QDBusMessage& message);
+
   private:
+    bool setMode(int mode);
+    void watchForInput();
+
     QDBusConnection bus_;
+    uint watch_ = 0;  // the idle monitor's user-active watch; 0 while there is none
 };
 
 // Plasma: the power management's own "Turn Off Screen" shortcut, run through the global
