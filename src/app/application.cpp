@@ -106,6 +106,8 @@ Application::Application(platform::Platform& platform,
 Application::~Application() = default;
 
 void Application::bringMainWindowToFront() {
+    // Minimised where there is no tray (see MainWindow::putAway): shown at its size again.
+    mainWindow_->setWindowState(mainWindow_->windowState() & ~Qt::WindowMinimized);
     mainWindow_->show();
     mainWindow_->raise();
     mainWindow_->activateWindow();

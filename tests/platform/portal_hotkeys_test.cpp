@@ -142,9 +142,13 @@ TEST_F(PortalHotkeysTest, Plasma527TakesTheRowsAsTheSessionOpensUnderAFixedToken
     keys->unregisterHotkey(2);
     ASSERT_TRUE(keys->registerHotkey(1, kControl | kAlt, 'P'));
     ASSERT_TRUE(keys->registerHotkey(2, kControl | kAlt, 'R'));
+    std::vector<int> told;
+    keys->setAssignmentListener([&](int id) { told.push_back(id); });
     settle();
     EXPECT_EQ(sessions().size(), 1U);
     EXPECT_TRUE(desktop.calls(kPortal, kSession, QStringLiteral("Close")).empty());
+    EXPECT_EQ(keys->assignedKeys(1), QStringLiteral("CTRL+ALT+p")) << "still what it was given";
+    EXPECT_NE(std::find(told.begin(), told.end(), 1), told.end()) << "and said again";
 
     // A changed row: the session is closed, then opened again under the same token with the new
     // set (the portal refuses a token that is still open).

@@ -51,6 +51,8 @@ const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcut
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 const QString kSession = QStringLiteral("org.freedesktop.portal.Session");
 constexpr uint kCancelled = 1;
+constexpr int kReopenings = 4;
+constexpr int kReopenDelayMs = 250;
 constexpr uint kFailed = 2;
 
 QString pathText(const QVariant& value) {
@@ -187,7 +189,6 @@ bool PortalHotkeys::registerHotkey(int id, unsigned modifiers, unsigned key) {
 
 void PortalHotkeys::unregisterHotkey(int id) {
     if (wanted_.erase(id) > 0) {
-        assigned_.erase(id);
         syncSoon();
         if (onAssigned_) {
             onAssigned_(id);  // it has nothing now
@@ -206,6 +207,9 @@ void PortalHotkeys::sync() {
         return;  // what changes meanwhile is sent once the answer is in
     }
     if (sent_ && *sent_ == wanted_) {
+        // Given back and taken again in one go (Apply): the session stays, and what the rows
+        // said meanwhile is said again.
+        tellAll();
         return;
     }
     if (!session_.isEmpty()) {
@@ -302,11 +306,24 @@ void PortalHotkeys::openSession() {
     }
     request(QStringLiteral("CreateSession"), {options},
             [this](uint code, const QVariantMap& results) {
-                if (code != 0) {
-                    refuse("opened no shortcut session", code);
+                if (code == 0) {
+                    reopenings_ = 0;
+                    opened_ = true;
+                    sessionOpened(results);
                     return;
                 }
-                sessionOpened(results);
+                // The same token again right after a close: the portal's back end may not have
+                // let go of the last session yet. A portal that opened one before gets a moment.
+                if (opened_ && reopenings_ < kReopenings) {
+                    ++reopenings_;
+                    QTimer::singleShot(kReopenDelayMs * reopenings_, this, [this] {
+                        busy_ = false;
+                        sent_.reset();
+                        sync();
+                    });
+                    return;
+                }
+                refuse("opened no shortcut session", code);
             });
 }
 

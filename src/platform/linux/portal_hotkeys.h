@@ -95,6 +95,8 @@ class PortalHotkeys final : public QObject, public HotkeyOperations {
     QString session_;                  // the session's object path; empty while there is none
     bool busy_ = false;                // a question is out; the next sync waits for its answer
     bool refused_ = false;
+    bool opened_ = false;  // a session was opened in this run
+    int reopenings_ = 0;   // tries to open the session again after a close, in a row
     QTimer syncTimer_;
     std::map<QString, ResponseHandler> pending_;  // request path -> what waits for its answer
     std::map<QString, QDBusMessage> early_;       // answers that came before their call's reply
