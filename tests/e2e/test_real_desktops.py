@@ -127,6 +127,11 @@ def test_gnome_uses_its_own_shortcuts_keeps_the_window_listed_and_wakes_the_moni
     again = subprocess.run([desk.binary], env={**desk.env, **halvane.env}, capture_output=True,
                            text=True, timeout=30)
     assert again.returncode == 0, again.stderr
+    time.sleep(2)
+    print("AFTER START", desk._run(["xprop", "-id", str(window), "_NET_WM_STATE", "WM_STATE"], check=False).stdout)
+    desk._run(["wmctrl", "-a", TITLE, "-F"], check=False)
+    time.sleep(1)
+    print("AFTER WMCTRL", desk._run(["xprop", "-id", str(window), "_NET_WM_STATE", "WM_STATE"], check=False).stdout)
     desktop.wait_until(lambda: gnome.window_listed(TITLE) == (True, False), 10,
                        "the window shown again")
     assert window in desk.managed_windows()
