@@ -104,18 +104,20 @@ class Desktop:
     logind_parameters: dbusmock template parameters (for example {"CanPowerOff": "no"});
     keep: keep the temporary folder afterwards (it is always kept when the block fails);
     x: start Xvfb, openbox and trayer (a test of a Wayland compositor starts its own display);
+    tray: start trayer (without it the X display has no notification area);
     services: D-Bus services (their names, as in /usr/share/dbus-1/services) that the session bus
     may start on demand: copies of their service files in a folder of the test's own.
     """
 
     def __init__(self, binary=None, logind=True, logind_parameters=None, keep=False,
-                 screen=SCREEN, x=True, services=()):
+                 screen=SCREEN, x=True, services=(), tray=True):
         self.binary = os.path.abspath(binary) if binary else None
         self.with_logind = logind
         self.logind_parameters = logind_parameters or {}
         self.keep = keep
         self.screen = screen
         self.with_x = x
+        self.with_tray = tray
         self.services = tuple(services)
         self.root = None
         self.env = None
@@ -266,7 +268,8 @@ class Desktop:
                         _end(process)
                 self._children = [(n, p) for n, p in self._children if p not in (openbox, xvfb)]
 
-        self._start_tray()
+        if self.with_tray:
+            self._start_tray()
 
     def _start_tray(self):
         trayer = self._spawn("trayer", ["trayer", "--edge", "bottom", "--align", "right",
