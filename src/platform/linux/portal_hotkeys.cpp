@@ -2,53 +2,23 @@
 
 #include <algorithm>
 
-#include <QDBusArgument>
-#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QRandomGenerator>
 #include <utility>
 
 #include "platform/linux/desktop_key_names.h"
-
-namespace halvane::platform::portal {
-
-// One entry of the portal's shortcut lists, a(sa{sv}).
-struct Shortcut {
-    QString id;
-    QVariantMap properties;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const Shortcut& shortcut) {
-    argument.beginStructure();
-    argument << shortcut.id << shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, Shortcut& shortcut) {
-    argument.beginStructure();
-    argument >> shortcut.id >> shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
-
-}  // namespace halvane::platform::portal
-
-Q_DECLARE_METATYPE(halvane::platform::portal::Shortcut)
 
 namespace halvane::platform {
 
 namespace {
 
 using portal::Shortcut;
-using ShortcutList = QList<Shortcut>;
+using portal::ShortcutList;
 
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 const QString kSession = QStringLiteral("org.freedesktop.portal.Session");
 constexpr uint kCancelled = 1;
 constexpr int kReopenings = 4;
@@ -60,46 +30,15 @@ QString pathText(const QVariant& value) {
                                                : value.toString();
 }
 
-bool holdsArgument(const QVariant& value) {
-    return value.metaType() == QMetaType::fromType<QDBusArgument>();
-}
-
-// A dictionary as it comes in a message: still marshalled, or already a map.
-QVariantMap dictionary(const QVariant& value) {
-    if (holdsArgument(value)) {
-        const auto argument = value.value<QDBusArgument>();
-        if (argument.currentSignature() == QLatin1String("a{sv}")) {
-            return qdbus_cast<QVariantMap>(argument);
-        }
-        return {};
-    }
-    return value.toMap();
-}
-
-// A shortcut list as it comes in a message; empty when the value is anything else.
-ShortcutList shortcuts(const QVariant& value) {
-    if (holdsArgument(value)) {
-        const auto argument = value.value<QDBusArgument>();
-        if (argument.currentSignature() == QLatin1String("a(sa{sv})")) {
-            return qdbus_cast<ShortcutList>(argument);
-        }
-        return {};
-    }
-    return value.value<ShortcutList>();
-}
-
 }  // namespace
 
 PortalHotkeys::PortalHotkeys(QDBusConnection sessionBus, QString sessionToken)
-    : bus_(std::move(sessionBus)), sessionToken_(std::move(sessionToken)) {
-    qDBusRegisterMetaType<Shortcut>();
-    qDBusRegisterMetaType<ShortcutList>();
+    : bus_(std::move(sessionBus)),
+      sessionToken_(std::move(sessionToken)),
+      requests_(bus_, kInterface) {
     syncTimer_.setSingleShot(true);
     syncTimer_.setInterval(0);
     connect(&syncTimer_, &QTimer::timeout, this, [this] { sync(); });
-    // Every Request's answer: the portal may answer before the call's reply names the Request.
-    bus_.connect(kService, QString(), kRequest, QStringLiteral("Response"), this,
-                 SLOT(onResponse(QDBusMessage)));
     bus_.connect(kService, kPath, kInterface, QStringLiteral("Activated"), this,
                  SLOT(onActivated(QDBusMessage)));
     bus_.connect(kService, kPath, kInterface, QStringLiteral("ShortcutsChanged"), this,
@@ -233,50 +172,6 @@ void PortalHotkeys::sync() {
     openSession();  // the first time also when nothing is held: it tells whether there is a way
 }
 
-void PortalHotkeys::request(const QString& method, QVariantList arguments,
-                            ResponseHandler handler) {
-    const QString token =
-        QStringLiteral("halvane%1_%2").arg(++tokens_).arg(QRandomGenerator::global()->generate());
-    QVariantMap options = arguments.takeLast().toMap();
-    options.insert(QStringLiteral("handle_token"), token);
-    arguments << options;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
-    call.setArguments(arguments);
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, method, handler = std::move(handler)] {
-                watcher->deleteLater();
-                const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-                if (reply.isError()) {
-                    qWarning("halvane: the desktop portal refused %s: %s", qPrintable(method),
-                             qPrintable(reply.error().message()));
-                    handler(kFailed, {});
-                    return;
-                }
-                const QString path = reply.value().path();
-                const auto early = early_.find(path);
-                if (early != early_.end()) {
-                    const QList<QVariant> values = early->second.arguments();
-                    early_.erase(early);
-                    handler(values.value(0).toUInt(), dictionary(values.value(1)));
-                    return;
-                }
-                pending_[path] = handler;
-            });
-}
-
-void PortalHotkeys::onResponse(const QDBusMessage& message) {
-    const auto waiting = pending_.find(message.path());
-    if (waiting == pending_.end()) {
-        early_[message.path()] = message;
-        return;
-    }
-    const ResponseHandler handler = waiting->second;
-    pending_.erase(waiting);
-    const QList<QVariant> values = message.arguments();
-    handler(values.value(0).toUInt(), dictionary(values.value(1)));
-}
-
 void PortalHotkeys::onActivated(const QDBusMessage& message) {
     const QList<QVariant> values = message.arguments();
     if (session_.isEmpty() || pathText(values.value(0)) != session_) {
@@ -304,27 +199,28 @@ void PortalHotkeys::openSession() {
     if (!wanted_.empty()) {
         options.insert(QStringLiteral("shortcuts"), shortcutList(wanted_));
     }
-    request(QStringLiteral("CreateSession"), {options},
-            [this](uint code, const QVariantMap& results) {
-                if (code == 0) {
-                    reopenings_ = 0;
-                    opened_ = true;
-                    sessionOpened(results);
-                    return;
-                }
-                // The same token again right after a close: the portal's back end may not have
-                // let go of the last session yet. A portal that opened one before gets a moment.
-                if (opened_ && reopenings_ < kReopenings) {
-                    ++reopenings_;
-                    QTimer::singleShot(kReopenDelayMs * reopenings_, this, [this] {
-                        busy_ = false;
-                        sent_.reset();
-                        sync();
-                    });
-                    return;
-                }
-                refuse("opened no shortcut session", code);
-            });
+    requests_.call(QStringLiteral("CreateSession"), {options},
+                   [this](uint code, const QVariantMap& results) {
+                       if (code == 0) {
+                           reopenings_ = 0;
+                           opened_ = true;
+                           sessionOpened(results);
+                           return;
+                       }
+                       // The same token again right after a close: the portal's back end may not
+                       // have let go of the last session yet. A portal that opened one before gets
+                       // a moment.
+                       if (opened_ && reopenings_ < kReopenings) {
+                           ++reopenings_;
+                           QTimer::singleShot(kReopenDelayMs * reopenings_, this, [this] {
+                               busy_ = false;
+                               sent_.reset();
+                               sync();
+                           });
+                           return;
+                       }
+                       refuse("opened no shortcut session", code);
+                   });
 }
 
 void PortalHotkeys::sessionOpened(const QVariantMap& results) {
@@ -346,44 +242,45 @@ void PortalHotkeys::sessionOpened(const QVariantMap& results) {
 }
 
 void PortalHotkeys::listShortcuts() {
-    request(QStringLiteral("ListShortcuts"),
-            {QVariant::fromValue(QDBusObjectPath(session_)), QVariantMap()},
-            [this](uint code, const QVariantMap& results) {
-                if (code != 0) {
-                    refuse("listed no shortcuts", code);
-                    return;
-                }
-                const bool listedAll = takeAssignments(results.value(QStringLiteral("shortcuts")),
-                                                       *sent_, /*final=*/false);
-                if (!listedAll) {
-                    bindMissing();
-                    return;
-                }
-                busy_ = false;
-                tellAll();
-                syncSoon();
-            });
+    requests_.call(QStringLiteral("ListShortcuts"),
+                   {QVariant::fromValue(QDBusObjectPath(session_)), QVariantMap()},
+                   [this](uint code, const QVariantMap& results) {
+                       if (code != 0) {
+                           refuse("listed no shortcuts", code);
+                           return;
+                       }
+                       const bool listedAll = takeAssignments(
+                           results.value(QStringLiteral("shortcuts")), *sent_, /*final=*/false);
+                       if (!listedAll) {
+                           bindMissing();
+                           return;
+                       }
+                       busy_ = false;
+                       tellAll();
+                       syncSoon();
+                   });
 }
 
 void PortalHotkeys::bindMissing() {
     // A portal that took none of the shortcuts as the session opened (later versions) binds
     // them here, asking the user about those it does not know yet; Plasma 5.27 never gets here.
-    request(QStringLiteral("BindShortcuts"),
-            {QVariant::fromValue(QDBusObjectPath(session_)), shortcutList(*sent_), QString(),
-             QVariantMap()},
-            [this](uint code, const QVariantMap& results) {
-                if (code != 0 && code != kCancelled) {
-                    refuse("bound no shortcuts", code);
-                    return;
-                }
-                if (code == kCancelled) {
-                    qInfo("halvane: the desktop's global shortcuts were not taken (cancelled)");
-                }
-                takeAssignments(results.value(QStringLiteral("shortcuts")), *sent_);
-                busy_ = false;
-                tellAll();
-                syncSoon();
-            });
+    requests_.call(
+        QStringLiteral("BindShortcuts"),
+        {QVariant::fromValue(QDBusObjectPath(session_)), shortcutList(*sent_), QString(),
+         QVariantMap()},
+        [this](uint code, const QVariantMap& results) {
+            if (code != 0 && code != kCancelled) {
+                refuse("bound no shortcuts", code);
+                return;
+            }
+            if (code == kCancelled) {
+                qInfo("halvane: the desktop's global shortcuts were not taken (cancelled)");
+            }
+            takeAssignments(results.value(QStringLiteral("shortcuts")), *sent_);
+            busy_ = false;
+            tellAll();
+            syncSoon();
+        });
 }
 
 void PortalHotkeys::closeSession(std::function<void()> then) {
@@ -411,7 +308,7 @@ void PortalHotkeys::closeSession(std::function<void()> then) {
 }
 
 bool PortalHotkeys::takeAssignments(const QVariant& list, const Triggers& ids, bool final) {
-    const ShortcutList listed = shortcuts(list);
+    const ShortcutList listed = portal::shortcuts(list);
     bool all = true;
     for (const auto& [id, trigger] : ids) {
         const auto found = std::find_if(listed.begin(), listed.end(),

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/hotkey_operations.h"
+#include "platform/linux/portal_requests.h"
 
 namespace halvane::platform {
 
@@ -52,7 +53,6 @@ class PortalHotkeys final : public QObject, public HotkeyOperations {
     QString desktopNote() const override;
 
   private Q_SLOTS:
-    void onResponse(const QDBusMessage& message);
     void onActivated(const QDBusMessage& message);
     void onShortcutsChanged(const QDBusMessage& message);
 
@@ -62,14 +62,10 @@ class PortalHotkeys final : public QObject, public HotkeyOperations {
         QString actionName;
     };
     using Triggers = std::map<int, QString>;  // id -> trigger in the portal's words
-    using ResponseHandler = std::function<void(uint code, const QVariantMap& results)>;
 
     QString shortcutId(int id) const;
     std::optional<int> idOfShortcut(const QString& shortcutId) const;
     QVariant shortcutList(const Triggers& triggers) const;
-    // Calls a portal method that answers through a Request object, and hands that answer to
-    // `handler` (code 0: done, 1: the user cancelled, 2: failed; a call the bus refuses is 2).
-    void request(const QString& method, QVariantList arguments, ResponseHandler handler);
     void syncSoon();
     void sync();
     void openSession();
@@ -98,9 +94,7 @@ class PortalHotkeys final : public QObject, public HotkeyOperations {
     bool opened_ = false;  // a session was opened in this run
     int reopenings_ = 0;   // tries to open the session again after a close, in a row
     QTimer syncTimer_;
-    std::map<QString, ResponseHandler> pending_;  // request path -> what waits for its answer
-    std::map<QString, QDBusMessage> early_;       // answers that came before their call's reply
-    unsigned tokens_ = 0;
+    PortalRequests requests_;
 };
 
 }  // namespace halvane::platform
