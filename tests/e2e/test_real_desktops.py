@@ -12,6 +12,8 @@ fake input, Mutter's remote desktop. Each test prints how long its desktop took 
   through gsd-media-keys, also after a restart, and not once unticked. Without a tray the close
   box minimises: the window stays listed by the compositor, and the window says why once.
   Monitor off sets PowerSaveMode and the first key press brings the monitor back.
+- weston with the portal installed: the portal has no global shortcuts there, and the rows go
+  off with the reason.
 - openbox without any tray (Xvfb): the close box minimises, and starting Halvane again brings
   the window back.
 
@@ -155,4 +157,21 @@ def test_without_a_tray_the_window_stays_listed_and_a_new_start_brings_it_back(h
     desktop.wait_until(lambda: "_NET_WM_STATE_HIDDEN" not in desk._run(
         ["xprop", "-id", str(window), "_NET_WM_STATE"], check=False).stdout and
         desk.window_ids(TITLE), 10, "the window back")
+    halvane.end()
+
+
+@pytest.mark.desktop(x=False, services=real_desktops.PORTAL_SERVICES)
+def test_weston_with_the_portal_installed_turns_the_rows_off_and_says_why(halvane, desk):
+    weston = real_desktops.Weston(desk)
+    print(f"weston came up in {weston.startup_seconds:.2f} s")
+    halvane.start(settings={"CB1": "-1"}, window=False)
+    desktop.wait_until(lambda: any(w["name"] == TITLE for w in halvane.bus.windows()), 20,
+                       "the main window on the accessibility bus")
+    halvane.tab("Options")
+    # The portal is there but has no global shortcuts for weston: it gives way to none.
+    halvane.bus.wait_labels(r"(?s).*This desktop does not let programs take global keys\.",
+                            timeout=20)
+    states = halvane.bus.describe("check box", "Power off HotKey")["states"]
+    assert "enabled" not in states and "sensitive" not in states, states
+    assert halvane.bus.checked("check box", "Power off HotKey"), "the stored tick is kept"
     halvane.end()
