@@ -59,6 +59,13 @@ Hotkeys::~Hotkeys() {
     if (keys_ != nullptr) {
         keys_->setHandler({});
         keys_->setAssignmentListener({});
+        keys_->setWayListener({});
+    }
+}
+
+void Hotkeys::setWayListener(std::function<void()> listener) {
+    if (keys_ != nullptr) {
+        keys_->setWayListener(std::move(listener));
     }
 }
 

@@ -90,6 +90,9 @@ class Hotkeys {
     QString assignedKeys(int row) const;
     // Told of the row whose assigned keys changed.
     void setAssignmentListener(std::function<void(int row)> listener);
+    // Told when the desktop's way of handing out keys changed: keysAvailable() and desktopNote()
+    // may say otherwise now.
+    void setWayListener(std::function<void()> listener);
 
   private:
     void take(int row);

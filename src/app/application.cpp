@@ -99,6 +99,8 @@ Application::Application(platform::Platform& platform,
     peers.openSupport = [this] { trayHost_->commands().run(TrayItem::SendEmail); };
     peers.messageBox = platform_.messageBox.get();
     peers.timeLeftPosition = [this] { return timeLeft_->pos(); };
+    // Asked at every close: a tray that appeared since brings the hiding back.
+    peers.trayShown = [] { return TrayHost::trayAvailable(); };
     mainWindow_->setPeers(std::move(peers));
 
     // After a wake-up the triggers look at the clocks at once, not at their next tick.
@@ -116,6 +118,8 @@ Application::Application(platform::Platform& platform,
 Application::~Application() = default;
 
 void Application::bringMainWindowToFront() {
+    // Minimised where there is no tray (see MainWindow::putAway): shown at its size again.
+    mainWindow_->setWindowState(mainWindow_->windowState() & ~Qt::WindowMinimized);
     mainWindow_->show();
     mainWindow_->raise();
     mainWindow_->activateWindow();

@@ -34,6 +34,7 @@ HotkeyBinding::HotkeyBinding(Hotkeys& hotkeys, platform::CdDriveOperations* driv
     hotkeys_.setNoticeListener([this](int row) { noticeChanged(row); });
     // The keys a desktop gave are said beside the row, where its notice goes.
     hotkeys_.setAssignmentListener([this](int row) { noticeChanged(row); });
+    hotkeys_.setWayListener([this] { wayChanged(); });
 }
 
 HotkeyBinding::~HotkeyBinding() {
@@ -42,6 +43,7 @@ HotkeyBinding::~HotkeyBinding() {
     }
     hotkeys_.setNoticeListener({});
     hotkeys_.setAssignmentListener({});
+    hotkeys_.setWayListener({});
     hotkeys_.setRowStates(nullptr);
 }
 
@@ -197,13 +199,28 @@ void HotkeyBinding::bind(MainWindow& window) {
     }
 }
 
-void HotkeyBinding::showDesktopNote(OptionsTab& ui) {
-    const QString note = hotkeys_.desktopNote();
-    if (note.isEmpty()) {
+void HotkeyBinding::wayChanged() {
+    if (window_.isNull()) {
         return;
     }
-    ui.addDesktopNote(note);
-    if (!hotkeys_.keysAvailable()) {
+    showDesktopNote(*window_->controls().optionsTab);
+    for (int row = 0; row < kHotkeyRows; ++row) {
+        noticeChanged(row);
+    }
+}
+
+void HotkeyBinding::showDesktopNote(OptionsTab& ui) {
+    const QString note = hotkeys_.desktopNote();
+    if (note != shownNote_) {
+        if (!shownNote_.isEmpty()) {
+            ui.removeDesktopNote(shownNote_);
+        }
+        if (!note.isEmpty()) {
+            ui.addDesktopNote(note);
+        }
+        shownNote_ = note;
+    }
+    if (!note.isEmpty() && !hotkeys_.keysAvailable()) {
         // Nothing a row could do here: the note says why.
         for (int row = 0; row < kHotkeyRows; ++row) {
             const auto r = static_cast<std::size_t>(row);

@@ -40,8 +40,11 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
 
   private:
     void bind(MainWindow& window);
-    // What the desktop says about global keys, below the rows; the rows off where it offers none.
+    // What the desktop says about global keys, below the rows (in place of what it said before);
+    // the rows off where it offers none.
     void showDesktopNote(OptionsTab& ui);
+    // The desktop's way changed (its portal refused, another way took the keys).
+    void wayChanged();
     void editingEnded();
     void noticeChanged(int row);
     bool rowChecked(int row) const override;
@@ -54,6 +57,7 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
     std::function<void(int, const QString&)> noticeListener_;
     HotkeyWords liveWords_{};  // what the rows held at the last registration
     std::array<QString, kHotkeyRows> shownNotices_{};
+    QString shownNote_;  // the desktop's line below the rows, as shown
 };
 
 }  // namespace halvane

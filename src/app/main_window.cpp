@@ -130,6 +130,13 @@ void MainWindow::buildWindow() {
     right->addWidget(ui_.tabs);
 
     auto* buttons = new QHBoxLayout;
+    ui_.keptRunningNote = new QLabel(
+        tr("Halvane goes on running: this desktop has no notification area, so the window waits "
+           "in the window list. Starting Halvane again also brings it back, as does a tray."));
+    ui_.keptRunningNote->setObjectName(QStringLiteral("keptRunningNote"));
+    ui_.keptRunningNote->setWordWrap(true);
+    ui_.keptRunningNote->hide();
+    buttons->addWidget(ui_.keptRunningNote, 1);
     buttons->addStretch();
     ui_.applyButton = new QPushButton(QStringLiteral("Apply"));
     ui_.applyButton->setObjectName(QStringLiteral("applyButton"));
@@ -305,7 +312,7 @@ void MainWindow::onApplyClicked() {
 
 void MainWindow::onCancelClicked() {
     reloadSettings();
-    hide();
+    putAway();
 }
 
 void MainWindow::closeForReal() {
@@ -326,7 +333,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // The title bar's close box and Alt+F4 only hide the window; the program lives on.
     event->ignore();
-    hide();
+    putAway();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -338,9 +345,30 @@ void MainWindow::changeEvent(QEvent* event) {
         QTimer::singleShot(0, this, &MainWindow::fitToContent);
     }
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+        if (!trayShown()) {
+            tellKeptRunning();  // minimised it stays, in the window list
+            return;
+        }
         // Minimising hides the window to the notification area instead.
         setWindowState(windowState() & ~Qt::WindowMinimized);
         QTimer::singleShot(0, this, &QWidget::hide);
+    }
+}
+
+void MainWindow::putAway() {
+    if (trayShown()) {
+        hide();
+        return;
+    }
+    // Hidden, nothing could bring the window back: no icon, no entry in the window list.
+    tellKeptRunning();
+    showMinimized();
+}
+
+void MainWindow::tellKeptRunning() {
+    if (!keptRunningTold_) {
+        keptRunningTold_ = true;
+        ui_.keptRunningNote->show();
     }
 }
 

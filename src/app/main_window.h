@@ -34,10 +34,13 @@ struct MainWindowPeers {
     std::function<void()> showAboutModal;                  // "About programm..."
     std::function<QPoint()> timeLeftPosition;              // top-left of the time-left window
     platform::MessageBoxOperations* messageBox = nullptr;  // error boxes of the triggers
+    // Whether a notification area holds the program's icon now; unset: it does.
+    std::function<bool()> trayShown;
 };
 
 // The visible window: three trigger tabs, the options tab, the side bar, the menu,
-// Apply/Cancel and the status bar. Minimising or closing it only hides it.
+// Apply/Cancel and the status bar. Minimising or closing it only hides it; where no notification
+// area could bring it back, it is minimised instead (it stays in the window list).
 class MainWindow : public QMainWindow, public TriggerHost {
     Q_OBJECT
   public:
@@ -161,6 +164,11 @@ class MainWindow : public QMainWindow, public TriggerHost {
     void openTarget(const QString& target);
     void loadAtStart();
     void syncStartButtons();
+    // Out of the way without ending: hidden where the tray brings it back, else minimised.
+    void putAway();
+    bool trayShown() const { return !peers_.trayShown || peers_.trayShown(); }
+    // Says once, in the window, that the program goes on running without a tray.
+    void tellKeptRunning();
 
     ActionExecutor& executor_;
     settings::SettingsStorage* storage_;
@@ -168,6 +176,7 @@ class MainWindow : public QMainWindow, public TriggerHost {
     MainWindowControls ui_;
     MainWindowPeers peers_;
     RunNowRequest* warningRequester_ = nullptr;  // set while the warning window is open
+    bool keptRunningTold_ = false;
     std::unique_ptr<SchedulerTimers> timers_;
     std::unique_ptr<TriggerBoard> board_;
     TickCompanions tickCompanions_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -26,6 +27,7 @@ struct MainWindowControls {
     MainStatusBar* statusBar = nullptr;
 
     // Below the tabs
+    QLabel* keptRunningNote = nullptr;  // said once where closing cannot hide to a tray
     QPushButton* applyButton = nullptr;
     QPushButton* cancelButton = nullptr;
 

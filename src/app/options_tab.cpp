@@ -127,6 +127,16 @@ void OptionsTab::addDesktopNote(const QString& line) {
     emit desktopNoteChanged();
 }
 
+void OptionsTab::removeDesktopNote(const QString& line) {
+    QStringList lines = desktopNote->text().split(u'\n', Qt::SkipEmptyParts);
+    if (lines.removeAll(line) == 0) {
+        return;
+    }
+    desktopNote->setText(lines.join(u'\n'));
+    desktopNote->setVisible(!lines.isEmpty());
+    emit desktopNoteChanged();
+}
+
 int OptionsTab::desktopNoteHeight() const {
     if (desktopNote->isHidden()) {
         return 0;

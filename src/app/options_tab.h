@@ -22,6 +22,8 @@ class OptionsTab : public QWidget {
 
     // Adds a line to the desktop note below the hotkey rows, and shows it.
     void addDesktopNote(const QString& line);
+    // Takes a line out of the desktop note; hides the note when no line is left.
+    void removeDesktopNote(const QString& line);
     // The height the desktop note needs at the tab's width; 0 while it is hidden.
     int desktopNoteHeight() const;
     // Shows a row's notice beside its editor (hides it when empty): a warning in the warning

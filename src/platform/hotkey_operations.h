@@ -42,6 +42,9 @@ class HotkeyOperations {
     // One line for the Options tab about what this desktop does with the program's hotkeys;
     // empty where keys are taken as asked.
     virtual QString desktopNote() const { return {}; }
+    // Told when the desktop's way of handing out keys changed (a way that failed gave way to the
+    // next, which took the held ids again): desktopNote() and available() may say otherwise now.
+    virtual void setWayListener(std::function<void()> /*listener*/) {}
 };
 
 }  // namespace halvane::platform

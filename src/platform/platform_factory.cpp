@@ -35,12 +35,12 @@
 #include "platform/linux/desktop_autorun.h"
 #include "platform/linux/desktop_session.h"
 #include "platform/linux/desktop_shell.h"
+#include "platform/linux/fallback_hotkeys.h"
 #include "platform/linux/gnome_shortcut_hotkeys.h"
 #include "platform/linux/logind_power.h"
 #include "platform/linux/logind_resume.h"
 #include "platform/linux/module_sound.h"
 #include "platform/linux/no_global_keys.h"
-#include "platform/linux/portal_hotkeys.h"
 #include "platform/linux/posix_clocks.h"
 #include "platform/linux/proc_stat_performance.h"
 #include "platform/linux/qt_message_box.h"
@@ -60,18 +60,20 @@ namespace {
 
 // X11 key grabs in an X11 session. Under Wayland an X11 grab through XWayland only sees keys
 // while one of the program's own windows has the focus, so there the desktop's own way is
-// used: its portal, else GNOME's keyboard shortcuts, else none.
+// used: its portal, and where that is missing or refuses, GNOME's keyboard shortcuts on GNOME,
+// else none. Nothing here waits for the portal.
 std::unique_ptr<HotkeyOperations> hotkeysForSession(const DesktopSession& session) {
     if (!session.isWayland()) {
         return std::make_unique<XcbHotkeys>();
     }
-    if (PortalHotkeys::offeredOn(QDBusConnection::sessionBus())) {
-        return std::make_unique<PortalHotkeys>(QDBusConnection::sessionBus());
-    }
+    std::unique_ptr<HotkeyOperations> next;
     if (session.isGnome() && GnomeShortcutHotkeys::offered()) {
-        return std::make_unique<GnomeShortcutHotkeys>(QCoreApplication::applicationFilePath());
+        next = std::make_unique<GnomeShortcutHotkeys>(QCoreApplication::applicationFilePath());
+    } else {
+        next = std::make_unique<NoGlobalKeys>();
     }
-    return std::make_unique<NoGlobalKeys>();
+    return std::make_unique<FallbackHotkeys>(
+        std::make_unique<PortalHotkeys>(QDBusConnection::sessionBus()), std::move(next));
 }
 
 }  // namespace

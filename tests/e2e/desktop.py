@@ -37,6 +37,11 @@ SYSTEM_PYTHON = "/usr/bin/python3"
 LOGIND = "org.freedesktop.login1"
 SCREEN = "1280x800x24"
 
+# The session services a test may ask its session bus to start on demand come from here.
+SERVICE_FILES = "/usr/share/dbus-1/services"
+# The variable every process of one desktop carries (its folder).
+MARKER = "HALVANE_TEST_DESKTOP"
+
 LogindCall = collections.namedtuple("LogindCall", "time method args")
 
 
@@ -77,11 +82,12 @@ def _die_with_parent():
 _BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
-  <!-- A private bus for one test: no service activation, so nothing is started behind the
-       harness's back and nothing outlives it. -->
+  <!-- A private bus for one test: only the services the test provides can be activated (none
+       unless it names them), so nothing of the machine's desktop is started behind the
+       harness's back. -->
   <type>session</type>
   <listen>unix:path={socket}</listen>
-  <auth>EXTERNAL</auth>
+  <auth>EXTERNAL</auth>{servicedir}
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
@@ -96,16 +102,23 @@ class Desktop:
 
     binary: the program under test; logind: start the mock logind on the system bus;
     logind_parameters: dbusmock template parameters (for example {"CanPowerOff": "no"});
-    keep: keep the temporary folder afterwards (it is always kept when the block fails).
+    keep: keep the temporary folder afterwards (it is always kept when the block fails);
+    x: start Xvfb, openbox and trayer (a test of a Wayland compositor starts its own display);
+    tray: start trayer (without it the X display has no notification area);
+    services: D-Bus services (their names, as in /usr/share/dbus-1/services) that the session bus
+    may start on demand: copies of their service files in a folder of the test's own.
     """
 
     def __init__(self, binary=None, logind=True, logind_parameters=None, keep=False,
-                 screen=SCREEN):
+                 screen=SCREEN, x=True, services=(), tray=True):
         self.binary = os.path.abspath(binary) if binary else None
         self.with_logind = logind
         self.logind_parameters = logind_parameters or {}
         self.keep = keep
         self.screen = screen
+        self.with_x = x
+        self.with_tray = tray
+        self.services = tuple(services)
         self.root = None
         self.env = None
         self.display = None
@@ -124,7 +137,8 @@ class Desktop:
         signal.signal(signal.SIGTERM, _raise_system_exit)
         try:
             self._make_environment()
-            self._start_x()
+            if self.with_x:
+                self._start_x()
             self._start_buses()
             if self.with_logind:
                 self._start_logind()
@@ -165,6 +179,9 @@ class Desktop:
             "QT_QPA_PLATFORM": "xcb",
             "NO_AT_BRIDGE": "1",
             "LC_ALL": "C.UTF-8",
+            # Inherited by everything started here, also by what a bus starts on demand: how
+            # the clean-up finds what outlived its parent (see _end_strays).
+            MARKER: self.root,
         })
         self.env = env
 
@@ -251,7 +268,8 @@ class Desktop:
                         _end(process)
                 self._children = [(n, p) for n, p in self._children if p not in (openbox, xvfb)]
 
-        self._start_tray()
+        if self.with_tray:
+            self._start_tray()
 
     def _start_tray(self):
         trayer = self._spawn("trayer", ["trayer", "--edge", "bottom", "--align", "right",
@@ -273,11 +291,25 @@ class Desktop:
                    10, "trayer's window to go")
         self._start_tray()
 
+    def _service_folder(self):
+        """A folder with copies of the service files of self.services only."""
+        folder = self.path("dbus-services")
+        os.makedirs(folder, exist_ok=True)
+        for name in self.services:
+            source = os.path.join(SERVICE_FILES, name + ".service")
+            if not os.path.exists(source):
+                raise HarnessError(f"the D-Bus service {name} is not installed ({source})")
+            shutil.copy(source, folder)
+        return folder
+
     def _start_bus(self, name):
         socket = self.path("runtime", f"{name}.sock")
         config = self.path(f"{name}-bus.conf")
+        servicedir = ""
+        if name == "session" and self.services:
+            servicedir = f"\n  <servicedir>{self._service_folder()}</servicedir>"
         with open(config, "w", encoding="utf-8") as out:
-            out.write(_BUS_CONFIG.format(socket=socket))
+            out.write(_BUS_CONFIG.format(socket=socket, servicedir=servicedir))
         read_end, write_end = os.pipe()
         bus = self._spawn(f"{name}-bus", ["dbus-daemon", f"--config-file={config}", "--nofork",
                                           "--print-address=1"],
@@ -322,10 +354,59 @@ class Desktop:
         wait_until(lambda: self._check_alive("logind", logind) or self.name_has_owner(LOGIND),
                    15, "the mock logind to own org.freedesktop.login1")
 
+    def set_activation_environment(self, **variables):
+        """Variables that the services the session bus starts on demand get (a compositor's
+        WAYLAND_DISPLAY, the desktop's name)."""
+        address = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        pairs = ",".join(f"{k},{v}" for k, v in variables.items())
+        self._run(["dbus-send", f"--bus={address}", "--print-reply",
+                   "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                   "org.freedesktop.DBus.UpdateActivationEnvironment",
+                   f"dict:string:string:{pairs}"])
+
+    def strays(self):
+        """Processes that this desktop's children started and that are still there: every
+        process whose environment carries this desktop's marker, but none of self._children."""
+        own = {process.pid for _, process in self._children}
+        found = []
+        marker = f"{MARKER}={self.root}".encode()
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) in own or int(entry) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as environ:
+                    if marker not in environ.read().split(b"\0"):
+                        continue
+                with open(f"/proc/{entry}/comm", encoding="utf-8") as comm:
+                    found.append((int(entry), comm.read().strip()))
+            except OSError:
+                continue
+        return found
+
+    def _end_strays(self):
+        # What a bus started on demand, or a program left behind, ends with the desktop.
+        strays = self.strays()
+        for pid, _ in strays:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 5
+        while strays and time.monotonic() < deadline:
+            strays = [s for s in strays if os.path.exists(f"/proc/{s[0]}")]
+            time.sleep(0.05)
+        for pid, _ in strays:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+
     def _cleanup(self, keep):
         for name, process in reversed(self._children):
             _end(process)
         self._children.clear()
+        if self.root:
+            self._end_strays()
         if self.root and not keep:
             shutil.rmtree(self.root, ignore_errors=True)
         elif self.root:

@@ -3,9 +3,11 @@ tests/mocks) on the private session bus. The program runs through "XWayland" (th
 server) as it does there, told by XDG_SESSION_TYPE and WAYLAND_DISPLAY that the session is
 Wayland:
 
-- Plasma-like, with the GlobalShortcuts portal: ticking "Power off HotKey" and applying binds
-  it, and the keys the desktop gave show beside the row; the portal's Activated for it reaches the mock logind once; unticking gives it back (the
-  session is closed) and a later Activated runs nothing.
+- Plasma-like, with the GlobalShortcuts portal (the mock plays Plasma 5.27's): ticking "Power
+  off HotKey" and applying opens the session with it, and the keys the desktop gave (here other
+  than those asked for, which the real KWin does not do) show beside the row; the portal's
+  Activated for it reaches the mock logind once; unticking gives it back (the session is closed)
+  and a later Activated runs nothing.
 - GNOME-like, with GNOME's media-keys schema (keyfile back end): ticking writes the custom
   shortcut "Halvane: Power off" running this program with --now poweroff; running that command
   reaches the mock logind once; unticking removes it and leaves the user's own shortcut; without
@@ -86,16 +88,17 @@ def test_portal_binds_a_ticked_row_and_its_presses_power_off_once(halvane, desk)
     halvane.bus.wait_labels(r"Desktop keys: Meta\+End",
                             r"This desktop hands out global keys itself.*")
 
-    bound = desktop.wait_until(
-        lambda: re.findall(r'BindShortcuts "([^"]+)" .*poweroff.*CTRL\+SHIFT\+p',
-                           mock_log(desk, "global_shortcuts_portal")),
-        10, "the portal to be asked to bind poweroff")
-    session = bound[-1]
+    desktop.wait_until(
+        lambda: re.search(r'CreateSession .*halvane.*poweroff.*CTRL\+SHIFT\+p',
+                          mock_log(desk, "global_shortcuts_portal")),
+        10, "a session opened with poweroff")
+    assert "BindShortcuts" not in mock_log(desk, "global_shortcuts_portal")
+    session = PORTAL_PATH + "/session/mock/halvane"
     portal_press(desk, session, "poweroff")
     assert [m for m, _ in halvane.wait_power_calls(1)] == ["PowerOff"]
 
     halvane.bus.press("check box", "Power off HotKey")
-    desktop.wait_until(lambda: "Close" in mock_log(desk, "global_shortcuts_portal"), 10,
+    desktop.wait_until(lambda: mock_log(desk, "global_shortcuts_portal").count(" Close") >= 2, 10,
                        "the shortcut session to be closed")
     portal_press(desk, session, "poweroff")
     time.sleep(2)

@@ -1,8 +1,10 @@
 '''Plasma's global shortcut daemon, for python3-dbusmock (--template): the power management's
 component with its shortcut names (parameter "names", default the Plasma 5.27 list in part)
-and invokeShortcut.'''
+and invokeShortcut. The power management itself (org.kde.Solid.PowerManagement) is there too
+unless the parameter "powerdevil" is false: kglobalaccel keeps the component either way.'''
 
 import dbus
+import dbus.service
 
 BUS_NAME = 'org.kde.kglobalaccel'
 MAIN_OBJ = '/component/org_kde_powerdevil'
@@ -15,3 +17,6 @@ def load(mock, parameters):
     mock.AddMethod(MAIN_IFACE, 'shortcutNames', '', 'as',
                    'ret = dbus.Array(%r, signature="s")' % list(names))
     mock.AddMethod(MAIN_IFACE, 'invokeShortcut', 's', '', '')
+    if parameters.get('powerdevil', True):
+        mock.powerdevil_name = dbus.service.BusName('org.kde.Solid.PowerManagement',
+                                                    mock.connection)

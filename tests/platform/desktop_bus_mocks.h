@@ -53,7 +53,7 @@ class PrivateSessionBus {
         const QString socket = folder_.filePath(QStringLiteral("session.sock"));
         daemon_ = std::make_unique<ChildProcess>(
             QStringLiteral("dbus-daemon"),
-            QStringList{QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"),
+            QStringList{QStringLiteral("--config-file=" HALVANE_TEST_BUS_CONFIG),
                         QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                         QStringLiteral("--address=unix:path=") + socket},
             QString(), folder_.filePath(QStringLiteral("bus.err")));

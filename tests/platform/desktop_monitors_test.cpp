@@ -2,7 +2,9 @@
 // against its python3-dbusmock mock on a private session bus, and the order they are tried in.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 
 #include "platform/desktop_bus_mocks.h"
@@ -49,24 +51,63 @@ TEST(DesktopMonitors, MutterTakesEveryLevelAsItsPowerSaveMode) {
     }
 }
 
-TEST(DesktopMonitors, PlasmaRunsItsTurnOffScreenShortcutOnlyWhereItHasOne) {
-    for (const bool listed : {true, false}) {
-        SCOPED_TRACE(listed ? "listed" : "not listed");
+TEST(DesktopMonitors, MutterSwitchedOffComesBackOnAtTheFirstInputAfter) {
+    PrivateSessionBus desktop;
+    ASSERT_TRUE(desktop.ready());
+    ASSERT_TRUE(desktop.startMock(QStringLiteral("mutter_display_config"), kMutter));
+    const QString idle = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
+    const auto input = [&](uint watch) {
+        desktop.callMock(
+            kMutter, idle, QStringLiteral("EmitSignal"),
+            {QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("WatchFired"),
+             QStringLiteral("u"), QVariantList{QVariant::fromValue(watch)}});
+    };
+    MutterMonitor mutter(desktop.bus());
+    ASSERT_TRUE(mutter.setLevel(MonitorPowerLevel::LowPower));
+    QDeadlineTimer deadline(5000);
+    while (desktop.calls(kMutter, idle, QStringLiteral("AddUserActiveWatch")).empty() &&
+           !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_EQ(desktop.calls(kMutter, idle, QStringLiteral("AddUserActiveWatch")).size(), 1U);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    input(3);  // another program's watch
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
+    EXPECT_EQ(powerSaveMode(desktop), 1);
+    input(7);
+    deadline = QDeadlineTimer(5000);
+    while (powerSaveMode(desktop) != 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(powerSaveMode(desktop), 0);
+}
+
+TEST(DesktopMonitors, PlasmaRunsItsTurnOffScreenShortcutOnlyWhereThePowerManagementRuns) {
+    struct Case {
+        const char* what;
+        bool listed;      // the component has "Turn Off Screen"
+        bool powerdevil;  // the power management's own service is there
+    };
+    for (const Case& c :
+         {Case{"listed and running", true, true}, Case{"not listed", false, true},
+          Case{"kept by kglobalaccel, the power management not running", true, false}}) {
+        SCOPED_TRACE(c.what);
         PrivateSessionBus desktop;
         ASSERT_TRUE(desktop.ready());
-        QJsonObject parameters;
-        if (!listed) {
+        QJsonObject parameters{{QStringLiteral("powerdevil"), c.powerdevil}};
+        if (!c.listed) {
             parameters.insert(QStringLiteral("names"), QJsonArray{QStringLiteral("Sleep")});
         }
         ASSERT_TRUE(desktop.startMock(QStringLiteral("kglobalaccel"), kKglobalaccel, parameters));
+        const bool works = c.listed && c.powerdevil;
         PlasmaScreenOff plasma(desktop.bus());
-        EXPECT_EQ(plasma.available(), listed);
+        EXPECT_EQ(plasma.available(), works);
         EXPECT_FALSE(plasma.setLevel(MonitorPowerLevel::On)) << "it cannot switch monitors on";
-        EXPECT_EQ(plasma.setLevel(MonitorPowerLevel::LowPower), listed);
+        EXPECT_EQ(plasma.setLevel(MonitorPowerLevel::LowPower), works);
         const auto invoked =
             desktop.calls(kKglobalaccel, kPowerdevil, QStringLiteral("invokeShortcut"));
-        ASSERT_EQ(invoked.size(), listed ? 1U : 0U);
-        if (listed) {
+        ASSERT_EQ(invoked.size(), works ? 1U : 0U);
+        if (works) {
             EXPECT_EQ(invoked[0], QVariantList{QStringLiteral("Turn Off Screen")});
         }
     }

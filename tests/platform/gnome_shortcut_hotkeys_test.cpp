@@ -1,9 +1,11 @@
 // GNOME custom keyboard shortcuts written through GSettings (keyfile back end, GNOME's
 // media-keys schema compiled into a temporary data folder): the program's entries come and go
-// with its rows, and the user's own shortcuts stay as they are. GSettings reads its environment
-// once per process, so the whole story is one test.
+// with its rows once the event loop runs, what an earlier run or an older version left is
+// replaced or removed at the start, and the user's own shortcuts stay as they are. GSettings
+// reads its environment once per process, so the whole story is one test.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -55,26 +57,43 @@ TEST(GnomeShortcutHotkeys, RowsBecomeEntriesAndTheUsersOwnStay) {
     qputenv("GSETTINGS_BACKEND", "keyfile");
     qunsetenv("GSETTINGS_SCHEMA_DIR");
 
-    // The user's own shortcut, and one a run of the program left behind.
-    const QString leftover = GnomeShortcutHotkeys::entryPath(QStringLiteral("suspend"));
-    gsettings({QStringLiteral("set"), kMediaKeys, QStringLiteral("custom-keybindings"),
-               QStringLiteral("['%1', '%2']").arg(kUserPath, leftover)});
-    gsettings({QStringLiteral("set"), kEntry + u':' + kUserPath, QStringLiteral("name"),
-               QStringLiteral("Terminal")});
-    gsettings({QStringLiteral("set"), kEntry + u':' + kUserPath, QStringLiteral("binding"),
-               QStringLiteral("<Control><Alt>t")});
+    const auto set = [](const QString& path, const char* key, const QString& value) {
+        gsettings({QStringLiteral("set"), kEntry + u':' + path, QLatin1String(key), value});
+    };
+    // The user's own shortcut (one of them runs the program too, under a name of the user's);
+    // what a crashed run of the program left behind, with another key; and what an older
+    // version wrote at a path of GNOME's numbering, from where it was installed then.
+    const QString leftover = GnomeShortcutHotkeys::entryPath(QStringLiteral("poweroff"));
+    const QString older = kUserPath.chopped(2) + QStringLiteral("7/");
+    const QString usersOwn = kUserPath.chopped(2) + QStringLiteral("8/");
+    gsettings(
+        {QStringLiteral("set"), kMediaKeys, QStringLiteral("custom-keybindings"),
+         QStringLiteral("['%1', '%2', '%3', '%4']").arg(kUserPath, leftover, older, usersOwn)});
+    set(kUserPath, "name", QStringLiteral("Terminal"));
+    set(kUserPath, "binding", QStringLiteral("<Control><Alt>t"));
+    set(leftover, "name", QStringLiteral("Halvane: Power off"));
+    set(leftover, "command", QStringLiteral("'/opt/my apps/halvane' --now poweroff"));
+    set(leftover, "binding", QStringLiteral("<Control><Alt>x"));
+    set(older, "name", QStringLiteral("Halvane: Suspend"));
+    set(older, "command", QStringLiteral("/usr/local/bin/halvane --now suspend"));
+    set(older, "binding", QStringLiteral("<Control><Shift>s"));
+    set(usersOwn, "name", QStringLiteral("Sleep now"));
+    set(usersOwn, "command", QStringLiteral("halvane --now suspend"));
     ASSERT_TRUE(GnomeShortcutHotkeys::offered());
 
-    const QString powerOff = GnomeShortcutHotkeys::entryPath(QStringLiteral("poweroff"));
+    const QString powerOff = leftover;
     {
         GnomeShortcutHotkeys keys(QStringLiteral("/opt/my apps/halvane"));
-        EXPECT_EQ(list(), QStringLiteral("['%1']").arg(kUserPath)) << "the leftover is gone";
         keys.describeHotkey(1, QStringLiteral("Power off"), QStringLiteral("poweroff"));
         EXPECT_FALSE(keys.registerHotkey(2, kControl | kAlt, 'R')) << "an id without a name";
         EXPECT_FALSE(keys.registerHotkey(1, kControl, 0xFF)) << "a key without a name";
 
+        // The rows as the program starts: Power off ticked.
         ASSERT_TRUE(keys.registerHotkey(1, kControl | kAlt, 'P'));
-        EXPECT_EQ(list(), QStringLiteral("['%1', '%2']").arg(kUserPath, powerOff));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list(), QStringLiteral("['%1', '%2', '%3']").arg(kUserPath, powerOff, usersOwn))
+            << "the older version's entry is gone, the leftover kept in its place";
+        EXPECT_EQ(entryKey(older, "name"), QStringLiteral("''"));
         EXPECT_EQ(entryKey(powerOff, "name"), QStringLiteral("'Halvane: Power off'"));
         EXPECT_EQ(entryKey(powerOff, "command"),
                   QStringLiteral("\"'/opt/my apps/halvane' --now poweroff\""));
@@ -82,18 +101,21 @@ TEST(GnomeShortcutHotkeys, RowsBecomeEntriesAndTheUsersOwnStay) {
 
         // A changed combination changes the entry, not the list.
         ASSERT_TRUE(keys.registerHotkey(1, kControl | kShift, 0x74));
-        EXPECT_EQ(list(), QStringLiteral("['%1', '%2']").arg(kUserPath, powerOff));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list(), QStringLiteral("['%1', '%2', '%3']").arg(kUserPath, powerOff, usersOwn));
         EXPECT_EQ(entryKey(powerOff, "binding"), QStringLiteral("'<Control><Shift>F5'"));
 
         keys.unregisterHotkey(1);
-        EXPECT_EQ(list(), QStringLiteral("['%1']").arg(kUserPath));
+        keys.reconcile();
+        EXPECT_EQ(list(), QStringLiteral("['%1', '%2']").arg(kUserPath, usersOwn));
         EXPECT_EQ(entryKey(powerOff, "name"), QStringLiteral("''"));
         EXPECT_EQ(entryKey(powerOff, "binding"), QStringLiteral("''"));
 
         ASSERT_TRUE(keys.registerHotkey(1, kControl | kAlt, 'P'));
     }
     // The end of the program gives its keys back.
-    EXPECT_EQ(list(), QStringLiteral("['%1']").arg(kUserPath));
+    EXPECT_EQ(list(), QStringLiteral("['%1', '%2']").arg(kUserPath, usersOwn));
+    EXPECT_EQ(entryKey(usersOwn, "name"), QStringLiteral("'Sleep now'"));
     EXPECT_EQ(entryKey(kUserPath, "name"), QStringLiteral("'Terminal'"));
     EXPECT_EQ(entryKey(kUserPath, "binding"), QStringLiteral("'<Control><Alt>t'"));
 }

@@ -199,7 +199,7 @@ class PrivateBus {
   public:
     PrivateBus() {
         daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"),
+                      {QStringLiteral("--config-file=" HALVANE_TEST_BUS_CONFIG),
                        QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                        QStringLiteral("--address=unix:path=") + dir_.filePath("bus.sock")});
         if (daemon_.waitForReadyRead(10000)) {

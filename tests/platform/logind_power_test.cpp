@@ -144,7 +144,7 @@ struct PrivateDesktop {
         const QString socket = folder.filePath(socketName);
         bus = std::make_unique<Child>(
             QStringLiteral("dbus-daemon"),
-            QStringList{QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"),
+            QStringList{QStringLiteral("--config-file=" HALVANE_TEST_BUS_CONFIG),
                         QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                         QStringLiteral("--address=unix:path=") + socket},
             QString(), folder.filePath(socketName + QStringLiteral(".err")));

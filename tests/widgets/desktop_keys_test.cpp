@@ -39,6 +39,14 @@ class DesktopKeys final : public platform::HotkeyOperations {
     }
     void setAssignmentListener(std::function<void(int)> l) override { listener = std::move(l); }
     QString desktopNote() const override { return note; }
+    void setWayListener(std::function<void()> l) override { wayListener = std::move(l); }
+    // The desktop's way failed and the next one has none (its portal refused, nothing after it).
+    void loseWay() {
+        way = false;
+        note = QStringLiteral("This desktop does not let programs take global keys.");
+        wayListener();
+    }
+    std::function<void()> wayListener;
     void answer(int id, const QString& keys) {
         given[id] = keys;
         listener(id);
@@ -91,6 +99,19 @@ TEST(DesktopKeysRows, TheDesktopsNoteAndTheKeysItGaveBesideEachRow) {
     tab.hotkeyBoxes[0]->click();  // unticked: given back, nothing beside the row
     EXPECT_TRUE(tab.hotkeyNotices[0]->isHidden());
     EXPECT_TRUE(tab.hotkeyNotices[0]->text().isEmpty());
+}
+
+TEST(DesktopKeysRows, AWayThatFailsLaterChangesTheNoteInPlaceAndTurnsTheRowsOff) {
+    Program program(true);
+    OptionsTab& tab = program.tab();
+    program.keys->answer(1, QStringLiteral("Meta+P"));
+    program.keys->loseWay();
+    EXPECT_EQ(tab.desktopNote->text(),
+              QStringLiteral("This desktop does not let programs take global keys."))
+        << "the portal's line is gone";
+    for (std::size_t row = 0; row < tab.hotkeyBoxes.size(); ++row) {
+        EXPECT_FALSE(tab.hotkeyBoxes[row]->isEnabled()) << row;
+    }
 }
 
 TEST(DesktopKeysRows, WithoutAnyWayTheRowsAreOffAndTheNoteSaysWhy) {

@@ -466,6 +466,35 @@ TEST_F(MainWindowFixture, CloseAndMinimiseOnlyHide) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(MainWindowFixture, WithoutATrayCloseAndMinimiseKeepTheWindowInTheListAndSaySoOnce) {
+    bool tray = false;
+    MainWindowPeers peers;
+    peers.trayShown = [&] { return tray; };
+    window.setPeers(peers);
+    EXPECT_TRUE(ui.keptRunningNote->isHidden());
+
+    EXPECT_FALSE(window.close());  // refused, and minimised instead of hidden
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(ui.keptRunningNote->isHidden());
+    EXPECT_FALSE(ui.keptRunningNote->text().isEmpty());
+
+    window.showNormal();
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible()) << "the title bar's minimise button too";
+    ui.cancelButton->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible()) << "and Cancel";
+
+    // A tray that appears since brings the hiding back.
+    tray = true;
+    window.showNormal();
+    EXPECT_FALSE(window.close());
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(MainWindowFixture, CancelReloadsAndHides) {
     ui.cancelButton->click();
     EXPECT_TRUE(settings.calls.contains(QStringLiteral("reload")));

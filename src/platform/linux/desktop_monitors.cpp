@@ -1,5 +1,7 @@
 #include "platform/linux/desktop_monitors.h"
 
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 
 #include "platform/linux/dbus_calls.h"
@@ -12,7 +14,10 @@ constexpr int kTimeoutMs = 2000;
 
 const QString kMutterService = QStringLiteral("org.gnome.Mutter.DisplayConfig");
 const QString kMutterPath = QStringLiteral("/org/gnome/Mutter/DisplayConfig");
+const QString kIdleMonitor = QStringLiteral("org.gnome.Mutter.IdleMonitor");
+const QString kIdleMonitorPath = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
 const QString kKglobalaccel = QStringLiteral("org.kde.kglobalaccel");
+const QString kPowerdevil = QStringLiteral("org.kde.Solid.PowerManagement");
 const QString kPowerdevilPath = QStringLiteral("/component/org_kde_powerdevil");
 const QString kComponent = QStringLiteral("org.kde.kglobalaccel.Component");
 const QString kTurnOffScreen = QStringLiteral("Turn Off Screen");
@@ -27,6 +32,11 @@ bool succeeded(const QDBusMessage& reply) {
 }
 
 }  // namespace
+
+MutterMonitor::MutterMonitor(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {
+    bus_.connect(kIdleMonitor, kIdleMonitorPath, kIdleMonitor, QStringLiteral("WatchFired"), this,
+                 SLOT(onWatchFired(QDBusMessage)));
+}
 
 bool MutterMonitor::available() const {
     return nameHasOwner(bus_, kMutterService, kTimeoutMs);
@@ -44,9 +54,16 @@ bool MutterMonitor::setLevel(MonitorPowerLevel level) {
         case MonitorPowerLevel::Off:
             break;
     }
-    if (!available()) {
+    if (!available() || !setMode(mode)) {
         return false;
     }
+    if (mode != 0) {
+        watchForInput();
+    }
+    return true;
+}
+
+bool MutterMonitor::setMode(int mode) {
     return succeeded(callWithTimeout(
         bus_, kMutterService, kMutterPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Set"),
@@ -54,8 +71,37 @@ bool MutterMonitor::setLevel(MonitorPowerLevel level) {
         kTimeoutMs));
 }
 
+void MutterMonitor::watchForInput() {
+    if (watch_ != 0) {
+        return;  // the watch already waits
+    }
+    // Asked without waiting; input that comes before the answer is seen by the next watch only.
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        kIdleMonitor, kIdleMonitorPath, kIdleMonitor, QStringLiteral("AddUserActiveWatch"));
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const QDBusPendingReply<uint> reply = *watcher;
+        if (reply.isError()) {
+            qWarning("halvane: the monitor stays as GNOME leaves it at the next input: %s",
+                     qPrintable(reply.error().message()));
+            return;
+        }
+        watch_ = reply.value();
+    });
+}
+
+void MutterMonitor::onWatchFired(const QDBusMessage& message) {
+    if (watch_ == 0 || message.arguments().value(0).toUInt() != watch_) {
+        return;  // another program's watch
+    }
+    watch_ = 0;  // a user-active watch fires once
+    setMode(0);
+}
+
 bool PlasmaScreenOff::available() const {
-    if (!nameHasOwner(bus_, kKglobalaccel, kTimeoutMs)) {
+    if (!nameHasOwner(bus_, kKglobalaccel, kTimeoutMs) ||
+        !nameHasOwner(bus_, kPowerdevil, kTimeoutMs)) {
         return false;
     }
     const QDBusMessage names = callWithTimeout(bus_, kKglobalaccel, kPowerdevilPath, kComponent,

@@ -1,8 +1,10 @@
 #include "platform/linux/gnome_shortcut_hotkeys.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QStringList>
 #include <utility>
+#include <vector>
 
 #include "platform/linux/desktop_key_names.h"
 
@@ -20,6 +22,7 @@ constexpr char kMediaKeys[] = "org.gnome.settings-daemon.plugins.media-keys";
 constexpr char kCustomEntry[] = "org.gnome.settings-daemon.plugins.media-keys.custom-keybinding";
 constexpr char kListKey[] = "custom-keybindings";
 constexpr char kEntryFolder[] = "/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/";
+constexpr char kProgramName[] = "halvane";
 
 bool schemaInstalled(const char* id) {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
@@ -54,18 +57,11 @@ void writeList(GSettings* settings, const QStringList& list) {
     g_settings_set_strv(settings, kListKey, values.data());
 }
 
-// Adds or removes `path` in the list of custom shortcuts, keeping every other entry in place.
-void listEntry(const QString& path, bool present) {
-    GSettings* settings = g_settings_new(kMediaKeys);
-    QStringList list = readList(settings);
-    const bool listed = list.contains(path);
-    if (present && !listed) {
-        writeList(settings, list << path);
-    } else if (!present && listed) {
-        list.removeAll(path);
-        writeList(settings, list);
-    }
-    g_object_unref(settings);
+QString readString(GSettings* settings, const char* key) {
+    gchar* value = g_settings_get_string(settings, key);
+    const QString text = QString::fromUtf8(value);
+    g_free(value);
+    return text;
 }
 
 QString shellQuoted(const QString& text) {
@@ -75,29 +71,36 @@ QString shellQuoted(const QString& text) {
     return result;
 }
 
+// Whether a command line starts a program called halvane with --now (this program, wherever it
+// was installed when the entry was written).
+bool runsProgramNow(const QString& command) {
+    gchar** argv = nullptr;
+    if (!g_shell_parse_argv(command.toUtf8().constData(), nullptr, &argv, nullptr)) {
+        return false;
+    }
+    const bool ours =
+        argv[0] != nullptr && argv[1] != nullptr &&
+        QFileInfo(QString::fromUtf8(argv[0])).fileName() == QLatin1String(kProgramName) &&
+        qstrcmp(argv[1], "--now") == 0;
+    g_strfreev(argv);
+    return ours;
+}
+
 }  // namespace
 
 GnomeShortcutHotkeys::GnomeShortcutHotkeys(QString programPath)
     : programPath_(std::move(programPath)) {
-    // Entries a run left behind when it ended without giving its keys back.
-    if (!offered()) {
-        return;
-    }
-    GSettings* settings = g_settings_new(kMediaKeys);
-    const QString ours = entryPath(QString()).chopped(1);
-    for (const QString& path : readList(settings)) {
-        if (path.startsWith(ours)) {
-            listEntry(path, false);
-        }
-    }
-    g_object_unref(settings);
-    g_settings_sync();
+    reconcileTimer_.setSingleShot(true);
+    reconcileTimer_.setInterval(0);
+    QObject::connect(&reconcileTimer_, &QTimer::timeout, [this] { reconcile(); });
+    // What a run that ended without giving its keys back left there goes once the rows are
+    // known: they may hold the same keys again.
+    reconcileTimer_.start();
 }
 
 GnomeShortcutHotkeys::~GnomeShortcutHotkeys() {
-    while (!written_.empty()) {
-        unregisterHotkey(written_.begin()->first);
-    }
+    held_.clear();
+    reconcile();
 }
 
 bool GnomeShortcutHotkeys::offered() {
@@ -114,9 +117,9 @@ void GnomeShortcutHotkeys::describeHotkey(int id, const QString& caption,
 }
 
 QString GnomeShortcutHotkeys::desktopNote() const {
-    return QStringLiteral(
-        "GNOME lets no program take global keys: the ticked rows are GNOME keyboard shortcuts "
-        "named \"Halvane: ...\" while Halvane runs.");
+    return tr(
+        "GNOME lets no program take global keys: the ticked rows are GNOME keyboard "
+        "shortcuts named \"Halvane: ...\" while Halvane runs.");
 }
 
 bool GnomeShortcutHotkeys::registerHotkey(int id, unsigned modifiers, unsigned key) {
@@ -126,36 +129,78 @@ bool GnomeShortcutHotkeys::registerHotkey(int id, unsigned modifiers, unsigned k
         accelerator.isEmpty() || !offered()) {
         return false;
     }
-    const QString path = entryPath(description->second.actionName);
-    const QByteArray pathUtf8 = path.toUtf8();
-    GSettings* entry = g_settings_new_with_path(kCustomEntry, pathUtf8.constData());
-    const QString name = QStringLiteral("Halvane: ") + description->second.caption;
     const QString command =
         shellQuoted(programPath_) + QStringLiteral(" --now ") + description->second.actionName;
-    g_settings_set_string(entry, "name", name.toUtf8().constData());
-    g_settings_set_string(entry, "command", command.toUtf8().constData());
-    g_settings_set_string(entry, "binding", accelerator.toUtf8().constData());
-    g_object_unref(entry);
-    listEntry(path, true);
-    g_settings_sync();
-    written_[id] = path;
+    held_[id] = {
+        entryPath(description->second.actionName),
+        Entry{QStringLiteral("Halvane: ") + description->second.caption, command, accelerator}};
+    reconcileTimer_.start();
     return true;
 }
 
 void GnomeShortcutHotkeys::unregisterHotkey(int id) {
-    const auto written = written_.find(id);
-    if (written == written_.end()) {
+    if (held_.erase(id) > 0) {
+        reconcileTimer_.start();
+    }
+}
+
+void GnomeShortcutHotkeys::reconcile() {
+    reconcileTimer_.stop();
+    if (!offered()) {
         return;
     }
-    const QByteArray pathUtf8 = written->second.toUtf8();
-    listEntry(written->second, false);
-    GSettings* entry = g_settings_new_with_path(kCustomEntry, pathUtf8.constData());
-    for (const char* key : {"name", "command", "binding"}) {
-        g_settings_reset(entry, key);
+    GSettings* settings = g_settings_new(kMediaKeys);
+    const QStringList listed = readList(settings);
+    QStringList list;
+    bool changed = false;
+    std::map<QString, const Entry*> wanted;
+    for (const auto& [id, entry] : held_) {
+        wanted[entry.first] = &entry.second;
     }
-    g_object_unref(entry);
-    g_settings_sync();
-    written_.erase(written);
+    for (const QString& path : listed) {
+        const QByteArray pathUtf8 = path.toUtf8();
+        GSettings* entry = g_settings_new_with_path(kCustomEntry, pathUtf8.constData());
+        const Entry current{readString(entry, "name"), readString(entry, "command"),
+                            readString(entry, "binding")};
+        const bool ours = path.startsWith(entryPath(QString()).chopped(1)) ||
+                          (current.name.startsWith(QStringLiteral("Halvane: ")) &&
+                           runsProgramNow(current.command));
+        const auto keep = wanted.find(path);
+        if (!ours || keep != wanted.end()) {
+            list << path;
+        }
+        if (ours && keep == wanted.end()) {
+            for (const char* key : {"name", "command", "binding"}) {
+                g_settings_reset(entry, key);
+            }
+            changed = true;
+        }
+        g_object_unref(entry);
+    }
+    for (const auto& [path, want] : wanted) {
+        const QByteArray pathUtf8 = path.toUtf8();
+        GSettings* entry = g_settings_new_with_path(kCustomEntry, pathUtf8.constData());
+        const Entry current{readString(entry, "name"), readString(entry, "command"),
+                            readString(entry, "binding")};
+        if (!(current == *want)) {
+            g_settings_set_string(entry, "name", want->name.toUtf8().constData());
+            g_settings_set_string(entry, "command", want->command.toUtf8().constData());
+            g_settings_set_string(entry, "binding", want->binding.toUtf8().constData());
+            changed = true;
+        }
+        g_object_unref(entry);
+        if (!list.contains(path)) {
+            list << path;
+        }
+    }
+    if (list != listed) {
+        writeList(settings, list);
+        changed = true;
+    }
+    g_object_unref(settings);
+    if (changed) {
+        g_settings_sync();
+    }
 }
 
 }  // namespace halvane::platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+#include <QTimer>
 #include <map>
 
 #include "platform/hotkey_operations.h"
@@ -14,9 +16,16 @@ namespace halvane::platform {
 // start, not through setHandler.
 //
 // The program's entries live under paths of their own (".../custom-keybindings/halvane-ACTION/");
-// every other entry of the list, the user's own shortcuts, is left as it is. Giving back an id
-// removes its entry; so does the end of the program, as keys are held only while it runs.
+// an entry elsewhere named "Halvane: ..." that runs a program called halvane with --now was
+// written by an older version and counts as the program's too. Every other entry of the list,
+// the user's own shortcuts, is left as it is.
+//
+// GNOME's list is brought in line with the held ids once the event loop runs, and then only
+// where it differs: at the start that removes or rewrites what a run that ended without giving
+// its keys back (a crash) left there. Apply's give-back-and-take-again writes nothing. The end
+// of the program removes every entry of its own, as keys are held only while it runs.
 class GnomeShortcutHotkeys final : public HotkeyOperations {
+    Q_DECLARE_TR_FUNCTIONS(GnomeShortcutHotkeys)
   public:
     // `programPath`: the program the shortcuts start (this one's own file).
     explicit GnomeShortcutHotkeys(QString programPath);
@@ -35,15 +44,25 @@ class GnomeShortcutHotkeys final : public HotkeyOperations {
     void describeHotkey(int id, const QString& caption, const QString& actionName) override;
     QString desktopNote() const override;
 
+    // Brings GNOME's list in line with the held ids now (the event loop does it by itself).
+    void reconcile();
+
   private:
     struct Description {
         QString caption;
         QString actionName;
     };
+    struct Entry {
+        QString name;
+        QString command;
+        QString binding;
+        bool operator==(const Entry&) const = default;
+    };
 
     QString programPath_;
     std::map<int, Description> descriptions_;
-    std::map<int, QString> written_;  // id -> the path of its entry
+    std::map<int, std::pair<QString, Entry>> held_;  // id -> its entry's path and contents
+    QTimer reconcileTimer_;
 };
 
 }  // namespace halvane::platform

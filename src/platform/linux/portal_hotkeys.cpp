@@ -1,54 +1,28 @@
 #include "platform/linux/portal_hotkeys.h"
 
-#include <QDBusArgument>
-#include <QDBusMetaType>
+#include <algorithm>
+
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QRandomGenerator>
 #include <utility>
 
-#include "platform/linux/dbus_calls.h"
 #include "platform/linux/desktop_key_names.h"
-
-namespace halvane::platform::portal {
-
-// One entry of the portal's shortcut lists, a(sa{sv}).
-struct Shortcut {
-    QString id;
-    QVariantMap properties;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const Shortcut& shortcut) {
-    argument.beginStructure();
-    argument << shortcut.id << shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, Shortcut& shortcut) {
-    argument.beginStructure();
-    argument >> shortcut.id >> shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
-
-}  // namespace halvane::platform::portal
-
-Q_DECLARE_METATYPE(halvane::platform::portal::Shortcut)
 
 namespace halvane::platform {
 
 namespace {
 
 using portal::Shortcut;
-using ShortcutList = QList<Shortcut>;
+using portal::ShortcutList;
 
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
-constexpr int kQueryTimeoutMs = 2000;
+const QString kSession = QStringLiteral("org.freedesktop.portal.Session");
+constexpr uint kCancelled = 1;
+constexpr int kReopenings = 4;
+constexpr int kReopenDelayMs = 250;
 constexpr uint kFailed = 2;
 
 QString pathText(const QVariant& value) {
@@ -58,27 +32,29 @@ QString pathText(const QVariant& value) {
 
 }  // namespace
 
-PortalHotkeys::PortalHotkeys(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {
-    qDBusRegisterMetaType<Shortcut>();
-    qDBusRegisterMetaType<ShortcutList>();
-    bindSoon_.setSingleShot(true);
-    bindSoon_.setInterval(0);
-    connect(&bindSoon_, &QTimer::timeout, this, [this] { bind(); });
-    // Every Request's answer: the portal may answer before the call's reply names the Request.
-    bus_.connect(kService, QString(), kRequest, QStringLiteral("Response"), this,
-                 SLOT(onResponse(QDBusMessage)));
+PortalHotkeys::PortalHotkeys(QDBusConnection sessionBus, QString sessionToken)
+    : bus_(std::move(sessionBus)),
+      sessionToken_(std::move(sessionToken)),
+      requests_(bus_, kInterface) {
+    syncTimer_.setSingleShot(true);
+    syncTimer_.setInterval(0);
+    connect(&syncTimer_, &QTimer::timeout, this, [this] { sync(); });
     bus_.connect(kService, kPath, kInterface, QStringLiteral("Activated"), this,
                  SLOT(onActivated(QDBusMessage)));
+    bus_.connect(kService, kPath, kInterface, QStringLiteral("ShortcutsChanged"), this,
+                 SLOT(onShortcutsChanged(QDBusMessage)));
 }
 
 PortalHotkeys::~PortalHotkeys() {
     closeSession();
 }
 
-bool PortalHotkeys::offeredOn(const QDBusConnection& sessionBus) {
-    return getProperty(sessionBus, kService, kPath, kInterface, QStringLiteral("version"),
-                       kQueryTimeoutMs)
-        .isValid();
+void PortalHotkeys::setRefusalListener(std::function<void()> listener) {
+    onRefused_ = std::move(listener);
+}
+
+void PortalHotkeys::probe() {
+    syncSoon();
 }
 
 void PortalHotkeys::setHandler(std::function<void(int id)> onHotkey) {
@@ -94,14 +70,19 @@ void PortalHotkeys::describeHotkey(int id, const QString& caption, const QString
 }
 
 QString PortalHotkeys::assignedKeys(int id) const {
-    const auto held = held_.find(id);
-    return held == held_.end() ? QString() : held->second.assigned;
+    const auto assigned = assigned_.find(id);
+    if (!wanted_.contains(id) || assigned == assigned_.end()) {
+        return {};  // not held, or the desktop has not answered yet
+    }
+    return assigned->second.isEmpty()
+               ? tr("not assigned", "global keys the desktop gave a shortcut: none")
+               : assigned->second;
 }
 
 QString PortalHotkeys::desktopNote() const {
-    return QStringLiteral(
-        "This desktop hands out global keys itself: it may ask you first, and it may give other "
-        "keys than those chosen here. The keys it gave are shown beside each row.");
+    return tr(
+        "This desktop hands out global keys itself: it may ask you first, and it may give "
+        "other keys than those chosen here. The keys it gave are shown beside each row.");
 }
 
 QString PortalHotkeys::shortcutId(int id) const {
@@ -113,7 +94,7 @@ QString PortalHotkeys::shortcutId(int id) const {
 }
 
 std::optional<int> PortalHotkeys::idOfShortcut(const QString& shortcutId) const {
-    for (const auto& [id, held] : held_) {
+    for (const auto& [id, trigger] : wanted_) {
         if (this->shortcutId(id) == shortcutId) {
             return id;
         }
@@ -121,72 +102,74 @@ std::optional<int> PortalHotkeys::idOfShortcut(const QString& shortcutId) const 
     return std::nullopt;
 }
 
+QVariant PortalHotkeys::shortcutList(const Triggers& triggers) const {
+    ShortcutList list;
+    for (const auto& [id, trigger] : triggers) {
+        const auto description = descriptions_.find(id);
+        const QString caption = description != descriptions_.end()
+                                    ? description->second.caption
+                                    : QStringLiteral("Hotkey %1").arg(id);
+        list << Shortcut{shortcutId(id),
+                         {{QStringLiteral("description"), caption},
+                          {QStringLiteral("preferred_trigger"), trigger}}};
+    }
+    return QVariant::fromValue(list);
+}
+
 bool PortalHotkeys::registerHotkey(int id, unsigned modifiers, unsigned key) {
     const QString trigger = portalTrigger(modifiers, key);
     if (trigger.isEmpty() || !available()) {
         return false;
     }
-    held_[id] = Held{trigger, QString()};
-    dirty_ = true;
-    bindSoon_.start();
+    wanted_[id] = trigger;
+    syncSoon();
     return true;
 }
 
 void PortalHotkeys::unregisterHotkey(int id) {
-    if (held_.erase(id) > 0) {
-        dirty_ = true;
-        bindSoon_.start();
+    if (wanted_.erase(id) > 0) {
+        syncSoon();
         if (onAssigned_) {
             onAssigned_(id);  // it has nothing now
         }
     }
 }
 
-void PortalHotkeys::request(const QString& method, QVariantList arguments,
-                            ResponseHandler handler) {
-    const QString token =
-        QStringLiteral("halvane%1_%2").arg(++tokens_).arg(QRandomGenerator::global()->generate());
-    QVariantMap options = arguments.takeLast().toMap();
-    options.insert(QStringLiteral("handle_token"), token);
-    arguments << options;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
-    call.setArguments(arguments);
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, method, handler = std::move(handler)] {
-                watcher->deleteLater();
-                const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-                if (reply.isError()) {
-                    qWarning("halvane: the desktop portal refused %s: %s", qPrintable(method),
-                             qPrintable(reply.error().message()));
-                    handler(kFailed, {});
-                    return;
-                }
-                const QString path = reply.value().path();
-                const auto early = early_.find(path);
-                if (early != early_.end()) {
-                    const QDBusMessage answer = early->second;
-                    early_.erase(early);
-                    const QList<QVariant> values = answer.arguments();
-                    handler(values.value(0).toUInt(),
-                            qdbus_cast<QVariantMap>(values.value(1).value<QDBusArgument>()));
-                    return;
-                }
-                pending_[path] = handler;
-            });
+void PortalHotkeys::syncSoon() {
+    if (!refused_) {
+        syncTimer_.start();
+    }
 }
 
-void PortalHotkeys::onResponse(const QDBusMessage& message) {
-    const auto waiting = pending_.find(message.path());
-    if (waiting == pending_.end()) {
-        early_[message.path()] = message;
+void PortalHotkeys::sync() {
+    if (busy_ || refused_) {
+        return;  // what changes meanwhile is sent once the answer is in
+    }
+    if (sent_ && *sent_ == wanted_) {
+        // Given back and taken again in one go (Apply): the session stays, and what the rows
+        // said meanwhile is said again.
+        tellAll();
         return;
     }
-    const ResponseHandler handler = waiting->second;
-    pending_.erase(waiting);
-    const QList<QVariant> values = message.arguments();
-    handler(values.value(0).toUInt(),
-            qdbus_cast<QVariantMap>(values.value(1).value<QDBusArgument>()));
+    if (!session_.isEmpty()) {
+        // The set changed: the session is opened anew with it (Plasma 5.27 takes shortcuts only
+        // as a session opens).
+        closeSession([this] {
+            busy_ = false;
+            if (wanted_.empty()) {
+                sent_ = wanted_;
+                tellAll();
+                return;
+            }
+            openSession();
+        });
+        return;
+    }
+    if (sent_ && wanted_.empty()) {
+        sent_ = wanted_;
+        return;
+    }
+    openSession();  // the first time also when nothing is held: it tells whether there is a way
 }
 
 void PortalHotkeys::onActivated(const QDBusMessage& message) {
@@ -200,97 +183,165 @@ void PortalHotkeys::onActivated(const QDBusMessage& message) {
     }
 }
 
-void PortalHotkeys::createSession() {
-    creating_ = true;
-    const QVariantMap options{
-        {QStringLiteral("session_handle_token"),
-         QStringLiteral("halvane%1").arg(QRandomGenerator::global()->generate())}};
-    request(
-        QStringLiteral("CreateSession"), {options}, [this](uint code, const QVariantMap& results) {
-            creating_ = false;
-            session_ =
-                code == 0 ? pathText(results.value(QStringLiteral("session_handle"))) : QString();
-            if (session_.isEmpty()) {
-                qWarning("halvane: the desktop portal opened no shortcut session (answer %u)",
-                         code);
-                takeAnswer(kFailed, {});
+void PortalHotkeys::onShortcutsChanged(const QDBusMessage& message) {
+    // The user gave the shortcuts other keys in the desktop's settings.
+    const QList<QVariant> values = message.arguments();
+    if (!session_.isEmpty() && pathText(values.value(0)) == session_ && sent_) {
+        takeAssignments(values.value(1), *sent_);
+        tellAll();
+    }
+}
+
+void PortalHotkeys::openSession() {
+    busy_ = true;
+    sent_ = wanted_;
+    QVariantMap options{{QStringLiteral("session_handle_token"), sessionToken_}};
+    if (!wanted_.empty()) {
+        options.insert(QStringLiteral("shortcuts"), shortcutList(wanted_));
+    }
+    requests_.call(QStringLiteral("CreateSession"), {options},
+                   [this](uint code, const QVariantMap& results) {
+                       if (code == 0) {
+                           reopenings_ = 0;
+                           opened_ = true;
+                           sessionOpened(results);
+                           return;
+                       }
+                       // The same token again right after a close: the portal's back end may not
+                       // have let go of the last session yet. A portal that opened one before gets
+                       // a moment.
+                       if (opened_ && reopenings_ < kReopenings) {
+                           ++reopenings_;
+                           QTimer::singleShot(kReopenDelayMs * reopenings_, this, [this] {
+                               busy_ = false;
+                               sent_.reset();
+                               sync();
+                           });
+                           return;
+                       }
+                       refuse("opened no shortcut session", code);
+                   });
+}
+
+void PortalHotkeys::sessionOpened(const QVariantMap& results) {
+    session_ = pathText(results.value(QStringLiteral("session_handle")));
+    if (session_.isEmpty()) {
+        refuse("opened no shortcut session", kFailed);
+        return;
+    }
+    if (sent_->empty()) {
+        // Only asked whether there is a way: nothing to keep open.
+        closeSession([this] {
+            busy_ = false;
+            tellAll();
+            syncSoon();
+        });
+        return;
+    }
+    listShortcuts();
+}
+
+void PortalHotkeys::listShortcuts() {
+    requests_.call(QStringLiteral("ListShortcuts"),
+                   {QVariant::fromValue(QDBusObjectPath(session_)), QVariantMap()},
+                   [this](uint code, const QVariantMap& results) {
+                       if (code != 0) {
+                           refuse("listed no shortcuts", code);
+                           return;
+                       }
+                       const bool listedAll = takeAssignments(
+                           results.value(QStringLiteral("shortcuts")), *sent_, /*final=*/false);
+                       if (!listedAll) {
+                           bindMissing();
+                           return;
+                       }
+                       busy_ = false;
+                       tellAll();
+                       syncSoon();
+                   });
+}
+
+void PortalHotkeys::bindMissing() {
+    // A portal that took none of the shortcuts as the session opened (later versions) binds
+    // them here, asking the user about those it does not know yet; Plasma 5.27 never gets here.
+    requests_.call(
+        QStringLiteral("BindShortcuts"),
+        {QVariant::fromValue(QDBusObjectPath(session_)), shortcutList(*sent_), QString(),
+         QVariantMap()},
+        [this](uint code, const QVariantMap& results) {
+            if (code != 0 && code != kCancelled) {
+                refuse("bound no shortcuts", code);
                 return;
             }
-            bind();
+            if (code == kCancelled) {
+                qInfo("halvane: the desktop's global shortcuts were not taken (cancelled)");
+            }
+            takeAssignments(results.value(QStringLiteral("shortcuts")), *sent_);
+            busy_ = false;
+            tellAll();
+            syncSoon();
         });
 }
 
-void PortalHotkeys::bind() {
-    if (creating_ || binding_ || !dirty_) {
-        return;  // what changes meanwhile is bound once the answer is in
-    }
-    if (held_.empty()) {
-        dirty_ = false;
-        closeSession();
-        return;
-    }
+void PortalHotkeys::closeSession(std::function<void()> then) {
     if (session_.isEmpty()) {
-        createSession();
+        if (then) {
+            then();
+        }
         return;
     }
-    ShortcutList shortcuts;
-    for (const auto& [id, held] : held_) {
-        const auto description = descriptions_.find(id);
-        const QString caption = description != descriptions_.end()
-                                    ? description->second.caption
-                                    : QStringLiteral("Hotkey %1").arg(id);
-        shortcuts << Shortcut{shortcutId(id),
-                              {{QStringLiteral("description"), caption},
-                               {QStringLiteral("preferred_trigger"), held.trigger}}};
-    }
-    dirty_ = false;
-    binding_ = true;
-    request(QStringLiteral("BindShortcuts"),
-            {QVariant::fromValue(QDBusObjectPath(session_)), QVariant::fromValue(shortcuts),
-             QString(), QVariantMap()},
-            [this](uint code, const QVariantMap& results) {
-                binding_ = false;
-                takeAnswer(code, results);
-                bind();
-            });
-}
-
-void PortalHotkeys::closeSession() {
-    if (session_.isEmpty()) {
-        return;
-    }
-    bus_.asyncCall(QDBusMessage::createMethodCall(kService, session_,
-                                                  QStringLiteral("org.freedesktop.portal.Session"),
-                                                  QStringLiteral("Close")));
+    QDBusMessage close =
+        QDBusMessage::createMethodCall(kService, session_, kSession, QStringLiteral("Close"));
     session_.clear();
+    assigned_.clear();
+    if (!then) {
+        bus_.asyncCall(close);
+        return;
+    }
+    // The next session takes the same token, so it opens only once this one is gone.
+    busy_ = true;
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(close), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, then = std::move(then)] {
+        watcher->deleteLater();
+        then();
+    });
 }
 
-void PortalHotkeys::takeAnswer(uint code, const QVariantMap& results) {
-    if (code != 0) {
-        qWarning("halvane: the desktop gave no global keys (portal answer %u)", code);
-    }
-    const auto shortcuts =
-        qdbus_cast<ShortcutList>(results.value(QStringLiteral("shortcuts")).value<QDBusArgument>());
-    for (auto& [id, held] : held_) {
-        held.assigned.clear();
-        for (const Shortcut& shortcut : shortcuts) {
-            if (shortcut.id == shortcutId(id)) {
-                held.assigned =
-                    shortcut.properties.value(QStringLiteral("trigger_description")).toString();
+bool PortalHotkeys::takeAssignments(const QVariant& list, const Triggers& ids, bool final) {
+    const ShortcutList listed = portal::shortcuts(list);
+    bool all = true;
+    for (const auto& [id, trigger] : ids) {
+        const auto found = std::find_if(listed.begin(), listed.end(),
+                                        [&](const Shortcut& s) { return s.id == shortcutId(id); });
+        if (found == listed.end()) {
+            all = false;
+            if (final) {
+                assigned_[id] = QString();
             }
+            continue;
         }
-        if (held.assigned.isEmpty()) {
-            held.assigned = QStringLiteral("none");
-        }
+        assigned_[id] = found->properties.value(QStringLiteral("trigger_description")).toString();
     }
-    tellAll();
+    return all;
+}
+
+void PortalHotkeys::refuse(const char* what, uint code) {
+    qWarning("halvane: the desktop portal %s (answer %u): global keys go another way", what, code);
+    refused_ = true;
+    busy_ = false;
+    syncTimer_.stop();
+    closeSession();
+    assigned_.clear();
+    if (onRefused_) {
+        onRefused_();
+    }
 }
 
 void PortalHotkeys::tellAll() {
     if (!onAssigned_) {
         return;
     }
-    for (const auto& [id, held] : held_) {
+    for (const auto& [id, description] : descriptions_) {
         onAssigned_(id);
     }
 }
