@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +16,8 @@
 #include "schedulers/warning_window.h"
 #include "support/fake_clocks.h"
 #include "support/recording_trigger_host.h"
+#include "widgets/live_label.h"
+#include "widgets/seconds_bar.h"
 
 namespace halvane {
 namespace {
