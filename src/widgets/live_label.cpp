@@ -53,10 +53,15 @@ void LiveLabel::setText(const QString& text) {
         return;
     }
     text_ = text;
-    // What to repaint is found once the texts of this pass of the event loop are set.
-    if (!markPending_) {
+    if (markPending_) {
+        // Marked once the texts of this pass of the event loop are set.
+    } else if (text_.isEmpty() && !shown_.isEmpty()) {
+        // An eraser, which the next text usually follows in the same pass (the time-left
+        // window's blanks, then the time): what changed is found once that text is set.
         markPending_ = true;
         QMetaObject::invokeMethod(this, &LiveLabel::markChanged, Qt::QueuedConnection);
+    } else {
+        markChanged();
     }
     if (sizingTexts_.isEmpty()) {
         updateGeometry();
@@ -73,6 +78,20 @@ void LiveLabel::markChanged() {
         update(changedArea(shown_, text_));
         shown_ = text_;
     }
+}
+
+const LiveLabel::FontSizes& LiveLabel::sizes() const {
+    if (!sizes_.known || sizes_.font != font()) {
+        const QFontMetricsF metrics(font());
+        sizes_ = {font(),
+                  true,
+                  QFontMetrics(font()).horizontalAdvance(QLatin1Char('x')),
+                  metrics.ascent(),
+                  metrics.descent(),
+                  std::max({metrics.averageCharWidth() / 2, -metrics.minLeftBearing(),
+                            -metrics.minRightBearing()})};
+    }
+    return sizes_;
 }
 
 QRect LiveLabel::changedArea(const QString& before, const QString& after) const {
@@ -104,9 +123,7 @@ QRect LiveLabel::changedArea(const QString& before, const QString& after) const 
         return index < places.size() ? places[index].x() : line.width;
     };
     // Ink may reach beyond a glyph's place (an italic's overhang, a wide glyph's bearing).
-    const QFontMetricsF metrics(font());
-    const qreal reach = std::max(
-        {metrics.averageCharWidth() / 2, -metrics.minLeftBearing(), -metrics.minRightBearing()});
+    const qreal reach = sizes().reach;
     QRect changed = inside;
     changed.setLeft(
         std::max(inside.left(), static_cast<int>(std::floor(left + at(*now, head) - reach))));
@@ -164,7 +181,7 @@ Qt::Alignment LiveLabel::side() const {
 QRect LiveLabel::textArea() const {
     QRect area = contentsRect();
     if (frameWidth() > 0) {
-        const int indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        const int indent = sizes().xWidth / 2;
         const Qt::Alignment side = this->side();
         if (side & Qt::AlignLeft) {
             area.setLeft(area.left() + indent);
@@ -195,8 +212,8 @@ void LiveLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     // One line of the label's own font: its place follows from that font's ascent and descent.
-    const QFontMetricsF metrics(font());
-    const qreal lineHeight = metrics.ascent() + metrics.descent();
+    const FontSizes& metrics = sizes();
+    const qreal lineHeight = metrics.ascent + metrics.descent;
     qreal top = area.top();
     if (alignment_ & Qt::AlignBottom) {
         top += area.height() - lineHeight;
@@ -204,7 +221,7 @@ void LiveLabel::paintEvent(QPaintEvent* event) {
         top += (area.height() - lineHeight) / 2;
     }
     painter.setClipRect(area, Qt::IntersectClip);  // the text never runs over the frame
-    painter.drawGlyphRun(QPointF(textLeft(area, line->width), top + metrics.ascent()), line->run);
+    painter.drawGlyphRun(QPointF(textLeft(area, line->width), top + metrics.ascent), line->run);
 }
 
 qreal LiveLabel::textLeft(const QRect& area, qreal width) const {

@@ -55,6 +55,17 @@ class LiveLabel : public QFrame {
     qreal textLeft(const QRect& area, qreal width) const;
     // Marks what changed since the text last shown for repainting.
     void markChanged();
+
+    // What the label's font measures, kept while the font stays.
+    struct FontSizes {
+        QFont font;
+        bool known = false;
+        int xWidth = 0;  // an 'x'
+        qreal ascent = 0;
+        qreal descent = 0;
+        qreal reach = 0;  // how far ink may reach beyond a glyph's place
+    };
+    const FontSizes& sizes() const;
     // The rectangle the text is aligned in: inside the frame, with the indent a framed label
     // takes (half an 'x').
     QRect textArea() const;
@@ -65,6 +76,7 @@ class LiveLabel : public QFrame {
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     QStringList sizingTexts_;
     mutable LineGlyphs glyphs_;  // the glyphs of Latin texts, without shaping them each time
+    mutable FontSizes sizes_;
 };
 
 }  // namespace halvane
