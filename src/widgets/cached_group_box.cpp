@@ -35,11 +35,16 @@ void CachedGroupBox::paintEvent(QPaintEvent* event) {
         drawnFont_ = font();
         drawnStyle_ = style();
     }
-    // A plain copy of the part to repaint: no scaling, nothing the raster engine splits up.
-    const QRect part = event->rect();
+    // A plain copy of the parts to repaint, one rectangle at a time: clipped to a rectangle, the
+    // raster engine copies the picture as it is. Clipped to a region of several rectangles (the
+    // box beside its children) it would fill the copy span by span, and hands a tall one to its
+    // thread pool.
     QPainter painter(this);
-    painter.drawPixmap(QPointF(part.topLeft()), picture_,
-                       QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawPixmap(QPointF(part.topLeft()), picture_,
+                           QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    }
 }
 
 }  // namespace halvane
