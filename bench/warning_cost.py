@@ -96,9 +96,12 @@ def one_run(binary, hidden):
     for name, start, end in (("arming", before, counting), ("counting", counting, warning_due),
                              ("opening the warning", warning_due, warning_open),
                              ("firing", warning_end, after)):
-        cpu, wakeups, _ = costs(start, end, pid)
+        cpu, wakeups, by_thread = costs(start, end, pid)
         minutes = (end.moment - start.moment) / 60.0
-        phases[name] = (cpu, wakeups) if name == "counting" else (cpu * minutes, wakeups * minutes)
+        if name != "counting":
+            cpu, wakeups = cpu * minutes, wakeups * minutes
+            by_thread = {thread: count * minutes for thread, count in by_thread.items()}
+        phases[name] = (cpu, wakeups, by_thread)
     figures["phases"] = phases
     return figures
 
@@ -132,7 +135,9 @@ def main():
         bench.note(f"countdown60{suffix}: " + "; ".join(
             f"{name} {bench.median(r['phases'][name][0] for r in results):.1f} ms and "
             f"{bench.median(r['phases'][name][1] for r in results):.0f} wake-ups"
-            + (" a minute" if name == "counting" else "")
+            + (" a minute" if name == "counting" else "") + " (" + ", ".join(
+                f"{thread} {bench.median(r['phases'][name][2].get(thread, 0.0) for r in results):.0f}"
+                for thread in sorted({t for r in results for t in r["phases"][name][2]})) + ")"
             for name in results[0]["phases"]))
         bench.note(f"warning{suffix}: program " +
                    ", ".join(f"{r['warning_cpu']:.1f}" for r in results) +
