@@ -132,20 +132,24 @@ def main():
         bench.note(f"warning{suffix}, wake-ups a minute per thread: " + ", ".join(
             f"{name} {bench.median(r['warning_threads'].get(name, 0.0) for r in results):.1f}"
             for name in names))
-        bench.note(f"countdown60{suffix}: " + "; ".join(
-            f"{name} {bench.median(r['phases'][name][0] for r in results):.1f} ms and "
-            f"{bench.median(r['phases'][name][1] for r in results):.0f} wake-ups"
-            + (" a minute" if name == "counting" else "") + " (" + ", ".join(
-                f"{thread} {bench.median(r['phases'][name][2].get(thread, 0.0) for r in results):.0f}"
-                for thread in sorted({t for r in results for t in r["phases"][name][2]})) + ")"
-            for name in results[0]["phases"]))
+        def phase(name):
+            threads = sorted({t for r in results for t in r["phases"][name][2]})
+            by_thread = ", ".join(
+                f"{t} {bench.median(r['phases'][name][2].get(t, 0.0) for r in results):.0f}"
+                for t in threads)
+            return (f"{name} {bench.median(r['phases'][name][0] for r in results):.1f} ms and "
+                    f"{bench.median(r['phases'][name][1] for r in results):.0f} wake-ups"
+                    + (" a minute" if name == "counting" else "") + f" ({by_thread})")
+
+        phases = results[0]["phases"]
+        bench.note(f"countdown60{suffix}: " + "; ".join(phase(name) for name in phases))
         bench.note(f"warning{suffix}: program " +
                    ", ".join(f"{r['warning_cpu']:.1f}" for r in results) +
                    " ms; beside it the clock reference " +
                    ", ".join(f"{r['reference_clock']:.1f}" for r in results) + " ms per minute")
     every = [r for results in runs.values() for r in results]
-    bench.figure("reference_clock_cpu_ms_per_min", bench.median(r["reference_clock"] for r in every),
-                 "ms")
+    bench.figure("reference_clock_cpu_ms_per_min",
+                 bench.median(r["reference_clock"] for r in every), "ms")
     bench.figure("reference_cpu_ms_per_min", bench.median(r["reference"] for r in every), "ms")
 
 
