@@ -67,7 +67,7 @@ TEST(TickCompanions, TheCountdownsTickUpdatesTheStatusBarInTheSameWakeUp) {
     MainWindow window{executor, nullptr, nullptr};
     window.show();
     const MainWindowControls& ui = window.controls();
-    QLabel* timePanel = ui.statusBar->panels[StatusBarUpdater::kTimePanel];
+    LiveLabel* timePanel = ui.statusBar->panels[StatusBarUpdater::kTimePanel];
     timePanel->clear();
     ASSERT_TRUE(ui.statusTimer->isActive());
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "schedulers/time_left_window.h"
+#include "widgets/live_label.h"
 
 namespace halvane {
 namespace {
