@@ -132,7 +132,8 @@ QRect LiveLabel::changedArea(const QString& before, const QString& after) const 
         end = at(*now, after.size() - tail);  // the end kept its place too
     }
     changed.setRight(std::min(inside.right(), static_cast<int>(std::ceil(left + end + reach))));
-    return changed;
+    // A change past the label's edge (a text wider than the label is cut there) shows nothing.
+    return changed.isValid() ? changed : QRect();
 }
 
 void LiveLabel::setAlignment(Qt::Alignment alignment) {

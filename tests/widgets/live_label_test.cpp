@@ -130,7 +130,9 @@ TEST(LiveLabel, RepaintsWhatChangedAndNothingStaysBehind) {
             const QImage old = shown(label);
             const QRect changed =
                 label.changedArea(QString::fromUtf8(before), QString::fromUtf8(after));
-            EXPECT_TRUE(label.contentsRect().contains(changed));
+            // Empty where the change lies past the label's edge (a wider font than here cuts
+            // the long texts there).
+            EXPECT_TRUE(changed.isEmpty() || label.contentsRect().contains(changed));
             label.setText(QString::fromUtf8(after));
             const QImage now = shown(label);
             QImage screen = old;
