@@ -99,6 +99,7 @@ struct Program {
     NoPower power;
     NoMessages messages;
     ActionExecutor executor{power, messages};
+    TriggerEngine engine{executor};
     platform::RegistryFile registry;
     platform::DesktopAutorun autorun;
     settings::SettingsStore store;
@@ -108,7 +109,7 @@ struct Program {
         : registry(configFolder + QStringLiteral("/halvane/registry.reg")),
           autorun(configFolder + QStringLiteral("/autostart")),
           store(registry, autorun, QCoreApplication::applicationFilePath()),
-          window(executor, &store, nullptr) {
+          window(engine, &store, nullptr) {
         window.controls().applyAfterStartTimer->stop();  // Applies come from here only
         window.controls().statusTimer->stop();
     }

@@ -81,15 +81,6 @@ std::optional<platform::PowerVerdict> ActionExecutor::refusal(ActionKind kind) {
     return verdict;
 }
 
-bool ActionExecutor::confirmStart(ActionKind kind) {
-    const auto refused = refusal(kind);
-    if (refused) {
-        messages_.show(refusedMessage(kind, *refused), QStringLiteral("Halvane"),
-                       platform::MessageKind::Warning);
-    }
-    return !refused;
-}
-
 void ActionExecutor::reportFailure(ActionKind kind, const platform::PowerVerdict& verdict) {
     // Listeners first: the box waits for a person.
     if (failureListener_) {

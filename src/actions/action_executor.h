@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <optional>
+
+#include "actions/action_carrier.h"
 #include "actions/action_kind.h"
 
 #include "platform/message_box.h"
@@ -23,25 +25,22 @@ inline constexpr std::uint32_t kEwxPowerOff = 8;
 // calls: where the system answers whether it would carry an action out, it is asked before every
 // action (and a refusal or a later failure is shown in plain words); elsewhere the platform
 // family is detected and the shutdown privilege requested on every action.
-class ActionExecutor {
+class ActionExecutor final : public ActionCarrier {
   public:
     enum class PrivilegeMode { ReportFailures, Silent };
     // Told of every action the system refused or that failed: the action and the reason.
     using FailureListener = std::function<void(ActionKind, const QString& reason)>;
 
     ActionExecutor(platform::PowerOperations& power, platform::MessageBoxOperations& messages);
-    ~ActionExecutor();
+    ~ActionExecutor() override;
     ActionExecutor(const ActionExecutor&) = delete;
     ActionExecutor& operator=(const ActionExecutor&) = delete;
 
     void setFailureListener(FailureListener listener);
 
-    // Why the system would refuse `kind` now; nothing when it would carry it out, when the
-    // platform cannot tell, and for the actions that are no power request.
-    std::optional<platform::PowerVerdict> refusal(ActionKind kind);
-    // Before `kind` is armed (a tab's Start, a preset): false, once a message box has said why,
-    // when the system refuses it.
-    bool confirmStart(ActionKind kind);
+    // ActionCarrier. The refusal: nothing also when the platform cannot tell.
+    std::optional<platform::PowerVerdict> refusal(ActionKind kind) override;
+    void execute(ActionKind kind, bool force) override { ExecuteAction(kind, force); }
 
     // Called for ActionKind::AlarmClock: rings the alarm and shows its window.
     void setAlarmClockStarter(std::function<void()> startAlarmClock);

@@ -43,8 +43,8 @@ std::optional<int> hotkeyRowOfId(int id) {
 }
 
 Hotkeys::Hotkeys(platform::HotkeyOperations* keys, platform::CdDriveOperations* drives,
-                 ActionExecutor& executor)
-    : keys_(keys), drives_(drives), executor_(executor) {
+                 ActionPerformer& performer)
+    : keys_(keys), drives_(drives), performer_(performer) {
     if (keys_ != nullptr) {
         keys_->setHandler([this](int id) { OnHotkey(id); });
         for (int row = 0; row < kHotkeyRows; ++row) {
@@ -197,8 +197,7 @@ void Hotkeys::OnHotkey(int id) {
         return;
     }
     if (*row < static_cast<int>(kRowActions.size())) {
-        // Suspend and hibernate ignore the force flag; the others use its state right now.
-        executor_.ExecuteAction(kRowActions[static_cast<std::size_t>(*row)], rows_->forceClose());
+        performer_.performNow(kRowActions[static_cast<std::size_t>(*row)]);
     } else if (drives_ != nullptr) {
         drives_->moveDoor(*row == kOpenDoorRow ? platform::DoorCommand::Open
                                                : platform::DoorCommand::Close);

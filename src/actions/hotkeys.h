@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "actions/action_executor.h"
+#include "actions/action_carrier.h"
 #include "actions/hotkey_word.h"
 #include "platform/cd_drive_operations.h"
 #include "platform/hotkey_operations.h"
@@ -21,13 +21,12 @@ int hotkeyIdOfRow(int row);
 // The row an id belongs to.
 std::optional<int> hotkeyRowOfId(int id);
 
-// What a press depends on at the moment it arrives: the rows' check boxes and the force flag.
+// What a press depends on at the moment it arrives: the rows' check boxes.
 class HotkeyRowStates {
   public:
     virtual ~HotkeyRowStates() = default;
     // Ticked and shown: a hidden row takes nothing, whatever its stored tick says.
     virtual bool rowChecked(int row) const = 0;
-    virtual bool forceClose() const = 0;
 };
 
 // Why a ticked row holds no combination; it stays until a later take succeeds.
@@ -52,9 +51,10 @@ struct HotkeyNotice {
 // change, and nothing is taken from other programs for a row that is off.
 class Hotkeys {
   public:
-    // `keys` and `drives` may be null: the platform has no hotkeys or no CD drives.
+    // `keys` and `drives` may be null: the platform has no hotkeys or no CD drives. The power
+    // rows' presses go to `performer` (the engine, with the force flag as it is now).
     Hotkeys(platform::HotkeyOperations* keys, platform::CdDriveOperations* drives,
-            ActionExecutor& executor);
+            ActionPerformer& performer);
     ~Hotkeys();
     Hotkeys(const Hotkeys&) = delete;
     Hotkeys& operator=(const Hotkeys&) = delete;
@@ -101,7 +101,7 @@ class Hotkeys {
 
     platform::HotkeyOperations* keys_;
     platform::CdDriveOperations* drives_;
-    ActionExecutor& executor_;
+    ActionPerformer& performer_;
     const HotkeyRowStates* rows_ = nullptr;
     HotkeyWords words_{};
     std::array<bool, kHotkeyRows> held_{};

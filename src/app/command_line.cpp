@@ -7,7 +7,7 @@
 #include <array>
 
 #include "app/script_commands.h"
-#include "schedulers/local_instant.h"
+#include "engine/local_instant.h"
 #include "schedulers/time_left_text.h"
 #include "settings/trigger_limits.h"
 

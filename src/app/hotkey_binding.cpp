@@ -240,8 +240,4 @@ bool HotkeyBinding::rowChecked(int row) const {
     return box->isChecked() && !box->isHidden();
 }
 
-bool HotkeyBinding::forceClose() const {
-    return !window_.isNull() && window_->forceClose();
-}
-
 }  // namespace halvane

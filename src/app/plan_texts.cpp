@@ -67,9 +67,9 @@ QString sentence(QString text) {
 
 }  // namespace
 
-std::vector<Plan> plansOf(const std::vector<RunningTrigger>& running) {
+std::vector<Plan> plansOf(const std::vector<ArmedTrigger>& running) {
     std::vector<Plan> plans;
-    for (const RunningTrigger& trigger : running) {
+    for (const ArmedTrigger& trigger : running) {
         if (!trigger.action || trigger.kind == TriggerKind::None) {
             continue;  // a trigger without an action does nothing when it fires
         }

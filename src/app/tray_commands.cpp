@@ -5,19 +5,19 @@ namespace halvane {
 void TrayCommands::run(TrayItem item) {
     switch (item) {
         case TrayItem::PowerOff:
-            execute(ActionKind::PowerOff, true);
+            perform(ActionKind::PowerOff);
             break;
         case TrayItem::Reboot:
-            execute(ActionKind::Reboot, true);
+            perform(ActionKind::Reboot);
             break;
         case TrayItem::LogOff:
-            execute(ActionKind::LogOff, true);
+            perform(ActionKind::LogOff);
             break;
         case TrayItem::Suspend:
-            execute(ActionKind::Suspend, false);
+            perform(ActionKind::Suspend);
             break;
         case TrayItem::Hibernate:
-            execute(ActionKind::Hibernate, false);
+            perform(ActionKind::Hibernate);
             break;
         case TrayItem::Reference:
             call(peers_.openReference);
@@ -43,11 +43,9 @@ void TrayCommands::run(TrayItem item) {
     }
 }
 
-void TrayCommands::execute(ActionKind kind, bool forceable) {
-    // Suspend and hibernate don't consult the force flag; the other three read it live.
-    const bool force = forceable && peers_.forceClose && peers_.forceClose();
-    if (peers_.executeAction) {
-        peers_.executeAction(kind, force);
+void TrayCommands::perform(ActionKind kind) {
+    if (peers_.performNow) {
+        peers_.performNow(kind);
     }
 }
 

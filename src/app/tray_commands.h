@@ -57,8 +57,8 @@ QString withMnemonic(const QString& caption, QChar key);
 
 // What the tray's commands reach outside the tray host. A callback left unset does nothing.
 struct TrayPeers {
-    std::function<void(ActionKind, bool)> executeAction;  // the power action executor
-    std::function<bool()> forceClose;  // "Force open programs to close.", read at every click
+    // The engine's instant action (with "Force open programs to close." as it is now).
+    std::function<void(ActionKind)> performNow;
     std::function<void()> openReference;
     std::function<void()> showTipOfDay;  // modal
     std::function<void()> checkUpdates;
@@ -108,7 +108,7 @@ class TrayCommands {
     void closeHost();
 
   private:
-    void execute(ActionKind kind, bool forceable);
+    void perform(ActionKind kind);
     static void call(const std::function<void()>& peer) {
         if (peer) {
             peer();

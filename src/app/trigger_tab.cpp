@@ -48,6 +48,21 @@ TriggerTab::TriggerTab(const char* name, const char* caption, QWidget* parent) :
     picture->setObjectName(prefix + QStringLiteral("Picture"));
 }
 
+std::optional<ActionKind> TriggerTab::selectedAction() const {
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i] != nullptr && actions[i]->isChecked()) {
+            return actionAt(static_cast<int>(i));
+        }
+    }
+    return std::nullopt;
+}
+
+void TriggerTab::selectAction(std::optional<ActionKind> action) {
+    if (action) {
+        actions[static_cast<std::size_t>(*action)]->setChecked(true);
+    }
+}
+
 void TriggerTab::layOut(QWidget* settingsGroup) {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(start);

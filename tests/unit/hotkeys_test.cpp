@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "actions/action_executor.h"
 #include "actions/drive_selectors.h"
 #include "actions/hotkeys.h"
+#include "engine/trigger_engine.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
 
@@ -16,9 +18,7 @@ using testing::FakePower;
 class Rows final : public HotkeyRowStates {
   public:
     std::array<bool, kHotkeyRows> checked{};
-    bool force = true;
     bool rowChecked(int row) const override { return checked.at(static_cast<std::size_t>(row)); }
-    bool forceClose() const override { return force; }
 };
 
 const HotkeyWords kDefaults = {24656, 24658, 24652, 24659, 24648, 0x4000 | 'O', 0x4000 | 'C'};
@@ -27,10 +27,12 @@ struct HotkeysFixture : ::testing::Test {
     FakePower power;
     FakeMessageBox messages;
     ActionExecutor executor{power, messages};
+    // The presses go to the engine, which takes the force flag as the options have it now.
+    TriggerEngine engine{executor};
     FakeHotkeys keys;
     FakeCdDrives drives;
     Rows rows;
-    Hotkeys hotkeys{&keys, &drives, executor};
+    Hotkeys hotkeys{&keys, &drives, engine};
 
     void SetUp() override { hotkeys.setRowStates(&rows); }
     void tickAll() { rows.checked.fill(true); }
@@ -125,7 +127,7 @@ TEST_F(HotkeysFixture, TwoRowsWithOneCombinationHoldItOnce) {
 }
 
 TEST_F(HotkeysFixture, WithoutPlatformHotkeysNothingIsHeldAndNothingBreaks) {
-    Hotkeys none{nullptr, nullptr, executor};
+    Hotkeys none{nullptr, nullptr, engine};
     none.setRowStates(&rows);
     tickAll();
     none.RegisterAllHotkeys(kDefaults);
@@ -153,7 +155,7 @@ class HotkeyPresses : public HotkeysFixture, public ::testing::WithParamInterfac
 
 TEST_P(HotkeyPresses, RunTheRowsCommandOnlyWhileItsBoxIsTicked) {
     const PressCase& c = GetParam();
-    rows.force = c.force;
+    engine.setOptions({true, c.force, false});
     hotkeys.OnHotkey(c.id);  // every box unticked
     EXPECT_TRUE(power.effects().isEmpty());
     EXPECT_TRUE(drives.doors.isEmpty());

@@ -62,7 +62,7 @@ TEST_F(AnsweringSystem, EachActionRunsOnItsOwnAnswerAlone) {
         executor.ExecuteAction(r.kind, false);
         EXPECT_EQ(power.effects(), QStringList{QLatin1String(r.effect)});
         EXPECT_TRUE(power.calls.filter(QStringLiteral("Token")).isEmpty()) << r.effect;
-        EXPECT_TRUE(executor.confirmStart(r.kind));
+        EXPECT_FALSE(executor.refusal(r.kind).has_value());
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join('\n').toStdString();
     EXPECT_TRUE(failures.isEmpty());
@@ -84,22 +84,20 @@ TEST_F(AnsweringSystem, ARefusedActionIsNeverAskedForAndSaysWhy) {
             messages.shown.clear();
             failures.clear();
 
-            // At a Start: a warning that names the action and the reason, and no failure.
-            EXPECT_FALSE(executor.confirmStart(r.kind));
-            ASSERT_EQ(messages.shown.size(), 1);
-            EXPECT_EQ(messages.kinds.last(), platform::MessageKind::Warning);
-            EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("Halvane|") +
-                                                     refusedMessage(r.kind, verdict)));
-            EXPECT_TRUE(messages.shown[0].contains(QLatin1String(reason)));
+            // At a Start: the refusal, whose words name the action and the reason; no box yet
+            // (the tab shows it) and no failure.
+            EXPECT_EQ(executor.refusal(r.kind), verdict);
+            EXPECT_TRUE(refusedMessage(r.kind, verdict).contains(QLatin1String(reason)));
+            EXPECT_TRUE(messages.shown.isEmpty());
             EXPECT_TRUE(failures.isEmpty());
 
             // When it comes to run (a hotkey, the tray, a trigger): an error box, and the
             // listeners hear of it; the system is not asked to do it.
             executor.ExecuteAction(r.kind, true);
             EXPECT_TRUE(power.effects().isEmpty());
-            ASSERT_EQ(messages.shown.size(), 2);
+            ASSERT_EQ(messages.shown.size(), 1);
             EXPECT_EQ(messages.kinds.last(), platform::MessageKind::Error);
-            EXPECT_EQ(messages.shown[1],
+            EXPECT_EQ(messages.shown[0],
                       QStringLiteral("Halvane|") + failedMessage(r.kind, verdict));
             EXPECT_EQ(failures,
                       QStringList{statusName(r.kind) + QLatin1Char('|') + refusalReason(verdict)});
@@ -127,7 +125,7 @@ TEST_F(AnsweringSystem, NoMessageNamesAWindowsCall) {
         for (PowerRefusal refusal : every) {
             power.verdicts[r.request] = {refusal, QStringLiteral("detail")};
             executor.ExecuteAction(r.kind, false);
-            executor.confirmStart(r.kind);
+            messages.shown << refusedMessage(r.kind, *executor.refusal(r.kind));
         }
     }
     for (const QString& shown : messages.shown) {
@@ -142,18 +140,17 @@ TEST_F(AnsweringSystem, NoMessageNamesAWindowsCall) {
 TEST_F(AnsweringSystem, TheAlarmClockIsNeverRefused) {
     executor.setAlarmClockStarter([] {});
     EXPECT_FALSE(executor.refusal(ActionKind::AlarmClock).has_value());
-    EXPECT_TRUE(executor.confirmStart(ActionKind::AlarmClock));
     EXPECT_TRUE(power.calls.filter(QStringLiteral("Verdict")).isEmpty());
 }
 
 TEST_F(AnsweringSystem, MonitorOffIsRefusedWhereNothingCanSwitchTheMonitor) {
-    EXPECT_TRUE(executor.confirmStart(ActionKind::MonitorOff));
+    EXPECT_FALSE(executor.refusal(ActionKind::MonitorOff).has_value());
     executor.ExecuteAction(ActionKind::MonitorOff, false);
     EXPECT_EQ(power.effects(), QStringList{QStringLiteral("MonitorPower(1)")});
 
     power.calls.clear();
     power.verdicts[PowerRequest::MonitorOff] = {PowerRefusal::NotSupported, {}};
-    EXPECT_FALSE(executor.confirmStart(ActionKind::MonitorOff));
+    EXPECT_TRUE(executor.refusal(ActionKind::MonitorOff).has_value());
     executor.ExecuteAction(ActionKind::MonitorOff, false);
     EXPECT_TRUE(power.effects().isEmpty()) << power.calls.join(", ").toStdString();
     ASSERT_EQ(failures.size(), 1);
@@ -166,7 +163,7 @@ TEST(PowerRefusalWithoutAnswers, WindowsKeepsItsPrivilegeStepsAndTexts) {
     power.errorAfterAdjust = 1300;
     FakeMessageBox messages;
     ActionExecutor executor(power, messages);
-    EXPECT_TRUE(executor.confirmStart(ActionKind::Hibernate));
+    EXPECT_FALSE(executor.refusal(ActionKind::Hibernate).has_value());
     executor.ExecuteAction(ActionKind::PowerOff, false);
     EXPECT_EQ(messages.shown,
               QStringList{QStringLiteral("AdjustTokenPrivileges() Failed|Exit Error")});

@@ -167,13 +167,14 @@ struct SettingsStoreTest : ::testing::Test {
     halvane::testing::FakePower power;
     halvane::testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
+    TriggerEngine engine{executor};
     std::unique_ptr<MainWindow> window;
 
     // Creates the main window (which loads the settings) after forgetting earlier records.
     MainWindow& start() {
         window.reset();
         clearRecords();
-        window = std::make_unique<MainWindow>(executor, &store, &hotkeySteps);
+        window = std::make_unique<MainWindow>(engine, &store, &hotkeySteps);
         window->controls().applyAfterStartTimer->stop();  // Apply runs only when a test says so
         return *window;
     }
@@ -793,7 +794,7 @@ TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
                                        QStringLiteral("fistrun"), *c.marker);
         }
         events.clear();
-        MainWindow w(executor, &otherStore);
+        MainWindow w(engine, &otherStore);
         const std::string what =
             QStringLiteral("tray only %1, marker %2")
                 .arg(c.trayOnly ? QString::fromLatin1(c.trayOnly) : QStringLiteral("missing"),
@@ -885,7 +886,7 @@ TEST_F(SettingsStoreTest, ARegistryThatThrowsLeavesDefaultsAndLetsNothingOut) {
 TEST_F(SettingsStoreTest, AFailedSaveIsToldOnceAndTheWindowKeepsItsValues) {
     halvane::testing::FakeMessageBox box;
     SettingsStore telling(registry, autorun, kProgram, &box);
-    MainWindow w(executor, &telling, &hotkeySteps);
+    MainWindow w(engine, &telling, &hotkeySteps);
     QCoreApplication::processEvents();
     ASSERT_TRUE(box.shown.isEmpty());
     registry.failWrites = true;
@@ -913,7 +914,7 @@ TEST_F(SettingsStoreTest, NoticesAreShownOnceInOneBoxAfterTheStart) {
     SettingsStore telling(registry, autorun, kProgram, &box);
     registry.notices = QStringList{QStringLiteral("The file was kept as registry.reg.corrupt-1.")};
     autorun.notice = QStringLiteral("The autostart entry was left alone.");
-    MainWindow w(executor, &telling, &hotkeySteps);
+    MainWindow w(engine, &telling, &hotkeySteps);
     EXPECT_TRUE(box.shown.isEmpty()) << "a box during the start would hold the window back";
     QCoreApplication::processEvents();
     ASSERT_EQ(box.shown.size(), 1);
@@ -945,7 +946,7 @@ TEST_F(SettingsStoreTest, AFailingAutorunEntryStopsNothing) {
     ThrowingAutorun broken;
     SettingsStore brokenStore(registry, broken, kProgram);
     events.clear();
-    MainWindow w(executor, &brokenStore, &hotkeySteps);
+    MainWindow w(engine, &brokenStore, &hotkeySteps);
     EXPECT_TRUE(w.isVisible());
     EXPECT_NO_THROW(w.onApplyClicked());
     EXPECT_EQ(events.last(), QStringLiteral("hotkeys"));

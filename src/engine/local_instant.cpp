@@ -1,4 +1,4 @@
-#include "schedulers/local_instant.h"
+#include "engine/local_instant.h"
 
 #include <algorithm>
 #include <array>
