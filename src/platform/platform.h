@@ -23,8 +23,9 @@ namespace halvane::platform {
 
 // Every operation the logic needs from the operating system, one interface per concern.
 struct Platform {
-    std::unique_ptr<PowerOperations> power;
+    // First: the power back end may show its boxes (Windows' privilege steps) until it goes.
     std::unique_ptr<MessageBoxOperations> messageBox;
+    std::unique_ptr<PowerOperations> power;
     std::unique_ptr<RegistryOperations> registry;
     std::unique_ptr<AutorunOperations> autorun;
     std::unique_ptr<CloseRequests> closeRequests;

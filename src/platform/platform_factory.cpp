@@ -82,8 +82,9 @@ std::unique_ptr<HotkeyOperations> hotkeysForSession(const DesktopSession& sessio
 std::unique_ptr<Platform> createPlatform() {
     auto platform = std::make_unique<Platform>();
 #if defined(Q_OS_WIN)
-    platform->power = std::make_unique<WinPower>();
     platform->messageBox = std::make_unique<WinMessageBox>();
+    platform->power =
+        std::make_unique<WindowsPower>(std::make_unique<WinPowerCalls>(), *platform->messageBox);
     // A normal user may not write HKEY_LOCAL_MACHINE: settings and autorun fall back to
     // HKEY_CURRENT_USER.
     platform->registry = std::make_unique<PerUserRegistry>(std::make_unique<WinRegistry>());
@@ -97,8 +98,8 @@ std::unique_ptr<Platform> createPlatform() {
     platform->shell = std::make_unique<WinShell>();
     platform->resume = std::make_unique<WinResume>();
 #else
-    platform->power = std::make_unique<LogindPower>();
     platform->messageBox = std::make_unique<QtMessageBox>();
+    platform->power = std::make_unique<LogindPower>();
     platform->registry = std::make_unique<RegistryFile>(RegistryFile::defaultPath());
     platform->autorun = std::make_unique<DesktopAutorun>(DesktopAutorun::defaultDirectory());
     platform->closeRequests = std::make_unique<SignalCloseRequests>();

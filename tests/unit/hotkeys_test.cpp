@@ -66,7 +66,7 @@ TEST_F(HotkeysFixture, RegisteringAgainGivesBackTheOldCombinationFirst) {
     EXPECT_EQ(keys.calls, (QStringList{"unregister 1", "register 1 7 0x41"}));
     EXPECT_FALSE(keys.press(6, 0x50)) << "the old combination still reaches the program";
     EXPECT_TRUE(keys.press(7, 0x41));
-    EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(12,0)"});
+    EXPECT_EQ(power.effects(), QStringList{"PowerOff forced"});
 }
 
 TEST_F(HotkeysFixture, RowsThatTradeCombinationsBothGetTheirNewOne) {
@@ -170,24 +170,23 @@ TEST_P(HotkeyPresses, RunTheRowsCommandOnlyWhileItsBoxIsTicked) {
     EXPECT_EQ(drives.doors, c.door ? QStringList{QString::fromLatin1(c.door)} : QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ids, HotkeyPresses,
-    ::testing::Values(PressCase{1, 0, true, "ExitWindowsEx(12,0)", nullptr},
-                      PressCase{1, 0, false, "ExitWindowsEx(8,0)", nullptr},
-                      PressCase{2, 1, true, "ExitWindowsEx(6,0)", nullptr},
-                      PressCase{2, 1, false, "ExitWindowsEx(2,0)", nullptr},
-                      PressCase{3, 2, true, "ExitWindowsEx(4,0)", nullptr},
-                      PressCase{3, 2, false, "ExitWindowsEx(0,0)", nullptr},
-                      // Suspend and hibernate ignore the force flag.
-                      PressCase{4, 3, false, "SetSystemPowerState(TRUE,FALSE)", nullptr},
-                      PressCase{5, 4, true, "SetSystemPowerState(FALSE,TRUE)", nullptr},
-                      // Id 8 opens the door (row 6), id 7 closes it (row 7).
-                      PressCase{8, 5, true, nullptr, "open"},
-                      PressCase{7, 6, true, nullptr, "close"},
-                      // Ids no row registers.
-                      PressCase{6, -1, true, nullptr, nullptr},
-                      PressCase{0, -1, true, nullptr, nullptr},
-                      PressCase{9, -1, true, nullptr, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Ids, HotkeyPresses,
+                         ::testing::Values(PressCase{1, 0, true, "PowerOff forced", nullptr},
+                                           PressCase{1, 0, false, "PowerOff", nullptr},
+                                           PressCase{2, 1, true, "Reboot forced", nullptr},
+                                           PressCase{2, 1, false, "Reboot", nullptr},
+                                           PressCase{3, 2, true, "LogOff forced", nullptr},
+                                           PressCase{3, 2, false, "LogOff", nullptr},
+                                           // Suspend and hibernate ignore the force flag.
+                                           PressCase{4, 3, false, "Suspend", nullptr},
+                                           PressCase{5, 4, true, "Hibernate", nullptr},
+                                           // Id 8 opens the door (row 6), id 7 closes it (row 7).
+                                           PressCase{8, 5, true, nullptr, "open"},
+                                           PressCase{7, 6, true, nullptr, "close"},
+                                           // Ids no row registers.
+                                           PressCase{6, -1, true, nullptr, nullptr},
+                                           PressCase{0, -1, true, nullptr, nullptr},
+                                           PressCase{9, -1, true, nullptr, nullptr}));
 
 TEST_F(HotkeysFixture, ADoorRowIsGatedByItsOwnBox) {
     rows.checked[6] = true;  // "Close CDROM" only
@@ -200,7 +199,7 @@ TEST_F(HotkeysFixture, PressesReachTheRowsThroughThePlatform) {
     rows.checked[3] = true;
     hotkeys.RegisterAllHotkeys(kDefaults);
     EXPECT_TRUE(keys.press(6, 0x53));
-    EXPECT_EQ(power.effects(), QStringList{"SetSystemPowerState(TRUE,FALSE)"});
+    EXPECT_EQ(power.effects(), QStringList{"Suspend"});
 }
 
 // --- the drive selectors ----------------------------------------------------------------------

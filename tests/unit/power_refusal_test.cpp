@@ -16,14 +16,7 @@ using testing::FakeMessageBox;
 using testing::FakePower;
 
 struct AnsweringSystem : ::testing::Test {
-    FakePower power = [] {
-        FakePower p;
-        p.answersVerdicts = true;
-        // What Windows would say: with the system's answers, none of it may be asked.
-        p.errorAfterAdjust = 1300;
-        p.adjustResult = false;
-        return p;
-    }();
+    FakePower power;
     FakeMessageBox messages;
     ActionExecutor executor{power, messages};
     QStringList failures;
@@ -41,11 +34,11 @@ struct Request {
     const char* effect;
 };
 const Request kRequests[] = {
-    {ActionKind::PowerOff, PowerRequest::PowerOff, "ExitWindowsEx(8,0)"},
-    {ActionKind::Reboot, PowerRequest::Reboot, "ExitWindowsEx(2,0)"},
-    {ActionKind::LogOff, PowerRequest::LogOff, "ExitWindowsEx(0,0)"},
-    {ActionKind::Suspend, PowerRequest::Suspend, "SetSystemPowerState(TRUE,FALSE)"},
-    {ActionKind::Hibernate, PowerRequest::Hibernate, "SetSystemPowerState(FALSE,TRUE)"},
+    {ActionKind::PowerOff, PowerRequest::PowerOff, "PowerOff"},
+    {ActionKind::Reboot, PowerRequest::Reboot, "Reboot"},
+    {ActionKind::LogOff, PowerRequest::LogOff, "LogOff"},
+    {ActionKind::Suspend, PowerRequest::Suspend, "Suspend"},
+    {ActionKind::Hibernate, PowerRequest::Hibernate, "Hibernate"},
 };
 
 TEST_F(AnsweringSystem, EachActionRunsOnItsOwnAnswerAlone) {
@@ -59,9 +52,8 @@ TEST_F(AnsweringSystem, EachActionRunsOnItsOwnAnswerAlone) {
             }
         }
         power.calls.clear();
-        executor.ExecuteAction(r.kind, false);
+        executor.execute(r.kind, false);
         EXPECT_EQ(power.effects(), QStringList{QLatin1String(r.effect)});
-        EXPECT_TRUE(power.calls.filter(QStringLiteral("Token")).isEmpty()) << r.effect;
         EXPECT_FALSE(executor.refusal(r.kind).has_value());
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join('\n').toStdString();
@@ -93,7 +85,7 @@ TEST_F(AnsweringSystem, ARefusedActionIsNeverAskedForAndSaysWhy) {
 
             // When it comes to run (a hotkey, the tray, a trigger): an error box, and the
             // listeners hear of it; the system is not asked to do it.
-            executor.ExecuteAction(r.kind, true);
+            executor.execute(r.kind, true);
             EXPECT_TRUE(power.effects().isEmpty());
             ASSERT_EQ(messages.shown.size(), 1);
             EXPECT_EQ(messages.kinds.last(), platform::MessageKind::Error);
@@ -124,7 +116,7 @@ TEST_F(AnsweringSystem, NoMessageNamesAWindowsCall) {
     for (const Request& r : kRequests) {
         for (PowerRefusal refusal : every) {
             power.verdicts[r.request] = {refusal, QStringLiteral("detail")};
-            executor.ExecuteAction(r.kind, false);
+            executor.execute(r.kind, false);
             messages.shown << refusedMessage(r.kind, *executor.refusal(r.kind));
         }
     }
@@ -145,29 +137,17 @@ TEST_F(AnsweringSystem, TheAlarmClockIsNeverRefused) {
 
 TEST_F(AnsweringSystem, MonitorOffIsRefusedWhereNothingCanSwitchTheMonitor) {
     EXPECT_FALSE(executor.refusal(ActionKind::MonitorOff).has_value());
-    executor.ExecuteAction(ActionKind::MonitorOff, false);
-    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("MonitorPower(1)")});
+    executor.execute(ActionKind::MonitorOff, false);
+    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("MonitorOff")});
 
     power.calls.clear();
     power.verdicts[PowerRequest::MonitorOff] = {PowerRefusal::NotSupported, {}};
     EXPECT_TRUE(executor.refusal(ActionKind::MonitorOff).has_value());
-    executor.ExecuteAction(ActionKind::MonitorOff, false);
+    executor.execute(ActionKind::MonitorOff, false);
     EXPECT_TRUE(power.effects().isEmpty()) << power.calls.join(", ").toStdString();
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].endsWith(QStringLiteral("this computer does not support it")))
         << failures[0].toStdString();
-}
-
-TEST(PowerRefusalWithoutAnswers, WindowsKeepsItsPrivilegeStepsAndTexts) {
-    FakePower power;  // no verdicts: the privilege steps decide, with their own texts
-    power.errorAfterAdjust = 1300;
-    FakeMessageBox messages;
-    ActionExecutor executor(power, messages);
-    EXPECT_FALSE(executor.refusal(ActionKind::Hibernate).has_value());
-    executor.ExecuteAction(ActionKind::PowerOff, false);
-    EXPECT_EQ(messages.shown,
-              QStringList{QStringLiteral("AdjustTokenPrivileges() Failed|Exit Error")});
-    EXPECT_TRUE(power.effects().isEmpty());
 }
 
 }  // namespace

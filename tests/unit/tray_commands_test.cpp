@@ -66,16 +66,11 @@ TEST_F(TrayCommandsFixture, ActionItemsRunAtOnceThroughTheEngine) {
         const char* effect;
     };
     const Case cases[] = {
-        {TrayItem::PowerOff, true, "ExitWindowsEx(12,0)"},
-        {TrayItem::PowerOff, false, "ExitWindowsEx(8,0)"},
-        {TrayItem::Reboot, true, "ExitWindowsEx(6,0)"},
-        {TrayItem::Reboot, false, "ExitWindowsEx(2,0)"},
-        {TrayItem::LogOff, true, "ExitWindowsEx(4,0)"},
-        {TrayItem::LogOff, false, "ExitWindowsEx(0,0)"},
-        {TrayItem::Suspend, true, "SetSystemPowerState(TRUE,FALSE)"},
-        {TrayItem::Suspend, false, "SetSystemPowerState(TRUE,FALSE)"},
-        {TrayItem::Hibernate, true, "SetSystemPowerState(FALSE,TRUE)"},
-        {TrayItem::Hibernate, false, "SetSystemPowerState(FALSE,TRUE)"},
+        {TrayItem::PowerOff, true, "PowerOff forced"}, {TrayItem::PowerOff, false, "PowerOff"},
+        {TrayItem::Reboot, true, "Reboot forced"},     {TrayItem::Reboot, false, "Reboot"},
+        {TrayItem::LogOff, true, "LogOff forced"},     {TrayItem::LogOff, false, "LogOff"},
+        {TrayItem::Suspend, true, "Suspend"},          {TrayItem::Suspend, false, "Suspend"},
+        {TrayItem::Hibernate, true, "Hibernate"},      {TrayItem::Hibernate, false, "Hibernate"},
     };
     for (const Case& c : cases) {
         power.calls.clear();

@@ -216,7 +216,7 @@ TEST(AlarmThroughTheProgram, TheAlarmActionShowsTheWindowAndTouchesNoPower) {
     Application app{platform, nullptr};
     app.mainWindow().controls().applyAfterStartTimer->stop();
 
-    app.executor().ExecuteAction(ActionKind::AlarmClock, true);
+    app.executor().execute(ActionKind::AlarmClock, true);
     AlarmWindow& alarm = app.alarmWindow();
     EXPECT_TRUE(alarm.showDelayTimer->isActive());
     EXPECT_EQ(sound.calls.last(), QStringLiteral("play :/alarm/alarm.wav"));

@@ -131,7 +131,7 @@ TEST_F(CpuTabFixture, StartTicksAndFiresOnTheSixtiethLowTick) {
     EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("00:00:01"));
     EXPECT_TRUE(power.effects().isEmpty());
     engine.tick(TriggerKind::CpuIdle);
-    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("ExitWindowsEx(12,0)")});
+    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("PowerOff forced")});
     EXPECT_FALSE(engine.isArmed(TriggerKind::CpuIdle));
     EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
 }

@@ -465,7 +465,7 @@ TEST_F(MainWindowFixture, CountdownThroughTheWindowFiresWithTheLiveForceFlag) {
     countdownSecond();
     ui.optionsTab->forceCloseBox->setChecked(false);  // no Apply needed
     countdownSecond();
-    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("ExitWindowsEx(8,0)")});
+    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("PowerOff")});
     EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
     EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
     // Start shows pressed only while its trigger runs.

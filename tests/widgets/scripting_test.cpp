@@ -288,7 +288,7 @@ TEST_F(ScriptingFixture, AFiringTriggerIsToldJustBeforeTheAction) {
     nextSecond();
     endpoint.sent.clear();
     program.engine().tick(TriggerKind::Countdown);
-    EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(12,0)"});  // forced, by default
+    EXPECT_EQ(power.effects(), QStringList{"PowerOff forced"});  // forced, by default
     EXPECT_EQ(endpoint.sent.value(0), QStringLiteral("fired poweroff after 0 power effects"));
     settle();
     EXPECT_EQ(endpoint.sent.value(1),
@@ -301,13 +301,13 @@ TEST_F(ScriptingFixture, RunNowIsTheTrayItemAndRunsAfterTheAnswer) {
     ASSERT_TRUE(scripting.handle(request(Method::RunNow, "reboot")).done());
     EXPECT_TRUE(power.effects().isEmpty()) << "the answer goes out first";
     settle();
-    EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(2,0)"});
+    EXPECT_EQ(power.effects(), QStringList{"Reboot"});
     EXPECT_EQ(endpoint.sent, QStringList{"fired reboot after 0 power effects"});
 
     ASSERT_TRUE(scripting.handle(request(Method::RunNow, "monitor-off")).done());
     settle();
     EXPECT_EQ(power.effects().size(), 2);
-    EXPECT_TRUE(power.effects().last().startsWith(QLatin1String("MonitorPower")));
+    EXPECT_TRUE(power.effects().last().startsWith(QLatin1String("MonitorOff")));
     EXPECT_EQ(status(), QStringLiteral("none")) << "no trigger was started";
 }
 
@@ -325,7 +325,7 @@ TEST_F(ScriptingFixture, RunNowIsAnsweredWithTheSystemsAnswer) {
     // Taken: answered once the system has answered.
     scripting.handleLater(request(Method::RunNow, "suspend"), collect);
     settle();
-    EXPECT_EQ(power.effects(), QStringList{"SetSystemPowerState(TRUE,FALSE)"});
+    EXPECT_EQ(power.effects(), QStringList{"Suspend"});
     EXPECT_TRUE(answers.isEmpty()) << "answered before the system did";
     power.answerAll();
     EXPECT_EQ(answers, QStringList{"done"});
@@ -348,7 +348,6 @@ TEST_F(ScriptingFixture, RunNowIsAnsweredWithTheSystemsAnswer) {
     // Refused when asked: at once, and nothing runs.
     answers.clear();
     power.calls.clear();
-    power.answersVerdicts = true;
     power.verdicts[platform::PowerRequest::Hibernate] = {platform::PowerRefusal::NotSupported, {}};
     scripting.handleLater(request(Method::RunNow, "hibernate"), collect);
     ASSERT_EQ(answers.size(), 1);

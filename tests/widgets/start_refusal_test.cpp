@@ -17,7 +17,6 @@ using platform::PowerRequest;
 struct RefusingSystem : ::testing::Test {
     testing::FakePower power = [] {
         testing::FakePower p;
-        p.answersVerdicts = true;
         p.verdicts[PowerRequest::Hibernate] = {PowerRefusal::NotSupported, {}};
         return p;
     }();

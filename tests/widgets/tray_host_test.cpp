@@ -242,14 +242,10 @@ TEST_F(ApplicationFixture, IconClicksShowTheHiddenMainWindow) {
 
 TEST_F(ApplicationFixture, PowerItemsUseTheLiveForceFlag) {
     const std::tuple<TrayItem, bool, const char*> cases[] = {
-        {TrayItem::PowerOff, true, "ExitWindowsEx(12,0)"},
-        {TrayItem::PowerOff, false, "ExitWindowsEx(8,0)"},
-        {TrayItem::Reboot, true, "ExitWindowsEx(6,0)"},
-        {TrayItem::Reboot, false, "ExitWindowsEx(2,0)"},
-        {TrayItem::LogOff, true, "ExitWindowsEx(4,0)"},
-        {TrayItem::LogOff, false, "ExitWindowsEx(0,0)"},
-        {TrayItem::Suspend, true, "SetSystemPowerState(TRUE,FALSE)"},
-        {TrayItem::Hibernate, false, "SetSystemPowerState(FALSE,TRUE)"},
+        {TrayItem::PowerOff, true, "PowerOff forced"}, {TrayItem::PowerOff, false, "PowerOff"},
+        {TrayItem::Reboot, true, "Reboot forced"},     {TrayItem::Reboot, false, "Reboot"},
+        {TrayItem::LogOff, true, "LogOff forced"},     {TrayItem::LogOff, false, "LogOff"},
+        {TrayItem::Suspend, true, "Suspend"},          {TrayItem::Hibernate, false, "Hibernate"},
     };
     for (const auto& [which, force, effect] : cases) {
         power.calls.clear();
@@ -374,7 +370,7 @@ TEST_F(ApplicationFixture, WarningRunsNestedThroughTheMainWindowsTimerAndFiresOn
     ui.countdownTab->start->click();
     ASSERT_TRUE(runUntil([&] { return !engine.isArmed(TriggerKind::Countdown); }));
     EXPECT_EQ(ticksInsideWarning, 30);
-    EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(8,0)"});
+    EXPECT_EQ(power.effects(), QStringList{"PowerOff"});
     EXPECT_FALSE(app.warningWindow().isVisible());
     // The time-left window keeps 00:00:00; the panels are cleared.
     EXPECT_EQ(app.timeLeftWindow().drawnText(), QStringLiteral("00:00:00"));

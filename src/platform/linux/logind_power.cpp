@@ -30,27 +30,6 @@ constexpr int kSessionManagerTimeoutMs = 3000;
 // Only how long we keep listening for logind's error answer to an action; nothing waits on it.
 constexpr int kActionTimeoutMs = 120000;
 
-constexpr std::uint32_t kPlatformNt = 2;
-
-constexpr std::uint32_t kEwxShutdown = 0x01;
-constexpr std::uint32_t kEwxReboot = 0x02;
-constexpr std::uint32_t kEwxForce = 0x04;
-constexpr std::uint32_t kEwxPowerOff = 0x08;
-
-constexpr std::uint32_t kTokenAdjustPrivileges = 0x20;
-constexpr std::uint32_t kSePrivilegeEnabled = 0x02;
-
-constexpr std::uint32_t kErrorSuccess = 0;
-constexpr std::uint32_t kErrorAccessDenied = 5;
-constexpr std::uint32_t kErrorInvalidHandle = 6;
-constexpr std::uint32_t kErrorNotAllAssigned = 1300;
-constexpr std::uint32_t kErrorNoSuchPrivilege = 1313;
-constexpr std::uint32_t kErrorServiceUnavailable = 1722;  // RPC_S_SERVER_UNAVAILABLE
-
-constexpr int kMonitorOn = -1;
-constexpr int kMonitorLowPower = 1;
-constexpr int kMonitorOff = 2;
-
 }  // namespace
 
 LogindPower::LogindPower()
@@ -65,110 +44,37 @@ LogindPower::LogindPower(QDBusConnection systemBus, QDBusConnection sessionBus,
 
 LogindPower::~LogindPower() = default;
 
-std::optional<std::uint32_t> LogindPower::versionPlatformId() {
-    return kPlatformNt;
-}
-
-TokenHandle LogindPower::openProcessToken(std::uint32_t access) {
-    if (!m_systemBus.isConnected()) {
-        m_lastError = kErrorServiceUnavailable;
-        return 0;
-    }
-    const TokenHandle token = m_nextToken;
-    m_nextToken += 4;
-    m_openTokens[token] = access;
-    m_lastError = kErrorSuccess;
-    return token;
-}
-
-std::optional<Luid> LogindPower::lookupPrivilegeValue(const QString& name) {
-    if (name.compare(QLatin1String("SeShutdownPrivilege"), Qt::CaseInsensitive) != 0) {
-        m_lastError = kErrorNoSuchPrivilege;
-        return std::nullopt;
-    }
-    if (!logindPresent()) {
-        m_lastError = kErrorServiceUnavailable;
-        return std::nullopt;
-    }
-    m_lastError = kErrorSuccess;
-    return shutdownPrivilegeLuid();
-}
-
-bool LogindPower::adjustTokenPrivileges(TokenHandle token, const Luid& luid,
-                                        std::uint32_t attributes, PreviousState) {
-    const auto open = m_openTokens.find(token);
-    if (open == m_openTokens.end()) {
-        m_lastError = kErrorInvalidHandle;
-        return false;
-    }
-    if ((open->second & kTokenAdjustPrivileges) == 0) {
-        m_lastError = kErrorAccessDenied;
-        return false;
-    }
-    const Luid shutdown = shutdownPrivilegeLuid();
-    const bool isShutdown = luid.lowPart == shutdown.lowPart && luid.highPart == shutdown.highPart;
-    const bool granted = (attributes & kSePrivilegeEnabled) == 0 || (isShutdown && mayPowerOff());
-    m_lastError = granted ? kErrorSuccess : kErrorNotAllAssigned;
-    return granted;
-}
-
-std::uint32_t LogindPower::lastError() {
-    return m_lastError;
-}
-
-void LogindPower::closeToken(TokenHandle token) {
-    m_lastError = m_openTokens.erase(token) != 0 ? kErrorSuccess : kErrorInvalidHandle;
-}
-
-void LogindPower::exitWindowsEx(std::uint32_t flags, std::uint32_t) {
-    const bool force = (flags & kEwxForce) != 0;
-    if ((flags & kEwxReboot) != 0) {
-        endSession(SessionManager::Request::Reboot, PowerRequest::Reboot, force);
-    } else if ((flags & (kEwxPowerOff | kEwxShutdown)) != 0) {
-        endSession(SessionManager::Request::PowerOff, PowerRequest::PowerOff, force);
-    } else {
-        logOff(force);
-    }
-}
-
-void LogindPower::setSystemPowerState(bool suspend, bool) {
-    // Neither is interactive: an authentication dialog would defeat a timed suspend.
-    requestFromLogind(suspend ? PowerRequest::Suspend : PowerRequest::Hibernate, {false}, false);
-}
-
-void LogindPower::sendMonitorPower(int lParam) {
-    MonitorPowerLevel level = MonitorPowerLevel::On;
-    switch (lParam) {
-        case kMonitorOn:
-            level = MonitorPowerLevel::On;
+void LogindPower::perform(PowerRequest request, bool force) {
+    switch (request) {
+        case PowerRequest::PowerOff:
+            endSession(SessionManager::Request::PowerOff, PowerRequest::PowerOff, force);
             break;
-        case kMonitorLowPower:
-            level = MonitorPowerLevel::LowPower;
+        case PowerRequest::Reboot:
+            endSession(SessionManager::Request::Reboot, PowerRequest::Reboot, force);
             break;
-        case kMonitorOff:
-            level = MonitorPowerLevel::Off;
+        case PowerRequest::LogOff:
+            logOff(force);
             break;
-        default:
-            return;
+        case PowerRequest::Suspend:
+        case PowerRequest::Hibernate:
+            // Neither is interactive: an authentication dialog would defeat a timed suspend.
+            requestFromLogind(request, {false}, false);
+            break;
+        case PowerRequest::MonitorOff:
+            monitorOff();
+            break;
     }
-    if (!m_monitor || !m_monitor->setLevel(level)) {
+}
+
+void LogindPower::monitorOff() {
+    // The low-power state, as Windows' SC_MONITORPOWER 1 asks for.
+    if (!m_monitor || !m_monitor->setLevel(MonitorPowerLevel::LowPower)) {
         qWarning("halvane: neither the desktop nor the display can switch the monitor's power");
     }
 }
 
 bool LogindPower::logindPresent() const {
     return m_systemBus.isConnected() && nameHasOwner(m_systemBus, kLogindService, kQueryTimeoutMs);
-}
-
-bool LogindPower::mayPowerOff() const {
-    const QDBusMessage reply =
-        callWithTimeout(m_systemBus, kLogindService, kLogindPath, kManagerInterface,
-                        QStringLiteral("CanPowerOff"), {}, kQueryTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        return false;
-    }
-    const QString answer = reply.arguments().constFirst().toString();
-    return answer == QLatin1String("yes") || answer == QLatin1String("challenge");
 }
 
 QString LogindPower::callerSessionId() const {
@@ -198,7 +104,7 @@ QString LogindPower::callerSessionId() const {
     return {};
 }
 
-std::optional<PowerVerdict> LogindPower::verdict(PowerRequest request) {
+PowerVerdict LogindPower::verdict(PowerRequest request) {
     // The monitor is the desktop's or the display's, not logind's: it is refused where none of
     // them can switch it (Wayland without the desktop's service, a virtual X server).
     if (request == PowerRequest::MonitorOff) {

@@ -18,6 +18,11 @@ namespace {
 // with its single LUID_AND_ATTRIBUTES is 16.
 static_assert(sizeof(OSVERSIONINFOA) == 148);
 static_assert(sizeof(TOKEN_PRIVILEGES) == 16);
+// The flags WindowsPower passes are the platform's own.
+static_assert(WindowsPower::kEwxLogOff == EWX_LOGOFF);
+static_assert(WindowsPower::kEwxReboot == EWX_REBOOT);
+static_assert(WindowsPower::kEwxForce == EWX_FORCE);
+static_assert(WindowsPower::kEwxPowerOff == EWX_POWEROFF);
 
 constexpr char kWindowClass[] = "HalvaneApplicationWindow";
 
@@ -27,13 +32,13 @@ HANDLE toHandle(TokenHandle token) {
 
 }  // namespace
 
-WinPower::~WinPower() {
+WinPowerCalls::~WinPowerCalls() {
     if (m_window) {
         DestroyWindow(static_cast<HWND>(m_window));
     }
 }
 
-std::optional<std::uint32_t> WinPower::versionPlatformId() {
+std::optional<std::uint32_t> WinPowerCalls::versionPlatformId() {
     OSVERSIONINFOA info{};
     info.dwOSVersionInfoSize = sizeof(info);
     // GetVersionExA is deprecated, but it is the call whose platform id we want.
@@ -57,7 +62,7 @@ std::optional<std::uint32_t> WinPower::versionPlatformId() {
     return static_cast<std::uint32_t>(info.dwPlatformId);
 }
 
-TokenHandle WinPower::openProcessToken(std::uint32_t access) {
+TokenHandle WinPowerCalls::openProcessToken(std::uint32_t access) {
     HANDLE token = nullptr;
     const BOOL ok = OpenProcessToken(GetCurrentProcess(), static_cast<DWORD>(access), &token);
     m_lastError = GetLastError();
@@ -67,7 +72,7 @@ TokenHandle WinPower::openProcessToken(std::uint32_t access) {
     return reinterpret_cast<TokenHandle>(token);
 }
 
-std::optional<Luid> WinPower::lookupPrivilegeValue(const QString& name) {
+std::optional<Luid> WinPowerCalls::lookupPrivilegeValue(const QString& name) {
     const QByteArray privilege = name.toLatin1();
     LUID luid{};
     const BOOL ok = LookupPrivilegeValueA(nullptr, privilege.constData(), &luid);
@@ -78,8 +83,8 @@ std::optional<Luid> WinPower::lookupPrivilegeValue(const QString& name) {
     return Luid{static_cast<std::uint32_t>(luid.LowPart), static_cast<std::int32_t>(luid.HighPart)};
 }
 
-bool WinPower::adjustTokenPrivileges(TokenHandle token, const Luid& luid, std::uint32_t attributes,
-                                     PreviousState previousState) {
+bool WinPowerCalls::adjustTokenPrivileges(TokenHandle token, const Luid& luid,
+                                          std::uint32_t attributes, PreviousState previousState) {
     TOKEN_PRIVILEGES privileges{};
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Luid.LowPart = static_cast<DWORD>(luid.lowPart);
@@ -101,34 +106,34 @@ bool WinPower::adjustTokenPrivileges(TokenHandle token, const Luid& luid, std::u
     return ok != FALSE;
 }
 
-std::uint32_t WinPower::lastError() {
+std::uint32_t WinPowerCalls::lastError() {
     return m_lastError;
 }
 
-void WinPower::closeToken(TokenHandle token) {
+void WinPowerCalls::closeToken(TokenHandle token) {
     if (token != 0) {
         CloseHandle(toHandle(token));
         m_lastError = GetLastError();
     }
 }
 
-void WinPower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+void WinPowerCalls::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     ExitWindowsEx(static_cast<UINT>(flags), static_cast<DWORD>(reason));
     m_lastError = GetLastError();
 }
 
-void WinPower::setSystemPowerState(bool suspend, bool force) {
+void WinPowerCalls::setSystemPowerState(bool suspend, bool force) {
     SetSystemPowerState(suspend ? TRUE : FALSE, force ? TRUE : FALSE);
     m_lastError = GetLastError();
 }
 
-void WinPower::sendMonitorPower(int lParam) {
+void WinPowerCalls::sendMonitorPower(int lParam) {
     if (HWND window = static_cast<HWND>(applicationWindow())) {
         SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, static_cast<LPARAM>(lParam));
     }
 }
 
-void* WinPower::applicationWindow() {
+void* WinPowerCalls::applicationWindow() {
     if (m_window) {
         return m_window;
     }
@@ -137,7 +142,7 @@ void* WinPower::applicationWindow() {
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = kWindowClass;
-    // Registering twice (a second WinPower) fails with ERROR_CLASS_ALREADY_EXISTS: harmless.
+    // Registering twice (a second WinPowerCalls) fails with ERROR_CLASS_ALREADY_EXISTS: harmless.
     RegisterClassA(&windowClass);
     // A top-level window that is never shown; not a message-only window, which DefWindowProc
     // would not act for.

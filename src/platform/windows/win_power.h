@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/power_operations.h"
+#include "platform/windows_power.h"
 
 namespace halvane::platform {
 
-// The Win32 shutdown and power calls, one to one.
-class WinPower final : public PowerOperations {
+// The Win32 shutdown and power calls, one to one (WindowsPower makes the steps of them).
+class WinPowerCalls final : public Win32PowerCalls {
   public:
-    WinPower() = default;
-    ~WinPower() override;
-    WinPower(const WinPower&) = delete;
-    WinPower& operator=(const WinPower&) = delete;
+    WinPowerCalls() = default;
+    ~WinPowerCalls() override;
+    WinPowerCalls(const WinPowerCalls&) = delete;
+    WinPowerCalls& operator=(const WinPowerCalls&) = delete;
 
     std::optional<std::uint32_t> versionPlatformId() override;
     TokenHandle openProcessToken(std::uint32_t access) override;
