@@ -27,10 +27,8 @@ Application::Application(platform::Platform& platform,
       hotkeyBinding_(hotkeys_, platform.cdDrives.get()),
       opener_(std::make_unique<TargetOpener>(platform.shell.get(), programHelpBase(),
                                              platform.messageBox.get())) {
-    if (platform.performance) {
-        // Every system the program runs on is of the NT family.
-        cpuSampler_ = std::make_unique<CpuUsageSampler>(*platform.performance,
-                                                        CpuUsageSampler::kNtPlatformId);
+    if (platform.processorTimes) {
+        cpuSampler_ = std::make_unique<CpuUsageSampler>(*platform.processorTimes);
     }
     // The order matters: the time-left window opens where the main window's loading put it,
     // and the tip window comes above the main window.

@@ -27,7 +27,6 @@ class WarningWindow;
 // The program's windows, created once in a fixed order and kept until the program ends.
 class Application {
   public:
-    // Raises CpuSamplerError when the CPU usage sampler cannot start.
     Application(platform::Platform& platform, std::unique_ptr<settings::SettingsStorage> settings);
     ~Application();
 

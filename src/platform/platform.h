@@ -10,8 +10,8 @@
 #include "platform/instance_channel.h"
 #include "platform/launch_feedback.h"
 #include "platform/message_box.h"
-#include "platform/performance_data.h"
 #include "platform/power_operations.h"
+#include "platform/processor_times.h"
 #include "platform/registry_operations.h"
 #include "platform/resume_notifier.h"
 #include "platform/script_line.h"
@@ -29,7 +29,7 @@ struct Platform {
     std::unique_ptr<RegistryOperations> registry;
     std::unique_ptr<AutorunOperations> autorun;
     std::unique_ptr<CloseRequests> closeRequests;
-    std::unique_ptr<PerformanceDataOperations> performance;
+    std::unique_ptr<ProcessorTimes> processorTimes;
     std::unique_ptr<HotkeyOperations> hotkeys;
     std::unique_ptr<CdDriveOperations> cdDrives;
     std::unique_ptr<SoundOperations> sound;

@@ -42,7 +42,7 @@
 #include "platform/linux/module_sound.h"
 #include "platform/linux/no_global_keys.h"
 #include "platform/linux/posix_clocks.h"
-#include "platform/linux/proc_stat_performance.h"
+#include "platform/linux/proc_stat_times.h"
 #include "platform/linux/qt_message_box.h"
 #include "platform/linux/registry_file.h"
 #include "platform/linux/session_instance_channel.h"
@@ -90,7 +90,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->registry = std::make_unique<PerUserRegistry>(std::make_unique<WinRegistry>());
     platform->autorun = std::make_unique<WinAutorun>(*platform->registry);
     platform->closeRequests = std::make_unique<WinCloseRequests>();
-    platform->performance = std::make_unique<WinPerformanceData>();
+    platform->processorTimes = std::make_unique<WinProcessorTimes>();
     platform->hotkeys = std::make_unique<WinHotkeys>();
     platform->cdDrives = std::make_unique<WinCdDrives>();
     platform->sound = std::make_unique<WinSound>();
@@ -103,7 +103,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->registry = std::make_unique<RegistryFile>(RegistryFile::defaultPath());
     platform->autorun = std::make_unique<DesktopAutorun>(DesktopAutorun::defaultDirectory());
     platform->closeRequests = std::make_unique<SignalCloseRequests>();
-    platform->performance = std::make_unique<ProcStatPerformanceData>();
+    platform->processorTimes = std::make_unique<ProcStatTimes>();
     platform->hotkeys = hotkeysForSession(DesktopSession::current());
     platform->cdDrives = std::make_unique<CdromDrives>(CdromDrives::defaultInfoPath());
     platform->sound = std::make_unique<ModuleSound>(ModuleSound::defaultModulePath());

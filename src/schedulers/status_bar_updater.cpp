@@ -68,14 +68,14 @@ void StatusBarUpdater::measureLoad() {
     if (sampler_ == nullptr) {
         return;
     }
-    sampler_->CollectCpuData();
-    const int count = sampler_->GetCpuCount();
+    sampler_->collect();
+    const int count = sampler_->count();
     if (count <= 0) {
         return;
     }
     // Each line replaces the one before: the last instance (the total) is the one that counts.
     for (int i = 0; i < count; ++i) {
-        processorLine_ = ProcessorLine(i, sampler_->GetCpuUsage(i));
+        processorLine_ = ProcessorLine(i, sampler_->usage(i));
     }
     load_ = LoadFromProcessorLine(processorLine_);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/performance_snapshot.h"
 #include "schedulers/cpu_usage_sampler.h"
 #include "schedulers/status_bar_updater.h"
 #include "support/fake_performance_data.h"
@@ -36,7 +37,8 @@ TEST(ProcessorLine, FormatAndTheLoadItStandsFor) {
 
 struct StatusBarFixture : ::testing::Test {
     FakePerformanceData data;
-    CpuUsageSampler sampler{data, 2};
+    platform::PerformanceSnapshotTimes times{data};
+    CpuUsageSampler sampler{times};
     std::map<int, QString> panels;
     int writes = 0;
     QDateTime now{QDate(2026, 12, 6), QTime(9, 5, 7)};

@@ -6,6 +6,7 @@
 
 #include "actions/action_executor.h"
 #include "app/main_window.h"
+#include "platform/performance_snapshot.h"
 #include "schedulers/cpu_usage_sampler.h"
 #include "support/fake_performance_data.h"
 #include "support/fake_power.h"
@@ -39,7 +40,8 @@ struct CpuTabFixture : ::testing::Test {
     TriggerEngine engine{executor};
     CountingSettings settings;
     FakePerformanceData data;
-    CpuUsageSampler sampler{data, 2};
+    platform::PerformanceSnapshotTimes times{data};
+    CpuUsageSampler sampler{times};
     MainWindow window{engine, &settings, nullptr, &sampler};
     MainWindowControls& ui = window.controls();
 
