@@ -4,54 +4,12 @@
 
 namespace halvane {
 
-namespace {
-
-std::optional<platform::PowerRequest> powerRequestOf(ActionKind kind) {
-    switch (kind) {
-        case ActionKind::PowerOff:
-            return platform::PowerRequest::PowerOff;
-        case ActionKind::Reboot:
-            return platform::PowerRequest::Reboot;
-        case ActionKind::LogOff:
-            return platform::PowerRequest::LogOff;
-        case ActionKind::Suspend:
-            return platform::PowerRequest::Suspend;
-        case ActionKind::Hibernate:
-            return platform::PowerRequest::Hibernate;
-        case ActionKind::MonitorOff:
-            return platform::PowerRequest::MonitorOff;
-        case ActionKind::AlarmClock:
-            break;
-    }
-    return std::nullopt;
-}
-
-ActionKind actionOf(platform::PowerRequest request) {
-    switch (request) {
-        case platform::PowerRequest::PowerOff:
-            return ActionKind::PowerOff;
-        case platform::PowerRequest::Reboot:
-            return ActionKind::Reboot;
-        case platform::PowerRequest::LogOff:
-            return ActionKind::LogOff;
-        case platform::PowerRequest::Suspend:
-            return ActionKind::Suspend;
-        case platform::PowerRequest::Hibernate:
-            return ActionKind::Hibernate;
-        case platform::PowerRequest::MonitorOff:
-            break;
-    }
-    return ActionKind::MonitorOff;
-}
-
-}  // namespace
-
 ActionExecutor::ActionExecutor(platform::PowerOperations& power,
                                platform::MessageBoxOperations& messages)
     : power_(power), messages_(messages) {
     power_.setFailureHandler(
         [this](platform::PowerRequest request, const platform::PowerVerdict& verdict) {
-            reportFailure(actionOf(request), verdict);
+            reportFailure(actionOfRequest(request), verdict);
         });
 }
 
@@ -68,7 +26,7 @@ void ActionExecutor::setAlarmClockStarter(std::function<void()> startAlarmClock)
 }
 
 std::optional<platform::PowerVerdict> ActionExecutor::refusal(ActionKind kind) {
-    const auto request = powerRequestOf(kind);
+    const auto request = actionInfo(kind).request;
     if (!request) {
         return std::nullopt;
     }
@@ -89,7 +47,7 @@ void ActionExecutor::reportFailure(ActionKind kind, const platform::PowerVerdict
 }
 
 void ActionExecutor::execute(ActionKind kind, bool force) {
-    const auto request = powerRequestOf(kind);
+    const auto request = actionInfo(kind).request;
     if (!request) {
         if (startAlarmClock_) {
             startAlarmClock_();

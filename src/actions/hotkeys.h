@@ -20,6 +20,11 @@ using HotkeyWords = std::array<HotkeyWord, kHotkeyRows>;
 int hotkeyIdOfRow(int row);
 // The row an id belongs to.
 std::optional<int> hotkeyRowOfId(int id);
+// The action a row's key runs (the rows of kActionTable's actions that have a hotkey caption);
+// none for the CD door's rows.
+std::optional<ActionKind> hotkeyRowAction(int row);
+// The caption of a row's check box on the Options page ("Power off HotKey", "Open CDROM").
+const char* hotkeyRowCaption(int row);
 
 // What a press depends on at the moment it arrives: the rows' check boxes.
 class HotkeyRowStates {

@@ -18,10 +18,6 @@ using platform::ScriptStatus;
 
 namespace {
 
-// In the order of ActionKind.
-constexpr std::array<const char*, 7> kActionNames = {
-    "poweroff", "reboot", "logoff", "suspend", "hibernate", "monitor-off", "alarm-clock"};
-
 // The date timer's count is a signed 32-bit number of seconds.
 constexpr qint64 kMaxTargetSeconds = std::numeric_limits<int>::max();
 
@@ -54,7 +50,7 @@ const QString ScriptCommands::kNotAvailable =
 const QString ScriptCommands::kFailed = QStringLiteral("org.halvane.Halvane1.Error.Failed");
 
 QString scriptActionName(ActionKind kind) {
-    return QLatin1String(kActionNames[static_cast<std::size_t>(kind)]);
+    return QLatin1String(actionInfo(kind).scriptName);
 }
 
 std::optional<ActionKind> scriptAction(const QString& name) {
@@ -74,10 +70,15 @@ QString zeroCountdownMessage() {
 }
 
 QString unknownActionMessage(const QString& name) {
-    return QStringLiteral(
-               "Unknown action %1: the actions are poweroff, reboot, logoff, suspend, "
-               "hibernate, monitor-off and alarm-clock.")
-        .arg(quotedInput(name));
+    QString names;
+    for (const ActionInfo& action : kActionTable) {
+        if (!names.isEmpty()) {
+            names +=
+                &action == &kActionTable.back() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        }
+        names += QLatin1String(action.scriptName);
+    }
+    return QStringLiteral("Unknown action %1: the actions are %2.").arg(quotedInput(name), names);
 }
 
 QString quotedInput(const QString& text) {

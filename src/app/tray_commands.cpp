@@ -4,21 +4,6 @@ namespace halvane {
 
 void TrayCommands::run(TrayItem item) {
     switch (item) {
-        case TrayItem::PowerOff:
-            perform(ActionKind::PowerOff);
-            break;
-        case TrayItem::Reboot:
-            perform(ActionKind::Reboot);
-            break;
-        case TrayItem::LogOff:
-            perform(ActionKind::LogOff);
-            break;
-        case TrayItem::Suspend:
-            perform(ActionKind::Suspend);
-            break;
-        case TrayItem::Hibernate:
-            perform(ActionKind::Hibernate);
-            break;
         case TrayItem::Reference:
             call(peers_.openReference);
             break;
@@ -43,10 +28,21 @@ void TrayCommands::run(TrayItem item) {
     }
 }
 
-void TrayCommands::perform(ActionKind kind) {
+void TrayCommands::run(ActionKind action) {
     if (peers_.performNow) {
-        peers_.performNow(kind);
+        peers_.performNow(action);
     }
+}
+
+std::vector<TrayMenuRow> trayMenuRows() {
+    std::vector<TrayMenuRow> rows;
+    for (const ActionInfo& action : kActionTable) {
+        if (action.trayKey != 0) {
+            rows.push_back({action.statusName, std::nullopt, action.trayKey, action.kind});
+        }
+    }
+    rows.insert(rows.end(), kTrayCommandRows.begin(), kTrayCommandRows.end());
+    return rows;
 }
 
 void TrayCommands::iconClicked(TrayClick click) {

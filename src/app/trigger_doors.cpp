@@ -19,7 +19,7 @@ int secondsOf(const QTime& time) {
 
 settings::ActionFlags flagsOf(ActionKind action) {
     settings::ActionFlags flags{};
-    flags[static_cast<std::size_t>(action)] = true;
+    flags.at(actionIndex(action)) = true;
     return flags;
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "actions/action_kind.h"
 #include "settings/registry_values.h"
 #include "settings/trigger_limits.h"
 
@@ -18,8 +19,8 @@ constexpr int kMinCoordinate = std::numeric_limits<std::int16_t>::min();
 constexpr int kMaxCoordinate = std::numeric_limits<std::int16_t>::max();
 // The hotkeys of a first start: Ctrl+Shift+P, R, L, S, H; the CD door's none.
 constexpr int kDefaultHotkeys[kHotkeyRows] = {24656, 24658, 24652, 24659, 24648, 0, 0};
-// Only the first five date-timer actions are stored.
-constexpr int kStoredDateActions = 5;
+
+static_assert(kActionTable.size() == kActionCount, "one stored flag per action");
 
 QString numbered(const char* prefix, int number) {
     return QString::fromLatin1(prefix) + QString::number(number);
@@ -41,17 +42,23 @@ Setting listIndex(Group group, const char* name, IntField field, int defaultValu
             {}};
 }
 
-void addChoices(std::vector<Setting>& rows, Group group, const char* prefix, int count,
+// One stored selection per action that has a stored name on the tab (`name` picks the tab's
+// column of kActionTable), in the table's order; the first action is chosen by default.
+void addChoices(std::vector<Setting>& rows, Group group, const char* ActionInfo::*name,
                 ActionFlags& (*flags)(Settings&)) {
-    for (int i = 0; i < count; ++i) {
+    for (const ActionInfo& action : kActionTable) {
+        if (action.*name == nullptr) {
+            continue;
+        }
+        const int index = static_cast<int>(actionIndex(action.kind));
         rows.push_back({group,
                         Key::Options,
-                        numbered(prefix, i + 1),
+                        QLatin1String(action.*name),
                         Kind::Choice,
-                        ChoiceField{flags, i},
+                        ChoiceField{flags, index},
                         0,
                         1,
-                        i == 0 ? 1 : 0,
+                        action.kind == kActionTable.front().kind ? 1 : 0,
                         {}});
     }
 }
@@ -70,7 +77,7 @@ std::vector<Setting> makeTable() {
                     kMaxCountdownSeconds,
                     3600,
                     {}});
-    addChoices(rows, G::CountdownActions, "RBC", kActionCount,
+    addChoices(rows, G::CountdownActions, &ActionInfo::countdownValue,
                [](Settings& s) -> ActionFlags& { return s.countdownActions; });
     rows.push_back(flag(
         G::CountdownLatches, K::Options, "start",
@@ -88,7 +95,7 @@ std::vector<Setting> makeTable() {
                     0,
                     0,
                     {}});
-    addChoices(rows, G::DateTimerActions, "RadioButton", kStoredDateActions,
+    addChoices(rows, G::DateTimerActions, &ActionInfo::dateValue,
                [](Settings& s) -> ActionFlags& { return s.dateTimerActions; });
 
     rows.push_back(integer(

@@ -61,22 +61,27 @@ TEST_F(TrayCommandsFixture, ActionItemsRunAtOnceThroughTheEngine) {
     // The force flag as the options have it now, for the three that use it; suspend and
     // hibernate ignore it.
     struct Case {
-        TrayItem item;
+        ActionKind action;
         bool forceChecked;
         const char* effect;
     };
     const Case cases[] = {
-        {TrayItem::PowerOff, true, "PowerOff forced"}, {TrayItem::PowerOff, false, "PowerOff"},
-        {TrayItem::Reboot, true, "Reboot forced"},     {TrayItem::Reboot, false, "Reboot"},
-        {TrayItem::LogOff, true, "LogOff forced"},     {TrayItem::LogOff, false, "LogOff"},
-        {TrayItem::Suspend, true, "Suspend"},          {TrayItem::Suspend, false, "Suspend"},
-        {TrayItem::Hibernate, true, "Hibernate"},      {TrayItem::Hibernate, false, "Hibernate"},
+        {ActionKind::PowerOff, true, "PowerOff forced"},
+        {ActionKind::PowerOff, false, "PowerOff"},
+        {ActionKind::Reboot, true, "Reboot forced"},
+        {ActionKind::Reboot, false, "Reboot"},
+        {ActionKind::LogOff, true, "LogOff forced"},
+        {ActionKind::LogOff, false, "LogOff"},
+        {ActionKind::Suspend, true, "Suspend"},
+        {ActionKind::Suspend, false, "Suspend"},
+        {ActionKind::Hibernate, true, "Hibernate"},
+        {ActionKind::Hibernate, false, "Hibernate"},
     };
     for (const Case& c : cases) {
         power.calls.clear();
         log.clear();
         engine.setOptions({true, c.forceChecked, false});
-        commands.run(c.item);
+        commands.run(c.action);
         EXPECT_EQ(power.effects(), QStringList{QString::fromLatin1(c.effect)})
             << c.effect << " force " << c.forceChecked;
         ASSERT_EQ(log.size(), 1) << log.join(", ").toStdString();  // nothing else happens
@@ -171,9 +176,12 @@ TEST(TrayCommands, UnsetPeersDoNothing) {
     QStringList log;
     RecordingIcon icon{log};
     TrayCommands commands{icon};
-    for (const TrayMenuRow& row : kTrayMenuRows) {
+    for (const TrayMenuRow& row : trayMenuRows()) {
         if (row.item && *row.item != TrayItem::Exit) {
             commands.run(*row.item);
+        }
+        if (row.action) {
+            commands.run(*row.action);
         }
     }
     commands.iconClicked(TrayClick::Left);  // no main window known: treated as hidden
@@ -183,8 +191,8 @@ TEST(TrayCommands, UnsetPeersDoNothing) {
 // Each item has a mnemonic of its own: a letter of its caption, marked once, no two alike.
 TEST(TrayMenuRows, EveryItemHasAMnemonicOfItsOwn) {
     QSet<QChar> keys;
-    for (const TrayMenuRow& row : kTrayMenuRows) {
-        if (!row.item) {
+    for (const TrayMenuRow& row : trayMenuRows()) {
+        if (!row.item && !row.action) {
             continue;
         }
         const QString caption = QString::fromLatin1(row.caption);
@@ -200,9 +208,11 @@ TEST(TrayMenuRows, EveryItemHasAMnemonicOfItsOwn) {
 
 TEST(TrayMenuRows, CaptionsAndSeparatorsTopToBottom) {
     QStringList captions;
-    for (const TrayMenuRow& row : kTrayMenuRows) {
+    for (const TrayMenuRow& row : trayMenuRows()) {
         captions << QString::fromLatin1(row.caption);
-        EXPECT_EQ(row.item.has_value(), captions.last() != QLatin1String("-"));
+        EXPECT_EQ(row.item.has_value() || row.action.has_value(),
+                  captions.last() != QLatin1String("-"));
+        EXPECT_FALSE(row.item && row.action) << row.caption;
     }
     EXPECT_EQ(captions,
               (QStringList{"Power off", "Reboot", "Log off", "Suspend", "Hibernate", "-",

@@ -241,16 +241,20 @@ TEST_F(ApplicationFixture, IconClicksShowTheHiddenMainWindow) {
 }
 
 TEST_F(ApplicationFixture, PowerItemsUseTheLiveForceFlag) {
-    const std::tuple<TrayItem, bool, const char*> cases[] = {
-        {TrayItem::PowerOff, true, "PowerOff forced"}, {TrayItem::PowerOff, false, "PowerOff"},
-        {TrayItem::Reboot, true, "Reboot forced"},     {TrayItem::Reboot, false, "Reboot"},
-        {TrayItem::LogOff, true, "LogOff forced"},     {TrayItem::LogOff, false, "LogOff"},
-        {TrayItem::Suspend, true, "Suspend"},          {TrayItem::Hibernate, false, "Hibernate"},
+    const std::tuple<ActionKind, bool, const char*> cases[] = {
+        {ActionKind::PowerOff, true, "PowerOff forced"},
+        {ActionKind::PowerOff, false, "PowerOff"},
+        {ActionKind::Reboot, true, "Reboot forced"},
+        {ActionKind::Reboot, false, "Reboot"},
+        {ActionKind::LogOff, true, "LogOff forced"},
+        {ActionKind::LogOff, false, "LogOff"},
+        {ActionKind::Suspend, true, "Suspend"},
+        {ActionKind::Hibernate, false, "Hibernate"},
     };
     for (const auto& [which, force, effect] : cases) {
         power.calls.clear();
         ui.optionsTab->forceCloseBox->setChecked(force);
-        item(which)->trigger();
+        tray.menuAction(which)->trigger();
         EXPECT_EQ(power.effects(), QStringList{QString::fromLatin1(effect)}) << effect;
     }
     EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown));  // the menu starts no trigger
