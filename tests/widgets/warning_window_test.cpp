@@ -29,10 +29,16 @@ void whenOpen(WarningWindow& window, std::function<void()> inside) {
     });
 }
 
+// The designed 360 x 145, or more where the sentence needs it in the font at hand (the fonts
+// under Wine are wider than Linux's).
+QSize designedOrNeeded(const WarningWindow& window) {
+    return window.layout()->totalMinimumSize().expandedTo(QSize(360, 145));
+}
+
 TEST(WarningWindow, Layout) {
     WarningWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Warning!"));
-    EXPECT_EQ(window.size(), QSize(360, 145));
+    EXPECT_EQ(window.size(), designedOrNeeded(window));
     EXPECT_EQ(window.findChild<QGroupBox*>("warningGroup")->title(), QStringLiteral("Warning!"));
     EXPECT_EQ(window.secondsLabel->text(), QStringLiteral("Action will be executed in 30 seconds"));
     EXPECT_EQ(window.secondsBar->minimum(), 0);
@@ -187,20 +193,22 @@ TEST(WarningWindow, GrowsWithTheFont) {
     };
     QFont large = usual;
     large.setPointSizeF(usual.pointSizeF() * 2);
+    const QSize usualSize = designedOrNeeded(WarningWindow());
 
     QApplication::setFont(large);
     WarningWindow grown;
-    EXPECT_GT(grown.width(), 360);
-    EXPECT_GT(grown.height(), 145);
+    EXPECT_GT(grown.width(), usualSize.width());
+    EXPECT_GT(grown.height(), usualSize.height());
     fits(grown);
 
     QApplication::setFont(usual);
     WarningWindow window;
-    EXPECT_EQ(window.size(), QSize(360, 145));
+    EXPECT_EQ(window.size(), designedOrNeeded(window));
     fits(window);
     window.hide();
+    const int usualWidth = window.width();
     window.setFont(large);  // a font changed while the program runs
-    EXPECT_GT(window.width(), 360);
+    EXPECT_GT(window.width(), usualWidth);
     fits(window);
 }
 
