@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/action_kind.h"
+#include "actions/hotkey_word.h"
 #include "settings/registry_values.h"
 #include "settings/trigger_limits.h"
 
@@ -17,8 +18,13 @@ constexpr int kMaxHotkeyWord = std::numeric_limits<std::uint16_t>::max();
 // not loaded.
 constexpr int kMinCoordinate = std::numeric_limits<std::int16_t>::min();
 constexpr int kMaxCoordinate = std::numeric_limits<std::int16_t>::max();
-// The hotkeys of a first start: Ctrl+Shift+P, R, L, S, H; the CD door's none.
-constexpr int kDefaultHotkeys[kHotkeyRows] = {24656, 24658, 24652, 24659, 24648, 0, 0};
+// A hotkey word of Ctrl+Shift and a letter key (a letter's virtual-key code is its capital).
+constexpr int ctrlShift(char letter) {
+    return kHotkeyCtrl | kHotkeyShift | static_cast<unsigned char>(letter);
+}
+// The hotkeys of a first start: the power rows Ctrl+Shift+P, R, L, S, H; the CD door's none.
+constexpr int kDefaultHotkeys[kHotkeyRows] = {
+    ctrlShift('P'), ctrlShift('R'), ctrlShift('L'), ctrlShift('S'), ctrlShift('H'), 0, 0};
 
 static_assert(kActionTable.size() == kActionCount, "one stored flag per action");
 
@@ -68,6 +74,7 @@ std::vector<Setting> makeTable() {
     using G = Group;
     using K = Key;
 
+    // "Hours" is the stored form; it holds the whole duration, hours, minutes and seconds.
     rows.push_back({G::CountdownDuration,
                     K::Options,
                     QStringLiteral("Hours"),
@@ -179,6 +186,7 @@ std::vector<Setting> makeTable() {
         [](Settings& s) -> bool& { return s.quickStartExpanded; }, true));
     rows.push_back(flag(
         G::HelpPanel, K::Product, "p1", [](Settings& s) -> bool& { return s.helpExpanded; }, true));
+    // The time-left window's place: "H" holds its top and "W" its left (the stored forms).
     rows.push_back({G::TimeLeftPosition,
                     K::Product,
                     QStringLiteral("H"),
@@ -197,7 +205,8 @@ std::vector<Setting> makeTable() {
                     kMaxCoordinate,
                     0,
                     {}});
-    // Written at the first start: its absence makes a start the first.
+    // Written at the first start: its absence makes a start the first. "fistrun" is the stored
+    // form of the name.
     rows.push_back({G::FirstRun,
                     K::Product,
                     QStringLiteral("fistrun"),
