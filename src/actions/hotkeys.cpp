@@ -69,7 +69,7 @@ Hotkeys::Hotkeys(platform::HotkeyOperations* keys, platform::CdDriveOperations* 
                  ActionPerformer& performer)
     : keys_(keys), drives_(drives), performer_(performer) {
     if (keys_ != nullptr) {
-        keys_->setHandler([this](int id) { OnHotkey(id); });
+        keys_->setHandler([this](int id) { onHotkey(id); });
         for (int row = 0; row < kHotkeyRows; ++row) {
             if (const auto action = hotkeyRowAction(row)) {
                 const ActionInfo& info = actionInfo(*action);
@@ -121,7 +121,7 @@ void Hotkeys::setRowStates(const HotkeyRowStates* rows) {
     rows_ = rows;
 }
 
-void Hotkeys::RegisterAllHotkeys(const HotkeyWords& words) {
+void Hotkeys::registerAllHotkeys(const HotkeyWords& words) {
     // Every id gives back what it held before any takes its new combination, so that rows that
     // trade combinations get them. Screen order is the order of the ids 1, 2, 3, 4, 5, 8, 7.
     for (int row = 0; row < kHotkeyRows; ++row) {
@@ -220,7 +220,7 @@ void Hotkeys::giveBack(int row) {
     held_[static_cast<std::size_t>(row)] = false;
 }
 
-void Hotkeys::OnHotkey(int id) {
+void Hotkeys::onHotkey(int id) {
     const auto row = hotkeyRowOfId(id);
     if (!row || rows_ == nullptr || !rows_->rowChecked(*row)) {
         return;

@@ -69,11 +69,11 @@ class Hotkeys {
 
     // Takes the rows' words as the combinations they stand for: every id gives back what it
     // held, then the ticked rows are registered in the order of the ids 1, 2, 3, 4, 5, 8, 7.
-    void RegisterAllHotkeys(const HotkeyWords& words);
+    void registerAllHotkeys(const HotkeyWords& words);
     // A row's check box changed: its combination is taken or given back at once.
     void rowCheckChanged(int row);
     // A press of a registered combination: runs the row's command if its box is ticked now.
-    void OnHotkey(int id);
+    void onHotkey(int id);
 
     bool isHeld(int row) const { return held_.at(static_cast<std::size_t>(row)); }
     const HotkeyNotice& notice(int row) const { return notices_.at(static_cast<std::size_t>(row)); }

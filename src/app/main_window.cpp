@@ -40,7 +40,7 @@ class StatusBarLoad final : public CpuLoadSource {
         if (!statusTimer_.isActive()) {
             updater_.tick();
         }
-        return updater_.CurrentCpuLoad();
+        return updater_.currentCpuLoad();
     }
 
   private:

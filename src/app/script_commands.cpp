@@ -131,7 +131,7 @@ QString statusLine(const ScriptStatus& status) {
         return status.trigger;
     }
     const int seconds = static_cast<int>(std::min<quint32>(status.secondsLeft, kMaxTargetSeconds));
-    return QStringLiteral("%1 %2 %3").arg(status.trigger, status.action, FormatTimeLeft(seconds));
+    return QStringLiteral("%1 %2 %3").arg(status.trigger, status.action, formatTimeLeft(seconds));
 }
 
 TargetCheck checkTarget(qint64 unixSeconds, const QDateTime& now) {

@@ -12,7 +12,7 @@ TimeLeftFollower::TimeLeftFollower(TriggerEngine& engine, TimeLeftOperations& wi
     connect(&closeTimer_, &QTimer::timeout, this, [this] { window_.closeWindow(); });
     connect(&engine_, &TriggerEngine::triggerArmed, this, &TimeLeftFollower::armed);
     connect(&engine_, &TriggerEngine::timeLeftShown, this,
-            [this](TriggerKind, int seconds) { window_.drawText(FormatTimeLeft(seconds)); });
+            [this](TriggerKind, int seconds) { window_.drawText(formatTimeLeft(seconds)); });
     connect(&engine_, &TriggerEngine::triggersStopped, this, [this] { closeTimer_.start(); });
 }
 

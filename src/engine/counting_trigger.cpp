@@ -25,7 +25,7 @@ void CountingTrigger::moveTo(qint64 deadlineMs) {
 void CountingTrigger::countTo(qint64 deadlineMs) {
     moveTo(deadlineMs);
     const qint64 left = msLeft();
-    warningDue_ = SecondsShown(left) > kWarningSeconds;
+    warningDue_ = secondsShown(left) > kWarningSeconds;
     runNowRequested_ = false;
     planNextTick(left);
 }
@@ -36,7 +36,7 @@ bool CountingTrigger::moveBy(qint64 ms) {
     }
     moveTo(deadline_ + ms);
     const qint64 left = msLeft();
-    if (SecondsShown(left) > kWarningSeconds) {
+    if (secondsShown(left) > kWarningSeconds) {
         warningDue_ = true;  // moved away: warned again at 30 seconds
     }
     planNextTick(left);
@@ -57,13 +57,13 @@ void CountingTrigger::planNextTick(qint64 left) {
 TickStep CountingTrigger::step(const TriggerOptions& options) {
     TickStep result;
     qint64 left = msLeft();
-    if (options.warnings && warningDue_ && !runNowRequested_ && SecondsShown(left) == 0) {
+    if (options.warnings && warningDue_ && !runNowRequested_ && secondsShown(left) == 0) {
         // The moment came while nobody could be warned: nobody is powered off without a word.
         moveTo(nowMs() + kWarningSeconds * kSecondMs);
         left = msLeft();
         result.moved = true;
     }
-    const int shown = SecondsShown(left);
+    const int shown = secondsShown(left);
     result.secondsLeft = shown;
     if (shown > kWarningSeconds) {
         warningDue_ = true;  // also after a warning shown before the moment moved away

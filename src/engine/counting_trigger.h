@@ -20,7 +20,7 @@ class CountingTrigger : public Trigger {
     CountingTrigger(TriggerKind kind, const char* timerName, Clock clock, EngineClocks clocks);
 
     TickStep step(const TriggerOptions& options) override;
-    int secondsLeft() const override { return SecondsShown(msLeft()); }
+    int secondsLeft() const override { return secondsShown(msLeft()); }
     qint64 msLeft() const override { return deadline_ - nowMs(); }
     qint64 wallDeadlineMs() const override { return wallDeadline_; }
     bool followsClock() const override { return true; }

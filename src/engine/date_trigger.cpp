@@ -16,11 +16,11 @@ DateTrigger::DateTrigger(EngineClocks clocks)
 std::optional<qint64> DateTrigger::momentOf(const QDate& date, const QTime& time) {
     const QTime wholeSeconds =
         time.isValid() ? QTime(time.hour(), time.minute(), time.second()) : QTime(0, 0);
-    return LocalInstantMs(date, wholeSeconds);
+    return localInstantMs(date, wholeSeconds);
 }
 
 std::optional<ArmRefusal> DateTrigger::check(const Arming& arming) const {
-    if (SecondsShown(arming.momentMs - wallNowMs()) <= 0) {
+    if (secondsShown(arming.momentMs - wallNowMs()) <= 0) {
         // Counting from here would run the action at once without any warning.
         return ArmRefusal{ArmRefusal::Reason::MomentPassed, ActionKind::PowerOff, {}};
     }

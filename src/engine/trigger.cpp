@@ -6,7 +6,7 @@ namespace {
 constexpr qint64 kSecondMs = 1000;
 }  // namespace
 
-int SecondsShown(qint64 ms) {
+int secondsShown(qint64 ms) {
     if (ms <= 0) {
         return 0;
     }

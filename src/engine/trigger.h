@@ -14,7 +14,7 @@ namespace halvane {
 inline constexpr int kWarningSeconds = 30;
 
 // Milliseconds as the whole seconds a person is shown: to the nearest second, never below 0.
-int SecondsShown(qint64 ms);
+int secondsShown(qint64 ms);
 
 // The clocks the triggers read.
 struct EngineClocks {

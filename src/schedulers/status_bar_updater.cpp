@@ -14,7 +14,7 @@ StatusBarUpdater::StatusBarUpdater(CpuUsageSampler* sampler, PanelWriter writePa
       writePanel_(std::move(writePanel)),
       now_(std::move(now)),
       locale_(locale),
-      timeFormat_(LongTimeFormat(locale_)) {}
+      timeFormat_(longTimeFormat(locale_)) {}
 
 void StatusBarUpdater::setPanelsShown(std::function<bool()> panelsShown) {
     panelsShown_ = std::move(panelsShown);
@@ -75,16 +75,16 @@ void StatusBarUpdater::measureLoad() {
     }
     // Each line replaces the one before: the last instance (the total) is the one that counts.
     for (int i = 0; i < count; ++i) {
-        processorLine_ = ProcessorLine(i, sampler_->usage(i));
+        processorLine_ = processorLineText(i, sampler_->usage(i));
     }
-    load_ = LoadFromProcessorLine(processorLine_);
+    load_ = loadFromProcessorLine(processorLine_);
 }
 
-QString ProcessorLine(int index, double usage) {
+QString processorLineText(int index, double usage) {
     return QString::asprintf("CPU #%d - %5.2f%%", index, usage * 100.0);
 }
 
-std::optional<int> LoadFromProcessorLine(const QString& line) {
+std::optional<int> loadFromProcessorLine(const QString& line) {
     const qsizetype dash = line.indexOf(QLatin1String(" - "));
     const qsizetype percent = line.lastIndexOf(QLatin1Char('%'));
     if (dash < 0 || percent < dash + 3) {

@@ -190,13 +190,13 @@ Settings defaultSettings() {
 QString keyPath(Key key) {
     switch (key) {
         case Key::Options:
-            return QString(OptionsKey);
+            return QString(kOptionsKey);
         case Key::Product:
-            return QString(ProductKey);
+            return QString(kProductKey);
         case Key::ProOptions:
-            return QString(ProOptionsKey);
+            return QString(kProOptionsKey);
         case Key::State:
-            return QString(StateKey);
+            return QString(kStateKey);
     }
     return {};
 }

@@ -39,7 +39,7 @@ class SnapshotData final : public platform::PerformanceDataOperations {
         return platform::kErrorSuccess;
     }
     std::optional<std::int64_t> systemTimeToFileTime(const platform::SystemTime& time) override {
-        return platform::FileTimeFromSystemTime(time);
+        return platform::fileTimeFromSystemTime(time);
     }
 };
 

@@ -211,8 +211,8 @@ TEST(FileTime, CalendarTimesAsSystemTimeToFileTimeCountsThem) {
         {{2026, 12, 0, 6, 9, 5, 7, 250}, 134'410'215'072'500'000},
     };
     for (const auto& [time, fileTime] : cases) {
-        EXPECT_EQ(FileTimeFromSystemTime(time), fileTime) << time.year;
-        const SystemTime back = SystemTimeFromFileTime(fileTime);
+        EXPECT_EQ(fileTimeFromSystemTime(time), fileTime) << time.year;
+        const SystemTime back = systemTimeFromFileTime(fileTime);
         EXPECT_EQ(std::memcmp(&back, &time, sizeof time), 0) << time.year;
     }
     const SystemTime invalid[] = {
@@ -221,11 +221,11 @@ TEST(FileTime, CalendarTimesAsSystemTimeToFileTimeCountsThem) {
         {2023, 1, 0, 1, 0, 60, 0, 0},  {2023, 1, 0, 1, 0, 0, 60, 0}, {2023, 1, 0, 1, 0, 0, 0, 1000},
     };
     for (const SystemTime& time : invalid) {
-        EXPECT_EQ(FileTimeFromSystemTime(time), std::nullopt)
+        EXPECT_EQ(fileTimeFromSystemTime(time), std::nullopt)
             << time.year << "-" << time.month << "-" << time.day;
     }
-    EXPECT_EQ(FileTimeFromSystemTime({1900, 2, 3, 28, 0, 0, 0, 0}).has_value(), true);
-    EXPECT_EQ(FileTimeFromSystemTime({2000, 2, 2, 29, 0, 0, 0, 0}).has_value(), true);
+    EXPECT_EQ(fileTimeFromSystemTime({1900, 2, 3, 28, 0, 0, 0, 0}).has_value(), true);
+    EXPECT_EQ(fileTimeFromSystemTime({2000, 2, 2, 29, 0, 0, 0, 0}).has_value(), true);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ class EngineRecorder final : public QObject {
                 [this, &engine](TriggerKind kind, int secondsLeft) {
                     const auto action = engine.trigger(kind).action();
                     panel6 = action ? statusName(*action) + QStringLiteral(" in") : QString();
-                    panel7 = FormatTimeLeft(secondsLeft);
+                    panel7 = formatTimeLeft(secondsLeft);
                     drawn << panel7;
                 });
         connect(&engine, &TriggerEngine::timeLeftCleared, this, [this] {

@@ -34,7 +34,7 @@ std::optional<std::int64_t> FakePerformanceData::systemTimeToFileTime(
     if (!timesConvert) {
         return std::nullopt;
     }
-    return platform::FileTimeFromSystemTime(time);
+    return platform::fileTimeFromSystemTime(time);
 }
 
 }  // namespace halvane::testing

@@ -18,7 +18,7 @@ TEST(FormatTimeLeft, TwoDigitFieldsAndUnboundedHours) {
         {259200, "72:00:00"}, {450000, "125:00:00"}, {-1, "00:00:00"},
     };
     for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(FormatTimeLeft(seconds), QString::fromLatin1(text)) << seconds;
+        EXPECT_EQ(formatTimeLeft(seconds), QString::fromLatin1(text)) << seconds;
     }
 }
 

@@ -39,14 +39,14 @@ struct HotkeysFixture : ::testing::Test {
 };
 
 TEST_F(HotkeysFixture, UntickedRowsTakeNothingFromOtherPrograms) {
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     EXPECT_TRUE(keys.calls.isEmpty()) << keys.calls.join(", ").toStdString();
     EXPECT_FALSE(keys.press(6, 0x50));
 }
 
 TEST_F(HotkeysFixture, TickedRowsRegisterInTheOrderOfTheirIds) {
     tickAll();
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     EXPECT_EQ(keys.calls,
               (QStringList{"register 1 6 0x50", "register 2 6 0x52", "register 3 6 0x4c",
                            "register 4 6 0x53", "register 5 6 0x48", "register 8 2 0x4f",
@@ -58,11 +58,11 @@ TEST_F(HotkeysFixture, TickedRowsRegisterInTheOrderOfTheirIds) {
 
 TEST_F(HotkeysFixture, RegisteringAgainGivesBackTheOldCombinationFirst) {
     rows.checked[0] = true;
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     HotkeyWords changed = kDefaults;
     changed[0] = 0xE041;
     keys.calls.clear();
-    hotkeys.RegisterAllHotkeys(changed);
+    hotkeys.registerAllHotkeys(changed);
     EXPECT_EQ(keys.calls, (QStringList{"unregister 1", "register 1 7 0x41"}));
     EXPECT_FALSE(keys.press(6, 0x50)) << "the old combination still reaches the program";
     EXPECT_TRUE(keys.press(7, 0x41));
@@ -71,11 +71,11 @@ TEST_F(HotkeysFixture, RegisteringAgainGivesBackTheOldCombinationFirst) {
 
 TEST_F(HotkeysFixture, RowsThatTradeCombinationsBothGetTheirNewOne) {
     rows.checked[0] = rows.checked[1] = true;
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     HotkeyWords traded = kDefaults;
     std::swap(traded[0], traded[1]);
     keys.calls.clear();
-    hotkeys.RegisterAllHotkeys(traded);
+    hotkeys.registerAllHotkeys(traded);
     EXPECT_EQ(keys.calls, (QStringList{"unregister 1", "unregister 2", "register 1 6 0x52",
                                        "register 2 6 0x50"}));
     EXPECT_TRUE(hotkeys.isHeld(0));
@@ -83,7 +83,7 @@ TEST_F(HotkeysFixture, RowsThatTradeCombinationsBothGetTheirNewOne) {
 }
 
 TEST_F(HotkeysFixture, ACheckBoxTakesOrGivesBackItsRowAtOnce) {
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     rows.checked[2] = true;
     hotkeys.rowCheckChanged(2);
     EXPECT_EQ(keys.calls, QStringList{"register 3 6 0x4c"});
@@ -96,7 +96,7 @@ TEST_F(HotkeysFixture, ACheckBoxTakesOrGivesBackItsRowAtOnce) {
 }
 
 TEST_F(HotkeysFixture, TickingUsesTheCombinationOfTheLastRegistrationNotAnUnappliedEdit) {
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     // The key editor has changed since, but only Apply registers its value.
     rows.checked[0] = true;
     hotkeys.rowCheckChanged(0);
@@ -106,13 +106,13 @@ TEST_F(HotkeysFixture, TickingUsesTheCombinationOfTheLastRegistrationNotAnUnappl
 TEST_F(HotkeysFixture, ARefusedCombinationIsSilentlyNotHeld) {
     keys.taken = {{6, 0x52}};  // another program holds Ctrl+Shift+R
     tickAll();
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     EXPECT_FALSE(hotkeys.isHeld(1));
     EXPECT_TRUE(hotkeys.isHeld(0));
     keys.calls.clear();
     rows.checked[1] = false;
     hotkeys.rowCheckChanged(1);
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     EXPECT_FALSE(keys.calls.contains(QStringLiteral("unregister 2")))
         << "gave back what it never held";
 }
@@ -121,7 +121,7 @@ TEST_F(HotkeysFixture, TwoRowsWithOneCombinationHoldItOnce) {
     HotkeyWords same = kDefaults;
     same[1] = same[0];
     tickAll();
-    hotkeys.RegisterAllHotkeys(same);
+    hotkeys.registerAllHotkeys(same);
     EXPECT_TRUE(hotkeys.isHeld(0));
     EXPECT_FALSE(hotkeys.isHeld(1));
 }
@@ -130,9 +130,9 @@ TEST_F(HotkeysFixture, WithoutPlatformHotkeysNothingIsHeldAndNothingBreaks) {
     Hotkeys none{nullptr, nullptr, engine};
     none.setRowStates(&rows);
     tickAll();
-    none.RegisterAllHotkeys(kDefaults);
+    none.registerAllHotkeys(kDefaults);
     none.rowCheckChanged(0);
-    none.OnHotkey(8);  // no drives: silent
+    none.onHotkey(8);  // no drives: silent
     EXPECT_FALSE(none.isHeld(0));
     EXPECT_TRUE(power.effects().isEmpty());
 }
@@ -156,7 +156,7 @@ class HotkeyPresses : public HotkeysFixture, public ::testing::WithParamInterfac
 TEST_P(HotkeyPresses, RunTheRowsCommandOnlyWhileItsBoxIsTicked) {
     const PressCase& c = GetParam();
     engine.setOptions({true, c.force, false});
-    hotkeys.OnHotkey(c.id);  // every box unticked
+    hotkeys.onHotkey(c.id);  // every box unticked
     EXPECT_TRUE(power.effects().isEmpty());
     EXPECT_TRUE(drives.doors.isEmpty());
 
@@ -165,7 +165,7 @@ TEST_P(HotkeyPresses, RunTheRowsCommandOnlyWhileItsBoxIsTicked) {
         rows.checked.fill(false);
         rows.checked[static_cast<std::size_t>(c.row)] = true;
     }
-    hotkeys.OnHotkey(c.id);
+    hotkeys.onHotkey(c.id);
     EXPECT_EQ(power.effects(), c.power ? QStringList{QString::fromLatin1(c.power)} : QStringList{});
     EXPECT_EQ(drives.doors, c.door ? QStringList{QString::fromLatin1(c.door)} : QStringList{});
 }
@@ -190,14 +190,14 @@ INSTANTIATE_TEST_SUITE_P(Ids, HotkeyPresses,
 
 TEST_F(HotkeysFixture, ADoorRowIsGatedByItsOwnBox) {
     rows.checked[6] = true;  // "Close CDROM" only
-    hotkeys.OnHotkey(8);
-    hotkeys.OnHotkey(7);
+    hotkeys.onHotkey(8);
+    hotkeys.onHotkey(7);
     EXPECT_EQ(drives.doors, QStringList{"close"});
 }
 
 TEST_F(HotkeysFixture, PressesReachTheRowsThroughThePlatform) {
     rows.checked[3] = true;
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     EXPECT_TRUE(keys.press(6, 0x53));
     EXPECT_EQ(power.effects(), QStringList{"Suspend"});
 }
@@ -227,7 +227,7 @@ TEST(DriveSelectors, Validation) {
         {3, 2, 2, {2, 0, true, true}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ValidateDriveSelectors(c.drives, c.open, c.close), c.result)
+        EXPECT_EQ(validateDriveSelectors(c.drives, c.open, c.close), c.result)
             << c.drives << " drives, " << c.open << "/" << c.close;
     }
 }

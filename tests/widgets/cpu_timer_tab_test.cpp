@@ -103,7 +103,7 @@ TEST_F(CpuTabFixture, TheStatusBarRunsWhileShownAndTheCpuTimerMeasuresWhileHidde
     ui.cpuTimerTab->start->click();
     engine.tick(TriggerKind::CpuIdle);  // hidden: the CPU-idle timer's ticks measure for themselves
     engine.tick(TriggerKind::CpuIdle);
-    EXPECT_EQ(window.statusBarUpdater().CurrentCpuLoad(), 25);
+    EXPECT_EQ(window.statusBarUpdater().currentCpuLoad(), 25);
     EXPECT_EQ(ui.statusBar->panels[5]->text(), shownBefore) << "nothing is written while hidden";
     EXPECT_FALSE(ui.statusTimer->isActive());
 

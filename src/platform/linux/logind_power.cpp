@@ -38,9 +38,9 @@ LogindPower::LogindPower()
 
 LogindPower::LogindPower(QDBusConnection systemBus, QDBusConnection sessionBus,
                          std::unique_ptr<MonitorPower> monitor)
-    : m_systemBus(std::move(systemBus)),
-      m_sessionBus(std::move(sessionBus)),
-      m_monitor(std::move(monitor)) {}
+    : systemBus_(std::move(systemBus)),
+      sessionBus_(std::move(sessionBus)),
+      monitor_(std::move(monitor)) {}
 
 LogindPower::~LogindPower() = default;
 
@@ -68,13 +68,13 @@ void LogindPower::perform(PowerRequest request, bool force) {
 
 void LogindPower::monitorOff() {
     // The low-power state, as Windows' SC_MONITORPOWER 1 asks for.
-    if (!m_monitor || !m_monitor->setLevel(MonitorPowerLevel::LowPower)) {
+    if (!monitor_ || !monitor_->setLevel(MonitorPowerLevel::LowPower)) {
         qWarning("halvane: neither the desktop nor the display can switch the monitor's power");
     }
 }
 
 bool LogindPower::logindPresent() const {
-    return m_systemBus.isConnected() && nameHasOwner(m_systemBus, kLogindService, kQueryTimeoutMs);
+    return systemBus_.isConnected() && nameHasOwner(systemBus_, kLogindService, kQueryTimeoutMs);
 }
 
 QString LogindPower::callerSessionId() const {
@@ -88,13 +88,13 @@ QString LogindPower::callerSessionId() const {
     };
     for (const auto& [method, argument] : lookups) {
         const QDBusMessage reply =
-            callWithTimeout(m_systemBus, kLogindService, kLogindPath, kManagerInterface, method,
+            callWithTimeout(systemBus_, kLogindService, kLogindPath, kManagerInterface, method,
                             {argument}, kQueryTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
             continue;
         }
         const QString path = reply.arguments().constFirst().value<QDBusObjectPath>().path();
-        const QString id = getProperty(m_systemBus, kLogindService, path, kSessionInterface,
+        const QString id = getProperty(systemBus_, kLogindService, path, kSessionInterface,
                                        QStringLiteral("Id"), kQueryTimeoutMs)
                                .toString();
         if (!id.isEmpty()) {
@@ -108,8 +108,8 @@ PowerVerdict LogindPower::verdict(PowerRequest request) {
     // The monitor is the desktop's or the display's, not logind's: it is refused where none of
     // them can switch it (Wayland without the desktop's service, a virtual X server).
     if (request == PowerRequest::MonitorOff) {
-        return m_monitor && m_monitor->available() ? PowerVerdict{}
-                                                   : PowerVerdict{PowerRefusal::NotSupported, {}};
+        return monitor_ && monitor_->available() ? PowerVerdict{}
+                                                 : PowerVerdict{PowerRefusal::NotSupported, {}};
     }
     // Log off has no question: the session manager or logind's TerminateSession report later.
     const QString question = logindQuestion(request);
@@ -119,7 +119,7 @@ PowerVerdict LogindPower::verdict(PowerRequest request) {
     if (!logindPresent()) {
         return PowerVerdict{PowerRefusal::NoService, {}};
     }
-    const QDBusMessage reply = callWithTimeout(m_systemBus, kLogindService, kLogindPath,
+    const QDBusMessage reply = callWithTimeout(systemBus_, kLogindService, kLogindPath,
                                                kManagerInterface, question, {}, kQueryTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         return verdictOfError(reply.errorName(), reply.errorMessage(), {});
@@ -128,7 +128,7 @@ PowerVerdict LogindPower::verdict(PowerRequest request) {
 }
 
 void LogindPower::setFailureHandler(FailureHandler handler) {
-    *m_onFailure = std::move(handler);
+    *onFailure_ = std::move(handler);
 }
 
 QString LogindPower::blockers(PowerRequest request) const {
@@ -137,14 +137,14 @@ QString LogindPower::blockers(PowerRequest request) const {
         return {};
     }
     return blockingInhibitors(
-        callWithTimeout(m_systemBus, kLogindService, kLogindPath, kManagerInterface,
+        callWithTimeout(systemBus_, kLogindService, kLogindPath, kManagerInterface,
                         QStringLiteral("ListInhibitors"), {}, kQueryTimeoutMs),
         kind);
 }
 
 void LogindPower::fail(PowerRequest request, const PowerVerdict& verdict) const {
-    if (*m_onFailure) {
-        (*m_onFailure)(request, verdict);
+    if (*onFailure_) {
+        (*onFailure_)(request, verdict);
     }
 }
 
@@ -154,9 +154,9 @@ void LogindPower::requestFromLogind(PowerRequest request, const QVariantList& ar
                                                        kManagerInterface, logindMethod(request));
     call.setArguments(arguments);
     call.setInteractiveAuthorizationAllowed(interactive);
-    const QDBusPendingCall pending = m_systemBus.asyncCall(call, kActionTimeoutMs);
+    const QDBusPendingCall pending = systemBus_.asyncCall(call, kActionTimeoutMs);
     // The answer may come after this object has gone: it then only goes to stderr.
-    const auto report = [this, request, alive = std::weak_ptr<FailureHandler>(m_onFailure)](
+    const auto report = [this, request, alive = std::weak_ptr<FailureHandler>(onFailure_)](
                             const QDBusPendingCall& done) {
         if (!done.isError()) {
             return;
@@ -175,10 +175,10 @@ void LogindPower::requestFromLogind(PowerRequest request, const QVariantList& ar
         report(pending);
         return;
     }
-    ++m_awaited->calls;
+    ++awaited_->calls;
     auto* watcher = new QDBusPendingCallWatcher(pending);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [report, awaited = m_awaited](QDBusPendingCallWatcher* finished) {
+                     [report, awaited = awaited_](QDBusPendingCallWatcher* finished) {
                          report(*finished);
                          finished->deleteLater();
                          if (--awaited->calls == 0) {
@@ -191,16 +191,16 @@ void LogindPower::requestFromLogind(PowerRequest request, const QVariantList& ar
 }
 
 void LogindPower::whenSettled(std::function<void()> settled) {
-    if (m_awaited->calls == 0) {
+    if (awaited_->calls == 0) {
         settled();
         return;
     }
-    m_awaited->waiting.push_back(std::move(settled));
+    awaited_->waiting.push_back(std::move(settled));
 }
 
 void LogindPower::endSession(SessionManager::Request request, PowerRequest logindRequest,
                              bool force) {
-    if (!force && SessionManager(m_sessionBus, kSessionManagerTimeoutMs).request(request)) {
+    if (!force && SessionManager(sessionBus_, kSessionManagerTimeoutMs).request(request)) {
         return;
     }
     // Forced: logind ends the session at once. Without a session manager, the unforced request
@@ -210,7 +210,7 @@ void LogindPower::endSession(SessionManager::Request request, PowerRequest login
 }
 
 void LogindPower::logOff(bool force) {
-    if (!force && SessionManager(m_sessionBus, kSessionManagerTimeoutMs)
+    if (!force && SessionManager(sessionBus_, kSessionManagerTimeoutMs)
                       .request(SessionManager::Request::LogOut)) {
         return;
     }

@@ -48,17 +48,17 @@ class LogindPower final : public PowerOperations {
     void endSession(SessionManager::Request request, PowerRequest logindRequest, bool force);
     void logOff(bool force);
 
-    QDBusConnection m_systemBus;
-    QDBusConnection m_sessionBus;
-    std::unique_ptr<MonitorPower> m_monitor;
+    QDBusConnection systemBus_;
+    QDBusConnection sessionBus_;
+    std::unique_ptr<MonitorPower> monitor_;
     // Shared with the answers still awaited, which may come after this object has gone.
-    std::shared_ptr<FailureHandler> m_onFailure = std::make_shared<FailureHandler>();
+    std::shared_ptr<FailureHandler> onFailure_ = std::make_shared<FailureHandler>();
     // The actions whose answer is awaited, and who waits for all of them to be answered.
     struct Awaited {
         int calls = 0;
         std::vector<std::function<void()>> waiting;
     };
-    std::shared_ptr<Awaited> m_awaited = std::make_shared<Awaited>();
+    std::shared_ptr<Awaited> awaited_ = std::make_shared<Awaited>();
 };
 
 }  // namespace halvane::platform

@@ -311,8 +311,9 @@ bool PortalHotkeys::takeAssignments(const QVariant& list, const Triggers& ids, b
     const ShortcutList listed = portal::shortcuts(list);
     bool all = true;
     for (const auto& [id, trigger] : ids) {
+        const QString wanted = shortcutId(id);
         const auto found = std::find_if(listed.begin(), listed.end(),
-                                        [&](const Shortcut& s) { return s.id == shortcutId(id); });
+                                        [&wanted](const Shortcut& s) { return s.id == wanted; });
         if (found == listed.end()) {
             all = false;
             if (final) {

@@ -33,8 +33,8 @@ HANDLE toHandle(TokenHandle token) {
 }  // namespace
 
 WinPowerCalls::~WinPowerCalls() {
-    if (m_window) {
-        DestroyWindow(static_cast<HWND>(m_window));
+    if (window_) {
+        DestroyWindow(static_cast<HWND>(window_));
     }
 }
 
@@ -55,7 +55,7 @@ std::optional<std::uint32_t> WinPowerCalls::versionPlatformId() {
 #elif defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
     if (!ok) {
         return std::nullopt;
     }
@@ -65,7 +65,7 @@ std::optional<std::uint32_t> WinPowerCalls::versionPlatformId() {
 TokenHandle WinPowerCalls::openProcessToken(std::uint32_t access) {
     HANDLE token = nullptr;
     const BOOL ok = OpenProcessToken(GetCurrentProcess(), static_cast<DWORD>(access), &token);
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
     if (!ok) {
         return 0;
     }
@@ -76,7 +76,7 @@ std::optional<Luid> WinPowerCalls::lookupPrivilegeValue(const QString& name) {
     const QByteArray privilege = name.toLatin1();
     LUID luid{};
     const BOOL ok = LookupPrivilegeValueA(nullptr, privilege.constData(), &luid);
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
     if (!ok) {
         return std::nullopt;
     }
@@ -102,29 +102,29 @@ bool WinPowerCalls::adjustTokenPrivileges(TokenHandle token, const Luid& luid,
             AdjustTokenPrivileges(toHandle(token), FALSE, &privileges, 0, nullptr, &returnedLength);
     }
     // Set on success too: ERROR_NOT_ALL_ASSIGNED (1300) comes with a TRUE result.
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
     return ok != FALSE;
 }
 
 std::uint32_t WinPowerCalls::lastError() {
-    return m_lastError;
+    return lastError_;
 }
 
 void WinPowerCalls::closeToken(TokenHandle token) {
     if (token != 0) {
         CloseHandle(toHandle(token));
-        m_lastError = GetLastError();
+        lastError_ = GetLastError();
     }
 }
 
 void WinPowerCalls::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     ExitWindowsEx(static_cast<UINT>(flags), static_cast<DWORD>(reason));
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
 }
 
 void WinPowerCalls::setSystemPowerState(bool suspend, bool force) {
     SetSystemPowerState(suspend ? TRUE : FALSE, force ? TRUE : FALSE);
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
 }
 
 void WinPowerCalls::sendMonitorPower(int lParam) {
@@ -134,8 +134,8 @@ void WinPowerCalls::sendMonitorPower(int lParam) {
 }
 
 void* WinPowerCalls::applicationWindow() {
-    if (m_window) {
-        return m_window;
+    if (window_) {
+        return window_;
     }
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA windowClass{};
@@ -146,9 +146,9 @@ void* WinPowerCalls::applicationWindow() {
     RegisterClassA(&windowClass);
     // A top-level window that is never shown; not a message-only window, which DefWindowProc
     // would not act for.
-    m_window = CreateWindowExA(0, kWindowClass, "Halvane", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                               instance, nullptr);
-    return m_window;
+    window_ = CreateWindowExA(0, kWindowClass, "Halvane", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                              instance, nullptr);
+    return window_;
 }
 
 }  // namespace halvane::platform

@@ -29,10 +29,10 @@ class WinPowerCalls final : public Win32PowerCalls {
     // DefWindowProc; created on first use, on the GUI thread.
     void* applicationWindow();
 
-    void* m_window = nullptr;  // HWND
+    void* window_ = nullptr;  // HWND
     // GetLastError, taken right after the call it belongs to, so that nothing in between
     // (Qt, the C runtime) can overwrite it before the caller reads it.
-    std::uint32_t m_lastError = 0;
+    std::uint32_t lastError_ = 0;
 };
 
 }  // namespace halvane::platform
