@@ -163,6 +163,49 @@ def voluntary_switches(pid):
         line.split()[1] for line in f if line.startswith("voluntary_ctxt_switches:"))))
 
 
+def threads(pid):
+    """{thread: (name, CPU ns so far, voluntary switches so far)} of the threads that can be read
+    now: what each thread of the process has cost."""
+    def read(path):
+        with open(path, encoding="ascii", errors="replace") as source:
+            return source.read()
+
+    found = {}
+    for folder in glob.glob(f"/proc/{pid}/task/*"):
+        try:
+            name = read(f"{folder}/comm").strip()
+            cpu = int(read(f"{folder}/schedstat").split()[0])
+            switches = next(int(line.split()[1]) for line in read(f"{folder}/status").splitlines()
+                            if line.startswith("voluntary_ctxt_switches:"))
+        except (OSError, ValueError, IndexError, StopIteration):
+            continue  # a thread that ended meanwhile
+        found[folder.rsplit("/", 1)[1]] = (name, cpu, switches)
+    return found
+
+
+class Snapshot:
+    """The threads of some processes at one moment, to be compared with a later snapshot."""
+
+    def __init__(self, pids):
+        self.moment = time.monotonic()
+        self.processes = {pid: threads(pid) for pid in pids}
+
+    def costs_since(self, earlier, pid):
+        """(CPU ms per minute, wake-ups per minute, {thread name: wake-ups per minute}) of the
+        process from `earlier` to this snapshot. A thread started meanwhile counts from zero; one
+        that ended meanwhile is left out."""
+        minutes = (self.moment - earlier.moment) / 60.0
+        before = earlier.processes.get(pid, {})
+        cpu = wakeups = 0
+        by_name = {}
+        for thread, (name, ns, switches) in self.processes.get(pid, {}).items():
+            _, ns_before, switches_before = before.get(thread, (name, 0, 0))
+            cpu += ns - ns_before
+            wakeups += switches - switches_before
+            by_name[name] = by_name.get(name, 0) + (switches - switches_before) / minutes
+        return cpu / 1e6 / minutes, wakeups / minutes, by_name
+
+
 def status_kb(pid, field):
     with open(f"/proc/{pid}/status", encoding="ascii") as status:
         for line in status:

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QTime>
 
 #include "actions/action_kind.h"
@@ -51,8 +52,7 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(false);
     for (int i = 0; i < 8; ++i) {
-        auto* panel = new QLabel(QString::fromLatin1(captions[i]));
-        panel->setTextFormat(Qt::PlainText);  // no rich-text guess on every new text
+        auto* panel = new LiveLabel(QString::fromLatin1(captions[i]));
         panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
         if (captions[i][0] == '\0') {  // value panels are sunk, captions are plain
             panel->setFrameShape(QFrame::Panel);
@@ -68,28 +68,70 @@ void MainStatusBar::fitToFont() {
     const QFont small = scaledFont(font(), kPanelPoints);
     const QFontMetrics metrics(small);
     for (int i = 0; i < 8; ++i) {
-        QLabel* panel = panels[static_cast<std::size_t>(i)];
+        LiveLabel* panel = panels[static_cast<std::size_t>(i)];
         panel->setFont(small);
-        // What the label needs for each text, with its frame and the indent a framed label gets.
-        const QString shown = panel->text();
-        int needed = 0;
-        for (const QString& text : widestTexts(i, shown)) {
-            panel->setText(text);
-            needed = std::max(needed, panel->sizeHint().width());
-        }
-        panel->setText(shown);
-        // Fixed in both directions: the panels change their text every second, and a label
-        // whose size may follow its text asks the whole window to lay itself out again.
-        panel->setFixedWidth(std::max(kWidths[i], needed));
+        // Sized for its widest text, with its frame and the indent a framed label gets.
+        panel->setSizingTexts(widestTexts(i, panel->text()));
+        // Fixed in both directions: nothing the panels show asks the window for a new layout.
+        panel->setFixedWidth(std::max(kWidths[i], panel->sizeHint().width()));
         panel->setFixedHeight(metrics.height() + 2 * panel->frameWidth() + 2);
     }
 }
 
-void MainStatusBar::changeEvent(QEvent* event) {
-    QStatusBar::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        fitToFont();
+bool MainStatusBar::panelsOpaque() const {
+    return panels[0]->autoFillBackground();
+}
+
+void MainStatusBar::checkBeneathPanels() {
+    checkDue_ = false;
+    if (size().isEmpty()) {
+        return;
     }
+    QImage bar(size(), QImage::Format_ARGB32_Premultiplied);
+    bar.fill(Qt::transparent);
+    render(&bar, QPoint(), QRegion(), {});  // the bar's own paint: no background, no children
+    bool bare = true;
+    for (const LiveLabel* panel : panels) {
+        const QRect inside = panel->geometry() & bar.rect();
+        for (int y = inside.top(); bare && y <= inside.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(bar.constScanLine(y));
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (qAlpha(line[x]) != 0) {
+                    bare = false;
+                    break;
+                }
+            }
+        }
+    }
+    // Filled with the window's colour, as the window beneath them is: a panel's new text then
+    // repaints that panel alone.
+    for (LiveLabel* panel : panels) {
+        panel->setAutoFillBackground(bare);
+    }
+}
+
+bool MainStatusBar::event(QEvent* event) {
+    const bool handled = QStatusBar::event(event);
+    switch (event->type()) {
+        case QEvent::FontChange:
+            fitToFont();
+            [[fallthrough]];
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+            // Looked at once the bar has settled (painting the bar delivers the events it still
+            // has to receive, these among them).
+            if (!checkDue_) {
+                checkDue_ = true;
+                QMetaObject::invokeMethod(this, &MainStatusBar::checkBeneathPanels,
+                                          Qt::QueuedConnection);
+            }
+            break;
+        default:
+            break;
+    }
+    return handled;
 }
 
 }  // namespace halvane

@@ -1,6 +1,8 @@
 #include "schedulers/status_bar_updater.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 
 #include "schedulers/cpu_usage_sampler.h"
@@ -14,7 +16,9 @@ StatusBarUpdater::StatusBarUpdater(CpuUsageSampler* sampler, PanelWriter writePa
       writePanel_(std::move(writePanel)),
       now_(std::move(now)),
       locale_(locale),
-      timeFormat_(longTimeFormat(locale_)) {}
+      timeFormat_(longTimeFormat(locale_)),
+      digitalClock_(timeFormat_ == QLatin1String("HH:mm:ss") &&
+                    locale_.zeroDigit() == QLatin1String("0")) {}
 
 void StatusBarUpdater::setPanelsShown(std::function<bool()> panelsShown) {
     panelsShown_ = std::move(panelsShown);
@@ -51,8 +55,29 @@ void StatusBarUpdater::catchUp() {
 
 void StatusBarUpdater::writeDateAndTime() {
     const QDateTime now = now_();
-    writePanel_(kDatePanel, now.date().toString(QStringLiteral("dd.MM.yyyy")));
-    writePanel_(kTimePanel, locale_.toString(now.time(), timeFormat_));
+    if (now.date() != date_) {  // the date's text is made once a day
+        date_ = now.date();
+        dateText_ = date_.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    writePanel_(kDatePanel, dateText_);
+    writePanel_(kTimePanel, timeText(now.time()));
+}
+
+QString StatusBarUpdater::timeText(QTime time) const {
+    if (!digitalClock_ || !time.isValid()) {
+        return locale_.toString(time, timeFormat_);
+    }
+    // "HH:mm:ss" in Latin digits, the most common long time format, without parsing the format
+    // every second.
+    const auto two = [](char* at, int value) {
+        at[0] = static_cast<char>('0' + value / 10);
+        at[1] = static_cast<char>('0' + value % 10);
+    };
+    char text[8] = {0, 0, ':', 0, 0, ':', 0, 0};
+    two(text, time.hour());
+    two(text + 3, time.minute());
+    two(text + 6, time.second());
+    return QString::fromLatin1(text, 8);
 }
 
 void StatusBarUpdater::writeLoad() {
@@ -73,15 +98,29 @@ void StatusBarUpdater::measureLoad() {
     if (count <= 0) {
         return;
     }
-    // Each line replaces the one before: the last instance (the total) is the one that counts.
-    for (int i = 0; i < count; ++i) {
-        processorLine_ = processorLineText(i, sampler_->usage(i));
+    // Each instance's line replaces the one before, so only the last one read is written: the
+    // last instance (the total) when every instance could be read.
+    int read = -1;
+    double usage = 0.0;
+    try {
+        for (int i = 0; i < count; ++i) {
+            usage = sampler_->usage(i);
+            read = i;
+        }
+    } catch (...) {
+        if (read >= 0) {
+            processorLine_ = processorLineText(read, usage);
+        }
+        throw;
     }
+    processorLine_ = processorLineText(read, usage);
     load_ = loadFromProcessorLine(processorLine_);
 }
 
 QString processorLineText(int index, double usage) {
-    return QString::asprintf("CPU #%d - %5.2f%%", index, usage * 100.0);
+    char line[64];
+    const int length = std::snprintf(line, sizeof line, "CPU #%d - %5.2f%%", index, usage * 100.0);
+    return QString::fromLatin1(line, std::clamp(length, 0, static_cast<int>(sizeof line) - 1));
 }
 
 std::optional<int> loadFromProcessorLine(const QString& line) {

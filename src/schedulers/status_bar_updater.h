@@ -51,6 +51,7 @@ class StatusBarUpdater {
 
   private:
     void writeDateAndTime();
+    QString timeText(QTime time) const;
     void writeLoad();
     void measureLoad();
 
@@ -60,6 +61,9 @@ class StatusBarUpdater {
     Clock now_;
     QLocale locale_;
     QString timeFormat_;
+    bool digitalClock_;  // the format is "HH:mm:ss" and the locale writes Latin digits
+    QDate date_;         // the date dateText_ shows
+    QString dateText_;
     QString processorLine_;
     std::optional<int> load_;
     bool behind_ = false;  // a tick wrote nothing since the panels were last written

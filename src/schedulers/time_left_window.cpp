@@ -4,10 +4,10 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QLabel>
 #include <QStyle>
 
 #include "widgets/accessible_role.h"
+#include "widgets/live_label.h"
 
 namespace halvane {
 
@@ -39,12 +39,12 @@ TimeLeftWindow::TimeLeftWindow(int top, int left, QWidget* parent)
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(35);
     setFont(f);
-    timeLabel = new QLabel(this);
+    timeLabel = new LiveLabel({}, this);
     timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    timeLabel->setTextFormat(Qt::PlainText);
     timeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     timeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     timeLabel->move(kMargin, kMargin);
+    measureTitle();
     fitText();
     // Where the main window's loading left it (0, 0 on the first start), on top of the others.
     move(left, top);
@@ -62,11 +62,12 @@ void TimeLeftWindow::drawText(const QString& text) {
     while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) {
         --end;
     }
-    const qsizetype before = text_.size();
     text_ = text.left(end);
+    // Every tick draws blanks (nothing) first, then the time: only the digits' rectangle is
+    // repainted, once, and the window is sized again only for more hours than two digits hold.
     timeLabel->setText(text_);
-    if (text_.size() != before) {
-        fitText();  // more hours than two digits hold
+    if (std::max<qsizetype>(text_.size(), 8) != fittedLength_) {
+        fitText();
     }
 }
 
@@ -77,21 +78,29 @@ void TimeLeftWindow::closeWindow() {
 void TimeLeftWindow::fitText() {
     const QFontMetrics metrics(font());
     const QString widest = text_.size() > 8 ? text_ : QStringLiteral("00:00:00");
+    fittedLength_ = static_cast<int>(widest.size());
+    timeLabel->setSizingTexts({widest});
     const QSize digits(metrics.horizontalAdvance(widest), metrics.height());
     timeLabel->resize(digits);
-    // Wide enough for the caption beside the window manager's icon and buttons in the title bar
-    // (three buttons where the desktop keeps them; one elsewhere).
-    const QFontMetrics caption(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-    const int titleWidth = caption.horizontalAdvance(windowTitle()) +
-                           4 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     setFixedSize(
-        QSize(std::max(digits.width() + 2 * kMargin, titleWidth), digits.height() + 2 * kMargin)
+        QSize(std::max(digits.width() + 2 * kMargin, titleWidth_), digits.height() + 2 * kMargin)
             .expandedTo(kDesignedSize));
+}
+
+void TimeLeftWindow::measureTitle() {
+    // Wide enough for the caption beside the window manager's icon and buttons in the title bar
+    // (three buttons where the desktop keeps them; one elsewhere). Asking for the title font
+    // goes through fontconfig: done when the look changes, not with every text.
+    const QFontMetrics caption(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    titleWidth_ = caption.horizontalAdvance(windowTitle()) +
+                  4 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
 }
 
 void TimeLeftWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange && timeLabel != nullptr) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::FontChange || type == QEvent::StyleChange) && timeLabel != nullptr) {
+        measureTitle();
         fitText();
     }
 }

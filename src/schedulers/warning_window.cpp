@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -15,6 +12,9 @@
 #include <QWindow>
 
 #include "widgets/accessible_role.h"
+#include "widgets/cached_group_box.h"
+#include "widgets/live_label.h"
+#include "widgets/seconds_bar.h"
 
 namespace halvane {
 
@@ -54,15 +54,14 @@ WarningWindow::WarningWindow(QWidget* parent)
     // It comes up over whatever the user is doing: keys typed into another program stay there.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    auto* group = new QGroupBox(QStringLiteral("Warning!"), this);
+    auto* group = new CachedGroupBox(QStringLiteral("Warning!"), this);
     group->setObjectName(QStringLiteral("warningGroup"));
-    secondsLabel = new QLabel(group);
+    secondsLabel = new LiveLabel({}, group);
     secondsLabel->setObjectName(QStringLiteral("secondsLabel"));
     secondsLabel->setAlignment(Qt::AlignCenter);
-    secondsBar = new QProgressBar(group);
+    secondsBar = new SecondsBar(group);
     secondsBar->setObjectName(QStringLiteral("secondsBar"));
     secondsBar->setRange(0, 31);
-    secondsBar->setTextVisible(false);
     secondsBar->setFixedHeight(17);
     showSecondsLeft(30);
     secondsBar->setValue(31);
@@ -132,11 +131,16 @@ void WarningWindow::closeModal() {
     }
 }
 
+QString WarningWindow::sentence(int seconds) {
+    return seconds == 1 ? tr("Action will be executed in 1 second")
+                        : tr("Action will be executed in %1 seconds").arg(seconds);
+}
+
 void WarningWindow::showSecondsLeft(int seconds) {
+    // A second's change: the sentence and a strip of the bar are repainted with the next
+    // paint of the window (update(), not repaint()); nothing asks the layout to run again.
     seconds_ = std::max(seconds, 0);
-    secondsLabel->setText(seconds_ == 1
-                              ? tr("Action will be executed in 1 second")
-                              : tr("Action will be executed in %1 seconds").arg(seconds_));
+    secondsLabel->setText(sentence(seconds_));
     secondsBar->setValue(std::clamp(seconds_, secondsBar->minimum(), secondsBar->maximum()));
 }
 
@@ -191,15 +195,13 @@ void WarningWindow::changeEvent(QEvent* event) {
 void WarningWindow::fitToFont() {
     // Sized for the longest sentence it shows, so that the window keeps its size while the
     // seconds go down.
-    const QString text = secondsLabel->text();
-    const int bar = secondsBar->value();
-    const int shown = seconds_;
-    showSecondsLeft(30);
+    QStringList sentences;
+    for (int seconds = 0; seconds <= secondsBar->maximum(); ++seconds) {
+        sentences << sentence(seconds);
+    }
+    secondsLabel->setSizingTexts(sentences);
     layout()->activate();
     setFixedSize(layout()->totalMinimumSize().expandedTo(kDesignedSize));
-    seconds_ = shown;
-    secondsLabel->setText(text);
-    secondsBar->setValue(bar);
 }
 
 void WarningWindow::placeAtScreenCentre() {

@@ -6,12 +6,13 @@
 
 #include "schedulers/warning_operations.h"
 
-class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTimer;
 
 namespace halvane {
+
+class LiveLabel;
+class SecondsBar;
 
 // The modal window shown 30 seconds before a countdown or a date timer fires. While it is open
 // the trigger's ticks go on in its nested loop, tell it the time left, and the one that fires
@@ -41,10 +42,12 @@ class WarningWindow : public QDialog, public WarningOperations {
     void onKeyDelayOver();       // a second on screen: the buttons answer keys
 
     int secondsShown() const { return seconds_; }
+    // "Action will be executed in 29 seconds"
+    static QString sentence(int seconds);
     bool keysAnswered() const { return keysAnswered_; }
 
-    QLabel* secondsLabel = nullptr;
-    QProgressBar* secondsBar = nullptr;
+    LiveLabel* secondsLabel = nullptr;
+    SecondsBar* secondsBar = nullptr;
     QPushButton* runNowButton = nullptr;      // "Run now"
     QPushButton* stopActionButton = nullptr;  // "Stop action"
     QTimer* keyDelayTimer = nullptr;          // one second from showing, once

@@ -203,7 +203,8 @@ def test_the_tray_tooltip_names_what_is_planned(halvane, desk):
     assert command_line(desk, "--in", "2h", "--action", "hibernate").returncode == 0
     moment = int(desktop.wait_until(lambda: recorded(desk), 10, "the record").split()[-1]) / 1000
     tip = tray_tooltip(halvane, desk)
-    assert re.fullmatch(rf"Hibernate at {CLOCK}", tip), tip
+    # Two hours ahead may be tomorrow: the moment then comes with its date.
+    assert re.fullmatch(rf"Hibernate at (?:\d\d? \w+ \d{{4}} )?{CLOCK}", tip), tip
     assert time.strftime("%H:%M", time.localtime(moment)) in tip, (tip, moment)
     assert command_line(desk, "--when-idle", "5", "--below", "30", "--action",
                         "suspend").returncode == 0

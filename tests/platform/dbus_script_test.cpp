@@ -381,7 +381,8 @@ TEST_F(DBusScriptFixture, TheClientsAnswers) {
     start.action = QStringLiteral("poweroff");
 
     // The name is owned but the interface not yet exported: the client asks again until it is.
-    QTimer::singleShot(300, [this] { endpoint.publish(handler); });
+    QObject thisTest;  // its timers end with the test, never firing into a later one
+    QTimer::singleShot(300, &thisTest, [this] { endpoint.publish(handler); });
     EXPECT_EQ(send(start, folder.path()).outcome, Outcome::Done);
     EXPECT_EQ(handler.requests, QStringList{"0 90 0 0 0 poweroff"});
 
@@ -413,7 +414,8 @@ TEST_F(DBusScriptFixture, ARequestWaitsForAnInstanceThatHoldsTheLockButNotYetThe
     ASSERT_TRUE(owner.interface()->unregisterService(kService).value());
     SocketInstanceChannel starting(folder.path());
     ASSERT_EQ(starting.claim(), InstanceChannel::Claim::Owned);
-    QTimer::singleShot(400, [this] {
+    QObject thisTest;  // its timers end with the test, never firing into a later one
+    QTimer::singleShot(400, &thisTest, [this] {
         owner.interface()->registerService(kService);
         endpoint.publish(handler);
     });

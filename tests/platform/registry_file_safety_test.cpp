@@ -155,8 +155,9 @@ TEST_F(RegistryFileTest, WhatIsNoRegularFileIsLeftAloneAndNeverWaitedFor) {
     }
 }
 
-// 100 000 values in one key: reading is linear in the file's length. (The bound is generous for
-// a loaded machine; the benchmark measures the figure.)
+// 100 000 values in one key: reading is linear in the file's length. The bound only tells linear
+// from quadratic (a second or so under the sanitizers, minutes when each value is looked for
+// among all before it); the benchmark measures the figure.
 TEST_F(RegistryFileTest, AFileWithAHundredThousandValuesInOneKeyLoadsQuickly) {
     QByteArray text = kHead + "[HKEY_LOCAL_MACHINE\\Software\\Big]\n";
     for (int i = 0; i < 100000; ++i) {
@@ -172,7 +173,7 @@ TEST_F(RegistryFileTest, AFileWithAHundredThousandValuesInOneKeyLoadsQuickly) {
                               QStringLiteral("value%1").arg(i * 97)));
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    EXPECT_LT(elapsed, std::chrono::seconds(10));
 }
 
 // Names compare without regard to case however many values a key holds (a large key is

@@ -257,8 +257,10 @@ void PrintTo(const StartCase& row, std::ostream* os) {
 class SettingsStartOnDamagedFile : public ::testing::TestWithParam<StartCase> {};
 
 // The start's loading and the Apply after it: quick (a sanity bound, generous for a loaded
-// machine; bench/settings_load_bench measures the figures), the good values kept, the file set
-// aside at most once, the user told once, and the next save leaves a clean file.
+// machine under the sanitizers, where the largest file takes about a second; a reader that
+// copies a key's path per level takes far longer on the deep row; bench/settings_load_bench
+// measures the figures), the good values kept, the file set aside at most once, the user told once,
+// and the next save leaves a clean file.
 TEST_P(SettingsStartOnDamagedFile, StartsQuicklyKeepsWhatCanBeReadAndTellsOnce) {
     const StartCase& row = GetParam();
     QTemporaryDir dir;
@@ -276,7 +278,7 @@ TEST_P(SettingsStartOnDamagedFile, StartsQuicklyKeepsWhatCanBeReadAndTellsOnce) 
             store.loadAtStart(values);
             store.loadAfterDriveLists(values, 0);
         });
-        EXPECT_LT(started.elapsed(), 2000) << "ms to load";
+        EXPECT_LT(started.elapsed(), 5000) << "ms to load";
         QCoreApplication::processEvents();
         captureStderr([&] {
             store.save(values, settings::SaveMoment::Apply);

@@ -19,6 +19,7 @@
 #include "support/recording_settings.h"
 #include "widgets/font_scale.h"
 #include "widgets/latch_button.h"
+#include "widgets/live_label.h"
 #include "widgets/readable_colours.h"
 
 namespace halvane {
@@ -193,6 +194,9 @@ void expectNoTextCut(QWidget& window) {
             } else {
                 needed = label->sizeHint().width();
             }
+        } else if (auto* live = qobject_cast<LiveLabel*>(widget);
+                   live != nullptr && !live->text().isEmpty()) {
+            needed = live->sizeHint().width();  // its widest text, when it was given its texts
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
                    button != nullptr && !button->text().isEmpty()) {
             // A push button's least width is the style's choice; its text and icon must fit.

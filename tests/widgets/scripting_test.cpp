@@ -191,11 +191,12 @@ TEST_F(ScriptingFixture, AStartThatEndsTheWarnedTriggerClosesTheWarning) {
     ASSERT_TRUE(ui.optionsTab->warningBox->isChecked());  // "Show warning window before action."
     ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 31)).done());
     bool timedOut = false;
-    QTimer::singleShot(50, [this] {
+    QObject thisTest;  // its timers end with the test, never firing into a later one
+    QTimer::singleShot(50, &thisTest, [this] {
         ASSERT_TRUE(program.warningWindow().isVisible());
         ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "reboot", 600)).done());
     });
-    QTimer::singleShot(5000, [this, &timedOut] {
+    QTimer::singleShot(5000, &thisTest, [this, &timedOut] {
         timedOut = true;
         program.warningWindow().closeModal();
     });
@@ -412,11 +413,12 @@ TEST_F(ScriptingFixture, StartAtArmsTheMomentItselfAndClosesAnOpenWarning) {
     ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 31)).done());
     bool timedOut = false;
     const qint64 target = wall.ms / 1000 + 3600;
-    QTimer::singleShot(50, [&] {
+    QObject thisTest;  // its timers end with the test, never firing into a later one
+    QTimer::singleShot(50, &thisTest, [&] {
         ASSERT_TRUE(program.warningWindow().isVisible());
         ASSERT_TRUE(scripting.handle(request(Method::StartAt, "reboot", target)).done());
     });
-    QTimer::singleShot(5000, [this, &timedOut] {
+    QTimer::singleShot(5000, &thisTest, [this, &timedOut] {
         timedOut = true;
         program.warningWindow().closeModal();
     });

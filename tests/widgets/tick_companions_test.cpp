@@ -69,7 +69,7 @@ TEST(TickCompanions, TheCountdownsTickUpdatesTheStatusBarInTheSameWakeUp) {
     MainWindow window{engine, nullptr, nullptr};
     window.show();
     const MainWindowControls& ui = window.controls();
-    QLabel* timePanel = ui.statusBar->panels[StatusBarUpdater::kTimePanel];
+    LiveLabel* timePanel = ui.statusBar->panels[StatusBarUpdater::kTimePanel];
     timePanel->clear();
     ASSERT_TRUE(ui.statusTimer->isActive());
 

@@ -8,6 +8,7 @@
 #include "app/time_left_follower.h"
 #include "schedulers/time_left_window.h"
 #include "support/engine_fixture.h"
+#include "widgets/live_label.h"
 
 namespace halvane {
 namespace {

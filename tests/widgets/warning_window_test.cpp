@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +14,9 @@
 
 #include "schedulers/warning_window.h"
 #include "support/engine_fixture.h"
+#include "support/thread_activity.h"
+#include "widgets/live_label.h"
+#include "widgets/seconds_bar.h"
 
 namespace halvane {
 namespace {
@@ -370,6 +372,34 @@ TEST_F(NestedWarningFixture, StopActionEndsTheCountdownWithoutAction) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(seen.panel6.isEmpty());
     EXPECT_EQ(seen.stops, QList<bool>{true});  // the time-left window follows the Stop
+}
+
+// Thirty seconds of the warning cost one repaint a second of what changed, drawn on the main
+// thread: the raster engine hands large fills (a style's striped progress bar, a tall clipped
+// background) to a pool of threads, and every second would wake them.
+TEST_F(NestedWarningFixture, NoThreadButTheMainOneIsWokenWhileItIsOpen) {
+    const auto before = testing::ThreadActivity::now();
+    if (!before) {
+        GTEST_SKIP() << "the system does not tell how often each thread ran";
+    }
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } barPaints, sentencePaints;
+    window.secondsBar->installEventFilter(&barPaints);
+    window.secondsLabel->installEventFilter(&sentencePaints);
+
+    runCountdown(31);
+    const auto after = testing::ThreadActivity::now();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
+    // The window was on screen and repainted what changed each second.
+    EXPECT_GE(barPaints.paints, 30);
+    EXPECT_GE(sentencePaints.paints, 30);
+    EXPECT_EQ(after->othersWokenSince(*before).join(QStringLiteral(", ")).toStdString(), "");
 }
 
 }  // namespace
