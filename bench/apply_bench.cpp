@@ -36,20 +36,10 @@ using namespace halvane;
 // Nothing here runs an action; the executor only needs something to hold.
 class NoPower final : public platform::PowerOperations {
   public:
-    std::optional<std::uint32_t> versionPlatformId() override { return std::nullopt; }
-    platform::TokenHandle openProcessToken(std::uint32_t) override { return {}; }
-    std::optional<platform::Luid> lookupPrivilegeValue(const QString&) override {
-        return std::nullopt;
+    platform::PowerVerdict verdict(platform::PowerRequest) override {
+        return {platform::PowerRefusal::NotSupported, {}};
     }
-    bool adjustTokenPrivileges(platform::TokenHandle, const platform::Luid&, std::uint32_t,
-                               platform::PreviousState) override {
-        return false;
-    }
-    std::uint32_t lastError() override { return 1; }
-    void closeToken(platform::TokenHandle) override {}
-    void exitWindowsEx(std::uint32_t, std::uint32_t) override {}
-    void setSystemPowerState(bool, bool) override {}
-    void sendMonitorPower(int) override {}
+    void perform(platform::PowerRequest, bool) override {}
 };
 
 class NoMessages final : public platform::MessageBoxOperations {
@@ -99,6 +89,7 @@ struct Program {
     NoPower power;
     NoMessages messages;
     ActionExecutor executor{power, messages};
+    TriggerEngine engine{executor};
     platform::RegistryFile registry;
     platform::DesktopAutorun autorun;
     settings::SettingsStore store;
@@ -108,7 +99,7 @@ struct Program {
         : registry(configFolder + QStringLiteral("/halvane/registry.reg")),
           autorun(configFolder + QStringLiteral("/autostart")),
           store(registry, autorun, QCoreApplication::applicationFilePath()),
-          window(executor, &store, nullptr) {
+          window(engine, &store, nullptr) {
         window.controls().applyAfterStartTimer->stop();  // Applies come from here only
         window.controls().statusTimer->stop();
     }

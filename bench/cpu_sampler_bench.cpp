@@ -13,7 +13,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/linux/proc_stat_performance.h"
+#include "platform/linux/proc_stat_times.h"
 #include "schedulers/cpu_usage_sampler.h"
 #include "schedulers/status_bar_updater.h"
 
@@ -94,12 +94,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
 
-    halvane::platform::ProcStatPerformanceData data;
-    halvane::CpuUsageSampler sampler(data, halvane::CpuUsageSampler::kNtPlatformId);
-    std::printf("cpus: %d\n", data.cpuSlots());
-    std::printf("block_bytes: %u bytes\n", data.blockSize());
+    halvane::platform::ProcStatTimes times;
+    halvane::CpuUsageSampler sampler(times);
+    std::printf("cpus: %d\n", times.cpuSlots());
 
-    measure("sample_us", "allocations_per_collection", rounds, [&] { sampler.CollectCpuData(); });
+    measure("sample_us", "allocations_per_collection", rounds, [&] { sampler.collect(); });
 
     halvane::StatusBarUpdater updater(&sampler, [](int, const QString&) {});
     measure("status_update_us", "allocations_per_status_update", rounds, [&] { updater.tick(); });

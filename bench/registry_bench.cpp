@@ -35,8 +35,8 @@ struct Setting {
 
 std::vector<Setting> settingsLayout() {
     std::vector<Setting> layout;
-    const QString options = halvane::settings::OptionsKey;
-    const QString product = halvane::settings::ProductKey;
+    const QString options = halvane::settings::kOptionsKey;
+    const QString product = halvane::settings::kProductKey;
     for (int i = 1; i <= 7; ++i) {
         layout.push_back({options, QStringLiteral("Hk%1").arg(i)});
         layout.push_back({options, QStringLiteral("CB%1").arg(i)});

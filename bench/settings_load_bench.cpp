@@ -74,7 +74,7 @@ double medianLoadMs(const QString& path, int rounds, Before before) {
         const auto start = std::chrono::steady_clock::now();
         RegistryFile registry(path);
         const auto hours = halvane::settings::readStringValue(registry, RegistryRoot::LocalMachine,
-                                                              halvane::settings::OptionsKey,
+                                                              halvane::settings::kOptionsKey,
                                                               QStringLiteral("Hours"));
         const auto end = std::chrono::steady_clock::now();
         if (hours != QStringLiteral("01:02:03")) {

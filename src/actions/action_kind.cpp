@@ -2,39 +2,43 @@
 
 namespace halvane {
 
-QString radioCaption(ActionKind kind) {
-    switch (kind) {
-        case ActionKind::PowerOff:
-            return QStringLiteral("Power off");
-        case ActionKind::Reboot:
-            return QStringLiteral("Restart");
-        case ActionKind::LogOff:
-            return QStringLiteral("Log off");
-        case ActionKind::Suspend:
-            return QStringLiteral("Suspend");
-        case ActionKind::Hibernate:
-            return QStringLiteral("Hibernate");
-        case ActionKind::MonitorOff:
-            return QStringLiteral("Power off monitor");
-        case ActionKind::AlarmClock:
-            return QStringLiteral("Alarm clock");
+namespace {
+
+// The table lists every action once, in the order of the enumeration.
+constexpr bool tableInOrder() {
+    for (std::size_t i = 0; i < kActionTable.size(); ++i) {
+        if (kActionTable[i].kind != kAllActions[i] || actionIndex(kAllActions[i]) != i) {
+            return false;
+        }
     }
-    return {};
+    return true;
+}
+static_assert(tableInOrder());
+
+}  // namespace
+
+std::optional<ActionKind> actionAt(int index) {
+    if (index < 0 || index >= static_cast<int>(kActionTable.size())) {
+        return std::nullopt;
+    }
+    return kActionTable[static_cast<std::size_t>(index)].kind;
+}
+
+ActionKind actionOfRequest(platform::PowerRequest request) {
+    for (const ActionInfo& row : kActionTable) {
+        if (row.request == request) {
+            return row.kind;
+        }
+    }
+    return ActionKind::PowerOff;  // every request is some action's: never reached
+}
+
+QString radioCaption(ActionKind kind) {
+    return QLatin1String(actionInfo(kind).caption);
 }
 
 QString statusName(ActionKind kind) {
-    // Only Reboot differs from its button, which reads "Restart".
-    if (kind == ActionKind::Reboot) {
-        return QStringLiteral("Reboot");
-    }
-    return radioCaption(kind);
-}
-
-std::optional<ActionKind> actionAt(int index) {
-    if (index < 0 || index >= static_cast<int>(kAllActions.size())) {
-        return std::nullopt;
-    }
-    return kAllActions[static_cast<std::size_t>(index)];
+    return QLatin1String(actionInfo(kind).statusName);
 }
 
 }  // namespace halvane

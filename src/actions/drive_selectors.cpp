@@ -2,7 +2,7 @@
 
 namespace halvane {
 
-DriveSelection ValidateDriveSelectors(int driveCount, int open, int close) {
+DriveSelection validateDriveSelectors(int driveCount, int open, int close) {
     const auto select = [driveCount](int index) {
         return index >= 0 && index < driveCount ? index : -1;
     };

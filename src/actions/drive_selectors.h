@@ -17,6 +17,6 @@ struct DriveSelection {
 // and the second for the close row, an index outside the list selects nothing, and both rows
 // on one drive move the close row to the next. The open row is shown when there is at least
 // one drive, the close row when there are two.
-DriveSelection ValidateDriveSelectors(int driveCount, int open, int close);
+DriveSelection validateDriveSelectors(int driveCount, int open, int close);
 
 }  // namespace halvane

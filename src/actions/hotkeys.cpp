@@ -5,32 +5,55 @@ namespace halvane {
 namespace {
 
 constexpr std::array<int, kHotkeyRows> kRowIds = {1, 2, 3, 4, 5, 8, 7};
-constexpr int kOpenDoorRow = 5;
 
-constexpr std::array<ActionKind, 5> kRowActions = {ActionKind::PowerOff, ActionKind::Reboot,
-                                                   ActionKind::LogOff, ActionKind::Suspend,
-                                                   ActionKind::Hibernate};
+// The rows of the actions that have a hotkey caption in kActionTable, in its order; then the CD
+// door's two rows.
+constexpr std::size_t kActionRowCount = [] {
+    std::size_t count = 0;
+    for (const ActionInfo& action : kActionTable) {
+        if (action.hotkeyCaption != nullptr) {
+            ++count;
+        }
+    }
+    return count;
+}();
+constexpr std::array<ActionKind, kActionRowCount> kRowActions = [] {
+    std::array<ActionKind, kActionRowCount> actions{};
+    std::size_t row = 0;
+    for (const ActionInfo& action : kActionTable) {
+        if (action.hotkeyCaption != nullptr) {
+            actions.at(row++) = action.kind;
+        }
+    }
+    return actions;
+}();
+static_assert(kActionRowCount + 2 == kHotkeyRows, "the action rows, then the CD door's two");
+constexpr int kOpenDoorRow = static_cast<int>(kActionRowCount);
 
-// How desktops that list the program's keys name each row, and the action a row's key runs on
-// the command line (--now); the door rows have none there.
-struct RowDescription {
-    const char* caption;
-    const char* actionName;
-};
-constexpr std::array<RowDescription, kHotkeyRows> kRowDescriptions = {{
-    {"Power off", "poweroff"},
-    {"Restart", "reboot"},
-    {"Log off", "logoff"},
-    {"Suspend", "suspend"},
-    {"Hibernate", "hibernate"},
-    {"Open CD-ROM door", ""},
-    {"Close CD-ROM door", ""},
-}};
+// How desktops that list the program's keys name a door row (an action row is named by its
+// action's caption, and the command line's --now runs it by its script name).
+constexpr std::array<const char*, 2> kDoorDescriptions = {"Open CD-ROM door", "Close CD-ROM door"};
 
 }  // namespace
 
 int hotkeyIdOfRow(int row) {
     return kRowIds.at(static_cast<std::size_t>(row));
+}
+
+std::optional<ActionKind> hotkeyRowAction(int row) {
+    if (row < 0 || row >= static_cast<int>(kRowActions.size())) {
+        return std::nullopt;
+    }
+    return kRowActions[static_cast<std::size_t>(row)];
+}
+
+const char* hotkeyRowCaption(int row) {
+    if (const auto action = hotkeyRowAction(row)) {
+        return actionInfo(*action).hotkeyCaption;
+    }
+    static constexpr std::array<const char*, 2> kDoorCaptions = {"Open CDROM", "Close CDROM"};
+    const int door = row - kOpenDoorRow;
+    return door >= 0 && door < 2 ? kDoorCaptions.at(static_cast<std::size_t>(door)) : "";
 }
 
 std::optional<int> hotkeyRowOfId(int id) {
@@ -43,14 +66,20 @@ std::optional<int> hotkeyRowOfId(int id) {
 }
 
 Hotkeys::Hotkeys(platform::HotkeyOperations* keys, platform::CdDriveOperations* drives,
-                 ActionExecutor& executor)
-    : keys_(keys), drives_(drives), executor_(executor) {
+                 ActionPerformer& performer)
+    : keys_(keys), drives_(drives), performer_(performer) {
     if (keys_ != nullptr) {
-        keys_->setHandler([this](int id) { OnHotkey(id); });
+        keys_->setHandler([this](int id) { onHotkey(id); });
         for (int row = 0; row < kHotkeyRows; ++row) {
-            const RowDescription& description = kRowDescriptions[static_cast<std::size_t>(row)];
-            keys_->describeHotkey(hotkeyIdOfRow(row), QLatin1String(description.caption),
-                                  QLatin1String(description.actionName));
+            if (const auto action = hotkeyRowAction(row)) {
+                const ActionInfo& info = actionInfo(*action);
+                keys_->describeHotkey(hotkeyIdOfRow(row), QLatin1String(info.caption),
+                                      QLatin1String(info.scriptName));
+            } else {
+                const auto door = static_cast<std::size_t>(row - kOpenDoorRow);
+                keys_->describeHotkey(hotkeyIdOfRow(row), QLatin1String(kDoorDescriptions.at(door)),
+                                      QString());
+            }
         }
     }
 }
@@ -92,7 +121,7 @@ void Hotkeys::setRowStates(const HotkeyRowStates* rows) {
     rows_ = rows;
 }
 
-void Hotkeys::RegisterAllHotkeys(const HotkeyWords& words) {
+void Hotkeys::registerAllHotkeys(const HotkeyWords& words) {
     // Every id gives back what it held before any takes its new combination, so that rows that
     // trade combinations get them. Screen order is the order of the ids 1, 2, 3, 4, 5, 8, 7.
     for (int row = 0; row < kHotkeyRows; ++row) {
@@ -191,14 +220,13 @@ void Hotkeys::giveBack(int row) {
     held_[static_cast<std::size_t>(row)] = false;
 }
 
-void Hotkeys::OnHotkey(int id) {
+void Hotkeys::onHotkey(int id) {
     const auto row = hotkeyRowOfId(id);
     if (!row || rows_ == nullptr || !rows_->rowChecked(*row)) {
         return;
     }
-    if (*row < static_cast<int>(kRowActions.size())) {
-        // Suspend and hibernate ignore the force flag; the others use its state right now.
-        executor_.ExecuteAction(kRowActions[static_cast<std::size_t>(*row)], rows_->forceClose());
+    if (const auto action = hotkeyRowAction(*row)) {
+        performer_.performNow(*action);
     } else if (drives_ != nullptr) {
         drives_->moveDoor(*row == kOpenDoorRow ? platform::DoorCommand::Open
                                                : platform::DoorCommand::Close);

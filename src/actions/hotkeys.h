@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "actions/action_executor.h"
+#include "actions/action_carrier.h"
 #include "actions/hotkey_word.h"
 #include "platform/cd_drive_operations.h"
 #include "platform/hotkey_operations.h"
@@ -20,14 +20,18 @@ using HotkeyWords = std::array<HotkeyWord, kHotkeyRows>;
 int hotkeyIdOfRow(int row);
 // The row an id belongs to.
 std::optional<int> hotkeyRowOfId(int id);
+// The action a row's key runs (the rows of kActionTable's actions that have a hotkey caption);
+// none for the CD door's rows.
+std::optional<ActionKind> hotkeyRowAction(int row);
+// The caption of a row's check box on the Options page ("Power off HotKey", "Open CDROM").
+const char* hotkeyRowCaption(int row);
 
-// What a press depends on at the moment it arrives: the rows' check boxes and the force flag.
+// What a press depends on at the moment it arrives: the rows' check boxes.
 class HotkeyRowStates {
   public:
     virtual ~HotkeyRowStates() = default;
     // Ticked and shown: a hidden row takes nothing, whatever its stored tick says.
     virtual bool rowChecked(int row) const = 0;
-    virtual bool forceClose() const = 0;
 };
 
 // Why a ticked row holds no combination; it stays until a later take succeeds.
@@ -52,9 +56,10 @@ struct HotkeyNotice {
 // change, and nothing is taken from other programs for a row that is off.
 class Hotkeys {
   public:
-    // `keys` and `drives` may be null: the platform has no hotkeys or no CD drives.
+    // `keys` and `drives` may be null: the platform has no hotkeys or no CD drives. The power
+    // rows' presses go to `performer` (the engine, with the force flag as it is now).
     Hotkeys(platform::HotkeyOperations* keys, platform::CdDriveOperations* drives,
-            ActionExecutor& executor);
+            ActionPerformer& performer);
     ~Hotkeys();
     Hotkeys(const Hotkeys&) = delete;
     Hotkeys& operator=(const Hotkeys&) = delete;
@@ -64,11 +69,11 @@ class Hotkeys {
 
     // Takes the rows' words as the combinations they stand for: every id gives back what it
     // held, then the ticked rows are registered in the order of the ids 1, 2, 3, 4, 5, 8, 7.
-    void RegisterAllHotkeys(const HotkeyWords& words);
+    void registerAllHotkeys(const HotkeyWords& words);
     // A row's check box changed: its combination is taken or given back at once.
     void rowCheckChanged(int row);
     // A press of a registered combination: runs the row's command if its box is ticked now.
-    void OnHotkey(int id);
+    void onHotkey(int id);
 
     bool isHeld(int row) const { return held_.at(static_cast<std::size_t>(row)); }
     const HotkeyNotice& notice(int row) const { return notices_.at(static_cast<std::size_t>(row)); }
@@ -101,7 +106,7 @@ class Hotkeys {
 
     platform::HotkeyOperations* keys_;
     platform::CdDriveOperations* drives_;
-    ActionExecutor& executor_;
+    ActionPerformer& performer_;
     const HotkeyRowStates* rows_ = nullptr;
     HotkeyWords words_{};
     std::array<bool, kHotkeyRows> held_{};

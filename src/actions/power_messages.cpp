@@ -10,23 +10,7 @@ using platform::PowerRefusal;
 
 // The action as the object of "Halvane cannot ...".
 QString actionPhrase(ActionKind kind) {
-    switch (kind) {
-        case ActionKind::PowerOff:
-            return QStringLiteral("power off this computer");
-        case ActionKind::Reboot:
-            return QStringLiteral("restart this computer");
-        case ActionKind::LogOff:
-            return QStringLiteral("log you off");
-        case ActionKind::Suspend:
-            return QStringLiteral("suspend this computer");
-        case ActionKind::Hibernate:
-            return QStringLiteral("hibernate this computer");
-        case ActionKind::MonitorOff:
-            return QStringLiteral("power off the monitor");
-        case ActionKind::AlarmClock:
-            return QStringLiteral("ring the alarm clock");
-    }
-    return {};
+    return QLatin1String(actionInfo(kind).verbPhrase);
 }
 
 QString message(const QString& lead, ActionKind kind, const platform::PowerVerdict& verdict,

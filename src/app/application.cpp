@@ -2,6 +2,7 @@
 
 #include "app/armed_plans.h"
 #include "app/main_window.h"
+#include "app/time_left_follower.h"
 #include "app/time_left_place.h"
 #include "app/tray_host.h"
 #include "dialogs/about_window.h"
@@ -20,22 +21,21 @@ Application::Application(platform::Platform& platform,
                          std::unique_ptr<settings::SettingsStorage> settings)
     : platform_(platform),
       executor_(*platform.power, *platform.messageBox),
+      engine_(executor_, TriggerClocks{platform.wallClock.get(), platform.bootClock.get()}),
       settings_(std::move(settings)),
-      hotkeys_(platform.hotkeys.get(), platform.cdDrives.get(), executor_),
+      hotkeys_(platform.hotkeys.get(), platform.cdDrives.get(), engine_),
       hotkeyBinding_(hotkeys_, platform.cdDrives.get()),
       opener_(std::make_unique<TargetOpener>(platform.shell.get(), programHelpBase(),
                                              platform.messageBox.get())) {
-    if (platform.performance) {
-        cpuSampler_ = std::make_unique<CpuUsageSampler>(*platform.performance,
-                                                        platform.power->versionPlatformId());
+    if (platform.processorTimes) {
+        cpuSampler_ = std::make_unique<CpuUsageSampler>(*platform.processorTimes);
     }
     // The order matters: the time-left window opens where the main window's loading put it,
     // and the tip window comes above the main window.
     trayHost_ = std::make_unique<TrayHost>();
     trayHost_->setWindowStacking(platform_.windowStacking.get());
-    mainWindow_ = std::make_unique<MainWindow>(
-        executor_, settings_.get(), &hotkeyBinding_, cpuSampler_.get(), nullptr,
-        TriggerClocks{platform.wallClock.get(), platform.bootClock.get()});
+    mainWindow_ =
+        std::make_unique<MainWindow>(engine_, settings_.get(), &hotkeyBinding_, cpuSampler_.get());
     if (!TrayHost::trayAvailable()) {
         // Without a notification area nothing could bring a window kept "in the tray" back.
         mainWindow_->show();
@@ -56,39 +56,36 @@ Application::Application(platform::Platform& platform,
     warning_ = std::make_unique<WarningWindow>(mainWindow_.get());
 
     // Before anything of this run is armed: what the previous run left planned is read first.
-    plans_ = std::make_unique<ArmedPlans>(*mainWindow_, *trayHost_, platform_.registry.get(),
+    plans_ = std::make_unique<ArmedPlans>(engine_, *trayHost_, platform_.registry.get(),
                                           *platform_.messageBox);
     timeLeftPlace_ = std::make_unique<TimeLeftPlaceKeeper>(*timeLeft_, *mainWindow_);
+    timeLeftFollower_ = std::make_unique<TimeLeftFollower>(engine_, *timeLeft_);
+    engine_.setWarning(warning_.get());
 
     executor_.setAlarmClockStarter([this] { alarm_->startAlarmClock(); });
-    warning_->setRunNow([this] { mainWindow_->requestRunNow(); });
-    warning_->setStopAction([this] { mainWindow_->stopEveryTrigger(); });
+    warning_->setRunNow([this] { engine_.requestRunNow(); });
+    warning_->setStopAction([this] { engine_.stopAll(); });
 
     TrayPeers tray;
-    tray.executeAction = [this](ActionKind kind, bool force) {
-        executor_.ExecuteAction(kind, force);
-    };
-    tray.forceClose = [this] { return mainWindow_->forceClose(); };
+    tray.performNow = [this](ActionKind kind) { engine_.performNow(kind); };
     tray.openReference = [this] { opener_->openTarget(kReferencePage); };
     tray.showTipOfDay = [this] { tip_->showModal(); };
     tray.checkUpdates = [this, site] { opener_->openTarget(site.home); };
     tray.sendEmail = [this, site] { opener_->openTarget(site.contact); };
     tray.showAbout = [this] { about_->showModal(); };
-    tray.stopTimers = [this] { mainWindow_->stopEveryTrigger(); };
+    tray.stopTimers = [this] { engine_.stopAll(); };
     // Exit applies the settings and keeps the time-left window's place.
     tray.applySettings = [this] {
         mainWindow_->controls().applyButton->click();
         timeLeftPlace_->storeNow();
     };
     tray.confirmExit = [this] { return plans_->confirmExit(); };
-    tray.endTriggers = [this] { mainWindow_->endTriggers(); };
+    tray.endTriggers = [this] { engine_.endAll(); };
     tray.mainWindowVisible = [this] { return mainWindow_->isVisible(); };
     tray.showMainWindow = [this] { bringMainWindowToFront(); };
     trayHost_->setPeers(std::move(tray));
 
     MainWindowPeers peers;
-    peers.timeLeft = timeLeft_.get();
-    peers.warning = warning_.get();
     peers.exitProgram = [this] { trayHost_->onExitClicked(); };
     peers.closeTrayHost = [this] { trayHost_->closeHost(); };
     peers.openTarget = [this](const QString& target) { opener_->openTarget(target); };
@@ -104,8 +101,7 @@ Application::Application(platform::Platform& platform,
     mainWindow_->setPeers(std::move(peers));
 
     // After a wake-up the triggers look at the clocks at once, not at their next tick.
-    if (!platform_.resume ||
-        !platform_.resume->watch([this] { mainWindow_->triggerBoard().checkNow(); })) {
+    if (!platform_.resume || !platform_.resume->watch([this] { engine_.checkNow(); })) {
         qInfo(
             "halvane: wake-ups from sleep are not reported here; a trigger whose moment passed "
             "meanwhile acts at its next tick");
@@ -115,7 +111,11 @@ Application::Application(platform::Platform& platform,
     }
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    // The engine outlives the windows: nothing of it reaches them any more.
+    engine_.endAll();
+    engine_.setWarning(nullptr);
+}
 
 void Application::bringMainWindowToFront() {
     // Minimised where there is no tray (see MainWindow::putAway): shown at its size again.

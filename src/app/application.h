@@ -5,6 +5,7 @@
 #include "actions/action_executor.h"
 #include "actions/hotkeys.h"
 #include "app/hotkey_binding.h"
+#include "engine/trigger_engine.h"
 #include "platform/platform.h"
 #include "settings/settings_storage.h"
 
@@ -17,6 +18,7 @@ class CpuUsageSampler;
 class MainWindow;
 class TimeLeftWindow;
 class TargetOpener;
+class TimeLeftFollower;
 class TimeLeftPlaceKeeper;
 class TipWindow;
 class TrayHost;
@@ -25,7 +27,6 @@ class WarningWindow;
 // The program's windows, created once in a fixed order and kept until the program ends.
 class Application {
   public:
-    // Raises CpuSamplerError when the CPU usage sampler cannot start.
     Application(platform::Platform& platform, std::unique_ptr<settings::SettingsStorage> settings);
     ~Application();
 
@@ -38,9 +39,11 @@ class Application {
     TipWindow& tipWindow() { return *tip_; }
     TargetOpener& targetOpener() { return *opener_; }
     ActionExecutor& executor() { return executor_; }
+    TriggerEngine& engine() { return engine_; }
     // Null when the platform offers no performance data.
     CpuUsageSampler* cpuSampler() { return cpuSampler_.get(); }
     ArmedPlans& armedPlans() { return *plans_; }
+    TimeLeftFollower& timeLeftFollower() { return *timeLeftFollower_; }
     Hotkeys& hotkeys() { return hotkeys_; }
     HotkeyBinding& hotkeyBinding() { return hotkeyBinding_; }
 
@@ -50,6 +53,7 @@ class Application {
   private:
     platform::Platform& platform_;
     ActionExecutor executor_;
+    TriggerEngine engine_;
     // Made before the windows and destroyed after them.
     std::unique_ptr<CpuUsageSampler> cpuSampler_;
     std::unique_ptr<settings::SettingsStorage> settings_;
@@ -66,6 +70,7 @@ class Application {
     // What watches the windows goes before them.
     std::unique_ptr<ArmedPlans> plans_;
     std::unique_ptr<TimeLeftPlaceKeeper> timeLeftPlace_;
+    std::unique_ptr<TimeLeftFollower> timeLeftFollower_;
 };
 
 }  // namespace halvane

@@ -5,38 +5,15 @@
 
 #include <cstdio>
 
-#include "app/main_window.h"
 #include "app/tray_host.h"
 #include "settings/armed_record.h"
 
 namespace halvane {
 
-std::vector<RunningTrigger> runningTriggers(const MainWindow& window) {
-    const MainWindowControls& ui = window.controls();
-    // The window reads its own state only: the selection and the counts are not changed.
-    auto& self = const_cast<MainWindow&>(window);
-    std::vector<RunningTrigger> triggers;
-    if (ui.countdownTicker->isActive()) {
-        const TriggerCount& count = self.countdown().count();
-        triggers.push_back({TriggerKind::Countdown, window.countdownAction(), count.secondsLeft(),
-                            count.wallDeadlineMs()});
-    }
-    if (ui.dateTimerTicker->isActive()) {
-        const TriggerCount& count = self.dateTimer().count();
-        triggers.push_back(
-            {TriggerKind::Date, window.dateAction(), count.secondsLeft(), count.wallDeadlineMs()});
-    }
-    if (ui.cpuIdleTicker->isActive()) {
-        const CpuIdleTimer& cpu = self.cpuIdleTimer();
-        triggers.push_back(
-            {TriggerKind::CpuIdle, window.cpuAction(), cpu.secondsLeft(), cpu.wallDeadlineMs()});
-    }
-    return triggers;
-}
-
-ArmedPlans::ArmedPlans(MainWindow& window, TrayHost& tray, platform::RegistryOperations* registry,
+ArmedPlans::ArmedPlans(TriggerEngine& engine, TrayHost& tray,
+                       platform::RegistryOperations* registry,
                        platform::MessageBoxOperations& messages)
-    : window_(window), tray_(tray), registry_(registry), messages_(messages) {
+    : engine_(engine), tray_(tray), registry_(registry), messages_(messages) {
     if (registry_ != nullptr) {
         recorded_ = settings::storedArmedRecord(*registry_);
         missed_ = plansFromRecord(recorded_);
@@ -52,27 +29,17 @@ ArmedPlans::ArmedPlans(MainWindow& window, TrayHost& tray, platform::RegistryOpe
 
     // At once, not queued: a firing's record is cleared before the action runs (a power off may
     // end the program right after), and a start's record is stored before anything can kill it.
-    window_.triggerBoard().onChange([this] { refresh(); });
-    connect(&window_, &MainWindow::triggerFired, this, &ArmedPlans::refresh);
-    // Another action chosen on a tab whose trigger counts: the plan changes with it. Queued: the
-    // old button's release and the new one's check come as one change.
-    const MainWindowControls& ui = window_.controls();
-    for (const TriggerTab* tab : std::initializer_list<const TriggerTab*>{
-             ui.countdownTab, ui.dateTimerTab, ui.cpuTimerTab}) {
-        for (QRadioButton* button : tab->actions) {
-            connect(button, &QRadioButton::toggled, this, &ArmedPlans::refresh,
-                    Qt::QueuedConnection);
-        }
-    }
+    connect(&engine_, &TriggerEngine::triggersChanged, this, &ArmedPlans::refresh);
+    connect(&engine_, &TriggerEngine::triggerFired, this, &ArmedPlans::refresh);
     refresh();
 }
 
 QDateTime ArmedPlans::now() const {
-    return QDateTime::fromMSecsSinceEpoch(window_.triggerBoard().wallNowMs());
+    return QDateTime::fromMSecsSinceEpoch(engine_.wallNowMs());
 }
 
 void ArmedPlans::refresh() {
-    plans_ = plansOf(runningTriggers(window_));
+    plans_ = plansOf(engine_.armedTriggers());
     const QString tip = trayToolTip(plans_, now());
     if (tray_.trayIcon()->toolTip() != tip) {
         tray_.trayIcon()->setToolTip(tip);
@@ -110,7 +77,7 @@ bool ArmedPlans::confirmExit() {
                                     "the Exit question's button that changes nothing"));
     if (quit) {
         // Nothing fires while the settings are applied on the way out.
-        window_.endTriggers();
+        engine_.endAll();
         record({});
     }
     return quit;

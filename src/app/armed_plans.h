@@ -5,27 +5,24 @@
 #include <vector>
 
 #include "app/plan_texts.h"
+#include "engine/trigger_engine.h"
 #include "platform/message_box.h"
 #include "platform/registry_operations.h"
 
 namespace halvane {
 
-class MainWindow;
 class TrayHost;
-
-// The triggers of the main window that count now, in tab order.
-std::vector<RunningTrigger> runningTriggers(const MainWindow& window);
 
 // What is planned, kept in view: the tray icon's tooltip names it, a record of it outlives a
 // crash (a start names what an ended run did not carry out), and Exit asks before it drops it.
-// Everything follows the news of the triggers (a start, a stop, a firing, a move) and a change of
-// a tab's action; nothing wakes the program in between.
+// Everything follows the engine's news (a start, a stop, a firing, a move, another action);
+// nothing wakes the program in between.
 class ArmedPlans final : public QObject {
     Q_OBJECT
   public:
     // `registry` may be null: nothing is recorded. Reads the previous run's record at once (before
     // anything of this run is armed), clears it, and tells of it once the event loop runs.
-    ArmedPlans(MainWindow& window, TrayHost& tray, platform::RegistryOperations* registry,
+    ArmedPlans(TriggerEngine& engine, TrayHost& tray, platform::RegistryOperations* registry,
                platform::MessageBoxOperations& messages);
 
     // Exit asks first while something is planned, "Keep running" being the default: false keeps
@@ -42,7 +39,7 @@ class ArmedPlans final : public QObject {
     void refresh();
     void record(const std::vector<Plan>& plans);
 
-    MainWindow& window_;
+    TriggerEngine& engine_;
     TrayHost& tray_;
     platform::RegistryOperations* registry_;
     platform::MessageBoxOperations& messages_;

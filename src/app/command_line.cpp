@@ -7,7 +7,7 @@
 #include <array>
 
 #include "app/script_commands.h"
-#include "schedulers/local_instant.h"
+#include "engine/local_instant.h"
 #include "schedulers/time_left_text.h"
 #include "settings/trigger_limits.h"
 
@@ -124,7 +124,7 @@ ParsedDateTime parseLocalDateTime(const QString& input) {
         return {ParsedDateTime::Problem::NoSuchDate, {}};
     }
     // The date tab's rule: a time the clocks skip is none, one they pass twice is the first.
-    const std::optional<qint64> moment = LocalInstantMs(date, time);
+    const std::optional<qint64> moment = localInstantMs(date, time);
     if (!moment) {
         return {ParsedDateTime::Problem::NotLocal, {}};
     }
@@ -254,7 +254,7 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
                                    .arg(quoted(text)));
             case ParsedDuration::Problem::TooLong:
                 return invalid(QStringLiteral("--in: %1 is too long (at most %2; use --at).")
-                                   .arg(quoted(text), FormatTimeLeft(kMaxCountdownSeconds)));
+                                   .arg(quoted(text), formatTimeLeft(kMaxCountdownSeconds)));
         }
         request.method = ScriptRequest::Method::StartCountdown;
         request.seconds = duration.seconds;

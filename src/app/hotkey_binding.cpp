@@ -152,7 +152,7 @@ void HotkeyBinding::fillDriveLists(MainWindow& window) {
 
 void HotkeyBinding::validateDriveLists(MainWindow& window) {
     MainWindowControls& ui = window.controls();
-    const DriveSelection s = halvane::ValidateDriveSelectors(
+    const DriveSelection s = halvane::validateDriveSelectors(
         ui.optionsTab->openDriveList->count(), ui.optionsTab->openDriveList->currentIndex(),
         ui.optionsTab->closeDriveList->currentIndex());
     ui.optionsTab->openDriveList->setCurrentIndex(s.open);
@@ -169,7 +169,7 @@ void HotkeyBinding::registerAllHotkeys(MainWindow& window) {
             window.controls().optionsTab->hotkeyEdits[static_cast<std::size_t>(row)]->value();
     }
     liveWords_ = words;
-    hotkeys_.RegisterAllHotkeys(words);
+    hotkeys_.registerAllHotkeys(words);
     // The rows whose editors were ahead of the live words are not any more.
     for (int row = 0; row < kHotkeyRows; ++row) {
         noticeChanged(row);
@@ -238,10 +238,6 @@ bool HotkeyBinding::rowChecked(int row) const {
     const QCheckBox* box =
         window_->controls().optionsTab->hotkeyBoxes.at(static_cast<std::size_t>(row));
     return box->isChecked() && !box->isHidden();
-}
-
-bool HotkeyBinding::forceClose() const {
-    return !window_.isNull() && window_->forceClose();
 }
 
 }  // namespace halvane

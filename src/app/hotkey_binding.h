@@ -48,7 +48,6 @@ class HotkeyBinding final : public HotkeySteps, private HotkeyRowStates {
     void editingEnded();
     void noticeChanged(int row);
     bool rowChecked(int row) const override;
-    bool forceClose() const override;
 
     Hotkeys& hotkeys_;
     platform::CdDriveOperations* drives_;

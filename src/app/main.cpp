@@ -16,7 +16,6 @@
 #include "app/toolkit_defaults.h"
 #include "app/tray_host.h"
 #include "platform/platform.h"
-#include "schedulers/cpu_usage_sampler.h"
 #include "settings/settings_store.h"
 
 namespace {
@@ -125,14 +124,7 @@ int main(int argc, char** argv) {
     auto settings = std::make_unique<halvane::settings::SettingsStore>(
         *platform->registry, *platform->autorun, QCoreApplication::applicationFilePath(),
         platform->messageBox.get());
-    std::unique_ptr<halvane::Application> program;
-    try {
-        program = std::make_unique<halvane::Application>(*platform, std::move(settings));
-    } catch (const halvane::CpuSamplerError& error) {
-        // The CPU usage sampler could not start: the program does not either.
-        platform->messageBox->show(QString::fromLatin1(error.what()), QStringLiteral("Halvane"));
-        return 1;
-    }
+    auto program = std::make_unique<halvane::Application>(*platform, std::move(settings));
     instance.setBringToFront([&program] { program->bringMainWindowToFront(); });
 
     // Scripts reach the running program over the session bus where there is one (on Windows

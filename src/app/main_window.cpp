@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_icon.h"
+#include "app/trigger_doors.h"
 #include "settings/settings_table.h"
 #include "widgets/font_scale.h"
 
@@ -29,14 +30,31 @@ QTimer* makeTimer(QObject* owner, const char* name, int interval, bool singleSho
     return timer;
 }
 
+// The load the CPU-idle trigger reads: the status bar's latest measurement. Hidden, the status
+// bar's timer rests: the trigger's tick measures then.
+class StatusBarLoad final : public CpuLoadSource {
+  public:
+    StatusBarLoad(StatusBarUpdater& updater, const QTimer& statusTimer)
+        : updater_(updater), statusTimer_(statusTimer) {}
+    std::optional<int> cpuLoad() override {
+        if (!statusTimer_.isActive()) {
+            updater_.tick();
+        }
+        return updater_.currentCpuLoad();
+    }
+
+  private:
+    StatusBarUpdater& updater_;
+    const QTimer& statusTimer_;
+};
+
 }  // namespace
 
-MainWindow::MainWindow(ActionExecutor& executor, settings::SettingsStorage* storage,
-                       HotkeySteps* hotkeySteps, CpuUsageSampler* cpuSampler, QWidget* parent,
-                       TriggerClocks clocks)
+MainWindow::MainWindow(TriggerEngine& engine, settings::SettingsStorage* storage,
+                       HotkeySteps* hotkeySteps, CpuUsageSampler* cpuSampler, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      executor_(executor),
+      engine_(engine),
       storage_(storage),
       hotkeySteps_(hotkeySteps) {
     setObjectName(QStringLiteral("mainWindow"));
@@ -49,28 +67,8 @@ MainWindow::MainWindow(ActionExecutor& executor, settings::SettingsStorage* stor
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    // The trigger timers lead to an action: precise timers, which Qt never moves to align them
-    // with other wake-ups, so a count of N seconds fires N seconds after Start, never earlier.
-    ui_.countdownTicker = makeTimer(this, "countdownTicker", 1000, false, Qt::PreciseTimer);
-    ui_.dateTimerTicker = makeTimer(this, "dateTimerTicker", 1000, false, Qt::PreciseTimer);
-    ui_.cpuIdleTicker = makeTimer(this, "cpuIdleTicker", 1000, false, Qt::PreciseTimer);
     ui_.statusTimer = makeTimer(this, "statusTimer", 1000, false);
     ui_.applyAfterStartTimer = makeTimer(this, "applyAfterStartTimer", 2000, true);
-    ui_.timeLeftCloseTimer = makeTimer(this, "timeLeftCloseTimer", 1500, true);
-    timers_ = std::make_unique<SchedulerTimers>(SchedulerTimers{
-        *ui_.countdownTicker, *ui_.dateTimerTicker, *ui_.cpuIdleTicker, *ui_.timeLeftCloseTimer});
-    board_ = std::make_unique<TriggerBoard>(clocks);
-    const auto refusalBox = [this](const QString& text) {
-        if (peers_.messageBox != nullptr) {
-            peers_.messageBox->show(text, QStringLiteral("Halvane"),
-                                    platform::MessageKind::Warning);
-        }
-    };
-    countdown_ = std::make_unique<Countdown>(
-        *this, *timers_, *board_, [this] { return countdownAction(); },
-        [this] { saveSettings(settings::SaveMoment::TimerStart); }, refusalBox);
-    dateTimer_ = std::make_unique<DateTimer>(
-        *this, *timers_, *board_, [this] { return dateAction(); }, refusalBox);
 
     buildWindow();
     statusBarUpdater_ =
@@ -78,25 +76,16 @@ MainWindow::MainWindow(ActionExecutor& executor, settings::SettingsStorage* stor
             ui_.statusBar->panels[static_cast<std::size_t>(panel)]->setText(text);
         });
     statusBarUpdater_->setPanelsShown([this] { return isVisible(); });
-    cpuIdleTimer_ = std::make_unique<CpuIdleTimer>(
-        *this, *timers_, *board_, [this] { return cpuAction(); },
-        [this] { saveSettings(settings::SaveMoment::TimerStart); },
-        CpuIdleTimer::Inputs{[this] { return ui_.cpuTimerTab->idleMinutes->value(); },
-                             [this] { return ui_.cpuTimerTab->loadPercent->value(); },
-                             [this] {
-                                 // Hidden, the status bar's timer rests: the CPU-idle timer
-                                 // measures for itself.
-                                 if (!ui_.statusTimer->isActive()) {
-                                     statusBarUpdater_->tick();
-                                 }
-                                 return statusBarUpdater_->CurrentCpuLoad();
-                             }});
-    board_->onChange([this] { syncStartButtons(); });
+    measuredLoad_ = std::make_unique<StatusBarLoad>(*statusBarUpdater_, *ui_.statusTimer);
+    engine_.cpuIdle().setLoadSource(measuredLoad_.get());
+    doors_ = new TriggerDoors(*this, engine_);
     connectHandlers();
     loadAtStart();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    engine_.cpuIdle().setLoadSource(nullptr);
+}
 
 void MainWindow::setPeers(MainWindowPeers peers) {
     peers_ = std::move(peers);
@@ -184,46 +173,11 @@ void MainWindow::connectHandlers() {
     // First on each trigger tick: the status bar's update goes with it, so the CPU-idle timer's
     // tick reads a load measured just now.
     tickCompanions_.add(*ui_.statusTimer, [this] { onStatusTick(); });
-    for (QTimer* trigger : {ui_.countdownTicker, ui_.dateTimerTicker, ui_.cpuIdleTicker}) {
-        tickCompanions_.ride(*trigger);
+    for (TriggerKind kind : kAllTriggers) {
+        tickCompanions_.ride(engine_.trigger(kind).timer());
     }
-    connect(ui_.countdownTab->start, &QPushButton::clicked, this,
-            &MainWindow::onCountdownStartClicked);
-    for (QPushButton* stop :
-         {ui_.countdownTab->stop, ui_.dateTimerTab->stop, ui_.cpuTimerTab->stop}) {
-        connect(stop, &QPushButton::clicked, this, &MainWindow::onStopClicked);
-    }
-    // The trigger ticks come through the event queue: Qt never runs a timer's timeout again while
-    // its handler is on the stack, and the warning window's modal loop runs inside the tick that
-    // opened it, where the following ticks must go on. A tick queued before a Stop is dropped.
-    connect(
-        ui_.countdownTicker, &QTimer::timeout, this,
-        [this] {
-            if (ui_.countdownTicker->isActive()) {
-                onCountdownTick();
-            }
-        },
-        Qt::QueuedConnection);
-    connect(ui_.dateTimerTab->start, &QPushButton::clicked, this,
-            &MainWindow::onDateTimerStartClicked);
-    connect(
-        ui_.dateTimerTicker, &QTimer::timeout, this,
-        [this] {
-            if (ui_.dateTimerTicker->isActive()) {
-                onDateTimerTick();
-            }
-        },
-        Qt::QueuedConnection);
-    connect(ui_.cpuTimerTab->start, &QPushButton::clicked, this,
-            &MainWindow::onCpuTimerStartClicked);
-    connect(ui_.cpuIdleTicker, &QTimer::timeout, this, &MainWindow::onCpuIdleTick);
     connect(ui_.statusTimer, &QTimer::timeout, this, &MainWindow::onStatusTick);
     connect(ui_.applyAfterStartTimer, &QTimer::timeout, this, &MainWindow::onApplyAfterStart);
-    connect(ui_.timeLeftCloseTimer, &QTimer::timeout, this, &MainWindow::onTimeLeftCloseTimeout);
-    for (int i = 0; i < 6; ++i) {
-        connect(ui_.sideBar->quickStartLinks[static_cast<std::size_t>(i)], &QPushButton::clicked,
-                this, [this, i] { onQuickStartLinkClicked(i); });
-    }
     connect(ui_.applyButton, &QPushButton::clicked, this, &MainWindow::onApplyClicked);
     connect(ui_.cancelButton, &QPushButton::clicked, this, &MainWindow::onCancelClicked);
 
@@ -288,13 +242,6 @@ void MainWindow::onApplyAfterStart() {
         ui_.applyButton->click();
     } catch (...) {
         // a failed apply after start leaves the stored values as they were
-    }
-}
-
-void MainWindow::onTimeLeftCloseTimeout() {
-    ui_.timeLeftCloseTimer->stop();
-    if (peers_.timeLeft != nullptr) {
-        peers_.timeLeft->closeWindow();
     }
 }
 
@@ -386,6 +333,11 @@ void MainWindow::showEvent(QShowEvent* event) {
         ui_.statusTimer->start();
     }
     QMainWindow::showEvent(event);
+}
+
+void MainWindow::onStatusTick() {
+    statusBarUpdater_->tick();
+    ui_.cpuTimerTab->loadUnreadableNote->setVisible(statusBarUpdater_->loadUnreadable());
 }
 
 void MainWindow::hideEvent(QHideEvent* event) {

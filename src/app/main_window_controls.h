@@ -38,13 +38,9 @@ struct MainWindowControls {
     QAction* menuUpdates = nullptr;
     QAction* menuAbout = nullptr;
 
-    // The triggers' once-a-second timers
-    QTimer* countdownTicker = nullptr;
-    QTimer* dateTimerTicker = nullptr;
-    QTimer* cpuIdleTicker = nullptr;
+    // Timers (the triggers' are the engine's)
     QTimer* statusTimer = nullptr;           // status bar: date, time, CPU load
     QTimer* applyAfterStartTimer = nullptr;  // one Apply shortly after start
-    QTimer* timeLeftCloseTimer = nullptr;    // closes the time-left window after a Stop
 };
 
 }  // namespace halvane

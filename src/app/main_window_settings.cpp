@@ -145,10 +145,13 @@ void MainWindow::showSettings(const settings::Settings& values) {
 }
 
 void MainWindow::saveSettings(settings::SaveMoment moment) {
+    saveSettings(moment, currentSettings());
+}
+
+void MainWindow::saveSettings(settings::SaveMoment moment, settings::Settings s) {
     if (storage_ == nullptr) {
         return;
     }
-    settings::Settings s = currentSettings();
     const bool withPlace = moment == settings::SaveMoment::WindowState ||
                            moment == settings::SaveMoment::TimeLeftPlace;
     if (withPlace && peers_.timeLeftPosition) {

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
+#include "actions/hotkeys.h"
 #include "app/trigger_tab.h"
 #include "widgets/readable_colours.h"
 
@@ -34,16 +35,14 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
     auto* hotkeys = new QGroupBox(QStringLiteral("HotKeys"));
     auto* hkLayout = new QGridLayout(hotkeys);
     hkLayout->setVerticalSpacing(2);
-    static const char* const captions[settings::kHotkeyRows] = {
-        "Power off HotKey", "Rebot HotKey", "Log off HotKey", "Suspend HotKey",
-        "Hibernate HotKey", "Open CDROM",   "Close CDROM"};
     for (int i = 0; i < settings::kHotkeyRows; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        hotkeyBoxes[k] = new QCheckBox(QString::fromLatin1(captions[i]));
+        const QString caption = QString::fromLatin1(hotkeyRowCaption(i));
+        hotkeyBoxes[k] = new QCheckBox(caption);
         hotkeyBoxes[k]->setObjectName(QStringLiteral("hotkeyBox%1").arg(i + 1));
         hotkeyEdits[k] = new HotkeyEdit(0);
         hotkeyEdits[k]->setObjectName(QStringLiteral("hotkeyEdit%1").arg(i + 1));
-        hotkeyEdits[k]->setAccessibleName(QString::fromLatin1(captions[i]));
+        hotkeyEdits[k]->setAccessibleName(caption);
         hotkeyEdits[k]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         hotkeyNotices[k] = new QLabel;
         hotkeyNotices[k]->setObjectName(QStringLiteral("hotkeyNotice%1").arg(i + 1));

@@ -14,47 +14,14 @@ QString translated(const char* text, const char* comment = nullptr) {
 
 // The action as the subject of a sentence, in lower case: "a power off is planned ...".
 QString actionWithA(ActionKind action) {
-    switch (action) {
-        case ActionKind::PowerOff:
-            return translated("a power off", "an action in a sentence: a power off is planned");
-        case ActionKind::Reboot:
-            return translated("a reboot", "an action in a sentence: a reboot is planned");
-        case ActionKind::LogOff:
-            return translated("a log off", "an action in a sentence: a log off is planned");
-        case ActionKind::Suspend:
-            return translated("a suspend", "an action in a sentence: a suspend is planned");
-        case ActionKind::Hibernate:
-            return translated("a hibernation", "an action in a sentence: a hibernation is planned");
-        case ActionKind::MonitorOff:
-            return translated("the monitor power off",
-                              "an action in a sentence: the monitor power off is planned");
-        case ActionKind::AlarmClock:
-            return translated("an alarm", "an action in a sentence: an alarm is planned");
-    }
-    return {};
+    const TranslatableText& words = actionInfo(action).withA;
+    return translated(words.text, words.comment);
 }
 
 // The action named as one already spoken of: "the power off planned for ... did not happen".
 QString actionWithThe(ActionKind action) {
-    switch (action) {
-        case ActionKind::PowerOff:
-            return translated("the power off", "an action in a sentence: the power off planned");
-        case ActionKind::Reboot:
-            return translated("the reboot", "an action in a sentence: the reboot planned");
-        case ActionKind::LogOff:
-            return translated("the log off", "an action in a sentence: the log off planned");
-        case ActionKind::Suspend:
-            return translated("the suspend", "an action in a sentence: the suspend planned");
-        case ActionKind::Hibernate:
-            return translated("the hibernation",
-                              "an action in a sentence: the hibernation planned");
-        case ActionKind::MonitorOff:
-            return translated("the monitor power off",
-                              "an action in a sentence: the monitor power off planned");
-        case ActionKind::AlarmClock:
-            return translated("the alarm", "an action in a sentence: the alarm planned");
-    }
-    return {};
+    const TranslatableText& words = actionInfo(action).withThe;
+    return translated(words.text, words.comment);
 }
 
 // A sentence starts with a capital, whatever word the action's name put first.
@@ -67,9 +34,9 @@ QString sentence(QString text) {
 
 }  // namespace
 
-std::vector<Plan> plansOf(const std::vector<RunningTrigger>& running) {
+std::vector<Plan> plansOf(const std::vector<ArmedTrigger>& running) {
     std::vector<Plan> plans;
-    for (const RunningTrigger& trigger : running) {
+    for (const ArmedTrigger& trigger : running) {
         if (!trigger.action || trigger.kind == TriggerKind::None) {
             continue;  // a trigger without an action does nothing when it fires
         }

@@ -23,7 +23,7 @@ struct Plan {
 };
 
 // The plans among the triggers that count: those with an action selected, in their order.
-std::vector<Plan> plansOf(const std::vector<RunningTrigger>& running);
+std::vector<Plan> plansOf(const std::vector<ArmedTrigger>& running);
 
 // A moment as a person reads it: the locale's short time, with its short date in front when the
 // moment is not on the day of `now`. `now` and the moment are read in local time.

@@ -6,6 +6,7 @@
 #include <array>
 #include <limits>
 
+#include "actions/power_messages.h"
 #include "schedulers/time_left_text.h"
 #include "settings/trigger_limits.h"
 
@@ -16,10 +17,6 @@ using platform::ScriptResult;
 using platform::ScriptStatus;
 
 namespace {
-
-// In the order of ActionKind.
-constexpr std::array<const char*, 7> kActionNames = {
-    "poweroff", "reboot", "logoff", "suspend", "hibernate", "monitor-off", "alarm-clock"};
 
 // The date timer's count is a signed 32-bit number of seconds.
 constexpr qint64 kMaxTargetSeconds = std::numeric_limits<int>::max();
@@ -53,7 +50,7 @@ const QString ScriptCommands::kNotAvailable =
 const QString ScriptCommands::kFailed = QStringLiteral("org.halvane.Halvane1.Error.Failed");
 
 QString scriptActionName(ActionKind kind) {
-    return QLatin1String(kActionNames[static_cast<std::size_t>(kind)]);
+    return QLatin1String(actionInfo(kind).scriptName);
 }
 
 std::optional<ActionKind> scriptAction(const QString& name) {
@@ -73,10 +70,15 @@ QString zeroCountdownMessage() {
 }
 
 QString unknownActionMessage(const QString& name) {
-    return QStringLiteral(
-               "Unknown action %1: the actions are poweroff, reboot, logoff, suspend, "
-               "hibernate, monitor-off and alarm-clock.")
-        .arg(quotedInput(name));
+    QString names;
+    for (const ActionInfo& action : kActionTable) {
+        if (!names.isEmpty()) {
+            names +=
+                &action == &kActionTable.back() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        }
+        names += QLatin1String(action.scriptName);
+    }
+    return QStringLiteral("Unknown action %1: the actions are %2.").arg(quotedInput(name), names);
 }
 
 QString quotedInput(const QString& text) {
@@ -129,7 +131,7 @@ QString statusLine(const ScriptStatus& status) {
         return status.trigger;
     }
     const int seconds = static_cast<int>(std::min<quint32>(status.secondsLeft, kMaxTargetSeconds));
-    return QStringLiteral("%1 %2 %3").arg(status.trigger, status.action, FormatTimeLeft(seconds));
+    return QStringLiteral("%1 %2 %3").arg(status.trigger, status.action, formatTimeLeft(seconds));
 }
 
 TargetCheck checkTarget(qint64 unixSeconds, const QDateTime& now) {
@@ -182,11 +184,8 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                                    .arg(kMaxCountdownSeconds)
                                    .arg(request.seconds));
             }
-            if (auto bad = checkAvailable(kind)) {
-                return *bad;
-            }
-            target_.startCountdown(static_cast<int>(request.seconds), kind);
-            return {};
+            return arm(
+                Arming::countdown(static_cast<int>(request.seconds), kind, Arming::Origin::Script));
         case ScriptRequest::Method::StartAt: {
             if (auto bad = checkAction(request.action, kind)) {
                 return *bad;
@@ -221,11 +220,7 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                                        .arg(when)
                                        .arg(kMaxTargetSeconds));
             }
-            if (auto bad = checkAvailable(kind)) {
-                return *bad;
-            }
-            target_.startAt(request.unixSeconds, kind);
-            return {};
+            return arm(Arming::at(request.unixSeconds * 1000, kind, Arming::Origin::Script));
         }
         case ScriptRequest::Method::StartCpuIdle:
             if (auto bad = checkAction(request.action, kind)) {
@@ -247,12 +242,9 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                                    .arg(kMaxCpuPercent)
                                    .arg(request.percent));
             }
-            if (auto bad = checkAvailable(kind)) {
-                return *bad;
-            }
-            target_.startCpuIdle(static_cast<int>(request.minutes),
-                                 static_cast<int>(request.percent), kind);
-            return {};
+            return arm(Arming::cpuIdle(
+                {static_cast<int>(request.minutes), static_cast<int>(request.percent)}, kind,
+                Arming::Origin::Script));
         case ScriptRequest::Method::Stop:
             target_.stop();
             return {};
@@ -271,6 +263,24 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
     return {};
 }
 
+ScriptResult ScriptCommands::arm(const Arming& arming) {
+    const std::optional<ArmRefusal> refusal = target_.arm(arming);
+    if (!refusal) {
+        return {};
+    }
+    switch (refusal->reason) {
+        case ArmRefusal::Reason::ZeroDuration:
+            return refused(kOutOfRange, zeroCountdownMessage());
+        case ArmRefusal::Reason::MomentPassed:
+        case ArmRefusal::Reason::MomentSkipped:
+            return refused(kPastDate, QStringLiteral("The date and time %1 have already passed.")
+                                          .arg(targetText(arming.momentMs / 1000)));
+        case ArmRefusal::Reason::ActionRefused:
+            break;
+    }
+    return refused(kNotAvailable, refusedMessage(refusal->action, refusal->verdict, false));
+}
+
 std::optional<ScriptResult> ScriptCommands::checkAvailable(ActionKind kind) {
     if (const auto why = target_.refusal(kind)) {
         return refused(kNotAvailable, *why);
@@ -279,11 +289,11 @@ std::optional<ScriptResult> ScriptCommands::checkAvailable(ActionKind kind) {
 }
 
 ScriptStatus ScriptCommands::status() const {
-    const std::vector<RunningTrigger> running = target_.running();
+    const std::vector<ArmedTrigger> running = target_.running();
     // The one due first, as the status bar shows it; ties go to the tab that comes first, as
     // the list is in tab order.
     const auto first = std::min_element(running.begin(), running.end(),
-                                        [](const RunningTrigger& a, const RunningTrigger& b) {
+                                        [](const ArmedTrigger& a, const ArmedTrigger& b) {
                                             if (a.secondsLeft != b.secondsLeft) {
                                                 return a.secondsLeft < b.secondsLeft;
                                             }

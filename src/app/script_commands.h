@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actions/action_kind.h"
+#include "engine/arming.h"
 #include "platform/script_line.h"
 
 namespace halvane {
@@ -26,7 +27,6 @@ QString zeroCountdownMessage();
 inline constexpr qsizetype kMaxQuotedChars = 64;
 QString quotedInput(const QString& text);
 
-enum class TriggerKind { None, Countdown, Date, CpuIdle };
 // "none", "countdown", "date", "cpu-idle".
 QString triggerName(TriggerKind kind);
 
@@ -45,29 +45,19 @@ TargetCheck checkTarget(qint64 unixSeconds, const QDateTime& now);
 // The target as the local date and time that the date tab's pickers show.
 QString targetText(qint64 unixSeconds);
 
-// A trigger that counts: its tab, the action selected there and the seconds left.
-struct RunningTrigger {
-    TriggerKind kind = TriggerKind::None;
-    std::optional<ActionKind> action;
-    int secondsLeft = 0;
-    qint64 deadlineMs = 0;  // the moment of firing on the wall clock, since 1970 UTC
-};
-
-// What the scripting commands drive: the trigger tabs' Start with the tab set as asked, the
-// shared Stop, the tray's instant actions. The arguments are checked before they come here.
+// What the scripting commands drive: the engine's arming, its shared Stop and its instant
+// actions. The arguments are checked before they come here; an arming the engine refuses (the
+// system would refuse the action) changes nothing and says why.
 class ScriptTarget {
   public:
     virtual ~ScriptTarget() = default;
-    virtual void startCountdown(int seconds, ActionKind action) = 0;
-    // `unixSeconds`: a moment already, whatever the local clocks say of it.
-    virtual void startAt(qint64 unixSeconds, ActionKind action) = 0;
-    virtual void startCpuIdle(int minutes, int percent, ActionKind action) = 0;
+    virtual std::optional<ArmRefusal> arm(const Arming& arming) = 0;
     virtual void stop() = 0;
     virtual void runNow(ActionKind action) = 0;
     // Why this machine would refuse `action` now, in one sentence; nothing when it would not.
     virtual std::optional<QString> refusal(ActionKind /*action*/) { return std::nullopt; }
-    // The triggers that count now (a date timer may count beside another trigger).
-    virtual std::vector<RunningTrigger> running() const = 0;
+    // The armed triggers (a date timer may count beside another trigger), in tab order.
+    virtual std::vector<ArmedTrigger> running() const = 0;
 };
 
 // The scripting interface's commands: a request is checked as the tab's controls check their
@@ -93,6 +83,8 @@ class ScriptCommands final : public platform::ScriptHandler {
   private:
     // Refused at once, before anything changes, when this machine cannot do `kind`.
     std::optional<platform::ScriptResult> checkAvailable(ActionKind kind);
+    // Arms through the target; the answer says why when the engine refused.
+    platform::ScriptResult arm(const Arming& arming);
 
     ScriptTarget& target_;
     Clock now_;

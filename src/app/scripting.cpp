@@ -4,8 +4,6 @@
 
 #include "actions/power_messages.h"
 #include "app/application.h"
-#include "app/main_window.h"
-#include "app/tray_host.h"
 
 namespace halvane {
 
@@ -13,7 +11,7 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
                      ScriptCommands::Clock now, StatusPublisher::Clock monotonicMs)
     : executor_(program.executor()),
       endpoint_(endpoint),
-      target_(program.mainWindow(), program.trayHost().commands(), program.executor()),
+      target_(program.engine(), program.executor()),
       commands_(target_, std::move(now)),
       publisher_([this] { return commands_.status(); },
                  [this](const platform::ScriptStatus& status, const QStringList& changed) {
@@ -22,8 +20,7 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
                      }
                  },
                  std::move(monotonicMs)) {
-    MainWindow& window = program.mainWindow();
-    MainWindowControls& ui = window.controls();
+    TriggerEngine& engine = program.engine();
     target_.setAnnounceRunNow([this](ActionKind kind) {
         if (PendingRun* run = pendingRun(kind, false)) {
             run->handedOver = true;
@@ -37,7 +34,7 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
             executor_.whenSettled([this, id = run->id] { answerRun(id, {}); });
         }
     });
-    connect(&window, &MainWindow::triggerFired, this, [this](ActionKind kind) {
+    connect(&engine, &TriggerEngine::triggerFired, this, [this](TriggerKind, ActionKind kind) {
         if (endpoint_ != nullptr) {
             endpoint_->fired(scriptActionName(kind));
         }
@@ -51,36 +48,18 @@ Scripting::Scripting(Application& program, platform::ScriptEndpoint* endpoint,
             answerRun(run->id, {ScriptCommands::kFailed, failedSentence(kind, reason)});
         }
     });
-    connect(&window, &MainWindow::triggersStopped, this, [this](bool wasRunning) {
-        if (wasRunning && endpoint_ != nullptr) {
+    connect(&engine, &TriggerEngine::triggersStopped, this, [this](bool wasArmed) {
+        if (wasArmed && endpoint_ != nullptr) {
             endpoint_->stopped();
         }
         statusMayHaveChanged();
     });
-    // A start, a stop, a firing or a move of a trigger; the ticks in between change nothing that
-    // is reported (the seconds left are computed when read).
-    // Queued: what the window does around the change (the Stop's own report, the preset's
-    // action) comes first, and a change and its consequences go out as one report.
-    window.triggerBoard().onChange([this] {
-        QMetaObject::invokeMethod(this, &Scripting::statusMayHaveChanged, Qt::QueuedConnection);
-    });
-    // The action of a running trigger is read at its tab whenever it is asked for.
-    for (const TriggerTab* tab : std::initializer_list<const TriggerTab*>{
-             ui.countdownTab, ui.dateTimerTab, ui.cpuTimerTab}) {
-        for (QRadioButton* button : tab->actions) {
-            connect(button, &QRadioButton::toggled, this, &Scripting::statusMayHaveChanged,
-                    Qt::QueuedConnection);
-        }
-    }
-    for (QPushButton* start :
-         {ui.countdownTab->start, ui.dateTimerTab->start, ui.cpuTimerTab->start}) {
-        connect(start, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
-                Qt::QueuedConnection);
-    }
-    for (LinkButton* preset : ui.sideBar->quickStartLinks) {
-        connect(preset, &QPushButton::clicked, this, &Scripting::statusMayHaveChanged,
-                Qt::QueuedConnection);
-    }
+    // A start, a stop, a firing, a move or another action of a trigger; the ticks in between
+    // change nothing that is reported (the seconds left are computed when read).
+    // Queued: what happens around the change (the Stop's own report) comes first, and a change
+    // and its consequences go out as one report.
+    connect(&engine, &TriggerEngine::triggersChanged, this, &Scripting::statusMayHaveChanged,
+            Qt::QueuedConnection);
 }
 
 Scripting::~Scripting() {

@@ -4,16 +4,17 @@
 
 #include <deque>
 
+#include "actions/action_executor.h"
+#include "app/engine_script_target.h"
 #include "app/script_commands.h"
 #include "app/status_publisher.h"
-#include "app/window_script_target.h"
 
 namespace halvane {
 
 class Application;
 
-// The running program's scripting interface: the commands act on the main window, and what
-// happens to the triggers, whoever started or stopped them, goes out to the listeners.
+// The running program's scripting interface: the commands act on the engine, and what happens
+// to the triggers, whoever started or stopped them, goes out to the listeners.
 class Scripting final : public QObject, public platform::ScriptHandler {
     Q_OBJECT
   public:
@@ -54,7 +55,7 @@ class Scripting final : public QObject, public platform::ScriptHandler {
 
     ActionExecutor& executor_;
     platform::ScriptEndpoint* endpoint_;
-    WindowScriptTarget target_;
+    EngineScriptTarget target_;
     ScriptCommands commands_;
     StatusPublisher publisher_;
     std::deque<PendingRun> pendingRuns_;

@@ -4,21 +4,6 @@ namespace halvane {
 
 void TrayCommands::run(TrayItem item) {
     switch (item) {
-        case TrayItem::PowerOff:
-            execute(ActionKind::PowerOff, true);
-            break;
-        case TrayItem::Reboot:
-            execute(ActionKind::Reboot, true);
-            break;
-        case TrayItem::LogOff:
-            execute(ActionKind::LogOff, true);
-            break;
-        case TrayItem::Suspend:
-            execute(ActionKind::Suspend, false);
-            break;
-        case TrayItem::Hibernate:
-            execute(ActionKind::Hibernate, false);
-            break;
         case TrayItem::Reference:
             call(peers_.openReference);
             break;
@@ -43,12 +28,21 @@ void TrayCommands::run(TrayItem item) {
     }
 }
 
-void TrayCommands::execute(ActionKind kind, bool forceable) {
-    // Suspend and hibernate don't consult the force flag; the other three read it live.
-    const bool force = forceable && peers_.forceClose && peers_.forceClose();
-    if (peers_.executeAction) {
-        peers_.executeAction(kind, force);
+void TrayCommands::run(ActionKind action) {
+    if (peers_.performNow) {
+        peers_.performNow(action);
     }
+}
+
+std::vector<TrayMenuRow> trayMenuRows() {
+    std::vector<TrayMenuRow> rows;
+    for (const ActionInfo& action : kActionTable) {
+        if (action.trayKey != 0) {
+            rows.push_back({action.statusName, std::nullopt, action.trayKey, action.kind});
+        }
+    }
+    rows.insert(rows.end(), kTrayCommandRows.begin(), kTrayCommandRows.end());
+    return rows;
 }
 
 void TrayCommands::iconClicked(TrayClick click) {

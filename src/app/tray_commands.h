@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QString>
 
@@ -10,13 +11,8 @@
 
 namespace halvane {
 
-// The tray menu's items, top to bottom.
+// The tray menu's commands, top to bottom; its actions come first, from kActionTable.
 enum class TrayItem {
-    PowerOff,
-    Reboot,
-    LogOff,
-    Suspend,
-    Hibernate,
     Reference,
     TipOfDay,
     CheckUpdates,
@@ -26,20 +22,18 @@ enum class TrayItem {
     Exit,
 };
 
-// One line of the tray menu: an item, or a separator (no item, caption "-"). `key`: the letter of
-// the caption that the menu underlines and that picks the item from the keyboard (its mnemonic).
+// One line of the tray menu: an action, a command, or a separator (neither, caption "-").
+// `key`: the letter of the caption that the menu underlines and that picks the line from the
+// keyboard (its mnemonic).
 struct TrayMenuRow {
     const char* caption;
     std::optional<TrayItem> item;
     char key = 0;
+    std::optional<ActionKind> action = std::nullopt;
 };
 
-inline constexpr std::array<TrayMenuRow, 15> kTrayMenuRows = {{
-    {"Power off", TrayItem::PowerOff, 'P'},
-    {"Reboot", TrayItem::Reboot, 'R'},
-    {"Log off", TrayItem::LogOff, 'L'},
-    {"Suspend", TrayItem::Suspend, 'S'},
-    {"Hibernate", TrayItem::Hibernate, 'H'},
+// The commands below the actions.
+inline constexpr std::array<TrayMenuRow, 10> kTrayCommandRows = {{
     {"-", std::nullopt},
     {"Reference", TrayItem::Reference, 'e'},
     {"Tip of Day", TrayItem::TipOfDay, 'T'},
@@ -52,13 +46,17 @@ inline constexpr std::array<TrayMenuRow, 15> kTrayMenuRows = {{
     {"Exit", TrayItem::Exit, 'x'},
 }};
 
+// The whole menu, top to bottom: the actions that have a tray letter in kActionTable (captioned
+// with their status names), then the commands.
+std::vector<TrayMenuRow> trayMenuRows();
+
 // A caption with its mnemonic marked for a menu: "&" before the first `key` in it ("E&xit").
 QString withMnemonic(const QString& caption, QChar key);
 
 // What the tray's commands reach outside the tray host. A callback left unset does nothing.
 struct TrayPeers {
-    std::function<void(ActionKind, bool)> executeAction;  // the power action executor
-    std::function<bool()> forceClose;  // "Force open programs to close.", read at every click
+    // The engine's instant action (with "Force open programs to close." as it is now).
+    std::function<void(ActionKind)> performNow;
     std::function<void()> openReference;
     std::function<void()> showTipOfDay;  // modal
     std::function<void()> checkUpdates;
@@ -96,6 +94,8 @@ class TrayCommands {
     const TrayPeers& peers() const { return peers_; }
 
     void run(TrayItem item);
+    // An action item: the action at once, as the options have it now.
+    void run(ActionKind action);
     // A left click or double click shows the hidden main window; every one of them re-adds the
     // icon. The menu of a right click is popped up by the icon itself.
     void iconClicked(TrayClick click);
@@ -108,7 +108,6 @@ class TrayCommands {
     void closeHost();
 
   private:
-    void execute(ActionKind kind, bool forceable);
     static void call(const std::function<void()>& peer) {
         if (peer) {
             peer();

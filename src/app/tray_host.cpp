@@ -21,22 +21,33 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
             stacking_->takeForeground(*menu_);
         }
     });
-    for (const TrayMenuRow& row : kTrayMenuRows) {
-        if (!row.item) {
+    for (const TrayMenuRow& row : trayMenuRows()) {
+        if (!row.item && !row.action) {
             menu_->addSeparator();
             continue;
         }
-        const TrayItem item = *row.item;
-        QAction* action =
+        QAction* entry =
             menu_->addAction(withMnemonic(QString::fromLatin1(row.caption), QLatin1Char(row.key)));
-        action->setObjectName(QStringLiteral("TrayItem%1").arg(static_cast<int>(item)));
-        // The menu closes before its item runs, as it does for a click, also when the item is
+        // The menu closes before its line runs, as it does for a click, also when the line is
         // run through the accessibility bus (which leaves a menu open by itself).
-        connect(action, &QAction::triggered, this, [this, item] {
-            menu_->hide();
-            commands_.run(item);
-        });
-        actions_[item] = action;
+        if (row.action) {
+            const ActionKind action = *row.action;
+            entry->setObjectName(
+                QStringLiteral("TrayAction_%1").arg(QLatin1String(actionInfo(action).scriptName)));
+            connect(entry, &QAction::triggered, this, [this, action] {
+                menu_->hide();
+                commands_.run(action);
+            });
+            actions_[action] = entry;
+        } else {
+            const TrayItem item = *row.item;
+            entry->setObjectName(QStringLiteral("TrayItem%1").arg(static_cast<int>(item)));
+            connect(entry, &QAction::triggered, this, [this, item] {
+                menu_->hide();
+                commands_.run(item);
+            });
+            items_[item] = entry;
+        }
     }
 
     icon_ = new QSystemTrayIcon(appIcon(), this);
@@ -62,7 +73,12 @@ void TrayHost::setEndProgram(std::function<void()> endProgram) {
 }
 
 QAction* TrayHost::menuAction(TrayItem item) const {
-    const auto found = actions_.find(item);
+    const auto found = items_.find(item);
+    return found == items_.end() ? nullptr : found->second;
+}
+
+QAction* TrayHost::menuAction(ActionKind action) const {
+    const auto found = actions_.find(action);
     return found == actions_.end() ? nullptr : found->second;
 }
 

@@ -41,6 +41,7 @@ class TrayHost : public QWidget, public TrayIconOperations {
     QSystemTrayIcon* trayIcon() const { return icon_; }
     QMenu* trayMenu() const { return menu_; }
     QAction* menuAction(TrayItem item) const;
+    QAction* menuAction(ActionKind action) const;
 
     // TrayIconOperations
     void addIcon() override;
@@ -61,7 +62,8 @@ class TrayHost : public QWidget, public TrayIconOperations {
     QSystemTrayIcon* icon_ = nullptr;
     QMenu* menu_ = nullptr;
     platform::WindowStacking* stacking_ = nullptr;
-    std::map<TrayItem, QAction*> actions_;
+    std::map<TrayItem, QAction*> items_;
+    std::map<ActionKind, QAction*> actions_;
     std::function<void()> endProgram_;
     bool ending_ = false;
 };

@@ -14,18 +14,23 @@ TriggerTab::TriggerTab(const char* name, const char* caption, QWidget* parent) :
     const QString prefix = QLatin1String(name);
     auto* group = new QGroupBox(QStringLiteral("Actions"));
     group->setObjectName(prefix + QStringLiteral("Actions"));
-    for (int i = 0; i < settings::kActionCount; ++i) {
-        auto* button = new QRadioButton(radioCaption(*actionAt(i)), group);
-        button->setObjectName(prefix + QStringLiteral("Action") + QString::number(i + 1));
-        actions[static_cast<std::size_t>(i)] = button;
+    std::array<QRadioButton*, settings::kActionCount> column{};
+    for (const ActionInfo& info : kActionTable) {
+        auto* button = new QRadioButton(radioCaption(info.kind), group);
+        const std::size_t index = actionIndex(info.kind);
+        button->setObjectName(prefix + QStringLiteral("Action") + QString::number(index + 1));
+        if (!info.shownOnTabs) {
+            button->setVisible(false);
+        }
+        actions.at(index) = button;
+        column.at(static_cast<std::size_t>(info.screenPlace)) = button;
     }
-    auto* column = new QVBoxLayout(group);
-    for (int i : {0, 1, 2, 3, 5, 4, 6}) {
-        column->addWidget(actions[static_cast<std::size_t>(i)]);
+    auto* columnLayout = new QVBoxLayout(group);
+    for (QRadioButton* button : column) {
+        columnLayout->addWidget(button);
     }
-    column->addStretch();
-    actions[0]->setChecked(true);
-    actions[6]->setVisible(false);
+    columnLayout->addStretch();
+    actions.at(actionIndex(kActionTable.front().kind))->setChecked(true);
     actionGroup_ = group;
 
     auto* startLatch = new LatchButton(QStringLiteral("Start"));
@@ -46,6 +51,22 @@ TriggerTab::TriggerTab(const char* name, const char* caption, QWidget* parent) :
     picture = new PictureButton(QIcon(QStringLiteral(":/halvane.png")), QSize(64, 64),
                                 QStringLiteral("Help: %1").arg(QLatin1String(caption)));
     picture->setObjectName(prefix + QStringLiteral("Picture"));
+}
+
+std::optional<ActionKind> TriggerTab::selectedAction() const {
+    for (const ActionInfo& info : kActionTable) {
+        const QRadioButton* button = actions.at(actionIndex(info.kind));
+        if (button != nullptr && button->isChecked()) {
+            return info.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+void TriggerTab::selectAction(std::optional<ActionKind> action) {
+    if (action) {
+        actions.at(actionIndex(*action))->setChecked(true);
+    }
 }
 
 void TriggerTab::layOut(QWidget* settingsGroup) {

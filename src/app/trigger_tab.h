@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 
+#include "actions/action_kind.h"
 #include "settings/settings.h"
 #include "widgets/picture_button.h"
 
@@ -32,6 +34,11 @@ class TriggerTab : public QWidget {
     QPushButton* stop = nullptr;
     QPushButton* help = nullptr;
     PictureButton* picture = nullptr;
+
+    // The action selected (the first checked button, in action order), if any.
+    std::optional<ActionKind> selectedAction() const;
+    // Selects `action`; nothing changes for none.
+    void selectAction(std::optional<ActionKind> action);
 
   protected:
     // `name` prefixes the object names ("countdown": "countdownAction1", "countdownStart", ...);

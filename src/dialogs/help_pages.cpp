@@ -16,11 +16,11 @@ QString tabHelpPage(int tabIndex) {
 }
 
 QString contextHelpPage(int tabIndex) {
-    static constexpr int pages[4] = {2, 4, 5, 6};
+    static constexpr int kPages[4] = {2, 4, 5, 6};
     if (tabIndex < 0 || tabIndex > 3) {
         return {};
     }
-    return numberedHelpPage(pages[tabIndex]);
+    return numberedHelpPage(kPages[tabIndex]);
 }
 
 MakerSite MakerSite::builtIn() {

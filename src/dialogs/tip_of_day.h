@@ -35,7 +35,7 @@ class TipCycle {
     int next_;
 };
 
-// "Show tips at startup": the value "tip" under ProOptionsKey. Reads as on for a number other
+// "Show tips at startup": the value "tip" under kProOptionsKey. Reads as on for a number other
 // than 0 or "True" in any letter case, off for 0 or "False"; nothing for anything else, a
 // missing value or one of another type.
 std::optional<bool> readTipOption(platform::RegistryOperations& registry);

@@ -49,7 +49,7 @@ unsigned daysInMonth(unsigned year, unsigned month) {
 
 }  // namespace
 
-std::optional<std::int64_t> FileTimeFromSystemTime(const SystemTime& time) {
+std::optional<std::int64_t> fileTimeFromSystemTime(const SystemTime& time) {
     if (time.year < 1601 || time.year > 30827 || time.month < 1 || time.month > 12 ||
         time.day < 1 || time.day > daysInMonth(time.year, time.month) || time.hour > 23 ||
         time.minute > 59 || time.second > 59 || time.milliseconds > 999) {
@@ -63,7 +63,7 @@ std::optional<std::int64_t> FileTimeFromSystemTime(const SystemTime& time) {
     return milliseconds * kTicksPerMillisecond;
 }
 
-SystemTime SystemTimeFromFileTime(std::int64_t fileTime) {
+SystemTime systemTimeFromFileTime(std::int64_t fileTime) {
     const std::int64_t milliseconds = fileTime > 0 ? fileTime / kTicksPerMillisecond : 0;
     const std::int64_t days = milliseconds / kMillisecondsPerDay;
     std::int64_t rest = milliseconds % kMillisecondsPerDay;

@@ -23,11 +23,8 @@ struct SystemTime {
     std::uint16_t milliseconds = 0;
 };
 
-// An open key of the dynamic statistics under HKEY_DYN_DATA; 0 means "no key".
-using StatisticsKey = std::uintptr_t;
-
-// The platform's performance data, one method per call the CPU usage sampler makes.
-// Names are plain ANSI strings, as the calls take them.
+// The Windows performance data, one method per call that reading it makes (see
+// PerformanceSnapshotTimes). Names are plain ANSI strings, as the calls take them.
 class PerformanceDataOperations {
   public:
     virtual ~PerformanceDataOperations() = default;
@@ -40,26 +37,15 @@ class PerformanceDataOperations {
 
     // SystemTimeToFileTime: 100-ns units since 1601-01-01; nothing when a field is out of range.
     virtual std::optional<std::int64_t> systemTimeToFileTime(const SystemTime& time) = 0;
-
-    // RegOpenKeyExA under HKEY_DYN_DATA; 0 when the key cannot be opened.
-    virtual StatisticsKey openStatisticsKey(const char* path, std::uint32_t access) = 0;
-    // RegQueryValueExA of a 4-byte value.
-    virtual bool queryStatisticsValue(StatisticsKey key, const char* name,
-                                      std::uint32_t& value) = 0;
-    virtual void closeStatisticsKey(StatisticsKey key) = 0;
 };
 
-// The documented layout of a performance data block: the fields the sampler reads and the
-// Linux snapshot writes, as byte offsets inside their records.
+// The documented layout of a performance data block: the fields that reading it uses, as byte
+// offsets inside their records.
 namespace perf {
 
 inline constexpr std::uint32_t kProcessorObject = 238;     // "Processor"
 inline constexpr std::uint32_t kProcessorTimeCounter = 6;  // "% Processor Time" (idle time)
 inline constexpr char kProcessorObjectName[] = "238";      // the value name that asks for it
-
-// Access rights for the statistics keys: KEY_ALL_ACCESS and KEY_READ.
-inline constexpr std::uint32_t kStatisticsAllAccess = 0xF003F;
-inline constexpr std::uint32_t kStatisticsRead = 0x20019;
 
 // PERF_DATA_BLOCK
 inline constexpr std::size_t kBlockSignature = 0x00;  // "PERF" in UTF-16

@@ -10,8 +10,8 @@
 #include "platform/instance_channel.h"
 #include "platform/launch_feedback.h"
 #include "platform/message_box.h"
-#include "platform/performance_data.h"
 #include "platform/power_operations.h"
+#include "platform/processor_times.h"
 #include "platform/registry_operations.h"
 #include "platform/resume_notifier.h"
 #include "platform/script_line.h"
@@ -23,12 +23,13 @@ namespace halvane::platform {
 
 // Every operation the logic needs from the operating system, one interface per concern.
 struct Platform {
-    std::unique_ptr<PowerOperations> power;
+    // First: the power back end may show its boxes (Windows' privilege steps) until it goes.
     std::unique_ptr<MessageBoxOperations> messageBox;
+    std::unique_ptr<PowerOperations> power;
     std::unique_ptr<RegistryOperations> registry;
     std::unique_ptr<AutorunOperations> autorun;
     std::unique_ptr<CloseRequests> closeRequests;
-    std::unique_ptr<PerformanceDataOperations> performance;
+    std::unique_ptr<ProcessorTimes> processorTimes;
     std::unique_ptr<HotkeyOperations> hotkeys;
     std::unique_ptr<CdDriveOperations> cdDrives;
     std::unique_ptr<SoundOperations> sound;

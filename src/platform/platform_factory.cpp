@@ -42,7 +42,7 @@
 #include "platform/linux/module_sound.h"
 #include "platform/linux/no_global_keys.h"
 #include "platform/linux/posix_clocks.h"
-#include "platform/linux/proc_stat_performance.h"
+#include "platform/linux/proc_stat_times.h"
 #include "platform/linux/qt_message_box.h"
 #include "platform/linux/registry_file.h"
 #include "platform/linux/session_instance_channel.h"
@@ -82,14 +82,15 @@ std::unique_ptr<HotkeyOperations> hotkeysForSession(const DesktopSession& sessio
 std::unique_ptr<Platform> createPlatform() {
     auto platform = std::make_unique<Platform>();
 #if defined(Q_OS_WIN)
-    platform->power = std::make_unique<WinPower>();
     platform->messageBox = std::make_unique<WinMessageBox>();
+    platform->power =
+        std::make_unique<WindowsPower>(std::make_unique<WinPowerCalls>(), *platform->messageBox);
     // A normal user may not write HKEY_LOCAL_MACHINE: settings and autorun fall back to
     // HKEY_CURRENT_USER.
     platform->registry = std::make_unique<PerUserRegistry>(std::make_unique<WinRegistry>());
     platform->autorun = std::make_unique<WinAutorun>(*platform->registry);
     platform->closeRequests = std::make_unique<WinCloseRequests>();
-    platform->performance = std::make_unique<WinPerformanceData>();
+    platform->processorTimes = std::make_unique<WinProcessorTimes>();
     platform->hotkeys = std::make_unique<WinHotkeys>();
     platform->cdDrives = std::make_unique<WinCdDrives>();
     platform->sound = std::make_unique<WinSound>();
@@ -97,12 +98,12 @@ std::unique_ptr<Platform> createPlatform() {
     platform->shell = std::make_unique<WinShell>();
     platform->resume = std::make_unique<WinResume>();
 #else
-    platform->power = std::make_unique<LogindPower>();
     platform->messageBox = std::make_unique<QtMessageBox>();
+    platform->power = std::make_unique<LogindPower>();
     platform->registry = std::make_unique<RegistryFile>(RegistryFile::defaultPath());
     platform->autorun = std::make_unique<DesktopAutorun>(DesktopAutorun::defaultDirectory());
     platform->closeRequests = std::make_unique<SignalCloseRequests>();
-    platform->performance = std::make_unique<ProcStatPerformanceData>();
+    platform->processorTimes = std::make_unique<ProcStatTimes>();
     platform->hotkeys = hotkeysForSession(DesktopSession::current());
     platform->cdDrives = std::make_unique<CdromDrives>(CdromDrives::defaultInfoPath());
     platform->sound = std::make_unique<ModuleSound>(ModuleSound::defaultModulePath());

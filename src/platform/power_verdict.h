@@ -7,6 +7,13 @@ namespace halvane::platform {
 // The power requests a system may refuse; each is asked about on its own.
 enum class PowerRequest { PowerOff, Reboot, LogOff, Suspend, Hibernate, MonitorOff };
 
+// Whether "force open programs to close" means anything for `request`: power off, reboot and
+// log off. Suspend and hibernate keep the programs; the monitor has none to close.
+constexpr bool takesForce(PowerRequest request) {
+    return request == PowerRequest::PowerOff || request == PowerRequest::Reboot ||
+           request == PowerRequest::LogOff;
+}
+
 // Why the system refuses a power request, or why one failed once it was sent.
 enum class PowerRefusal {
     Allowed,        // "yes", or "challenge" (the desktop asks for a password)

@@ -42,7 +42,7 @@ AlarmWindow::AlarmWindow(platform::SoundOperations* sound, std::function<QString
       stacking_(stacking) {
     // An alert on the accessibility bus (a plain window is a filler there): screen readers
     // read it out as it rings.
-    SetAccessibleRole(staticMetaObject, QAccessible::AlertMessage);
+    setAccessibleRole(staticMetaObject, QAccessible::AlertMessage);
     setObjectName(QStringLiteral("alarmWindow"));
     setWindowTitle(QStringLiteral("Halvane Alarm clock"));
     setFixedSize(223, 96);
@@ -139,11 +139,11 @@ void AlarmWindow::onTurnOffPressed() {
 
 void AlarmWindow::onBlinkTick() {
     try {
-        if (BlinkCount == std::numeric_limits<int>::max()) {
-            BlinkCount = 0;
+        if (blinkCount == std::numeric_limits<int>::max()) {
+            blinkCount = 0;
         }
-        ++BlinkCount;
-        const bool frameB = BlinkCount % 2 != 0;
+        ++blinkCount;
+        const bool frameB = blinkCount % 2 != 0;
         leftClockRinging->setVisible(frameB);
         rightClockRinging->setVisible(frameB);
         leftClockQuiet->setVisible(!frameB);
@@ -155,7 +155,7 @@ void AlarmWindow::onBlinkTick() {
 
 void AlarmWindow::stopAlarmSound() {
     sound_.stop();
-    BlinkCount = 0;
+    blinkCount = 0;
 }
 
 void AlarmWindow::turnOffAlarm() {

@@ -38,7 +38,7 @@ class AlarmWindow : public QWidget {
     AlarmSound& sound() { return sound_; }
 
     // Ticks of the blink timer since the alarm was last turned off.
-    int BlinkCount = 0;
+    int blinkCount = 0;
 
     QLabel* messageLabel = nullptr;
     QLabel* leftClockQuiet = nullptr;     // left clock, frame A

@@ -16,7 +16,7 @@ StatusBarUpdater::StatusBarUpdater(CpuUsageSampler* sampler, PanelWriter writePa
       writePanel_(std::move(writePanel)),
       now_(std::move(now)),
       locale_(locale),
-      timeFormat_(LongTimeFormat(locale_)),
+      timeFormat_(longTimeFormat(locale_)),
       digitalClock_(timeFormat_ == QLatin1String("HH:mm:ss") &&
                     locale_.zeroDigit() == QLatin1String("0")) {}
 
@@ -93,8 +93,8 @@ void StatusBarUpdater::measureLoad() {
     if (sampler_ == nullptr) {
         return;
     }
-    sampler_->CollectCpuData();
-    const int count = sampler_->GetCpuCount();
+    sampler_->collect();
+    const int count = sampler_->count();
     if (count <= 0) {
         return;
     }
@@ -104,26 +104,26 @@ void StatusBarUpdater::measureLoad() {
     double usage = 0.0;
     try {
         for (int i = 0; i < count; ++i) {
-            usage = sampler_->GetCpuUsage(i);
+            usage = sampler_->usage(i);
             read = i;
         }
     } catch (...) {
         if (read >= 0) {
-            processorLine_ = ProcessorLine(read, usage);
+            processorLine_ = processorLineText(read, usage);
         }
         throw;
     }
-    processorLine_ = ProcessorLine(read, usage);
-    load_ = LoadFromProcessorLine(processorLine_);
+    processorLine_ = processorLineText(read, usage);
+    load_ = loadFromProcessorLine(processorLine_);
 }
 
-QString ProcessorLine(int index, double usage) {
+QString processorLineText(int index, double usage) {
     char line[64];
     const int length = std::snprintf(line, sizeof line, "CPU #%d - %5.2f%%", index, usage * 100.0);
     return QString::fromLatin1(line, std::clamp(length, 0, static_cast<int>(sizeof line) - 1));
 }
 
-std::optional<int> LoadFromProcessorLine(const QString& line) {
+std::optional<int> loadFromProcessorLine(const QString& line) {
     const qsizetype dash = line.indexOf(QLatin1String(" - "));
     const qsizetype percent = line.lastIndexOf(QLatin1Char('%'));
     if (dash < 0 || percent < dash + 3) {

@@ -40,10 +40,10 @@ class StatusBarUpdater {
     // panels come into view), without taking a sample.
     void catchUp();
 
-    // CurrentCpuLoad: the load in whole percent, 0..100, that the latest update measured.
+    // currentCpuLoad: the load in whole percent, 0..100, that the latest update measured.
     // Nothing before the first measurement, and after an update that could not measure it: a
     // load kept from an older update would let the CPU-idle timer fire on a stale reading.
-    std::optional<int> CurrentCpuLoad() const { return load_; }
+    std::optional<int> currentCpuLoad() const { return load_; }
     // Whether the system gives no processor load here: every measurement so far has failed.
     bool loadUnreadable() const { return !measuredOnce_ && failed_; }
     // The processor line of the last instance (what the original kept in its memo MInfo).
@@ -72,11 +72,11 @@ class StatusBarUpdater {
 };
 
 // "CPU #%d - %5.2f%%" with the instance and its usage (1.0 meaning fully busy) in percent.
-QString ProcessorLine(int index, double usage);
+QString processorLineText(int index, double usage);
 
 // The load a processor line stands for: 100 when its number is above 98.00, otherwise the
 // whole percent before the decimal point, and never below 0. Nothing when the line holds no
 // number.
-std::optional<int> LoadFromProcessorLine(const QString& line);
+std::optional<int> loadFromProcessorLine(const QString& line);
 
 }  // namespace halvane

@@ -2,7 +2,7 @@
 
 namespace halvane {
 
-QString FormatTimeLeft(int seconds) {
+QString formatTimeLeft(int seconds) {
     if (seconds < 0) {
         seconds = 0;
     }

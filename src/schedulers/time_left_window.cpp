@@ -28,7 +28,7 @@ TimeLeftWindow::TimeLeftWindow(int top, int left, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    SetAccessibleRole(staticMetaObject, QAccessible::Window);
+    setAccessibleRole(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("timeLeftWindow"));
     setWindowTitle(QStringLiteral("Time left"));
     setAutoFillBackground(true);

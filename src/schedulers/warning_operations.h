@@ -2,21 +2,11 @@
 
 #include <QString>
 
+#include "engine/warning_operations.h"
+
 namespace halvane {
 
-// What the triggers do with the warning window.
-class WarningOperations {
-  public:
-    virtual ~WarningOperations() = default;
-    // Shows the window modally with `seconds` left; returns when it has closed.
-    virtual void openModal(int seconds) = 0;
-    // Tells an open window's modal loop to end; nothing when it is hidden.
-    virtual void closeModal() = 0;
-    // The time left that an open window shows.
-    virtual void showSecondsLeft(int seconds) = 0;
-};
-
-// What the triggers do with the time-left window.
+// What is done with the time-left window: it follows the engine's news (app/time_left_follower).
 class TimeLeftOperations {
   public:
     virtual ~TimeLeftOperations() = default;

@@ -45,7 +45,7 @@ WarningWindow::WarningWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     // An alert on the accessibility bus, not a plain dialog: screen readers read it out as it
     // appears.
-    SetAccessibleRole(staticMetaObject, QAccessible::AlertMessage);
+    setAccessibleRole(staticMetaObject, QAccessible::AlertMessage);
     setObjectName(QStringLiteral("warningWindow"));
     setWindowTitle(QStringLiteral("Warning!"));
     // Modal for the window it belongs to (the main window), not for the whole program: the tray

@@ -10,11 +10,11 @@
 namespace halvane::settings {
 
 // Keys under HKEY_LOCAL_MACHINE.
-inline constexpr QLatin1String OptionsKey{"Software\\Corvessa\\Halvane_Zuri\\options"};
-inline constexpr QLatin1String ProductKey{"Software\\Corvessa\\Halvane_Zuri"};
-inline constexpr QLatin1String ProOptionsKey{"Software\\Corvessa\\Halvane_Pro\\options"};
-inline constexpr QLatin1String StateKey{"Software\\Corvessa\\Halvane_Zuri\\state"};
-inline constexpr QLatin1String RunKey{"Software\\Microsoft\\Windows\\CurrentVersion\\Run"};
+inline constexpr QLatin1String kOptionsKey{"Software\\Corvessa\\Halvane_Zuri\\options"};
+inline constexpr QLatin1String kProductKey{"Software\\Corvessa\\Halvane_Zuri"};
+inline constexpr QLatin1String kProOptionsKey{"Software\\Corvessa\\Halvane_Pro\\options"};
+inline constexpr QLatin1String kStateKey{"Software\\Corvessa\\Halvane_Zuri\\state"};
+inline constexpr QLatin1String kRunKey{"Software\\Microsoft\\Windows\\CurrentVersion\\Run"};
 
 // A stored text bigger than this (in bytes, terminating zero included) is not ours: it reads
 // as unreadable instead of being loaded.

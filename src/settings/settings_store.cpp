@@ -180,13 +180,12 @@ bool loadValue(Values& values, const Setting& row, Settings& settings, int listC
     return false;
 }
 
-QString storedForm(const Setting& row, Settings& settings) {
+QString storedForm(const Setting& row, const Settings& settings) {
     switch (row.kind) {
         case Kind::Flag:
             return formatStoredBool(std::get<FlagField>(row.field)(settings));
         case Kind::Choice: {
-            const ChoiceField& choice = std::get<ChoiceField>(row.field);
-            return formatStoredBool(choice.flags(settings)[static_cast<std::size_t>(choice.index)]);
+            return formatStoredBool(std::get<ChoiceField>(row.field).chosen(settings));
         }
         case Kind::Integer:
         case Kind::ListIndex:
@@ -212,7 +211,7 @@ void loadChoices(Values& values, const std::vector<const Setting*>& rows, Settin
     }
     if (const auto chosen = chosenAction(stored)) {
         const ChoiceField& choice = std::get<ChoiceField>(rows[*chosen]->field);
-        ActionFlags& flags = choice.flags(settings);
+        ActionFlags& flags = choice.all(settings);
         flags.fill(false);
         flags[static_cast<std::size_t>(choice.index)] = true;
     }
@@ -343,14 +342,13 @@ void SettingsStore::save(const Settings& settings, SaveMoment moment) {
             break;
     }
     Values values(registry_);
-    Settings saved = settings;  // the table reaches values through non-const references
     for (const Step& step : steps) {
         if (step.mode == Mode::AutorunEntry) {
-            setAutorun(saved.autorun);
+            setAutorun(settings.autorun);
             continue;
         }
         for (const Setting* row : settingsOf(step.group)) {
-            values.write(*row, storedForm(*row, saved));
+            values.write(*row, storedForm(*row, settings));
         }
     }
     saveFailure_.saved(values.commit());

@@ -3,6 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include "actions/action_kind.h"
+#include "actions/hotkey_word.h"
 #include "settings/registry_values.h"
 #include "settings/trigger_limits.h"
 
@@ -16,43 +18,82 @@ constexpr int kMaxHotkeyWord = std::numeric_limits<std::uint16_t>::max();
 // not loaded.
 constexpr int kMinCoordinate = std::numeric_limits<std::int16_t>::min();
 constexpr int kMaxCoordinate = std::numeric_limits<std::int16_t>::max();
-// The hotkeys of a first start: Ctrl+Shift+P, R, L, S, H; the CD door's none.
-constexpr int kDefaultHotkeys[kHotkeyRows] = {24656, 24658, 24652, 24659, 24648, 0, 0};
-// Only the first five date-timer actions are stored.
-constexpr int kStoredDateActions = 5;
+// A hotkey word of Ctrl+Shift and a letter key (a letter's virtual-key code is its capital).
+constexpr int ctrlShift(char letter) {
+    return kHotkeyCtrl | kHotkeyShift | static_cast<unsigned char>(letter);
+}
+// The hotkeys of a first start: the power rows Ctrl+Shift+P, R, L, S, H; the CD door's none.
+constexpr int kPowerHotkeyRows = 5;
+constexpr int kDefaultHotkeys[kHotkeyRows] = {
+    ctrlShift('P'), ctrlShift('R'), ctrlShift('L'), ctrlShift('S'), ctrlShift('H'), 0, 0};
+
+static_assert(kActionTable.size() == kActionCount, "one stored flag per action");
 
 QString numbered(const char* prefix, int number) {
     return QString::fromLatin1(prefix) + QString::number(number);
 }
 
-Setting flag(Group group, Key key, const char* name, FlagField field, bool defaultValue) {
-    return {group, key, QLatin1String(name), Kind::Flag, field, 0, 1, defaultValue ? 1 : 0, {}};
+Setting flag(Group group, Key key, const QString& name, FlagField field, bool defaultValue) {
+    return {group, key, name, Kind::Flag, field, 0, 1, defaultValue ? 1 : 0, {}};
 }
 
-Setting integer(Group group, const char* name, IntField field, int minimum, int maximum,
+Setting integer(Group group, Key key, const QString& name, IntField field, int minimum, int maximum,
                 int defaultValue) {
-    return {group,         Key::Options, QLatin1String(name),
-            Kind::Integer, field,        minimum,
-            maximum,       defaultValue, {}};
+    return {group, key, name, Kind::Integer, field, minimum, maximum, defaultValue, {}};
 }
 
-Setting listIndex(Group group, const char* name, IntField field, int defaultValue) {
-    return {group, Key::Options, QLatin1String(name), Kind::ListIndex, field, -1, -1, defaultValue,
-            {}};
+Setting listIndex(Group group, const QString& name, IntField field, int defaultValue) {
+    return {group, Key::Options, name, Kind::ListIndex, field, -1, -1, defaultValue, {}};
 }
 
-void addChoices(std::vector<Setting>& rows, Group group, const char* prefix, int count,
-                ActionFlags& (*flags)(Settings&)) {
-    for (int i = 0; i < count; ++i) {
+Setting duration(Group group, const QString& name, TimeField field, int maximum,
+                 int defaultSeconds) {
+    return {group, Key::Options, name, Kind::Time, field, 0, maximum, defaultSeconds, {}};
+}
+
+Setting calendarDate(Group group, const QString& name, DateField field) {
+    return {group, Key::Options, name, Kind::Date, field, 0, 0, 0, {}};
+}
+
+// A value kept outside Settings, read and written by its own window.
+Setting ownText(Group group, Key key, const QString& name, Kind kind) {
+    return {group, key, name, kind, {}, 0, kind == Kind::Flag ? 1 : 0, 0, {}};
+}
+
+// One stored selection per action that has a stored name on the tab (`name` picks the tab's
+// column of kActionTable), in the table's order; the first action is chosen by default.
+void addChoices(std::vector<Setting>& rows, Group group, const char* ActionInfo::*name,
+                ActionFlags Settings::*flags) {
+    for (const ActionInfo& action : kActionTable) {
+        if (action.*name == nullptr) {
+            continue;
+        }
+        const int index = static_cast<int>(actionIndex(action.kind));
+        const int chosen = action.kind == kActionTable.front().kind ? 1 : 0;
         rows.push_back({group,
                         Key::Options,
-                        numbered(prefix, i + 1),
+                        QLatin1String(action.*name),
                         Kind::Choice,
-                        ChoiceField{flags, i},
+                        ChoiceField{flags, index},
                         0,
                         1,
-                        i == 0 ? 1 : 0,
+                        chosen,
                         {}});
+    }
+}
+
+// The hotkey rows: "CB1".."CB7" ticked or not, then "Hk1".."Hk7" the key words.
+void addHotkeys(std::vector<Setting>& rows) {
+    for (int i = 0; i < kHotkeyRows; ++i) {
+        const FlagField enabled(&Settings::hotkeyEnabled, static_cast<std::size_t>(i));
+        rows.push_back(
+            flag(Group::HotkeyBoxes, Key::Options, numbered("CB", i + 1), enabled, false));
+    }
+    for (int i = 0; i < kHotkeyRows; ++i) {
+        const Group group = i < kPowerHotkeyRows ? Group::Hotkeys : Group::DoorHotkeys;
+        const IntField word(&Settings::hotkeys, static_cast<std::size_t>(i));
+        rows.push_back(integer(group, Key::Options, numbered("Hk", i + 1), word, 0, kMaxHotkeyWord,
+                               kDefaultHotkeys[i]));
     }
 }
 
@@ -60,153 +101,50 @@ std::vector<Setting> makeTable() {
     std::vector<Setting> rows;
     using G = Group;
     using K = Key;
+    using S = Settings;
+    // clang-format off
+    // "Hours" is the stored form; it holds the whole duration, hours, minutes and seconds.
+    rows.push_back(duration(G::CountdownDuration, "Hours", &S::countdownDuration, kMaxCountdownSeconds, 3600));
+    addChoices(rows, G::CountdownActions, &ActionInfo::countdownValue, &S::countdownActions);
+    rows.push_back(flag(G::CountdownLatches, K::Options, "start", &S::countdownStartPressed, false));
+    rows.push_back(flag(G::CountdownLatches, K::Options, "stop", &S::countdownStopPressed, true));
 
-    rows.push_back({G::CountdownDuration,
-                    K::Options,
-                    QStringLiteral("Hours"),
-                    Kind::Time,
-                    TimeField([](Settings& s) -> QTime& { return s.countdownDuration; }),
-                    0,
-                    kMaxCountdownSeconds,
-                    3600,
-                    {}});
-    addChoices(rows, G::CountdownActions, "RBC", kActionCount,
-               [](Settings& s) -> ActionFlags& { return s.countdownActions; });
-    rows.push_back(flag(
-        G::CountdownLatches, K::Options, "start",
-        [](Settings& s) -> bool& { return s.countdownStartPressed; }, false));
-    rows.push_back(flag(
-        G::CountdownLatches, K::Options, "stop",
-        [](Settings& s) -> bool& { return s.countdownStopPressed; }, true));
+    rows.push_back(calendarDate(G::DateTimerDate, "Date", &S::dateTimerDate));
+    addChoices(rows, G::DateTimerActions, &ActionInfo::dateValue, &S::dateTimerActions);
 
-    rows.push_back({G::DateTimerDate,
-                    K::Options,
-                    QStringLiteral("Date"),
-                    Kind::Date,
-                    DateField([](Settings& s) -> QDate& { return s.dateTimerDate; }),
-                    0,
-                    0,
-                    0,
-                    {}});
-    addChoices(rows, G::DateTimerActions, "RadioButton", kStoredDateActions,
-               [](Settings& s) -> ActionFlags& { return s.dateTimerActions; });
-
-    rows.push_back(integer(
-        G::CpuTimer, "minutes", [](Settings& s) -> int& { return s.cpuIdleMinutes; },
-        kMinCpuMinutes, kMaxCpuMinutes, 1));
-    rows.push_back(integer(
-        G::CpuTimer, "Proc", [](Settings& s) -> int& { return s.cpuLoadPercent; }, kMinCpuPercent,
-        kMaxCpuPercent, 10));
+    rows.push_back(integer(G::CpuTimer, K::Options, "minutes", &S::cpuIdleMinutes, kMinCpuMinutes, kMaxCpuMinutes, 1));
+    rows.push_back(integer(G::CpuTimer, K::Options, "Proc", &S::cpuLoadPercent, kMinCpuPercent, kMaxCpuPercent, 10));
 
     // The option check boxes, named after their places on the page (there is no "CheckBox4").
-    rows.push_back(flag(
-        G::Options, K::Options, "CheckBox1", [](Settings& s) -> bool& { return s.autorun; }, true));
-    rows.push_back(flag(
-        G::Options, K::Options, "CheckBox2", [](Settings& s) -> bool& { return s.trayOnly; },
-        false));
-    rows.push_back(flag(
-        G::Options, K::Options, "CheckBox3", [](Settings& s) -> bool& { return s.displayTimeLeft; },
-        false));
-    rows.push_back(flag(
-        G::Options, K::Options, "CheckBox5", [](Settings& s) -> bool& { return s.forceClose; },
-        true));
-    rows.push_back(flag(
-        G::Options, K::Options, "CheckBox6", [](Settings& s) -> bool& { return s.warning; }, true));
+    rows.push_back(flag(G::Options, K::Options, "CheckBox1", &S::autorun, true));
+    rows.push_back(flag(G::Options, K::Options, "CheckBox2", &S::trayOnly, false));
+    rows.push_back(flag(G::Options, K::Options, "CheckBox3", &S::displayTimeLeft, false));
+    rows.push_back(flag(G::Options, K::Options, "CheckBox5", &S::forceClose, true));
+    rows.push_back(flag(G::Options, K::Options, "CheckBox6", &S::warning, true));
 
-    // The hotkey rows: ticked or not, and the key words. The arrays are reached through
-    // indexes, which a plain function pointer cannot carry: one small function per row.
-    static constexpr FlagField enabled[kHotkeyRows] = {
-        [](Settings& s) -> bool& { return s.hotkeyEnabled[0]; },
-        [](Settings& s) -> bool& { return s.hotkeyEnabled[1]; },
-        [](Settings& s) -> bool& { return s.hotkeyEnabled[2]; },
-        [](Settings& s) -> bool& { return s.hotkeyEnabled[3]; },
-        [](Settings& s) -> bool& { return s.hotkeyEnabled[4]; },
-        [](Settings& s) -> bool& { return s.hotkeyEnabled[5]; },
-        [](Settings& s) -> bool& { return s.hotkeyEnabled[6]; },
-    };
-    static constexpr IntField words[kHotkeyRows] = {
-        [](Settings& s) -> int& { return s.hotkeys[0]; },
-        [](Settings& s) -> int& { return s.hotkeys[1]; },
-        [](Settings& s) -> int& { return s.hotkeys[2]; },
-        [](Settings& s) -> int& { return s.hotkeys[3]; },
-        [](Settings& s) -> int& { return s.hotkeys[4]; },
-        [](Settings& s) -> int& { return s.hotkeys[5]; },
-        [](Settings& s) -> int& { return s.hotkeys[6]; },
-    };
-    for (int i = 0; i < kHotkeyRows; ++i) {
-        rows.push_back({G::HotkeyBoxes,
-                        K::Options,
-                        numbered("CB", i + 1),
-                        Kind::Flag,
-                        enabled[i],
-                        0,
-                        1,
-                        0,
-                        {}});
-    }
-    for (int i = 0; i < kHotkeyRows; ++i) {
-        rows.push_back({i < 5 ? G::Hotkeys : G::DoorHotkeys,
-                        K::Options,
-                        numbered("Hk", i + 1),
-                        Kind::Integer,
-                        words[i],
-                        0,
-                        kMaxHotkeyWord,
-                        kDefaultHotkeys[i],
-                        {}});
-    }
+    addHotkeys(rows);
 
     // The CD door's drive selections, stored twice: loaded as a pair at start, one by one by
     // Cancel.
-    const IntField openDrive = [](Settings& s) -> int& { return s.openDrive; };
-    const IntField closeDrive = [](Settings& s) -> int& { return s.closeDrive; };
-    rows.push_back(listIndex(G::StartDrives, "cd1", openDrive, 0));
-    rows.push_back(listIndex(G::StartDrives, "cd2", closeDrive, 1));
-    rows.push_back(listIndex(G::Drives, "d1", openDrive, 0));
-    rows.push_back(listIndex(G::Drives, "d2", closeDrive, 1));
+    rows.push_back(listIndex(G::StartDrives, "cd1", &S::openDrive, 0));
+    rows.push_back(listIndex(G::StartDrives, "cd2", &S::closeDrive, 1));
+    rows.push_back(listIndex(G::Drives, "d1", &S::openDrive, 0));
+    rows.push_back(listIndex(G::Drives, "d2", &S::closeDrive, 1));
 
-    rows.push_back(integer(
-        G::Page, "page", [](Settings& s) -> int& { return s.page; }, 0, kLastPage, kLastPage));
-    rows.push_back(flag(
-        G::QuickStartPanel, K::Product, "p2",
-        [](Settings& s) -> bool& { return s.quickStartExpanded; }, true));
-    rows.push_back(flag(
-        G::HelpPanel, K::Product, "p1", [](Settings& s) -> bool& { return s.helpExpanded; }, true));
-    rows.push_back({G::TimeLeftPosition,
-                    K::Product,
-                    QStringLiteral("H"),
-                    Kind::Integer,
-                    IntField([](Settings& s) -> int& { return s.timeLeftTop; }),
-                    kMinCoordinate,
-                    kMaxCoordinate,
-                    0,
-                    {}});
-    rows.push_back({G::TimeLeftPosition,
-                    K::Product,
-                    QStringLiteral("W"),
-                    Kind::Integer,
-                    IntField([](Settings& s) -> int& { return s.timeLeftLeft; }),
-                    kMinCoordinate,
-                    kMaxCoordinate,
-                    0,
-                    {}});
-    // Written at the first start: its absence makes a start the first.
-    rows.push_back({G::FirstRun,
-                    K::Product,
-                    QStringLiteral("fistrun"),
-                    Kind::Marker,
-                    {},
-                    0,
-                    0,
-                    0,
-                    QStringLiteral("123")});
+    rows.push_back(integer(G::Page, K::Options, "page", &S::page, 0, kLastPage, kLastPage));
+    rows.push_back(flag(G::QuickStartPanel, K::Product, "p2", &S::quickStartExpanded, true));
+    rows.push_back(flag(G::HelpPanel, K::Product, "p1", &S::helpExpanded, true));
+    // The time-left window's place: "H" holds its top and "W" its left (the stored forms).
+    rows.push_back(integer(G::TimeLeftPosition, K::Product, "H", &S::timeLeftTop, kMinCoordinate, kMaxCoordinate, 0));
+    rows.push_back(integer(G::TimeLeftPosition, K::Product, "W", &S::timeLeftLeft, kMinCoordinate, kMaxCoordinate, 0));
+    // Written at the first start: its absence makes a start the first. "fistrun" is the stored
+    // form of the name.
+    rows.push_back({G::FirstRun, K::Product, QStringLiteral("fistrun"), Kind::Marker, {}, 0, 0, 0, QStringLiteral("123")});
     // Read and written by their own windows, when they need them.
-    rows.push_back(
-        {G::AlarmSound, K::Options, QStringLiteral("sound"), Kind::Text, {}, 0, 0, 0, {}});
-    rows.push_back(
-        {G::TipAtStartup, K::ProOptions, QStringLiteral("tip"), Kind::Flag, {}, 0, 1, 0, {}});
-    rows.push_back(
-        {G::ArmedTriggers, K::State, QStringLiteral("armed"), Kind::Text, {}, 0, 0, 0, {}});
+    rows.push_back(ownText(G::AlarmSound, K::Options, "sound", Kind::Text));
+    rows.push_back(ownText(G::TipAtStartup, K::ProOptions, "tip", Kind::Flag));
+    rows.push_back(ownText(G::ArmedTriggers, K::State, "armed", Kind::Text));
+    // clang-format on
     return rows;
 }
 
@@ -237,7 +175,7 @@ void setToDefault(const Setting& row, Settings& settings) {
     } else if (const auto* date = std::get_if<DateField>(&row.field)) {
         (*date)(settings) = QDate::currentDate();
     } else if (const auto* choice = std::get_if<ChoiceField>(&row.field)) {
-        choice->flags(settings)[static_cast<std::size_t>(choice->index)] = row.defaultValue != 0;
+        choice->all(settings).at(static_cast<std::size_t>(choice->index)) = row.defaultValue != 0;
     }
 }
 
@@ -252,13 +190,13 @@ Settings defaultSettings() {
 QString keyPath(Key key) {
     switch (key) {
         case Key::Options:
-            return QString(OptionsKey);
+            return QString(kOptionsKey);
         case Key::Product:
-            return QString(ProductKey);
+            return QString(kProductKey);
         case Key::ProOptions:
-            return QString(ProOptionsKey);
+            return QString(kProOptionsKey);
         case Key::State:
-            return QString(StateKey);
+            return QString(kStateKey);
     }
     return {};
 }

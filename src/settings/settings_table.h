@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <variant>
 #include <vector>
@@ -55,15 +57,42 @@ enum class Group {
     ArmedTriggers,  // the triggers that count now, so that the next start can name a lost one
 };
 
-// Where a value lives in Settings (nothing for markers and for the values of their own).
-using FlagField = bool& (*)(Settings&);
-using IntField = int& (*)(Settings&);
-using TimeField = QTime& (*)(Settings&);
-using DateField = QDate& (*)(Settings&);
-struct ChoiceField {
-    ActionFlags& (*flags)(Settings&);
-    int index;
+// Where a value lives in Settings: a member, or one row of a per-hotkey-row array member. Read
+// through a const Settings when it is saved, written through a Settings when it is loaded.
+template <typename T>
+class SettingsSlot {
+  public:
+    using Row = std::array<T, kHotkeyRows>;
+    constexpr SettingsSlot(T Settings::*member) : member_(member) {}
+    constexpr SettingsSlot(Row Settings::*rows, std::size_t index) : rows_(rows), index_(index) {}
+
+    T& operator()(Settings& settings) const {
+        return rows_ != nullptr ? (settings.*rows_).at(index_) : settings.*member_;
+    }
+    const T& operator()(const Settings& settings) const {
+        return rows_ != nullptr ? (settings.*rows_).at(index_) : settings.*member_;
+    }
+
+  private:
+    T Settings::*member_ = nullptr;
+    Row Settings::*rows_ = nullptr;
+    std::size_t index_ = 0;
 };
+using FlagField = SettingsSlot<bool>;
+using IntField = SettingsSlot<int>;
+using TimeField = SettingsSlot<QTime>;
+using DateField = SettingsSlot<QDate>;
+// One action of a tab's set of action flags (the set is read together).
+struct ChoiceField {
+    ActionFlags Settings::*flags;
+    int index;
+
+    ActionFlags& all(Settings& settings) const { return settings.*flags; }
+    bool chosen(const Settings& settings) const {
+        return (settings.*flags).at(static_cast<std::size_t>(index));
+    }
+};
+// Nothing (std::monostate) for markers and for the values kept outside Settings.
 using Field = std::variant<std::monostate, FlagField, IntField, TimeField, DateField, ChoiceField>;
 
 // One stored value: where it is kept, its name, its kind, its bounds and its default.

@@ -27,7 +27,7 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
-void SetAccessibleRole(const QMetaObject& window, QAccessible::Role role) {
+void setAccessibleRole(const QMetaObject& window, QAccessible::Role role) {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(roleFactory); });
     roles().insert(QString::fromLatin1(window.className()), role);

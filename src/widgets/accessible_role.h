@@ -9,6 +9,6 @@ namespace halvane {
 // Gives the windows of the class `window` (exactly that class) the role `role` on the
 // accessibility bus instead of the one Qt gives their base class (a plain window is a "filler",
 // a dialog a "dialog"): an alert that screen readers read out as it appears, or a window.
-void SetAccessibleRole(const QMetaObject& window, QAccessible::Role role);
+void setAccessibleRole(const QMetaObject& window, QAccessible::Role role);
 
 }  // namespace halvane

@@ -23,7 +23,7 @@ void walkFormat(const QString& format, Visit visit) {
 
 }  // namespace
 
-QString LongTimeFormat(const QLocale& locale) {
+QString longTimeFormat(const QLocale& locale) {
     QString result;
     walkFormat(locale.timeFormat(QLocale::LongFormat), [&result](QChar c, bool quoted) {
         if (quoted || c != QLatin1Char('t')) {
@@ -56,7 +56,7 @@ QString shownDateFormat(const QLocale& locale) {
 }
 
 QString shownTimeWithSecondsFormat(const QLocale& locale) {
-    return LongTimeFormat(locale);
+    return longTimeFormat(locale);
 }
 
 QString shownTime(QTime time) {
@@ -65,7 +65,7 @@ QString shownTime(QTime time) {
 
 QString shownTimeWithSeconds(QTime time) {
     const QLocale locale;
-    return locale.toString(time, LongTimeFormat(locale));
+    return locale.toString(time, longTimeFormat(locale));
 }
 
 QString shownDate(QDate date) {

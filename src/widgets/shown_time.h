@@ -30,6 +30,6 @@ QString shownTimeWithSecondsFormat(const QLocale& locale = QLocale());
 
 // The locale's long time format without the time zone, which no window has room for (and a
 // picker could not read back).
-QString LongTimeFormat(const QLocale& locale);
+QString longTimeFormat(const QLocale& locale);
 
 }  // namespace halvane

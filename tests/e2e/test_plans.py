@@ -18,7 +18,9 @@ BUS_NAME = "org.halvane.Halvane"
 INTERFACE = "org.halvane.Halvane1"
 # The locale's short time: "16:35" or, in the C locale the desktop runs in, "16:35:00".
 CLOCK = r"\d\d:\d\d(?::\d\d)?"
-QUESTION = rf"A suspend is planned for {CLOCK}\. Quit and cancel it\?"
+# A moment of a later day (an hour's countdown started after 23:00) comes with its date.
+MOMENT = rf"(?:\d\d? \w+ \d{{4}} )?{CLOCK}"
+QUESTION = rf"A suspend is planned for {MOMENT}\. Quit and cancel it\?"
 ZERO = "A countdown of 00:00:00 would act at once, without a warning."
 
 
@@ -133,10 +135,10 @@ def test_a_trigger_the_program_did_not_stop_is_named_at_the_next_start(halvane, 
     desk.send_signal(signal.SIGKILL)
     assert desk.wait_exit(10) == -signal.SIGKILL
     halvane.start()
-    texts = answer(halvane, "OK", rf"The suspend planned for {CLOCK} did not happen: Halvane "
+    texts = answer(halvane, "OK", rf"The suspend planned for {MOMENT} did not happen: Halvane "
                                   r"was ended\.", screenshot="missed-plan.png")
     notice = next(t for t in texts if "did not happen" in t)
-    assert f"planned for {planned}" in notice, (planned, notice)
+    assert re.search(rf"planned for (?:\d\d? \w+ \d{{4}} )?{planned}", notice), (planned, notice)
     assert status(desk) == "none", "armed again"
     assert recorded(desk) == ""
 

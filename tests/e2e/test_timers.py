@@ -44,12 +44,15 @@ def test_each_tab_starts_and_stops(halvane, desk):
     wait_status(halvane, "Power off in", r"00:59:5\d")
     press_stop_and_check(halvane)
 
-    # The date tab opens an hour ahead of the start.
+    # The date tab opens an hour ahead of the start. Its date is today's whatever the hour, so
+    # after 23:00 that moment has passed and Start says so in a box: the start is then not tried.
     halvane.tab("Timer of system time")
     bus.press("radio button", "Restart")
-    bus.press("push button", "Start")
-    wait_status(halvane, "Reboot in", r"00:59:[45]\d")
-    press_stop_and_check(halvane)
+    now = datetime.datetime.now()
+    if (now + datetime.timedelta(minutes=62)).date() == now.date():
+        bus.press("push button", "Start")
+        wait_status(halvane, "Reboot in", r"00:59:[45]\d")
+        press_stop_and_check(halvane)
 
     halvane.tab("CPU Timer")
     bus.press("radio button", "Suspend")

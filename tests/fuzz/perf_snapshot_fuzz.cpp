@@ -1,7 +1,7 @@
-// libFuzzer target for the CPU usage sampler's reading of performance data blocks: two
-// snapshots of arbitrary bytes are collected in turn, then the count and every usage read. A
-// block the sampler cannot use is refused with its error; nothing reads outside the bytes the
-// query returned, and every usage it gives is a finite number.
+// libFuzzer target for the reading of performance data blocks (PerformanceSnapshotTimes) under
+// the CPU usage sampler: two snapshots of arbitrary bytes are collected in turn, then the count
+// and every usage read. A block that cannot be used is refused with the sampler's error; nothing
+// reads outside the bytes the query returned, and every usage it gives is a finite number.
 //
 // Input: two bytes (little-endian) giving the length of the first snapshot, then the first
 // snapshot, then the second.
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/file_time.h"
+#include "platform/performance_snapshot.h"
 #include "schedulers/cpu_usage_sampler.h"
 
 namespace {
@@ -38,13 +39,8 @@ class SnapshotData final : public platform::PerformanceDataOperations {
         return platform::kErrorSuccess;
     }
     std::optional<std::int64_t> systemTimeToFileTime(const platform::SystemTime& time) override {
-        return platform::FileTimeFromSystemTime(time);
+        return platform::fileTimeFromSystemTime(time);
     }
-    platform::StatisticsKey openStatisticsKey(const char*, std::uint32_t) override { return 0; }
-    bool queryStatisticsValue(platform::StatisticsKey, const char*, std::uint32_t&) override {
-        return false;
-    }
-    void closeStatisticsKey(platform::StatisticsKey) override {}
 };
 
 }  // namespace
@@ -58,17 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     source.snapshots.emplace_back(data + 2, data + 2 + firstLength);
     source.snapshots.emplace_back(data + 2 + firstLength, data + size);
 
-    CpuUsageSampler sampler(source, CpuUsageSampler::kNtPlatformId);
+    platform::PerformanceSnapshotTimes times(source);
+    CpuUsageSampler sampler(times);
     for (int collection = 0; collection < 2; ++collection) {
         try {
-            sampler.CollectCpuData();
+            sampler.collect();
         } catch (const CpuSamplerError&) {
         }
     }
     try {
-        const int count = sampler.GetCpuCount();
+        const int count = sampler.count();
         for (int i = 0; i < count; ++i) {
-            if (!std::isfinite(sampler.GetCpuUsage(i))) {
+            if (!std::isfinite(sampler.usage(i))) {
                 std::abort();
             }
         }

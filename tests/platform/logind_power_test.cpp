@@ -36,11 +36,8 @@ namespace {
 
 using halvane::platform::DpmsMonitor;
 using halvane::platform::LogindPower;
-using halvane::platform::Luid;
 using halvane::platform::MonitorPower;
 using halvane::platform::MonitorPowerLevel;
-using halvane::platform::PreviousState;
-using halvane::platform::TokenHandle;
 
 const QString kLogind = QStringLiteral("org.freedesktop.login1");
 const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
@@ -295,96 +292,50 @@ class LogindPowerTest : public ::testing::Test {
     }
 };
 
-TEST_F(LogindPowerTest, PrivilegeFollowsWhetherLogindAllowsPowerOff) {
+using halvane::platform::PowerRefusal;
+using halvane::platform::PowerRequest;
+using halvane::platform::PowerVerdict;
+
+TEST_F(LogindPowerTest, ShutdownRequestsReachLogindOnce) {
     struct Case {
-        const char* canPowerOff;
-        std::uint32_t lastError;
-    };
-    const Case cases[] = {{"yes", 0}, {"challenge", 0}, {"no", 1300}, {"na", 1300}};
-    LogindPower power;
-    ASSERT_EQ(power.versionPlatformId(), 2u);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.canPowerOff);
-        answerCanPowerOff(QLatin1String(c.canPowerOff));
-
-        // The executor's two sequences: previous state requested (reads the last error) and
-        // not requested (reads the result).
-        const TokenHandle token = power.openProcessToken(0x28);
-        ASSERT_NE(token, 0u);
-        const std::optional<Luid> luid =
-            power.lookupPrivilegeValue(QStringLiteral("SeShutdownPrivilege"));
-        ASSERT_TRUE(luid.has_value());
-        power.adjustTokenPrivileges(token, *luid, 2, PreviousState::Requested);
-        EXPECT_EQ(power.lastError(), c.lastError);
-        EXPECT_EQ(power.adjustTokenPrivileges(token, *luid, 2, PreviousState::NotRequested),
-                  c.lastError == 0);
-        power.closeToken(token);
-    }
-    // Asked again every time, never remembered.
-    EXPECT_EQ(logindCalls(QStringLiteral("CanPowerOff")).size(), 2 * std::size(cases));
-    EXPECT_TRUE(logindActions().isEmpty()) << logindActions().join(' ').toStdString();
-}
-
-TEST_F(LogindPowerTest, TokensAndPrivilegesKeepTheirWindowsMeaning) {
-    LogindPower power;
-    const Luid shutdown = *power.lookupPrivilegeValue(QStringLiteral("seshutdownprivilege"));
-
-    // A token opened without TOKEN_ADJUST_PRIVILEGES cannot adjust anything.
-    const TokenHandle queryOnly = power.openProcessToken(0x08);
-    EXPECT_FALSE(power.adjustTokenPrivileges(queryOnly, shutdown, 2, PreviousState::NotRequested));
-    EXPECT_NE(power.lastError(), 0u);
-
-    // A closed token is gone.
-    const TokenHandle token = power.openProcessToken(0x28);
-    power.closeToken(token);
-    EXPECT_FALSE(power.adjustTokenPrivileges(token, shutdown, 2, PreviousState::NotRequested));
-    EXPECT_NE(power.lastError(), 0u);
-
-    // Only the shutdown privilege exists here.
-    EXPECT_FALSE(power.lookupPrivilegeValue(QStringLiteral("SeTimeZonePrivilege")).has_value());
-    const TokenHandle open = power.openProcessToken(0x28);
-    power.adjustTokenPrivileges(open, Luid{shutdown.lowPart + 1, 0}, 2, PreviousState::Requested);
-    EXPECT_EQ(power.lastError(), 1300u);
-    power.closeToken(open);
-}
-
-TEST_F(LogindPowerTest, ShutdownFlagsReachLogindOnce) {
-    struct Case {
-        std::uint32_t flags;
+        PowerRequest request;
+        bool force;
         const char* expected;
     };
     // Without a session manager on the session bus, the unforced requests go to logind with
     // interactive authentication allowed.
     const Case cases[] = {
-        {12, "PowerOff(false)"}, {6, "Reboot(false)"},  {8, "PowerOff(true)"},
-        {2, "Reboot(true)"},     {1, "PowerOff(true)"}, {5, "PowerOff(false)"},
+        {PowerRequest::PowerOff, true, "PowerOff(false)"},
+        {PowerRequest::Reboot, true, "Reboot(false)"},
+        {PowerRequest::PowerOff, false, "PowerOff(true)"},
+        {PowerRequest::Reboot, false, "Reboot(true)"},
     };
     LogindPower power;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.flags);
+        SCOPED_TRACE(c.expected);
         ASSERT_EQ(mock(QStringLiteral("ClearCalls")).type(), QDBusMessage::ReplyMessage);
-        power.exitWindowsEx(c.flags, 0);
+        power.perform(c.request, c.force);
         EXPECT_EQ(logindActions(), QStringList{QLatin1String(c.expected)});
     }
 }
 
 TEST_F(LogindPowerTest, SuspendAndHibernateAreNeverInteractive) {
     struct Case {
-        bool suspend;
+        PowerRequest request;
         bool force;
         const char* expected;
     };
     const Case cases[] = {
-        {true, false, "Suspend(false)"},
-        {false, true, "Hibernate(false)"},
-        {true, true, "Suspend(false)"},
-        {false, false, "Hibernate(false)"},
+        {PowerRequest::Suspend, false, "Suspend(false)"},
+        {PowerRequest::Hibernate, true, "Hibernate(false)"},
+        {PowerRequest::Suspend, true, "Suspend(false)"},
+        {PowerRequest::Hibernate, false, "Hibernate(false)"},
     };
     LogindPower power;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         ASSERT_EQ(mock(QStringLiteral("ClearCalls")).type(), QDBusMessage::ReplyMessage);
-        power.setSystemPowerState(c.suspend, c.force);
+        power.perform(c.request, c.force);
         EXPECT_EQ(logindActions(), QStringList{QLatin1String(c.expected)});
     }
 }
@@ -392,10 +343,10 @@ TEST_F(LogindPowerTest, SuspendAndHibernateAreNeverInteractive) {
 TEST_F(LogindPowerTest, LogOffTerminatesTheSessionNamedByTheEnvironment) {
     qputenv("XDG_SESSION_ID", "c7");
     LogindPower power;
-    for (const std::uint32_t flags : {4u, 0u}) {
-        SCOPED_TRACE(flags);
+    for (const bool force : {true, false}) {
+        SCOPED_TRACE(force);
         ASSERT_EQ(mock(QStringLiteral("ClearCalls")).type(), QDBusMessage::ReplyMessage);
-        power.exitWindowsEx(flags, 0);
+        power.perform(PowerRequest::LogOff, force);
         EXPECT_EQ(logindActions(), QStringList{QStringLiteral("TerminateSession(c7)")});
     }
 }
@@ -408,7 +359,7 @@ TEST_F(LogindPowerTest, LogOffAsksLogindForTheSessionOfThisProcess) {
     addLogindMethod(QStringLiteral("GetSessionByPID"), QStringLiteral("u"), QStringLiteral("o"),
                     QStringLiteral("ret = '/org/freedesktop/login1/session/c9'"));
     LogindPower power;
-    power.exitWindowsEx(4, 0);
+    power.perform(PowerRequest::LogOff, true);
     EXPECT_EQ(logindActions(), QStringList{QStringLiteral("TerminateSession(c9)")});
     ASSERT_EQ(logindCalls(QStringLiteral("GetSessionByPID")).size(), 1u);
     EXPECT_EQ(logindCalls(QStringLiteral("GetSessionByPID")).front().value(0).toUInt(),
@@ -418,20 +369,9 @@ TEST_F(LogindPowerTest, LogOffAsksLogindForTheSessionOfThisProcess) {
 TEST_F(LogindPowerTest, LogOffWithoutAKnownSessionEndsNothing) {
     // The mock knows no GetSessionByPID and no session "auto".
     LogindPower power;
-    power.exitWindowsEx(4, 0);
-    power.exitWindowsEx(0, 0);
+    power.perform(PowerRequest::LogOff, true);
+    power.perform(PowerRequest::LogOff, false);
     EXPECT_TRUE(logindActions().isEmpty()) << logindActions().join(' ').toStdString();
-}
-
-TEST_F(LogindPowerTest, WithoutLogindThePrivilegeCannotBeFound) {
-    desktop->logind->stop();
-    ASSERT_FALSE(halvane::platform::nameHasOwner(QDBusConnection::systemBus(), kLogind, 2000));
-    LogindPower power;
-    // The bus is there, so a token opens; the privilege is what is missing.
-    const TokenHandle token = power.openProcessToken(0x28);
-    EXPECT_NE(token, 0u);
-    EXPECT_FALSE(power.lookupPrivilegeValue(QStringLiteral("SeShutdownPrivilege")).has_value());
-    power.closeToken(token);
 }
 
 TEST_F(LogindPowerTest, AWakeUpIsReportedAndGoingToSleepIsNot) {
@@ -457,21 +397,17 @@ TEST_F(LogindPowerTest, WithoutASystemBusWakeUpsCannotBeWatched) {
     EXPECT_FALSE(resume.watch([] {}));
 }
 
-TEST_F(LogindPowerTest, WithoutASystemBusNoTokenOpensAndNothingHappens) {
+TEST_F(LogindPowerTest, WithoutASystemBusNothingHappens) {
     LogindPower power(QDBusConnection(QStringLiteral("halvane-test-no-such-bus")),
                       QDBusConnection(QStringLiteral("halvane-test-no-such-bus")), nullptr);
-    EXPECT_EQ(power.openProcessToken(0x28), 0u);
-    EXPECT_FALSE(power.lookupPrivilegeValue(QStringLiteral("SeShutdownPrivilege")).has_value());
-    power.exitWindowsEx(12, 0);
-    power.exitWindowsEx(0, 0);
-    power.setSystemPowerState(true, false);
-    power.sendMonitorPower(1);
+    EXPECT_EQ(power.verdict(PowerRequest::PowerOff), (PowerVerdict{PowerRefusal::NoService, {}}));
+    for (const PowerRequest request : {PowerRequest::PowerOff, PowerRequest::LogOff,
+                                       PowerRequest::Suspend, PowerRequest::MonitorOff}) {
+        power.perform(request, true);
+        power.perform(request, false);
+    }
     EXPECT_TRUE(logindActions().isEmpty()) << logindActions().join(' ').toStdString();
 }
-
-using halvane::platform::PowerRefusal;
-using halvane::platform::PowerRequest;
-using halvane::platform::PowerVerdict;
 
 const std::pair<PowerRequest, const char*> kQuestions[] = {
     {PowerRequest::PowerOff, "CanPowerOff"},
@@ -500,9 +436,7 @@ TEST_F(LogindPowerTest, EachRequestIsAskedAboutWithItsOwnQuestion) {
                         .arg(own ? QLatin1String(answer)
                                  : QLatin1String(refusal == PowerRefusal::Allowed ? "na" : "yes")));
             }
-            const std::optional<PowerVerdict> verdict = power.verdict(request);
-            ASSERT_TRUE(verdict.has_value());
-            EXPECT_EQ(verdict->refusal, refusal);
+            EXPECT_EQ(power.verdict(request).refusal, refusal);
         }
     }
     // Log off asks nothing: the session's own user may always end it.
@@ -551,12 +485,12 @@ TEST_F(LogindPowerTest, ARefusedActionReachesTheFailureHandlerWithTheReason) {
                     raise("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired"));
     LogindPower power;
 
-    auto failures = failuresOf(power, [&] { power.setSystemPowerState(false, true); });
+    auto failures = failuresOf(power, [&] { power.perform(PowerRequest::Hibernate, false); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].first, PowerRequest::Hibernate);
     EXPECT_EQ(failures[0].second, (PowerVerdict{PowerRefusal::NotSupported, {}}));
 
-    failures = failuresOf(power, [&] { power.exitWindowsEx(12, 0); });
+    failures = failuresOf(power, [&] { power.perform(PowerRequest::PowerOff, true); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].first, PowerRequest::PowerOff);
     EXPECT_EQ(failures[0].second, (PowerVerdict{PowerRefusal::NotAuthorised, {}}));
@@ -577,14 +511,14 @@ TEST_F(LogindPowerTest, ARefusedActionReachesTheFailureHandlerWithTheReason) {
             kTimeoutMs);
         ASSERT_EQ(unrelated.type(), QDBusMessage::ReplyMessage);
     }
-    failures = failuresOf(power, [&] { power.exitWindowsEx(12, 0); });
+    failures = failuresOf(power, [&] { power.perform(PowerRequest::PowerOff, true); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].second,
               (PowerVerdict{PowerRefusal::Inhibited, QStringLiteral("Backup (Copying files)")}));
 
     // An action logind carries out reports nothing.
     EXPECT_TRUE(failuresOf(
-                    power, [&] { power.setSystemPowerState(true, false); }, 500)
+                    power, [&] { power.perform(PowerRequest::Suspend, false); }, 500)
                     .empty());
     EXPECT_EQ(logindCalls(QStringLiteral("Suspend")).size(), 1u);
 }
@@ -603,8 +537,8 @@ TEST_F(LogindPowerTest, WaitingForTheAnswersEndsOnceLogindHasAnswered) {
 
     events.clear();
     power.setFailureHandler([&](PowerRequest, const PowerVerdict&) { events << "failed"; });
-    power.setSystemPowerState(true, false);  // suspend: carried out
-    power.setSystemPowerState(false, true);  // hibernate: refused
+    power.perform(PowerRequest::Suspend, false);    // carried out
+    power.perform(PowerRequest::Hibernate, false);  // refused
     // Usually logind has not answered yet here; on a loaded machine its answer may already be
     // in, and then the failure is told at once. Either way the failure comes first.
     power.whenSettled([&] { events << "settled"; });
@@ -682,11 +616,12 @@ TEST_P(SessionManagerTest, UnforcedRequestsGoToTheSessionManagerForcedOnesToLogi
     qputenv("XDG_SESSION_ID", "c3");
     LogindPower power;
 
-    const std::pair<std::uint32_t, const char*> unforced[] = {
-        {8, c.powerOff}, {2, c.reboot}, {0, c.logOff}};
+    const std::pair<PowerRequest, const char*> unforced[] = {{PowerRequest::PowerOff, c.powerOff},
+                                                             {PowerRequest::Reboot, c.reboot},
+                                                             {PowerRequest::LogOff, c.logOff}};
     QStringList expected;
     for (const auto& request : unforced) {
-        power.exitWindowsEx(request.first, 0);
+        power.perform(request.first, false);
         expected << QLatin1String(request.second);
     }
     QStringList received;
@@ -701,9 +636,9 @@ TEST_P(SessionManagerTest, UnforcedRequestsGoToTheSessionManagerForcedOnesToLogi
     EXPECT_TRUE(logindActions().isEmpty()) << logindActions().join(' ').toStdString();
 
     // Forced requests do not wait for programs: straight to logind.
-    power.exitWindowsEx(12, 0);
-    power.exitWindowsEx(6, 0);
-    power.exitWindowsEx(4, 0);
+    power.perform(PowerRequest::PowerOff, true);
+    power.perform(PowerRequest::Reboot, true);
+    power.perform(PowerRequest::LogOff, true);
     EXPECT_EQ(logindActions(),
               (QStringList{QStringLiteral("PowerOff(false)"), QStringLiteral("Reboot(false)"),
                            QStringLiteral("TerminateSession(c3)")}));
@@ -762,13 +697,13 @@ TEST_F(LogindPowerTest, ASessionManagerThatCannotDoItLeavesTheRequestToLogind) {
                                QStringLiteral("org.gnome.SessionManager"), {});
     ASSERT_TRUE(manager.ready());
     LogindPower power;
-    power.exitWindowsEx(8, 0);
-    power.exitWindowsEx(2, 0);
+    power.perform(PowerRequest::PowerOff, false);
+    power.perform(PowerRequest::Reboot, false);
     EXPECT_EQ(logindActions(),
               (QStringList{QStringLiteral("PowerOff(true)"), QStringLiteral("Reboot(true)")}));
 }
 
-// Monitor power: the SC_MONITORPOWER values, and DPMS where there is none.
+// Monitor power: the low-power state, and DPMS where the desktop offers none.
 class RecordingMonitor final : public MonitorPower {
   public:
     explicit RecordingMonitor(std::vector<MonitorPowerLevel>& levels, bool there = true)
@@ -790,24 +725,21 @@ TEST(LogindPowerMonitor, MonitorOffIsRefusedWhereNothingCanSwitchTheMonitor) {
         LogindPower power(QDBusConnection(QStringLiteral("halvane-test-no-such-bus")),
                           QDBusConnection(QStringLiteral("halvane-test-no-such-bus")),
                           std::make_unique<RecordingMonitor>(levels, there));
-        const auto verdict = power.verdict(halvane::platform::PowerRequest::MonitorOff);
-        ASSERT_TRUE(verdict.has_value());
-        EXPECT_EQ(verdict->refusal, there ? halvane::platform::PowerRefusal::Allowed
-                                          : halvane::platform::PowerRefusal::NotSupported);
+        EXPECT_EQ(power.verdict(PowerRequest::MonitorOff).refusal,
+                  there ? halvane::platform::PowerRefusal::Allowed
+                        : halvane::platform::PowerRefusal::NotSupported);
     }
 }
 
-TEST(LogindPowerMonitor, MonitorPowerValuesMapToLevels) {
+TEST(LogindPowerMonitor, MonitorOffAsksForTheLowPowerState) {
     std::vector<MonitorPowerLevel> levels;
     LogindPower power(QDBusConnection(QStringLiteral("halvane-test-no-such-bus")),
                       QDBusConnection(QStringLiteral("halvane-test-no-such-bus")),
                       std::make_unique<RecordingMonitor>(levels));
-    for (const int lParam : {1, 2, -1, 0, 3}) {
-        power.sendMonitorPower(lParam);
-    }
-    EXPECT_EQ(levels,
-              (std::vector<MonitorPowerLevel>{MonitorPowerLevel::LowPower, MonitorPowerLevel::Off,
-                                              MonitorPowerLevel::On}));
+    power.perform(PowerRequest::MonitorOff, true);
+    power.perform(PowerRequest::MonitorOff, false);
+    EXPECT_EQ(levels, (std::vector<MonitorPowerLevel>{MonitorPowerLevel::LowPower,
+                                                      MonitorPowerLevel::LowPower}));
 }
 
 TEST(LogindPowerMonitor, DpmsWithoutAnX11ApplicationDoesNothing) {

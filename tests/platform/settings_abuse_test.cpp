@@ -52,7 +52,7 @@ const std::map<QString, QString> kSets[2] = {
 int actionsStored(RegistryOperations& registry, const char* prefix, int count) {
     int set = 0;
     for (int n = 1; n <= count; ++n) {
-        const auto flag = settings::readStringValue(registry, kRoot, settings::OptionsKey,
+        const auto flag = settings::readStringValue(registry, kRoot, settings::kOptionsKey,
                                                     QLatin1String(prefix) + QString::number(n));
         set += flag && settings::parseStoredBool(*flag).value_or(false) ? 1 : 0;
     }
@@ -93,11 +93,11 @@ TEST(SettingsAbuseTest, KillsDuringApplyLeaveAFileThatParses) {
         EXPECT_EQ(actionsStored(file, "RBC", 7), 1) << "countdown tab, after kill " << kill;
         EXPECT_EQ(actionsStored(file, "RadioButton", 5), 1) << "date tab, after kill " << kill;
         const auto hours =
-            settings::readStringValue(file, kRoot, settings::OptionsKey, QStringLiteral("Hours"));
+            settings::readStringValue(file, kRoot, settings::kOptionsKey, QStringLiteral("Hours"));
         ASSERT_TRUE(hours.has_value()) << "after kill " << kill;
         const int set = *hours == kSets[0].at(QStringLiteral("Hours")) ? 0 : 1;
         for (const auto& [name, expected] : kSets[set]) {
-            EXPECT_EQ(settings::readStringValue(file, kRoot, settings::OptionsKey, name), expected)
+            EXPECT_EQ(settings::readStringValue(file, kRoot, settings::kOptionsKey, name), expected)
                 << name.toStdString() << " beside Hours " << hours->toStdString() << ", after kill "
                 << kill;
         }

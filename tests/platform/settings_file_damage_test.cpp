@@ -217,10 +217,10 @@ TEST_F(RegistryFileTest, AKeyOfAnyDepthIsReadAndWrittenBackAtItsLength) {
     const QByteArray text = kHead + kOptions + kShowTimeLeft + '\n' + deepKey(100000);
     putFile(file(), text);
     RegistryFile registry(file());
-    EXPECT_EQ(settings::readStringValue(registry, kRoot, settings::OptionsKey,
+    EXPECT_EQ(settings::readStringValue(registry, kRoot, settings::kOptionsKey,
                                         QStringLiteral("CheckBox3")),
               QStringLiteral("-1"));
-    EXPECT_TRUE(writeValue(registry, QString(settings::OptionsKey), QStringLiteral("page"),
+    EXPECT_TRUE(writeValue(registry, QString(settings::kOptionsKey), QStringLiteral("page"),
                            RegistryType::String, sz("1")));
     const QByteArray written = fileBytes(file());
     EXPECT_LT(written.size(), text.size() + 1000);

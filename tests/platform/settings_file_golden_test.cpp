@@ -61,9 +61,10 @@ struct SettingsFileGoldenTest : ::testing::Test {
     testing::FakePower power;
     testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
+    TriggerEngine engine{executor};
 
     std::unique_ptr<MainWindow> start() {
-        auto window = std::make_unique<MainWindow>(executor, &store, &drives);
+        auto window = std::make_unique<MainWindow>(engine, &store, &drives);
         window->controls().applyAfterStartTimer->stop();
         MainWindowPeers peers;
         peers.timeLeftPosition = [] { return QPoint(417, -23); };

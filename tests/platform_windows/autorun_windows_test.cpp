@@ -76,7 +76,7 @@ TEST_F(WindowsAutorun, OtherProgramsEntriesStay) {
     RegCloseKey(key);
     ASSERT_TRUE(autorun_.writeEntry(QStringLiteral("C:/Halvane/halvane.exe")));
     EXPECT_EQ(settings::readStringValue(scratch_.registry(), platform::RegistryRoot::LocalMachine,
-                                        QString(settings::RunKey), QStringLiteral("Other")),
+                                        QString(settings::kRunKey), QStringLiteral("Other")),
               QStringLiteral("C:\\other.exe"));
 }
 

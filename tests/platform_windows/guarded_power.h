@@ -6,12 +6,12 @@
 
 namespace halvane::testing {
 
-// The real Win32 privilege calls of WinPower, with the calls that would end the session, put the
-// machine to sleep or turn off the monitor only written down: no test makes them for real, not
-// even under Wine.
-class GuardedWinPower final : public platform::PowerOperations {
+// The real Win32 privilege calls of WinPowerCalls, with the calls that would end the session, put
+// the machine to sleep or turn off the monitor only written down: no test makes them for real,
+// not even under Wine. Shares `effects` with the test, as WindowsPower owns its calls.
+class GuardedWinPowerCalls final : public platform::Win32PowerCalls {
   public:
-    QStringList effects;
+    explicit GuardedWinPowerCalls(QStringList& effects) : effects_(effects) {}
 
     std::optional<std::uint32_t> versionPlatformId() override { return real_.versionPlatformId(); }
     platform::TokenHandle openProcessToken(std::uint32_t access) override {
@@ -29,17 +29,18 @@ class GuardedWinPower final : public platform::PowerOperations {
     void closeToken(platform::TokenHandle token) override { real_.closeToken(token); }
 
     void exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override {
-        effects << QStringLiteral("ExitWindowsEx(%1,%2)").arg(flags).arg(reason);
+        effects_ << QStringLiteral("ExitWindowsEx(%1,%2)").arg(flags).arg(reason);
     }
     void setSystemPowerState(bool suspend, bool force) override {
-        effects << QStringLiteral("SetSystemPowerState(%1,%2)").arg(int(suspend)).arg(int(force));
+        effects_ << QStringLiteral("SetSystemPowerState(%1,%2)").arg(int(suspend)).arg(int(force));
     }
     void sendMonitorPower(int lParam) override {
-        effects << QStringLiteral("MonitorPower(%1)").arg(lParam);
+        effects_ << QStringLiteral("MonitorPower(%1)").arg(lParam);
     }
 
   private:
-    platform::WinPower real_;
+    platform::WinPowerCalls real_;
+    QStringList& effects_;
 };
 
 }  // namespace halvane::testing

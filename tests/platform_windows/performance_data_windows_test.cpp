@@ -1,7 +1,7 @@
 // HKEY_PERFORMANCE_DATA "238" through the real RegQueryValueExA, and the CPU usage sampler on
-// top of the performance data back end. Wine answers the query with success and a bare block
-// that holds no object at all; the back end then makes the processor object from
-// GetSystemTimes, so the sampler reads a load all the same.
+// top of the Windows processor times. Wine answers the query with success and a bare block that
+// holds no object at all; the processor times then come from GetSystemTimes, so the sampler
+// reads a load all the same.
 #include <windows.h>
 #include <winperf.h>
 
@@ -20,7 +20,7 @@ namespace halvane {
 namespace {
 
 TEST(WindowsPerformanceData, WineAnswersTheProcessorQueryWithABlockWithoutObjects) {
-    std::vector<std::uint8_t> buffer(CpuUsageSampler::kInitialBufferSize, 0);
+    std::vector<std::uint8_t> buffer(platform::PerformanceSnapshotTimes::kInitialBufferSize, 0);
     DWORD size = static_cast<DWORD>(buffer.size());
     ASSERT_EQ(
         RegQueryValueExA(HKEY_PERFORMANCE_DATA, "238", nullptr, nullptr, buffer.data(), &size),
@@ -34,9 +34,9 @@ TEST(WindowsPerformanceData, WineAnswersTheProcessorQueryWithABlockWithoutObject
 }
 
 TEST(WindowsPerformanceData, WithoutAProcessorObjectTheLoadComesFromTheSystemTimes) {
-    platform::WinPerformanceData data;
-    CpuUsageSampler sampler(data, CpuUsageSampler::kNtPlatformId);
-    ASSERT_EQ(sampler.GetCpuCount(), 1) << "one instance: the total";
+    platform::WinProcessorTimes times;
+    CpuUsageSampler sampler(times);
+    ASSERT_EQ(sampler.count(), 1) << "one instance: the total";
 
     // A busy thread for half a second: the processors are not idle all that time.
     std::atomic<bool> spinning{true};
@@ -45,17 +45,17 @@ TEST(WindowsPerformanceData, WithoutAProcessorObjectTheLoadComesFromTheSystemTim
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    sampler.CollectCpuData();
+    sampler.collect();
     spinning = false;
     busy.join();
-    const double usage = sampler.GetCpuUsage(0);
+    const double usage = sampler.usage(0);
     EXPECT_GT(usage, 0.0);
     EXPECT_LE(usage, 1.0);
 
     for (int sample = 0; sample < 5; ++sample) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        sampler.CollectCpuData();
-        const double next = sampler.GetCpuUsage(0);
+        sampler.collect();
+        const double next = sampler.usage(0);
         EXPECT_GE(next, 0.0) << sample;
         EXPECT_LE(next, 1.0) << sample;
     }

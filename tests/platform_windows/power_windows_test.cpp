@@ -1,13 +1,13 @@
-// The platform family and the shutdown-privilege sequence through the real Win32 calls. The
-// calls that would act on the machine stay behind GuardedWinPower.
+// The platform family and the shutdown-privilege steps through the real Win32 calls. The calls
+// that would act on the machine stay behind GuardedWinPowerCalls.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "actions/action_executor.h"
 #include "platform/windows/win_power.h"
+#include "platform/windows_power.h"
 #include "platform_windows/guarded_power.h"
 #include "support/fake_power.h"
 
@@ -57,14 +57,15 @@ void setShutdownPrivilege(DWORD attributes) {
 }
 
 TEST(WindowsPower, ThePlatformIsTheNtFamily) {
-    platform::WinPower power;
-    EXPECT_EQ(power.versionPlatformId(), std::optional<std::uint32_t>{VER_PLATFORM_WIN32_NT});
+    platform::WinPowerCalls calls;
+    EXPECT_EQ(calls.versionPlatformId(), std::optional<std::uint32_t>{VER_PLATFORM_WIN32_NT});
     testing::FakeMessageBox messages;
-    EXPECT_EQ(ActionExecutor(power, messages).GetPlatformFamily(), QStringLiteral("Windows NT"));
+    platform::WindowsPower power(std::make_unique<platform::WinPowerCalls>(), messages);
+    EXPECT_EQ(power.platformFamily(), QStringLiteral("Windows NT"));
 }
 
 TEST(WindowsPower, ThePrivilegeCallsOneByOne) {
-    platform::WinPower power;
+    platform::WinPowerCalls power;
     const platform::TokenHandle token =
         power.openProcessToken(kTokenAdjustPrivileges | kTokenQuery);
     ASSERT_NE(token, 0u);
@@ -84,34 +85,37 @@ TEST(WindowsPower, ThePrivilegeCallsOneByOne) {
     EXPECT_EQ(power.lastError(), static_cast<std::uint32_t>(ERROR_NO_SUCH_PRIVILEGE));
 }
 
-// The executor's whole sequence against the real token: the privilege ends up enabled and the
-// action is handed on; nothing is reported.
-TEST(WindowsPower, EveryActionGetsThroughThePrivilegeSequence) {
+// The back end's whole sequence against the real token: the privilege ends up enabled and the
+// request is handed on; nothing is reported.
+TEST(WindowsPower, EveryRequestGetsThroughThePrivilegeSteps) {
+    using platform::PowerRequest;
     const struct {
-        ActionKind kind;
+        PowerRequest request;
         bool force;
         const char* effect;
     } rows[] = {
-        {ActionKind::PowerOff, true, "ExitWindowsEx(12,0)"},
-        {ActionKind::PowerOff, false, "ExitWindowsEx(8,0)"},
-        {ActionKind::Reboot, true, "ExitWindowsEx(6,0)"},
-        {ActionKind::Reboot, false, "ExitWindowsEx(2,0)"},
-        {ActionKind::LogOff, true, "ExitWindowsEx(4,0)"},
-        {ActionKind::Suspend, false, "SetSystemPowerState(1,0)"},
-        {ActionKind::Hibernate, false, "SetSystemPowerState(0,1)"},
-        {ActionKind::MonitorOff, false, "MonitorPower(1)"},
+        {PowerRequest::PowerOff, true, "ExitWindowsEx(12,0)"},
+        {PowerRequest::PowerOff, false, "ExitWindowsEx(8,0)"},
+        {PowerRequest::Reboot, true, "ExitWindowsEx(6,0)"},
+        {PowerRequest::Reboot, false, "ExitWindowsEx(2,0)"},
+        {PowerRequest::LogOff, true, "ExitWindowsEx(4,0)"},
+        {PowerRequest::Suspend, false, "SetSystemPowerState(1,0)"},
+        {PowerRequest::Hibernate, false, "SetSystemPowerState(0,1)"},
+        {PowerRequest::MonitorOff, false, "MonitorPower(1)"},
     };
     for (const auto& row : rows) {
         setShutdownPrivilege(0);
         ASSERT_EQ(shutdownPrivilegeAttributes() & SE_PRIVILEGE_ENABLED, 0u)
             << "the privilege can be switched off again";
-        testing::GuardedWinPower power;
+        QStringList effects;
         testing::FakeMessageBox messages;
-        ActionExecutor(power, messages).ExecuteAction(row.kind, row.force);
-        EXPECT_EQ(power.effects, QStringList{QString::fromLatin1(row.effect)});
+        platform::WindowsPower power(std::make_unique<testing::GuardedWinPowerCalls>(effects),
+                                     messages);
+        power.perform(row.request, row.force);
+        EXPECT_EQ(effects, QStringList{QString::fromLatin1(row.effect)});
         EXPECT_EQ(messages.shown, QStringList());
         const bool needsPrivilege =
-            row.kind != ActionKind::LogOff && row.kind != ActionKind::MonitorOff;
+            row.request != PowerRequest::LogOff && row.request != PowerRequest::MonitorOff;
         EXPECT_EQ((shutdownPrivilegeAttributes() & SE_PRIVILEGE_ENABLED) != 0, needsPrivilege)
             << row.effect;
     }

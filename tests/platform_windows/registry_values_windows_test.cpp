@@ -17,7 +17,7 @@ namespace {
 
 using platform::RegistryRoot;
 using platform::RegistryType;
-using settings::OptionsKey;
+using settings::kOptionsKey;
 
 constexpr auto kRoot = RegistryRoot::LocalMachine;
 
@@ -81,7 +81,7 @@ TEST_F(WindowsRegistryValues, TheScratchRegistryIsWhatTheRegistryBackEndUses) {
 
 TEST_F(WindowsRegistryValues, KeysAreCreatedAlongThePath) {
     ASSERT_FALSE(keyExists("Software\\Corvessa"));
-    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(OptionsKey),
+    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(kOptionsKey),
                                            QStringLiteral("RBC1"), QStringLiteral("-1")));
     for (const char* path : {"Software\\Corvessa", "Software\\Corvessa\\Halvane_Zuri",
                              "Software\\Corvessa\\Halvane_Zuri\\options"}) {
@@ -100,25 +100,26 @@ TEST_F(WindowsRegistryValues, TextsAreStoredAsRegSzWithTheirTerminatingZero) {
          QByteArray("C:\\Program Files\\Halvane\\halvane.exe") + '\0'},
     };
     for (const auto& row : rows) {
-        ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(OptionsKey),
+        ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(kOptionsKey),
                                                QStringLiteral("v"), row.text));
-        const RawValue raw = rawValue(QString(OptionsKey), "v");
+        const RawValue raw = rawValue(QString(kOptionsKey), "v");
         ASSERT_EQ(raw.result, ERROR_SUCCESS);
         EXPECT_EQ(raw.type, static_cast<DWORD>(REG_SZ));
         EXPECT_EQ(raw.data, row.stored) << raw.data.toHex().toStdString();
         EXPECT_EQ(
-            settings::readStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("v")),
+            settings::readStringValue(registry_, kRoot, QString(kOptionsKey), QStringLiteral("v")),
             row.text);
     }
 }
 
 TEST_F(WindowsRegistryValues, TextsAreInTheAnsiCodePage) {
     const QString text = QStringLiteral("Gr\u00fc\u00dfe");
-    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(OptionsKey),
+    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(kOptionsKey),
                                            QStringLiteral("v"), text));
-    EXPECT_EQ(rawValue(QString(OptionsKey), "v").data, text.toLocal8Bit() + '\0');
-    EXPECT_EQ(settings::readStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("v")),
-              QString::fromLocal8Bit(text.toLocal8Bit()));
+    EXPECT_EQ(rawValue(QString(kOptionsKey), "v").data, text.toLocal8Bit() + '\0');
+    EXPECT_EQ(
+        settings::readStringValue(registry_, kRoot, QString(kOptionsKey), QStringLiteral("v")),
+        QString::fromLocal8Bit(text.toLocal8Bit()));
 }
 
 TEST_F(WindowsRegistryValues, ValuesOfOtherTypesReadAsMissing) {
@@ -134,16 +135,16 @@ TEST_F(WindowsRegistryValues, ValuesOfOtherTypesReadAsMissing) {
         {"CheckBox6", REG_QWORD, QByteArray(8, '\0')},
     };
     for (const auto& row : rows) {
-        setRaw(QString(OptionsKey), row.name, row.type, row.data);
-        EXPECT_EQ(settings::readStringValue(registry_, kRoot, QString(OptionsKey),
+        setRaw(QString(kOptionsKey), row.name, row.type, row.data);
+        EXPECT_EQ(settings::readStringValue(registry_, kRoot, QString(kOptionsKey),
                                             QString::fromLatin1(row.name)),
                   std::nullopt)
             << row.name;
     }
     // The next write replaces the DWORD with a string, as on any Windows.
-    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(OptionsKey),
+    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(kOptionsKey),
                                            QStringLiteral("checkbox1"), QStringLiteral("0")));
-    const RawValue raw = rawValue(QString(OptionsKey), "CheckBox1");
+    const RawValue raw = rawValue(QString(kOptionsKey), "CheckBox1");
     EXPECT_EQ(raw.type, static_cast<DWORD>(REG_SZ));
     EXPECT_EQ(raw.data, QByteArray("0\0", 2));
 }
@@ -152,7 +153,7 @@ TEST_F(WindowsRegistryValues, NamesCompareWithoutLetterCase) {
     setRaw(QStringLiteral("SOFTWARE\\corvessa\\HALVANE_ZURI\\Options"), "Page", REG_SZ,
            QByteArray("2\0", 2));
     EXPECT_EQ(
-        settings::readStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("page")),
+        settings::readStringValue(registry_, kRoot, QString(kOptionsKey), QStringLiteral("page")),
         QStringLiteral("2"));
 }
 
@@ -160,22 +161,22 @@ TEST_F(WindowsRegistryValues, MissingKeysAndValuesAndLongTexts) {
     EXPECT_EQ(
         registry_.openKey(kRoot, QStringLiteral("Software\\Nowhere"), platform::kKeyQueryValue),
         0u);
-    EXPECT_EQ(
-        settings::readStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("missing")),
-        std::nullopt);
+    EXPECT_EQ(settings::readStringValue(registry_, kRoot, QString(kOptionsKey),
+                                        QStringLiteral("missing")),
+              std::nullopt);
     // Long enough that a first guess of the size would not do.
     const QString longText(60000, u'x');
-    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(OptionsKey),
+    ASSERT_TRUE(settings::writeStringValue(registry_, kRoot, QString(kOptionsKey),
                                            QStringLiteral("long"), longText));
     EXPECT_EQ(
-        settings::readStringValue(registry_, kRoot, QString(OptionsKey), QStringLiteral("long")),
+        settings::readStringValue(registry_, kRoot, QString(kOptionsKey), QStringLiteral("long")),
         longText);
 }
 
 TEST_F(WindowsRegistryValues, TypeAndSizeComeFromTheRegistry) {
-    setRaw(QString(OptionsKey), "Hk1", REG_DWORD, QByteArray("\x50\x60\0\0", 4));
+    setRaw(QString(kOptionsKey), "Hk1", REG_DWORD, QByteArray("\x50\x60\0\0", 4));
     const platform::RegistryKey key =
-        registry_.openKey(kRoot, QString(OptionsKey), platform::kKeyQueryValue);
+        registry_.openKey(kRoot, QString(kOptionsKey), platform::kKeyQueryValue);
     ASSERT_NE(key, 0u);
     RegistryType type = RegistryType::None;
     std::uint32_t size = 0;
@@ -191,10 +192,10 @@ TEST_F(WindowsRegistryValues, TypeAndSizeComeFromTheRegistry) {
 
 TEST_F(WindowsRegistryValues, AKeyThatCannotBeCreatedIsAFailedWrite) {
     const auto unwritable = scratch_.unwritable();
-    EXPECT_FALSE(settings::writeStringValue(*unwritable, kRoot, QString(OptionsKey),
+    EXPECT_FALSE(settings::writeStringValue(*unwritable, kRoot, QString(kOptionsKey),
                                             QStringLiteral("v"), QStringLiteral("x")));
     EXPECT_EQ(
-        settings::readStringValue(*unwritable, kRoot, QString(OptionsKey), QStringLiteral("v")),
+        settings::readStringValue(*unwritable, kRoot, QString(kOptionsKey), QStringLiteral("v")),
         std::nullopt);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
+#include "engine/trigger_engine.h"
 #include "platform/clocks.h"
-#include "schedulers/trigger_board.h"
 
 namespace halvane::testing {
 
@@ -20,12 +20,13 @@ class FakeBootClock final : public platform::BootClock {
     qint64 nowMs() const override { return ms; }
 };
 
-// Both clocks and the board that the triggers read them through. Time passes on both; a clock
-// step moves the wall clock alone.
+// Both clocks, as the engine takes them. Time passes on both; a clock step moves the wall clock
+// alone.
 struct FakeClocks {
     FakeWallClock wall;
     FakeBootClock boot;
-    TriggerBoard board{wall, boot};
+
+    TriggerClocks triggerClocks() { return {&wall, &boot}; }
 
     void pass(qint64 ms) {
         wall.ms += ms;

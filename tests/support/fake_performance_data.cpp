@@ -34,37 +34,7 @@ std::optional<std::int64_t> FakePerformanceData::systemTimeToFileTime(
     if (!timesConvert) {
         return std::nullopt;
     }
-    return platform::FileTimeFromSystemTime(time);
-}
-
-platform::StatisticsKey FakePerformanceData::openStatisticsKey(const char* path,
-                                                               std::uint32_t access) {
-    calls << QStringLiteral("open(%1,0x%2)").arg(QString::fromLatin1(path)).arg(access, 0, 16);
-    if (statisticsKeys.count(path) == 0) {
-        return 0;
-    }
-    openKeys_.emplace_back(path);
-    return openKeys_.size();
-}
-
-bool FakePerformanceData::queryStatisticsValue(platform::StatisticsKey key, const char* name,
-                                               std::uint32_t& value) {
-    const QString path = key >= 1 && key <= openKeys_.size()
-                             ? QString::fromStdString(openKeys_[key - 1])
-                             : QStringLiteral("?");
-    calls << QStringLiteral("read(%1,%2)").arg(path, QString::fromLatin1(name));
-    if (!valuesRead) {
-        return false;
-    }
-    value = cpuUsage;
-    return true;
-}
-
-void FakePerformanceData::closeStatisticsKey(platform::StatisticsKey key) {
-    const QString path = key >= 1 && key <= openKeys_.size()
-                             ? QString::fromStdString(openKeys_[key - 1])
-                             : QStringLiteral("?");
-    calls << QStringLiteral("close(%1)").arg(path);
+    return platform::fileTimeFromSystemTime(time);
 }
 
 }  // namespace halvane::testing

@@ -12,34 +12,18 @@
 
 namespace halvane::testing {
 
-// Records every power call as one line of text, and answers as it is told.
+// A power back end that records every question and request as one line of text
+// ("Verdict(PowerOff)", "PowerOff forced", "Suspend"), and answers as it is told.
 class FakePower final : public platform::PowerOperations {
   public:
-    std::optional<std::uint32_t> platformId = 2;  // the NT family
-    bool tokenOpens = true;
-    bool privilegeFound = true;
-    bool adjustResult = true;
-    std::uint32_t errorAfterAdjust = 0;
     QStringList calls;
-    // Where the system answers for each request (as on Linux): the answers, "yes" when none is
-    // set. Without it, as on Windows, there is no such question.
-    bool answersVerdicts = false;
+    // The system's answers; "yes" where none is set.
     std::map<platform::PowerRequest, platform::PowerVerdict> verdicts;
     // What the executor gave for failures reported later.
     FailureHandler failureHandler;
 
-    std::optional<std::uint32_t> versionPlatformId() override;
-    platform::TokenHandle openProcessToken(std::uint32_t access) override;
-    std::optional<platform::Luid> lookupPrivilegeValue(const QString& name) override;
-    bool adjustTokenPrivileges(platform::TokenHandle token, const platform::Luid& luid,
-                               std::uint32_t attributes,
-                               platform::PreviousState previousState) override;
-    std::uint32_t lastError() override;
-    void closeToken(platform::TokenHandle token) override;
-    void exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
-    void setSystemPowerState(bool suspend, bool force) override;
-    void sendMonitorPower(int lParam) override;
-    std::optional<platform::PowerVerdict> verdict(platform::PowerRequest request) override;
+    platform::PowerVerdict verdict(platform::PowerRequest request) override;
+    void perform(platform::PowerRequest request, bool force) override;
     void setFailureHandler(FailureHandler handler) override { failureHandler = std::move(handler); }
     // With `holdAnswers`, the system's answers wait until answerAll(), as logind's come later.
     bool holdAnswers = false;
@@ -57,9 +41,12 @@ class FakePower final : public platform::PowerOperations {
         }
     }
 
-    // Only the calls that change the machine's state (exit, power state, monitor).
+    // Only the requests carried out, not the questions.
     QStringList effects() const;
 };
+
+// The name of a request in the lines above.
+QString requestName(platform::PowerRequest request);
 
 // Records every message box as "caption|text".
 class FakeMessageBox final : public platform::MessageBoxOperations {

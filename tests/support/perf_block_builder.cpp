@@ -48,7 +48,7 @@ PerfBlock BuildPerfBlock(const std::vector<PerfObject>& objects, std::int64_t ti
     put<std::uint32_t>(b, perf::kBlockLittleEndian, 1);
     put<std::uint32_t>(b, perf::kBlockHeaderLength, perf::kBlockSize);
     put<std::uint32_t>(b, perf::kBlockNumObjectTypes, static_cast<std::uint32_t>(objects.size()));
-    const platform::SystemTime stamp = platform::SystemTimeFromFileTime(time);
+    const platform::SystemTime stamp = platform::systemTimeFromFileTime(time);
     const std::uint16_t fields[8] = {stamp.year, stamp.month,  stamp.dayOfWeek, stamp.day,
                                      stamp.hour, stamp.minute, stamp.second,    stamp.milliseconds};
     for (int i = 0; i < 8; ++i) {

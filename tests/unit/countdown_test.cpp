@@ -1,16 +1,15 @@
+// The countdown trigger, through the engine that arms, ticks and fires it.
 #include <gtest/gtest.h>
 
-#include "schedulers/countdown.h"
 #include "schedulers/time_left_text.h"
-#include "support/fake_clocks.h"
-#include "support/recording_trigger_host.h"
+#include "support/engine_fixture.h"
 
 namespace halvane {
 namespace {
 
-using testing::FakeClocks;
-using testing::RecordingTriggerHost;
-using testing::TestTimers;
+using testing::EngineFixture;
+
+constexpr TriggerKind kCountdown = TriggerKind::Countdown;
 
 TEST(FormatTimeLeft, TwoDigitFieldsAndUnboundedHours) {
     const std::pair<int, const char*> cases[] = {
@@ -19,230 +18,207 @@ TEST(FormatTimeLeft, TwoDigitFieldsAndUnboundedHours) {
         {259200, "72:00:00"}, {450000, "125:00:00"}, {-1, "00:00:00"},
     };
     for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(FormatTimeLeft(seconds), QString::fromLatin1(text)) << seconds;
+        EXPECT_EQ(formatTimeLeft(seconds), QString::fromLatin1(text)) << seconds;
     }
 }
 
-struct CountdownFixture : ::testing::Test {
-    RecordingTriggerHost host;
-    TestTimers t;
-    FakeClocks clocks;
-    std::optional<ActionKind> selected = ActionKind::PowerOff;
-    int saves = 0;
-    QStringList errors;
-    Countdown countdown{host,
-                        t.timers,
-                        clocks.board,
-                        [this] { return selected; },
-                        [this] { ++saves; },
-                        [this](const QString& text) { errors << text; }};
-    RunNowRequest& runNow = countdown.runNowRequest();
+struct CountdownFixture : ::testing::Test, EngineFixture {
+    std::optional<ActionKind> action = ActionKind::PowerOff;
+    int arming = 0;
 
-    // The timer's wait goes by on time, then it ticks.
-    void tick() {
-        clocks.passTimer(t.countdown);
-        countdown.tick();
+    CountdownFixture() {
+        QObject::connect(&engine, &TriggerEngine::triggerArming, [this] { ++arming; });
     }
-
-    // Ticks until the timer stops or `limit` ticks have run; returns the ticks run.
-    int tickUntilStopped(int limit) {
-        int ticks = 0;
-        while (t.countdown.isActive() && ticks < limit) {
-            tick();
-            ++ticks;
-        }
-        return ticks;
+    std::optional<ArmRefusal> start(int seconds) {
+        return engine.arm(Arming::countdown(seconds, action));
     }
+    void tick() { EngineFixture::tick(kCountdown); }
+    int tickUntilStopped(int limit) { return EngineFixture::tickUntilStopped(kCountdown, limit); }
+    int secondsLeft() const { return engine.countdown().secondsLeft(); }
 };
 
 // 00:00:00 would act at once without a warning (a power off a second after Start): it is
-// refused with a message and changes nothing, not even a countdown that runs.
+// refused and changes nothing, not even a countdown that runs.
 TEST_F(CountdownFixture, ZeroDurationIsRefusedAndChangesNothing) {
-    ASSERT_TRUE(countdown.start(QTime(0, 10, 0)));
-    const int left = countdown.secondsLeft();
-    saves = 0;
-    for (const QTime& zero : {QTime(0, 0, 0), QTime()}) {
-        errors.clear();
-        EXPECT_FALSE(countdown.start(zero));
-        EXPECT_EQ(errors, QStringList{Countdown::zeroMessage()});
-        EXPECT_TRUE(t.countdown.isActive());
-        EXPECT_EQ(countdown.secondsLeft(), left);
-    }
-    EXPECT_EQ(saves, 0);
-    EXPECT_TRUE(Countdown::zeroMessage().contains(QLatin1String("00:00:00")));
+    ASSERT_FALSE(start(600));
+    const int left = secondsLeft();
+    arming = 0;
+    carrier.asked.clear();
+    const auto refused = start(0);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->reason, ArmRefusal::Reason::ZeroDuration);
+    EXPECT_EQ(refused->message(), CountdownTrigger::zeroMessage());
+    EXPECT_TRUE(CountdownTrigger::zeroMessage().contains(QLatin1String("00:00:00")));
+    EXPECT_TRUE(armed(kCountdown));
+    EXPECT_EQ(secondsLeft(), left);
+    EXPECT_EQ(arming, 0) << "nothing is saved";
+    EXPECT_TRUE(carrier.asked.isEmpty()) << "the system is not asked";
     EXPECT_EQ(tickUntilStopped(5), 5);
-    EXPECT_TRUE(host.executed.isEmpty());
+    EXPECT_TRUE(carrier.executed.isEmpty());
 }
 
 // The shortest countdown, one second, fires on the first tick without a warning.
 TEST_F(CountdownFixture, OneSecondFiresOnTheFirstTickWithoutWarning) {
-    ASSERT_TRUE(countdown.start(QTime(0, 0, 1)));
+    ASSERT_FALSE(start(1));
     EXPECT_EQ(tickUntilStopped(5), 1);
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
-    EXPECT_EQ(host.warningsOpened, 0);
-    EXPECT_TRUE(host.panel6.isEmpty());
-    EXPECT_TRUE(host.panel7.isEmpty());
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
+    EXPECT_EQ(warning.opened, 0);
+    EXPECT_TRUE(seen.panel6.isEmpty());
+    EXPECT_TRUE(seen.panel7.isEmpty());
 }
 
 TEST_F(CountdownFixture, OneHourShowsFiftyNineFiftyNineAfterOneTick) {
-    countdown.start(QTime(1, 0, 0));
-    EXPECT_EQ(saves, 1);
+    start(3600);
+    EXPECT_EQ(arming, 1);
     tick();
-    EXPECT_EQ(host.panel6, QStringLiteral("Power off in"));
-    EXPECT_EQ(host.panel7, QStringLiteral("00:59:59"));
-    // The time-left window gets blanks first, then the time.
-    EXPECT_EQ(host.drawn, (QStringList{QString(45, QLatin1Char(' ')), "00:59:59"}));
-    EXPECT_TRUE(host.executed.isEmpty());
+    EXPECT_EQ(seen.panel6, QStringLiteral("Power off in"));
+    EXPECT_EQ(seen.panel7, QStringLiteral("00:59:59"));
+    EXPECT_EQ(seen.drawn, QStringList{"00:59:59"});
+    EXPECT_TRUE(carrier.executed.isEmpty());
 }
 
-TEST_F(CountdownFixture, FiresOnTheNthTickWithTheLiveSelectionAndForce) {
-    countdown.start(QTime(0, 0, 3));
+TEST_F(CountdownFixture, FiresOnTheNthTickWithTheLiveActionAndForce) {
+    start(3);
     tick();
-    selected = ActionKind::Reboot;  // read at every tick
-    host.force = false;
+    engine.setAction(kCountdown, ActionKind::Reboot);  // the tab's selection changed
+    TriggerOptions options = engine.options();
+    options.forceClose = false;
+    engine.setOptions(options);
     tick();
-    EXPECT_EQ(host.panel6, QStringLiteral("Reboot in"));
-    EXPECT_TRUE(host.executed.isEmpty());
+    EXPECT_EQ(seen.panel6, QStringLiteral("Reboot in"));
+    EXPECT_TRUE(carrier.executed.isEmpty());
     tick();
-    EXPECT_EQ(host.executed, QStringList{"1:0"});
-    EXPECT_FALSE(t.countdown.isActive());
-    EXPECT_GE(host.warningCloses, 1);  // firing closes a warning that might be open
+    EXPECT_EQ(carrier.executed, QStringList{"1:0"});
+    EXPECT_EQ(seen.fired, QStringList{"1:1"});
+    EXPECT_FALSE(armed(kCountdown));
 }
 
 TEST_F(CountdownFixture, WarningOpensOnlyAtExactlyThirtySecondsLeft) {
-    const std::tuple<QTime, bool, int> cases[] = {
-        {QTime(0, 0, 30), true, 0},  // never reaches 30 after a tick
-        {QTime(0, 0, 31), true, 1},  // opens on the first tick
-        {QTime(0, 1, 0), true, 1},
-        {QTime(0, 1, 0), false, 0},  // option off
+    const std::tuple<int, bool, int> cases[] = {
+        {30, true, 0},  // never reaches 30 after a tick
+        {31, true, 1},  // opens on the first tick
+        {60, true, 1},
+        {60, false, 0},  // option off
     };
-    for (const auto& [duration, warning, opened] : cases) {
-        host = RecordingTriggerHost{};
-        host.warning = warning;
-        countdown.start(duration);
+    for (const auto& [seconds, warnings, opened] : cases) {
+        warning.opened = 0;
+        carrier.executed.clear();
+        engine.setOptions({warnings, true, false});
+        start(seconds);
         tickUntilStopped(100);
-        EXPECT_EQ(host.warningsOpened, opened) << duration.toString().toStdString();
-        EXPECT_EQ(host.executed.size(), 1);
+        EXPECT_EQ(warning.opened, opened) << seconds;
+        EXPECT_EQ(carrier.executed.size(), 1);
     }
 }
 
 TEST_F(CountdownFixture, NestedTicksInsideTheWarningFireOnceAndTheOpenerStops) {
     // The window stays open: the modal loop delivers the remaining 30 ticks nested.
-    host.whileWarningOpen = [this] {
-        for (int i = 0; i < 40 && t.countdown.isActive(); ++i) {
+    warning.whileOpen = [this] {
+        for (int i = 0; i < 40 && armed(kCountdown); ++i) {
             tick();
         }
     };
-    countdown.start(QTime(0, 0, 31));
+    start(31);
     tick();  // n = 30: opens the window; the nested ticks run down to 0
-    EXPECT_EQ(host.warningsOpened, 1);
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
-    EXPECT_FALSE(t.countdown.isActive());
-    EXPECT_TRUE(host.panel7.isEmpty());
+    EXPECT_EQ(warning.opened, 1);
+    EXPECT_EQ(warning.closes, 1) << "the firing closes it";
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
+    EXPECT_FALSE(armed(kCountdown));
+    EXPECT_TRUE(seen.panel7.isEmpty());
 }
 
 TEST_F(CountdownFixture, ClosingTheWarningEarlyDoesNotStopTheAction) {
-    host.whileWarningOpen = [this] {
+    warning.whileOpen = [this] {
         tick();  // 29, then the user closes the window
         tick();  // 28
     };
-    countdown.start(QTime(0, 0, 31));
+    start(31);
     tick();
-    EXPECT_TRUE(host.executed.isEmpty());
-    EXPECT_EQ(countdown.secondsLeft(), 28);
+    EXPECT_TRUE(carrier.executed.isEmpty());
+    EXPECT_EQ(secondsLeft(), 28);
+    EXPECT_EQ(warning.seconds, (QList<int>{29, 28}));
     EXPECT_EQ(tickUntilStopped(100), 28);
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
 }
 
 TEST_F(CountdownFixture, RunNowFiresAtTheNextTickAndIsConsumed) {
-    countdown.start(QTime(0, 10, 0));
+    start(600);
+    for (int i = 0; i < 569; ++i) {
+        tick();
+    }
+    warning.whileOpen = [this] {
+        engine.requestRunNow();  // "Run now"
+        tick();
+    };
+    tick();  // 30: the warning opens
+    EXPECT_EQ(carrier.executed.size(), 1);
+    EXPECT_FALSE(armed(kCountdown));
+    // A request with no warning open asks nothing of anybody.
+    start(600);
+    engine.requestRunNow();
     tick();
-    runNow.requested = true;
-    tick();
-    EXPECT_EQ(host.executed.size(), 1);
-    EXPECT_FALSE(runNow.requested);
-    EXPECT_FALSE(t.countdown.isActive());
-}
-
-TEST_F(CountdownFixture, StartSoonAfterStopKeepsTheTimeLeftWindow) {
-    host.timeLeftOption = true;
-    countdown.start(QTime(0, 10, 0));
-    StopAllTriggers(host, t.timers, clocks.board);
-    ASSERT_TRUE(t.closeTimeLeft.isActive());  // would close the window 1.5 s after the Stop
-    runNow.requested = true;                  // and an unused "Run now" from before the Stop
-    countdown.start(QTime(0, 10, 0));
-    EXPECT_FALSE(t.closeTimeLeft.isActive());
-    EXPECT_EQ(host.timeLeftShown, 2);
-    tick();
-    EXPECT_TRUE(host.executed.isEmpty());
+    EXPECT_TRUE(armed(kCountdown));
 }
 
 TEST_F(CountdownFixture, StartOverAndStopFromAnyTab) {
-    t.date.start();
-    t.cpu.start();
-    countdown.start(QTime(0, 0, 10));
-    EXPECT_FALSE(t.date.isActive());  // starting the countdown ends the other triggers
-    EXPECT_FALSE(t.cpu.isActive());
+    ASSERT_FALSE(engine.arm(Arming::at(clocks.wall.ms + 60'000, ActionKind::Suspend)));
+    ASSERT_FALSE(engine.arm(Arming::cpuIdle({}, ActionKind::Suspend)));  // ends the date timer
+    start(10);
+    EXPECT_FALSE(armed(TriggerKind::Date));  // starting the countdown ends the other triggers
+    EXPECT_FALSE(armed(TriggerKind::CpuIdle));
     tick();
     tick();
-    countdown.start(QTime(0, 0, 10));  // starts over from the picker
+    start(10);  // starts over from the tab
     tick();
-    EXPECT_EQ(host.panel7, QStringLiteral("00:00:09"));
+    EXPECT_EQ(seen.panel7, QStringLiteral("00:00:09"));
 
-    t.date.start();
-    StopAllTriggers(host, t.timers, clocks.board);
-    EXPECT_FALSE(t.countdown.isActive());
-    EXPECT_FALSE(t.date.isActive());
-    EXPECT_FALSE(t.cpu.isActive());
-    EXPECT_TRUE(host.panel6.isEmpty());
-    EXPECT_TRUE(t.closeTimeLeft.isActive());  // the time-left window closes a moment later
-    EXPECT_TRUE(host.executed.isEmpty());
-}
-
-TEST_F(CountdownFixture, TimeLeftWindowIsShownAtStartOnlyWithItsOption) {
-    countdown.start(QTime(0, 0, 5));
-    EXPECT_EQ(host.timeLeftShown, 0);
-    host.timeLeftOption = true;
-    countdown.start(QTime(0, 0, 5));
-    EXPECT_EQ(host.timeLeftShown, 1);
+    ASSERT_FALSE(engine.arm(Arming::at(clocks.wall.ms + 60'000, ActionKind::Suspend)));
+    engine.stopAll();
+    EXPECT_FALSE(armed(kCountdown));
+    EXPECT_FALSE(armed(TriggerKind::Date));
+    EXPECT_TRUE(seen.panel6.isEmpty());
+    EXPECT_EQ(seen.stops, QList<bool>{true});
+    EXPECT_TRUE(carrier.executed.isEmpty());
 }
 
 TEST_F(CountdownFixture, NoSelectedActionFiresNothing) {
-    selected = std::nullopt;
-    countdown.start(QTime(0, 0, 1));
+    action = std::nullopt;
+    start(1);
+    EXPECT_TRUE(carrier.asked.isEmpty()) << "no action: nothing to ask the system";
     tick();
-    EXPECT_TRUE(host.executed.isEmpty());
-    EXPECT_FALSE(t.countdown.isActive());
+    EXPECT_TRUE(carrier.executed.isEmpty());
+    EXPECT_TRUE(seen.fired.isEmpty());
+    EXPECT_FALSE(armed(kCountdown));
 }
 
 TEST_F(CountdownFixture, LastsItsDurationOfRealTimeWhateverTheWallClockDoes) {
-    host.warning = false;
-    countdown.start(QTime(0, 1, 0));
+    engine.setOptions({false, true, false});
+    start(60);
     tick();
     clocks.stepWall(3'600'000);  // set an hour ahead
     tick();
-    EXPECT_EQ(host.panel7, QStringLiteral("00:00:58"));
+    EXPECT_EQ(seen.panel7, QStringLiteral("00:00:58"));
     clocks.stepWall(-7'200'000);  // two hours back
     EXPECT_EQ(tickUntilStopped(100), 58);
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
 }
 
 TEST_F(CountdownFixture, APauseDoesNotLengthenIt) {
     // The program is stopped 40 s into a minute's countdown (SIGSTOP, a suspend): the first
     // tick after it shows the real time left and warns with it.
     int warnedWith = -1;
-    host.whileWarningOpen = [&] { warnedWith = countdown.secondsLeft(); };
-    countdown.start(QTime(0, 1, 0));
+    warning.whileOpen = [&] { warnedWith = secondsLeft(); };
+    start(60);
     for (int i = 0; i < 10; ++i) {
         tick();
     }
     clocks.pass(40'000);
-    countdown.tick();
-    EXPECT_EQ(host.panel7, QStringLiteral("00:00:10"));
+    engine.tick(kCountdown);
+    EXPECT_EQ(seen.panel7, QStringLiteral("00:00:10"));
     EXPECT_EQ(warnedWith, 10);
     EXPECT_EQ(tickUntilStopped(100), 10);
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
-    EXPECT_EQ(host.warningsOpened, 1);
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
+    EXPECT_EQ(warning.opened, 1);
 }
 
 TEST_F(CountdownFixture, AnOverdueMomentFiresOnceThroughTheWarningWhenItWasNotShown) {
@@ -258,49 +234,54 @@ TEST_F(CountdownFixture, AnOverdueMomentFiresOnceThroughTheWarningWhenItWasNotSh
         {"warning shown before", true, 35, 1, 1},
     };
     for (const auto& c : cases) {
-        host = RecordingTriggerHost{};
-        host.warning = c.warnings;
+        warning.opened = 0;
+        carrier.executed.clear();
+        engine.setOptions({c.warnings, true, false});
         int warnedWith = -1;
-        host.whileWarningOpen = [&] { warnedWith = countdown.secondsLeft(); };
-        countdown.start(QTime(0, 1, 0));
+        warning.whileOpen = [&] { warnedWith = secondsLeft(); };
+        start(60);
         for (int i = 0; i < c.secondsBeforeSleep; ++i) {
             tick();
         }
-        host.whileWarningOpen = [&] { warnedWith = countdown.secondsLeft(); };
+        const int changes = seen.changes;
         clocks.pass(3'600'000);  // asleep for an hour
-        countdown.tick();
+        engine.tick(kCountdown);
+        if (c.warnings && c.secondsBeforeSleep < 30) {
+            EXPECT_GT(seen.changes, changes) << "the moment moved: " << c.what;
+        }
         const int ticks = 1 + tickUntilStopped(100);
         EXPECT_EQ(ticks, c.ticksAfterWaking) << c.what;
-        EXPECT_EQ(host.warningsOpened, c.warningsOpened) << c.what;
+        EXPECT_EQ(warning.opened, c.warningsOpened) << c.what;
         if (c.warnings && c.secondsBeforeSleep < 30) {
             EXPECT_EQ(warnedWith, 30) << c.what;
         }
-        EXPECT_EQ(host.executed, QStringList{"0:1"}) << c.what;
+        EXPECT_EQ(carrier.executed, QStringList{"0:1"}) << c.what;
         // Never twice: more looks at the clock after the firing run nothing.
         clocks.pass(3'600'000);
-        countdown.tick();
-        EXPECT_EQ(host.executed.size(), 1) << c.what;
+        engine.tick(kCountdown);
+        EXPECT_EQ(carrier.executed.size(), 1) << c.what;
     }
 }
 
 TEST_F(CountdownFixture, EachWaitEndsOnAWholeSecondBeforeTheMoment) {
-    countdown.start(QTime(0, 0, 5));
-    EXPECT_EQ(t.countdown.interval(), 1000);
+    QTimer& ticker = timer(kCountdown);
+    start(5);
+    EXPECT_EQ(ticker.interval(), 1000);
     clocks.pass(1013);  // the tick came 13 ms late
-    countdown.tick();
-    EXPECT_EQ(host.panel7, QStringLiteral("00:00:04"));
-    EXPECT_EQ(t.countdown.interval(), 987);
+    engine.tick(kCountdown);
+    EXPECT_EQ(seen.panel7, QStringLiteral("00:00:04"));
+    EXPECT_EQ(ticker.interval(), 987);
     clocks.pass(2982);  // the next one much later, 5 ms after a whole second
-    countdown.tick();
-    EXPECT_EQ(host.panel7, QStringLiteral("00:00:01"));
-    EXPECT_EQ(t.countdown.interval(), 1005);  // not 5 ms: the last wait ends on the moment
+    engine.tick(kCountdown);
+    EXPECT_EQ(seen.panel7, QStringLiteral("00:00:01"));
+    EXPECT_EQ(ticker.interval(), 1005);  // not 5 ms: the last wait ends on the moment
     clocks.pass(1004);
-    countdown.tick();
-    EXPECT_TRUE(host.executed.isEmpty());  // a millisecond early fires nothing
-    EXPECT_EQ(t.countdown.interval(), 1);
+    engine.tick(kCountdown);
+    EXPECT_TRUE(carrier.executed.isEmpty());  // a millisecond early fires nothing
+    EXPECT_EQ(ticker.interval(), 1);
     clocks.pass(1);
-    countdown.tick();
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
+    engine.tick(kCountdown);
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
 }
 
 }  // namespace

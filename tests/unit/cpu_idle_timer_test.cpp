@@ -1,161 +1,144 @@
+// The CPU-idle trigger, through the engine.
 #include <gtest/gtest.h>
 
-#include "schedulers/countdown.h"
-#include "schedulers/cpu_idle_timer.h"
-#include "support/fake_clocks.h"
-#include "support/recording_trigger_host.h"
+#include "support/engine_fixture.h"
 
 namespace halvane {
 namespace {
 
-using testing::FakeClocks;
-using testing::RecordingTriggerHost;
-using testing::TestTimers;
+using testing::EngineFixture;
 
-struct CpuIdleFixture : ::testing::Test {
-    RecordingTriggerHost host;
-    TestTimers t;
-    FakeClocks clocks;
-    std::optional<ActionKind> selected = ActionKind::PowerOff;
-    int saves = 0;
-    int minutes = 1;
-    int percent = 10;
-    std::optional<int> load = 5;
-    CpuIdleTimer timer{
-        host,
-        t.timers,
-        clocks.board,
-        [this] { return selected; },
-        [this] { ++saves; },
-        {[this] { return minutes; }, [this] { return percent; }, [this] { return load; }}};
+constexpr TriggerKind kCpu = TriggerKind::CpuIdle;
 
-    // Ticks until the timer stops or `limit` ticks have run; returns the ticks run.
+struct CpuIdleFixture : ::testing::Test, EngineFixture {
+    std::optional<ActionKind> action = ActionKind::PowerOff;
+    CpuIdleCondition condition{1, 10};
+
+    std::optional<ArmRefusal> start() { return engine.arm(Arming::cpuIdle(condition, action)); }
+    void tick() { engine.tick(kCpu); }
     int tickUntilStopped(int limit) {
         int ticks = 0;
-        while (t.cpu.isActive() && ticks < limit) {
-            timer.tick();
+        while (armed(kCpu) && ticks < limit) {
+            tick();
             ++ticks;
         }
         return ticks;
     }
+    int secondsLeft() const { return engine.cpuIdle().secondsLeft(); }
 };
 
-TEST_F(CpuIdleFixture, StartSavesEndsTheOtherTriggersAndCountsFromMMinutes) {
-    t.countdown.start();
-    t.date.start();
-    minutes = 3;
-    timer.start();
-    EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(t.countdown.isActive());
-    EXPECT_FALSE(t.date.isActive());
-    EXPECT_TRUE(t.cpu.isActive());
-    EXPECT_EQ(timer.secondsLeft(), 180);
-    EXPECT_EQ(host.timeLeftShown, 0);
+TEST_F(CpuIdleFixture, StartEndsTheOtherTriggersAndCountsFromMMinutes) {
+    ASSERT_FALSE(engine.arm(Arming::countdown(600, ActionKind::Reboot)));
+    ASSERT_FALSE(engine.arm(Arming::at(clocks.wall.ms + 60'000, ActionKind::Reboot)));
+    condition.minutes = 3;
+    ASSERT_FALSE(start());
+    EXPECT_FALSE(armed(TriggerKind::Countdown));
+    EXPECT_FALSE(armed(TriggerKind::Date));
+    EXPECT_TRUE(armed(kCpu));
+    EXPECT_EQ(secondsLeft(), 180);
 
-    host.timeLeftOption = true;
-    timer.tick();
-    timer.start();  // again: starts over
-    EXPECT_EQ(timer.secondsLeft(), 180);
-    EXPECT_EQ(host.timeLeftShown, 1);
-}
-
-TEST_F(CpuIdleFixture, StartSoonAfterStopKeepsTheTimeLeftWindow) {
-    host.timeLeftOption = true;
-    timer.start();
-    StopAllTriggers(host, t.timers, clocks.board);
-    ASSERT_TRUE(t.closeTimeLeft.isActive());
-    timer.start();
-    EXPECT_FALSE(t.closeTimeLeft.isActive());
+    tick();
+    start();  // again: starts over
+    EXPECT_EQ(secondsLeft(), 180);
 }
 
 TEST_F(CpuIdleFixture, LowLoadFiresOnTheSixtiethTickWithoutWarning) {
-    host.warning = true;  // the CPU-idle timer never warns
-    timer.start();
-    timer.tick();
-    EXPECT_EQ(host.panel6, QStringLiteral("Power off in"));
-    EXPECT_EQ(host.panel7, QStringLiteral("00:00:59"));
-    EXPECT_EQ(host.drawn, (QStringList{QString(34, QLatin1Char(' ')), "00:00:59"}));
+    start();
+    tick();
+    EXPECT_EQ(seen.panel6, QStringLiteral("Power off in"));
+    EXPECT_EQ(seen.panel7, QStringLiteral("00:00:59"));
+    EXPECT_EQ(seen.drawn, QStringList{"00:00:59"});
     EXPECT_EQ(tickUntilStopped(100), 59);
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
-    EXPECT_EQ(host.warningsOpened, 0);
-    EXPECT_EQ(host.warningCloses, 0);
-    EXPECT_TRUE(host.panel6.isEmpty());
-    EXPECT_TRUE(host.panel7.isEmpty());
-    EXPECT_EQ(host.drawn.last(), QStringLiteral("00:00:00"));  // the window keeps the last time
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
+    EXPECT_EQ(warning.opened, 0);  // the CPU-idle trigger never warns
+    EXPECT_TRUE(seen.panel6.isEmpty());
+    EXPECT_TRUE(seen.panel7.isEmpty());
+    EXPECT_EQ(seen.drawn.last(), QStringLiteral("00:00:00"));  // the window keeps the last time
 }
 
 TEST_F(CpuIdleFixture, ALoadEqualToPNeverResets) {
-    load = percent;
-    timer.start();
+    load.load = condition.percent;
+    start();
     EXPECT_EQ(tickUntilStopped(100), 60);
-    EXPECT_EQ(host.executed.size(), 1);
+    EXPECT_EQ(carrier.executed.size(), 1);
 }
 
 TEST_F(CpuIdleFixture, HighOrUnknownLoadNeverFiresAndShowsOneMinute) {
     for (const std::optional<int> reading :
          {std::optional<int>(11), std::optional<int>(100), std::optional<int>()}) {
-        load = reading;
-        host.drawn.clear();
-        timer.start();
-        timer.tick();
-        EXPECT_EQ(host.panel7, QStringLiteral("00:00:59"));
+        load.load = reading;
+        start();
+        tick();
+        EXPECT_EQ(seen.panel7, QStringLiteral("00:00:59"));
+        const int changes = seen.changes;
         for (int tick = 2; tick <= 500; ++tick) {
-            timer.tick();
-            ASSERT_EQ(host.panel7, QStringLiteral("00:01:00")) << tick;
+            this->tick();
+            ASSERT_EQ(seen.panel7, QStringLiteral("00:01:00")) << tick;
         }
-        EXPECT_TRUE(t.cpu.isActive());
-        EXPECT_TRUE(host.executed.isEmpty());
+        EXPECT_EQ(seen.changes, changes) << "while the load stays high the wait only slides";
+        EXPECT_TRUE(armed(kCpu));
+        EXPECT_TRUE(carrier.executed.isEmpty());
     }
 }
 
 TEST_F(CpuIdleFixture, OneHighTickStartsTheWaitOverEvenOnTheLastTick) {
-    timer.start();
+    start();
     for (int tick = 1; tick < 60; ++tick) {
-        timer.tick();
+        this->tick();
     }
-    load = 50;  // on the tick that would have reached 0
-    timer.tick();
-    EXPECT_TRUE(host.executed.isEmpty());
-    load = 0;
+    load.load = 50;  // on the tick that would have reached 0
+    const int changes = seen.changes;
+    tick();
+    EXPECT_EQ(seen.changes, changes + 1) << "the wait starts over: news";
+    EXPECT_TRUE(carrier.executed.isEmpty());
+    load.load = 0;
     // M x 60 + 1 low ticks after the last high one.
     EXPECT_EQ(tickUntilStopped(100), 61);
-    EXPECT_EQ(host.executed.size(), 1);
+    EXPECT_EQ(carrier.executed.size(), 1);
 }
 
-TEST_F(CpuIdleFixture, EditsTakeEffectWhileRunning) {
-    timer.start();
-    timer.tick();
-    minutes = 2;  // read at the next reset only
-    timer.tick();
-    EXPECT_EQ(timer.secondsLeft(), 58);
-    load = 30;
-    percent = 40;  // read at every tick: 30 is low now
-    timer.tick();
-    EXPECT_EQ(timer.secondsLeft(), 57);
-    percent = 20;
-    timer.tick();
-    EXPECT_EQ(host.panel7, QStringLiteral("00:00:56"));  // shown before the reset
-    EXPECT_EQ(timer.secondsLeft(), 56) << "scripts read what the window shows";
-    EXPECT_EQ(timer.wallDeadlineMs(), clocks.wall.ms + 121'000) << "the wait starts over";
-    load = 5;
-    timer.tick();
-    EXPECT_EQ(host.panel7, QStringLiteral("00:02:00"));
-    EXPECT_EQ(timer.secondsLeft(), 120);
+TEST_F(CpuIdleFixture, ConditionChangesTakeEffectWhileArmed) {
+    start();
+    tick();
+    engine.setCpuIdleCondition({2, 10});  // the minutes count at the next start over only
+    tick();
+    EXPECT_EQ(secondsLeft(), 58);
+    load.load = 30;
+    engine.setCpuIdleCondition({2, 40});  // the percentage at every tick: 30 is low now
+    tick();
+    EXPECT_EQ(secondsLeft(), 57);
+    engine.setCpuIdleCondition({2, 20});
+    tick();
+    EXPECT_EQ(seen.panel7, QStringLiteral("00:00:56"));  // shown before the start over
+    EXPECT_EQ(secondsLeft(), 56) << "scripts read what the window shows";
+    EXPECT_EQ(engine.cpuIdle().wallDeadlineMs(), clocks.wall.ms + 121'000)
+        << "the wait starts over";
+    load.load = 5;
+    tick();
+    EXPECT_EQ(seen.panel7, QStringLiteral("00:02:00"));
+    EXPECT_EQ(secondsLeft(), 120);
 }
 
 TEST_F(CpuIdleFixture, TheActionAndForceAreReadAtFiring) {
-    timer.start();
+    start();
     tickUntilStopped(59);
-    selected = ActionKind::Hibernate;
-    host.force = false;
-    timer.tick();
-    EXPECT_EQ(host.executed, QStringList{"4:0"});
+    engine.setAction(kCpu, ActionKind::Hibernate);
+    engine.setOptions({true, false, false});
+    tick();
+    EXPECT_EQ(carrier.executed, QStringList{"4:0"});
 
-    selected = std::nullopt;  // nothing selected: nothing runs, the panels still clear
-    timer.start();
+    action = std::nullopt;  // nothing selected: nothing runs, the panels still clear
+    start();
     EXPECT_EQ(tickUntilStopped(100), 60);
-    EXPECT_EQ(host.executed.size(), 1);
-    EXPECT_TRUE(host.panel7.isEmpty());
+    EXPECT_EQ(carrier.executed.size(), 1);
+    EXPECT_TRUE(seen.panel7.isEmpty());
+}
+
+TEST_F(CpuIdleFixture, WithoutALoadSourceTheWaitNeverEnds) {
+    engine.cpuIdle().setLoadSource(nullptr);
+    start();
+    EXPECT_EQ(tickUntilStopped(200), 200);
+    EXPECT_TRUE(carrier.executed.isEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/performance_snapshot.h"
 #include "schedulers/cpu_usage_sampler.h"
 #include "support/fake_performance_data.h"
 #include "support/perf_block_builder.h"
@@ -31,9 +32,11 @@ std::string errorOf(const std::function<void()>& action) {
     return {};
 }
 
+// The sampler over the Windows performance data's processor object.
 struct NtSampler : ::testing::Test {
     FakePerformanceData data;
-    CpuUsageSampler sampler{data, 2};
+    platform::PerformanceSnapshotTimes times{data};
+    CpuUsageSampler sampler{times};
 
     void answer(const std::vector<PerfObject>& objects, std::int64_t time) {
         data.blocks.push_back(BuildPerfBlock(objects, time).bytes);
@@ -41,24 +44,19 @@ struct NtSampler : ::testing::Test {
     void answer(const PerfBlock& block) { data.blocks.push_back(block.bytes); }
     std::vector<double> usages() {
         std::vector<double> result;
-        for (int i = 0; i < sampler.GetCpuCount(); ++i) {
-            result.push_back(sampler.GetCpuUsage(i));
+        for (int i = 0; i < sampler.count(); ++i) {
+            result.push_back(sampler.usage(i));
         }
         return result;
     }
 };
 
-TEST(CpuUsageSamplerStart, PlatformFamilyAndInitialState) {
+TEST(CpuUsageSamplerStart, InitialState) {
     FakePerformanceData data;
-    EXPECT_EQ(errorOf([&] { CpuUsageSampler s(data, std::nullopt); }),
-              "Can't get the Windows version");
-
-    CpuUsageSampler nt(data, 2);
-    EXPECT_TRUE(nt.isNtFamily());
-    EXPECT_EQ(nt.bufferSize(), 8192u);
-    EXPECT_EQ(nt.processorCount(), -1);
-    CpuUsageSampler legacy(data, 1);
-    EXPECT_FALSE(legacy.isNtFamily());
+    platform::PerformanceSnapshotTimes times(data);
+    CpuUsageSampler sampler(times);
+    EXPECT_EQ(times.bufferSize(), 8192u);
+    EXPECT_EQ(sampler.processorCount(), -1);
     EXPECT_TRUE(data.calls.isEmpty());  // start-up asks the platform nothing
 }
 
@@ -93,7 +91,8 @@ TEST_F(NtSampler, FindsTheProcessorObjectAndCounterWhereverTheyStand) {
     };
     for (const Case& c : cases) {
         FakePerformanceData fake;
-        CpuUsageSampler s(fake, 2);
+        platform::PerformanceSnapshotTimes fakeTimes(fake);
+        CpuUsageSampler s(fakeTimes);
         std::vector<std::int64_t> before, after;
         std::vector<double> expected;
         for (int i = 0; i < c.instances; ++i) {
@@ -104,11 +103,11 @@ TEST_F(NtSampler, FindsTheProcessorObjectAndCounterWhereverTheyStand) {
         }
         fake.blocks.push_back(BuildPerfBlock(c.objects(before), kSampleTime).bytes);
         fake.blocks.push_back(BuildPerfBlock(c.objects(after), secondsLater(1)).bytes);
-        s.CollectCpuData();
-        s.CollectCpuData();
-        ASSERT_EQ(s.GetCpuCount(), c.instances) << c.name;
+        s.collect();
+        s.collect();
+        ASSERT_EQ(s.count(), c.instances) << c.name;
         for (int i = 0; i < c.instances; ++i) {
-            EXPECT_DOUBLE_EQ(s.GetCpuUsage(i), expected[static_cast<std::size_t>(i)])
+            EXPECT_DOUBLE_EQ(s.usage(i), expected[static_cast<std::size_t>(i)])
                 << c.name << " instance " << i;
         }
     }
@@ -117,36 +116,36 @@ TEST_F(NtSampler, FindsTheProcessorObjectAndCounterWhereverTheyStand) {
 TEST_F(NtSampler, FirstUsageComparesWithNothingAndSameTimesGiveExactlyZero) {
     answer({ProcessorObject({5 * kSecond, 6 * kSecond})}, kSampleTime);
     // Nothing collected yet: the count and the usage collect first.
-    EXPECT_EQ(sampler.GetCpuCount(), 2);
-    EXPECT_GT(sampler.GetCpuUsage(0), 0.99);  // against a zero previous sample
+    EXPECT_EQ(sampler.count(), 2);
+    EXPECT_GT(sampler.usage(0), 0.99);  // against a zero previous sample
     EXPECT_EQ(data.querySizes.size(), 1u);
 
     answer({ProcessorObject({9 * kSecond, 1 * kSecond})}, kSampleTime);
-    sampler.CollectCpuData();
-    sampler.CollectCpuData();
+    sampler.collect();
+    sampler.collect();
     EXPECT_EQ(usages(), (std::vector<double>{0.0, 0.0}));
 }
 
 TEST_F(NtSampler, IndexBounds) {
     answer({ProcessorObject({1, 2, 3})}, kSampleTime);
-    sampler.CollectCpuData();
+    sampler.collect();
     for (int index : {-1, 3, 1000}) {
-        EXPECT_EQ(errorOf([&] { sampler.GetCpuUsage(index); }), "CPU index out of bounds") << index;
+        EXPECT_EQ(errorOf([&] { sampler.usage(index); }), "CPU index out of bounds") << index;
     }
-    EXPECT_EQ(errorOf([&] { sampler.GetCpuUsage(2); }), "");
+    EXPECT_EQ(errorOf([&] { sampler.usage(2); }), "");
 }
 
 TEST_F(NtSampler, TheFirstCollectionFixesTheInstanceCount) {
     answer({ProcessorObject({0, 0})}, kSampleTime);
     answer({ProcessorObject({kSecond / 2, kSecond / 4, 0, 0})}, secondsLater(1));
-    sampler.CollectCpuData();
-    sampler.CollectCpuData();
-    EXPECT_EQ(sampler.GetCpuCount(), 2);
+    sampler.collect();
+    sampler.collect();
+    EXPECT_EQ(sampler.count(), 2);
     EXPECT_EQ(usages(), (std::vector<double>{0.5, 0.75}));
 
     // Fewer instances than the first snapshot had: some would have no value.
     data.blocks = {BuildPerfBlock({ProcessorObject({kSecond})}, secondsLater(2)).bytes};
-    EXPECT_EQ(errorOf([&] { sampler.CollectCpuData(); }),
+    EXPECT_EQ(errorOf([&] { sampler.collect(); }),
               "Unable to locate the \"% of CPU usage\" performance counter");
     EXPECT_EQ(usages(), (std::vector<double>{0.5, 0.75}));
 }
@@ -154,8 +153,8 @@ TEST_F(NtSampler, TheFirstCollectionFixesTheInstanceCount) {
 TEST_F(NtSampler, AFailedSearchLeavesTheEarlierSampleInPlace) {
     answer({ProcessorObject({0})}, kSampleTime);
     answer({ProcessorObject({kSecond / 4})}, secondsLater(1));
-    sampler.CollectCpuData();
-    sampler.CollectCpuData();
+    sampler.collect();
+    sampler.collect();
     ASSERT_EQ(usages(), std::vector<double>{0.75});
 
     PerfObject noCounter = ProcessorObject({kSecond});
@@ -168,18 +167,18 @@ TEST_F(NtSampler, AFailedSearchLeavesTheEarlierSampleInPlace) {
     };
     for (const auto& [objects, message] : failures) {
         data.blocks = {BuildPerfBlock(objects, secondsLater(5)).bytes};
-        EXPECT_EQ(errorOf([&] { sampler.CollectCpuData(); }), message);
+        EXPECT_EQ(errorOf([&] { sampler.collect(); }), message);
         EXPECT_EQ(usages(), std::vector<double>{0.75});
     }
 
     // A query that fails leaves an old snapshot in the buffer: it must not pass for a new one.
     data.failWith = platform::kErrorFileNotFound;
-    EXPECT_EQ(errorOf([&] { sampler.CollectCpuData(); }),
+    EXPECT_EQ(errorOf([&] { sampler.collect(); }),
               "Unable to locate the \"Processor\" performance object");
     EXPECT_EQ(usages(), std::vector<double>{0.75});
     data.failWith = platform::kErrorSuccess;
     data.timesConvert = false;
-    EXPECT_EQ(errorOf([&] { sampler.CollectCpuData(); }),
+    EXPECT_EQ(errorOf([&] { sampler.collect(); }),
               "Unable to locate the \"Processor\" performance object");
     EXPECT_EQ(usages(), std::vector<double>{0.75});
 }
@@ -244,20 +243,22 @@ TEST_F(NtSampler, OffsetsPointingOutsideTheBlockAreNeverFollowed) {
     };
     for (const Damage& d : damages) {
         FakePerformanceData fake;
-        CpuUsageSampler s(fake, 2);
+        platform::PerformanceSnapshotTimes fakeTimes(fake);
+        CpuUsageSampler s(fakeTimes);
         PerfBlock block = BuildPerfBlock(objects, kSampleTime);
         d.apply(block);
         fake.blocks = {block.bytes};
-        EXPECT_EQ(errorOf([&] { s.CollectCpuData(); }), d.message) << d.name;
+        EXPECT_EQ(errorOf([&] { s.collect(); }), d.message) << d.name;
     }
 
     // The same block cut short by the query: only the bytes it reported count.
     for (std::uint32_t cut : {0u, 0x20u, 0x60u, 0xA0u}) {
         FakePerformanceData fake;
-        CpuUsageSampler s(fake, 2);
+        platform::PerformanceSnapshotTimes fakeTimes(fake);
+        CpuUsageSampler s(fakeTimes);
         fake.blocks = {BuildPerfBlock(objects, kSampleTime).bytes};
         fake.reportedSizeLimit = cut;
-        EXPECT_NE(errorOf([&] { s.CollectCpuData(); }), "") << cut;
+        EXPECT_NE(errorOf([&] { s.collect(); }), "") << cut;
     }
 }
 
@@ -268,76 +269,22 @@ TEST_F(NtSampler, TheBufferGrowsInStepsOf4096UntilTheSnapshotFits) {
     const std::size_t size = data.blocks.front().size();
     ASSERT_GT(size, 12288u);
     ASSERT_LE(size, 16384u);
-    sampler.CollectCpuData();
+    sampler.collect();
     EXPECT_EQ(data.querySizes, (std::vector<std::uint32_t>{8192, 12288, 16384}));
-    EXPECT_EQ(sampler.bufferSize(), 16384u);
-    EXPECT_EQ(sampler.GetCpuCount(), 300);
+    EXPECT_EQ(times.bufferSize(), 16384u);
+    EXPECT_EQ(sampler.count(), 300);
 
     data.querySizes.clear();
-    sampler.CollectCpuData();  // starts with the grown size
+    sampler.collect();  // starts with the grown size
     EXPECT_EQ(data.querySizes, std::vector<std::uint32_t>{16384});
 }
 
 TEST_F(NtSampler, ASnapshotThatNeverFitsIsGivenUp) {
     data.failWith = platform::kErrorMoreData;
-    EXPECT_EQ(errorOf([&] { sampler.CollectCpuData(); }),
+    EXPECT_EQ(errorOf([&] { sampler.collect(); }),
               "Unable to locate the \"Processor\" performance object");
-    EXPECT_LE(sampler.bufferSize(), CpuUsageSampler::kMaxBufferSize);
+    EXPECT_LE(times.bufferSize(), platform::PerformanceSnapshotTimes::kMaxBufferSize);
     EXPECT_EQ(sampler.processorCount(), -1);
-}
-
-struct LegacySampler : ::testing::Test {
-    FakePerformanceData data;
-    std::optional<CpuUsageSampler> sampler{std::in_place, data, 1};
-};
-
-TEST_F(LegacySampler, OneInstanceWithoutAnyPlatformCall) {
-    EXPECT_EQ(sampler->GetCpuCount(), 1);
-    EXPECT_EQ(errorOf([&] { sampler->GetCpuUsage(1); }), "CPU index out of bounds");
-    EXPECT_EQ(errorOf([&] { sampler->GetCpuUsage(-1); }), "CPU index out of bounds");
-    EXPECT_TRUE(data.calls.isEmpty());
-}
-
-TEST_F(LegacySampler, StartsReadsTwiceAndStopsTheStatistics) {
-    data.cpuUsage = 37;
-    EXPECT_DOUBLE_EQ(sampler->GetCpuUsage(0), 0.37);  // collects first
-    EXPECT_EQ(data.calls, (QStringList{
-                              "open(PerfStats\\StartStat,0xf003f)",
-                              "read(PerfStats\\StartStat,KERNEL\\CPUUsage)",
-                              "close(PerfStats\\StartStat)",
-                              "open(PerfStats\\StatData,0x20019)",
-                              "read(PerfStats\\StatData,KERNEL\\CPUUsage)",
-                              "read(PerfStats\\StatData,KERNEL\\CPUUsage)",
-                          }));
-    data.calls.clear();
-    data.cpuUsage = 81;
-    sampler->CollectCpuData();
-    EXPECT_DOUBLE_EQ(sampler->GetCpuUsage(0), 0.81);
-    EXPECT_EQ(data.calls, (QStringList{"read(PerfStats\\StatData,KERNEL\\CPUUsage)",
-                                       "read(PerfStats\\StatData,KERNEL\\CPUUsage)"}));
-    data.calls.clear();
-    data.valuesRead = false;  // read errors keep the last value
-    sampler->CollectCpuData();
-    EXPECT_DOUBLE_EQ(sampler->GetCpuUsage(0), 0.81);
-
-    data.calls.clear();
-    sampler.reset();
-    EXPECT_EQ(
-        data.calls,
-        (QStringList{"close(PerfStats\\StatData)", "open(PerfStats\\StopStat,0xf003f)",
-                     "read(PerfStats\\StopStat,KERNEL\\CPUUsage)", "close(PerfStats\\StopStat)"}));
-}
-
-TEST_F(LegacySampler, KeysThatDoNotOpen) {
-    data.statisticsKeys = {"PerfStats\\StatData"};
-    EXPECT_EQ(errorOf([&] { sampler->CollectCpuData(); }),
-              "Unable to start performance monitoring");
-    data.statisticsKeys = {"PerfStats\\StartStat"};
-    EXPECT_EQ(errorOf([&] { sampler->CollectCpuData(); }), "Unable to read performance data");
-    // Nothing was started, so shutdown stops nothing.
-    data.calls.clear();
-    sampler.reset();
-    EXPECT_TRUE(data.calls.isEmpty());
 }
 
 }  // namespace

@@ -4,18 +4,17 @@
 
 #include "actions/hotkeys.h"
 #include "app/script_commands.h"
+#include "support/engine_fixture.h"
 #include "support/fake_devices.h"
-#include "support/fake_power.h"
 
 namespace halvane {
 namespace {
 
 TEST(HotkeyDescriptions, PowerRowsRunTheirOwnActionAndDoorRowsNone) {
-    testing::FakePower power;
-    testing::FakeMessageBox messages;
-    ActionExecutor executor{power, messages};
+    testing::RecordingCarrier carrier;
+    TriggerEngine engine{carrier};
     testing::FakeHotkeys keys;
-    const Hotkeys hotkeys{&keys, nullptr, executor};
+    const Hotkeys hotkeys{&keys, nullptr, engine};
 
     const ActionKind rowActions[] = {ActionKind::PowerOff, ActionKind::Reboot, ActionKind::LogOff,
                                      ActionKind::Suspend, ActionKind::Hibernate};

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "actions/action_executor.h"
 #include "actions/drive_selectors.h"
 #include "actions/hotkeys.h"
+#include "engine/trigger_engine.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
 
@@ -16,9 +18,7 @@ using testing::FakePower;
 class Rows final : public HotkeyRowStates {
   public:
     std::array<bool, kHotkeyRows> checked{};
-    bool force = true;
     bool rowChecked(int row) const override { return checked.at(static_cast<std::size_t>(row)); }
-    bool forceClose() const override { return force; }
 };
 
 const HotkeyWords kDefaults = {24656, 24658, 24652, 24659, 24648, 0x4000 | 'O', 0x4000 | 'C'};
@@ -27,24 +27,26 @@ struct HotkeysFixture : ::testing::Test {
     FakePower power;
     FakeMessageBox messages;
     ActionExecutor executor{power, messages};
+    // The presses go to the engine, which takes the force flag as the options have it now.
+    TriggerEngine engine{executor};
     FakeHotkeys keys;
     FakeCdDrives drives;
     Rows rows;
-    Hotkeys hotkeys{&keys, &drives, executor};
+    Hotkeys hotkeys{&keys, &drives, engine};
 
     void SetUp() override { hotkeys.setRowStates(&rows); }
     void tickAll() { rows.checked.fill(true); }
 };
 
 TEST_F(HotkeysFixture, UntickedRowsTakeNothingFromOtherPrograms) {
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     EXPECT_TRUE(keys.calls.isEmpty()) << keys.calls.join(", ").toStdString();
     EXPECT_FALSE(keys.press(6, 0x50));
 }
 
 TEST_F(HotkeysFixture, TickedRowsRegisterInTheOrderOfTheirIds) {
     tickAll();
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     EXPECT_EQ(keys.calls,
               (QStringList{"register 1 6 0x50", "register 2 6 0x52", "register 3 6 0x4c",
                            "register 4 6 0x53", "register 5 6 0x48", "register 8 2 0x4f",
@@ -56,24 +58,24 @@ TEST_F(HotkeysFixture, TickedRowsRegisterInTheOrderOfTheirIds) {
 
 TEST_F(HotkeysFixture, RegisteringAgainGivesBackTheOldCombinationFirst) {
     rows.checked[0] = true;
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     HotkeyWords changed = kDefaults;
     changed[0] = 0xE041;
     keys.calls.clear();
-    hotkeys.RegisterAllHotkeys(changed);
+    hotkeys.registerAllHotkeys(changed);
     EXPECT_EQ(keys.calls, (QStringList{"unregister 1", "register 1 7 0x41"}));
     EXPECT_FALSE(keys.press(6, 0x50)) << "the old combination still reaches the program";
     EXPECT_TRUE(keys.press(7, 0x41));
-    EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(12,0)"});
+    EXPECT_EQ(power.effects(), QStringList{"PowerOff forced"});
 }
 
 TEST_F(HotkeysFixture, RowsThatTradeCombinationsBothGetTheirNewOne) {
     rows.checked[0] = rows.checked[1] = true;
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     HotkeyWords traded = kDefaults;
     std::swap(traded[0], traded[1]);
     keys.calls.clear();
-    hotkeys.RegisterAllHotkeys(traded);
+    hotkeys.registerAllHotkeys(traded);
     EXPECT_EQ(keys.calls, (QStringList{"unregister 1", "unregister 2", "register 1 6 0x52",
                                        "register 2 6 0x50"}));
     EXPECT_TRUE(hotkeys.isHeld(0));
@@ -81,7 +83,7 @@ TEST_F(HotkeysFixture, RowsThatTradeCombinationsBothGetTheirNewOne) {
 }
 
 TEST_F(HotkeysFixture, ACheckBoxTakesOrGivesBackItsRowAtOnce) {
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     rows.checked[2] = true;
     hotkeys.rowCheckChanged(2);
     EXPECT_EQ(keys.calls, QStringList{"register 3 6 0x4c"});
@@ -94,7 +96,7 @@ TEST_F(HotkeysFixture, ACheckBoxTakesOrGivesBackItsRowAtOnce) {
 }
 
 TEST_F(HotkeysFixture, TickingUsesTheCombinationOfTheLastRegistrationNotAnUnappliedEdit) {
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     // The key editor has changed since, but only Apply registers its value.
     rows.checked[0] = true;
     hotkeys.rowCheckChanged(0);
@@ -104,13 +106,13 @@ TEST_F(HotkeysFixture, TickingUsesTheCombinationOfTheLastRegistrationNotAnUnappl
 TEST_F(HotkeysFixture, ARefusedCombinationIsSilentlyNotHeld) {
     keys.taken = {{6, 0x52}};  // another program holds Ctrl+Shift+R
     tickAll();
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     EXPECT_FALSE(hotkeys.isHeld(1));
     EXPECT_TRUE(hotkeys.isHeld(0));
     keys.calls.clear();
     rows.checked[1] = false;
     hotkeys.rowCheckChanged(1);
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     EXPECT_FALSE(keys.calls.contains(QStringLiteral("unregister 2")))
         << "gave back what it never held";
 }
@@ -119,18 +121,18 @@ TEST_F(HotkeysFixture, TwoRowsWithOneCombinationHoldItOnce) {
     HotkeyWords same = kDefaults;
     same[1] = same[0];
     tickAll();
-    hotkeys.RegisterAllHotkeys(same);
+    hotkeys.registerAllHotkeys(same);
     EXPECT_TRUE(hotkeys.isHeld(0));
     EXPECT_FALSE(hotkeys.isHeld(1));
 }
 
 TEST_F(HotkeysFixture, WithoutPlatformHotkeysNothingIsHeldAndNothingBreaks) {
-    Hotkeys none{nullptr, nullptr, executor};
+    Hotkeys none{nullptr, nullptr, engine};
     none.setRowStates(&rows);
     tickAll();
-    none.RegisterAllHotkeys(kDefaults);
+    none.registerAllHotkeys(kDefaults);
     none.rowCheckChanged(0);
-    none.OnHotkey(8);  // no drives: silent
+    none.onHotkey(8);  // no drives: silent
     EXPECT_FALSE(none.isHeld(0));
     EXPECT_TRUE(power.effects().isEmpty());
 }
@@ -153,8 +155,8 @@ class HotkeyPresses : public HotkeysFixture, public ::testing::WithParamInterfac
 
 TEST_P(HotkeyPresses, RunTheRowsCommandOnlyWhileItsBoxIsTicked) {
     const PressCase& c = GetParam();
-    rows.force = c.force;
-    hotkeys.OnHotkey(c.id);  // every box unticked
+    engine.setOptions({true, c.force, false});
+    hotkeys.onHotkey(c.id);  // every box unticked
     EXPECT_TRUE(power.effects().isEmpty());
     EXPECT_TRUE(drives.doors.isEmpty());
 
@@ -163,42 +165,41 @@ TEST_P(HotkeyPresses, RunTheRowsCommandOnlyWhileItsBoxIsTicked) {
         rows.checked.fill(false);
         rows.checked[static_cast<std::size_t>(c.row)] = true;
     }
-    hotkeys.OnHotkey(c.id);
+    hotkeys.onHotkey(c.id);
     EXPECT_EQ(power.effects(), c.power ? QStringList{QString::fromLatin1(c.power)} : QStringList{});
     EXPECT_EQ(drives.doors, c.door ? QStringList{QString::fromLatin1(c.door)} : QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ids, HotkeyPresses,
-    ::testing::Values(PressCase{1, 0, true, "ExitWindowsEx(12,0)", nullptr},
-                      PressCase{1, 0, false, "ExitWindowsEx(8,0)", nullptr},
-                      PressCase{2, 1, true, "ExitWindowsEx(6,0)", nullptr},
-                      PressCase{2, 1, false, "ExitWindowsEx(2,0)", nullptr},
-                      PressCase{3, 2, true, "ExitWindowsEx(4,0)", nullptr},
-                      PressCase{3, 2, false, "ExitWindowsEx(0,0)", nullptr},
-                      // Suspend and hibernate ignore the force flag.
-                      PressCase{4, 3, false, "SetSystemPowerState(TRUE,FALSE)", nullptr},
-                      PressCase{5, 4, true, "SetSystemPowerState(FALSE,TRUE)", nullptr},
-                      // Id 8 opens the door (row 6), id 7 closes it (row 7).
-                      PressCase{8, 5, true, nullptr, "open"},
-                      PressCase{7, 6, true, nullptr, "close"},
-                      // Ids no row registers.
-                      PressCase{6, -1, true, nullptr, nullptr},
-                      PressCase{0, -1, true, nullptr, nullptr},
-                      PressCase{9, -1, true, nullptr, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Ids, HotkeyPresses,
+                         ::testing::Values(PressCase{1, 0, true, "PowerOff forced", nullptr},
+                                           PressCase{1, 0, false, "PowerOff", nullptr},
+                                           PressCase{2, 1, true, "Reboot forced", nullptr},
+                                           PressCase{2, 1, false, "Reboot", nullptr},
+                                           PressCase{3, 2, true, "LogOff forced", nullptr},
+                                           PressCase{3, 2, false, "LogOff", nullptr},
+                                           // Suspend and hibernate ignore the force flag.
+                                           PressCase{4, 3, false, "Suspend", nullptr},
+                                           PressCase{5, 4, true, "Hibernate", nullptr},
+                                           // Id 8 opens the door (row 6), id 7 closes it (row 7).
+                                           PressCase{8, 5, true, nullptr, "open"},
+                                           PressCase{7, 6, true, nullptr, "close"},
+                                           // Ids no row registers.
+                                           PressCase{6, -1, true, nullptr, nullptr},
+                                           PressCase{0, -1, true, nullptr, nullptr},
+                                           PressCase{9, -1, true, nullptr, nullptr}));
 
 TEST_F(HotkeysFixture, ADoorRowIsGatedByItsOwnBox) {
     rows.checked[6] = true;  // "Close CDROM" only
-    hotkeys.OnHotkey(8);
-    hotkeys.OnHotkey(7);
+    hotkeys.onHotkey(8);
+    hotkeys.onHotkey(7);
     EXPECT_EQ(drives.doors, QStringList{"close"});
 }
 
 TEST_F(HotkeysFixture, PressesReachTheRowsThroughThePlatform) {
     rows.checked[3] = true;
-    hotkeys.RegisterAllHotkeys(kDefaults);
+    hotkeys.registerAllHotkeys(kDefaults);
     EXPECT_TRUE(keys.press(6, 0x53));
-    EXPECT_EQ(power.effects(), QStringList{"SetSystemPowerState(TRUE,FALSE)"});
+    EXPECT_EQ(power.effects(), QStringList{"Suspend"});
 }
 
 // --- the drive selectors ----------------------------------------------------------------------
@@ -226,7 +227,7 @@ TEST(DriveSelectors, Validation) {
         {3, 2, 2, {2, 0, true, true}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ValidateDriveSelectors(c.drives, c.open, c.close), c.result)
+        EXPECT_EQ(validateDriveSelectors(c.drives, c.open, c.close), c.result)
             << c.drives << " drives, " << c.open << "/" << c.close;
     }
 }

@@ -102,7 +102,7 @@ TEST_F(PlanTexts, NothingPlannedAndTwoPlans) {
 
 // Only the triggers with an action are plans; the CPU-idle timer's sliding moment is none.
 TEST_F(PlanTexts, PlansOfTheRunningTriggers) {
-    const std::vector<RunningTrigger> running{
+    const std::vector<ArmedTrigger> running{
         {TriggerKind::Countdown, std::nullopt, 10, at(13, 17, 0)},
         {TriggerKind::Date, ActionKind::Reboot, 100, at(13, 18, 0)},
         {TriggerKind::CpuIdle, ActionKind::Suspend, 60, at(13, 16, 6)},

@@ -16,14 +16,7 @@ using testing::FakeMessageBox;
 using testing::FakePower;
 
 struct AnsweringSystem : ::testing::Test {
-    FakePower power = [] {
-        FakePower p;
-        p.answersVerdicts = true;
-        // What Windows would say: with the system's answers, none of it may be asked.
-        p.errorAfterAdjust = 1300;
-        p.adjustResult = false;
-        return p;
-    }();
+    FakePower power;
     FakeMessageBox messages;
     ActionExecutor executor{power, messages};
     QStringList failures;
@@ -41,11 +34,11 @@ struct Request {
     const char* effect;
 };
 const Request kRequests[] = {
-    {ActionKind::PowerOff, PowerRequest::PowerOff, "ExitWindowsEx(8,0)"},
-    {ActionKind::Reboot, PowerRequest::Reboot, "ExitWindowsEx(2,0)"},
-    {ActionKind::LogOff, PowerRequest::LogOff, "ExitWindowsEx(0,0)"},
-    {ActionKind::Suspend, PowerRequest::Suspend, "SetSystemPowerState(TRUE,FALSE)"},
-    {ActionKind::Hibernate, PowerRequest::Hibernate, "SetSystemPowerState(FALSE,TRUE)"},
+    {ActionKind::PowerOff, PowerRequest::PowerOff, "PowerOff"},
+    {ActionKind::Reboot, PowerRequest::Reboot, "Reboot"},
+    {ActionKind::LogOff, PowerRequest::LogOff, "LogOff"},
+    {ActionKind::Suspend, PowerRequest::Suspend, "Suspend"},
+    {ActionKind::Hibernate, PowerRequest::Hibernate, "Hibernate"},
 };
 
 TEST_F(AnsweringSystem, EachActionRunsOnItsOwnAnswerAlone) {
@@ -59,10 +52,9 @@ TEST_F(AnsweringSystem, EachActionRunsOnItsOwnAnswerAlone) {
             }
         }
         power.calls.clear();
-        executor.ExecuteAction(r.kind, false);
+        executor.execute(r.kind, false);
         EXPECT_EQ(power.effects(), QStringList{QLatin1String(r.effect)});
-        EXPECT_TRUE(power.calls.filter(QStringLiteral("Token")).isEmpty()) << r.effect;
-        EXPECT_TRUE(executor.confirmStart(r.kind));
+        EXPECT_FALSE(executor.refusal(r.kind).has_value());
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join('\n').toStdString();
     EXPECT_TRUE(failures.isEmpty());
@@ -84,22 +76,20 @@ TEST_F(AnsweringSystem, ARefusedActionIsNeverAskedForAndSaysWhy) {
             messages.shown.clear();
             failures.clear();
 
-            // At a Start: a warning that names the action and the reason, and no failure.
-            EXPECT_FALSE(executor.confirmStart(r.kind));
-            ASSERT_EQ(messages.shown.size(), 1);
-            EXPECT_EQ(messages.kinds.last(), platform::MessageKind::Warning);
-            EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("Halvane|") +
-                                                     refusedMessage(r.kind, verdict)));
-            EXPECT_TRUE(messages.shown[0].contains(QLatin1String(reason)));
+            // At a Start: the refusal, whose words name the action and the reason; no box yet
+            // (the tab shows it) and no failure.
+            EXPECT_EQ(executor.refusal(r.kind), verdict);
+            EXPECT_TRUE(refusedMessage(r.kind, verdict).contains(QLatin1String(reason)));
+            EXPECT_TRUE(messages.shown.isEmpty());
             EXPECT_TRUE(failures.isEmpty());
 
             // When it comes to run (a hotkey, the tray, a trigger): an error box, and the
             // listeners hear of it; the system is not asked to do it.
-            executor.ExecuteAction(r.kind, true);
+            executor.execute(r.kind, true);
             EXPECT_TRUE(power.effects().isEmpty());
-            ASSERT_EQ(messages.shown.size(), 2);
+            ASSERT_EQ(messages.shown.size(), 1);
             EXPECT_EQ(messages.kinds.last(), platform::MessageKind::Error);
-            EXPECT_EQ(messages.shown[1],
+            EXPECT_EQ(messages.shown[0],
                       QStringLiteral("Halvane|") + failedMessage(r.kind, verdict));
             EXPECT_EQ(failures,
                       QStringList{statusName(r.kind) + QLatin1Char('|') + refusalReason(verdict)});
@@ -126,8 +116,8 @@ TEST_F(AnsweringSystem, NoMessageNamesAWindowsCall) {
     for (const Request& r : kRequests) {
         for (PowerRefusal refusal : every) {
             power.verdicts[r.request] = {refusal, QStringLiteral("detail")};
-            executor.ExecuteAction(r.kind, false);
-            executor.confirmStart(r.kind);
+            executor.execute(r.kind, false);
+            messages.shown << refusedMessage(r.kind, *executor.refusal(r.kind));
         }
     }
     for (const QString& shown : messages.shown) {
@@ -142,35 +132,22 @@ TEST_F(AnsweringSystem, NoMessageNamesAWindowsCall) {
 TEST_F(AnsweringSystem, TheAlarmClockIsNeverRefused) {
     executor.setAlarmClockStarter([] {});
     EXPECT_FALSE(executor.refusal(ActionKind::AlarmClock).has_value());
-    EXPECT_TRUE(executor.confirmStart(ActionKind::AlarmClock));
     EXPECT_TRUE(power.calls.filter(QStringLiteral("Verdict")).isEmpty());
 }
 
 TEST_F(AnsweringSystem, MonitorOffIsRefusedWhereNothingCanSwitchTheMonitor) {
-    EXPECT_TRUE(executor.confirmStart(ActionKind::MonitorOff));
-    executor.ExecuteAction(ActionKind::MonitorOff, false);
-    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("MonitorPower(1)")});
+    EXPECT_FALSE(executor.refusal(ActionKind::MonitorOff).has_value());
+    executor.execute(ActionKind::MonitorOff, false);
+    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("MonitorOff")});
 
     power.calls.clear();
     power.verdicts[PowerRequest::MonitorOff] = {PowerRefusal::NotSupported, {}};
-    EXPECT_FALSE(executor.confirmStart(ActionKind::MonitorOff));
-    executor.ExecuteAction(ActionKind::MonitorOff, false);
+    EXPECT_TRUE(executor.refusal(ActionKind::MonitorOff).has_value());
+    executor.execute(ActionKind::MonitorOff, false);
     EXPECT_TRUE(power.effects().isEmpty()) << power.calls.join(", ").toStdString();
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].endsWith(QStringLiteral("this computer does not support it")))
         << failures[0].toStdString();
-}
-
-TEST(PowerRefusalWithoutAnswers, WindowsKeepsItsPrivilegeStepsAndTexts) {
-    FakePower power;  // no verdicts: the privilege steps decide, with their own texts
-    power.errorAfterAdjust = 1300;
-    FakeMessageBox messages;
-    ActionExecutor executor(power, messages);
-    EXPECT_TRUE(executor.confirmStart(ActionKind::Hibernate));
-    executor.ExecuteAction(ActionKind::PowerOff, false);
-    EXPECT_EQ(messages.shown,
-              QStringList{QStringLiteral("AdjustTokenPrivileges() Failed|Exit Error")});
-    EXPECT_TRUE(power.effects().isEmpty());
 }
 
 }  // namespace

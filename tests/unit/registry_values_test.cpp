@@ -68,14 +68,14 @@ class RegistryValuesTest : public ::testing::Test {
     // Stores a value of any type and data, as a hand edit or another program might.
     void putRaw(const QString& name, RegistryType type, const QByteArray& data) {
         const RegistryKey key =
-            registry_.createKey(kRoot, QString(OptionsKey), platform::kKeyAllAccess);
+            registry_.createKey(kRoot, QString(kOptionsKey), platform::kKeyAllAccess);
         ASSERT_NE(key, 0u);
         ASSERT_TRUE(registry_.setValue(key, name, type, data));
         registry_.closeKey(key);
     }
 
     std::optional<QString> read(const QString& name) {
-        return readStringValue(recording_, kRoot, QString(OptionsKey), name);
+        return readStringValue(recording_, kRoot, QString(kOptionsKey), name);
     }
 
     halvane::testing::ScratchRegistry scratch_;
@@ -95,7 +95,7 @@ TEST_F(RegistryValuesTest, TextsReadBackAsWritten) {
     };
     for (const QString& text : texts) {
         ASSERT_TRUE(
-            writeStringValue(recording_, kRoot, QString(OptionsKey), QStringLiteral("v"), text));
+            writeStringValue(recording_, kRoot, QString(kOptionsKey), QStringLiteral("v"), text));
         // Whatever the 8-bit encoding holds: all of it on Linux (UTF-8); on Windows the ANSI
         // registry calls change what the code page lacks, as they do for every program.
         const QString storable = QString::fromLocal8Bit(text.toLocal8Bit());
@@ -105,13 +105,13 @@ TEST_F(RegistryValuesTest, TextsReadBackAsWritten) {
 }
 
 TEST_F(RegistryValuesTest, WritingMakesTheCallsOfTheRegistryInterface) {
-    ASSERT_TRUE(writeStringValue(recording_, kRoot, QString(ProductKey), QStringLiteral("p1"),
+    ASSERT_TRUE(writeStringValue(recording_, kRoot, QString(kProductKey), QStringLiteral("p1"),
                                  QStringLiteral("-1")));
     EXPECT_EQ(recording_.calls,
               (QStringList{QStringLiteral("create(Software\\Corvessa\\Halvane_Zuri,0xf003f)"),
                            QStringLiteral("set(p1,1,3)"), QStringLiteral("close")}));
     recording_.calls.clear();
-    EXPECT_EQ(readStringValue(recording_, kRoot, QString(ProductKey), QStringLiteral("P1")),
+    EXPECT_EQ(readStringValue(recording_, kRoot, QString(kProductKey), QStringLiteral("P1")),
               QStringLiteral("-1"));
     EXPECT_EQ(recording_.calls,
               (QStringList{QStringLiteral("open(Software\\Corvessa\\Halvane_Zuri,0x1)"),
@@ -136,12 +136,13 @@ TEST_F(RegistryValuesTest, OnlyStringValuesAreRead) {
 TEST_F(RegistryValuesTest, ADwordCountsAsMissingAndIsReplacedByTheNextWrite) {
     putRaw(QStringLiteral("CheckBox1"), RegistryType::Dword, QByteArray("\0\0\0\0", 4));
     EXPECT_EQ(read(QStringLiteral("CheckBox1")), std::nullopt);
-    ASSERT_TRUE(writeStringValue(recording_, kRoot, QString(OptionsKey),
+    ASSERT_TRUE(writeStringValue(recording_, kRoot, QString(kOptionsKey),
                                  QStringLiteral("checkbox1"), QStringLiteral("-1")));
     EXPECT_EQ(read(QStringLiteral("CheckBox1")), QStringLiteral("-1"));
     RegistryType type{};
     std::uint32_t size = 0;
-    const RegistryKey key = registry_.openKey(kRoot, QString(OptionsKey), platform::kKeyQueryValue);
+    const RegistryKey key =
+        registry_.openKey(kRoot, QString(kOptionsKey), platform::kKeyQueryValue);
     ASSERT_TRUE(registry_.queryValueInfo(key, QStringLiteral("CheckBox1"), type, size));
     registry_.closeKey(key);
     EXPECT_EQ(type, RegistryType::String);
@@ -181,10 +182,10 @@ TEST_F(RegistryValuesTest, AbsurdlyLongTextsAreUnreadable) {
 TEST_F(RegistryValuesTest, AFailedCreateIsAFailedWrite) {
     const auto unwritable = scratch_.unwritable();
     RecordingRegistry recording(*unwritable);
-    EXPECT_FALSE(writeStringValue(recording, kRoot, QString(OptionsKey), QStringLiteral("v"),
+    EXPECT_FALSE(writeStringValue(recording, kRoot, QString(kOptionsKey), QStringLiteral("v"),
                                   QStringLiteral("x")));
-    EXPECT_EQ(recording.calls, QStringList{QStringLiteral("create(%1,0xf003f)").arg(OptionsKey)});
-    EXPECT_EQ(readStringValue(recording, kRoot, QString(OptionsKey), QStringLiteral("v")),
+    EXPECT_EQ(recording.calls, QStringList{QStringLiteral("create(%1,0xf003f)").arg(kOptionsKey)});
+    EXPECT_EQ(readStringValue(recording, kRoot, QString(kOptionsKey), QStringLiteral("v")),
               std::nullopt);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "actions/power_messages.h"
 #include "app/script_commands.h"
 
 namespace halvane {
@@ -14,29 +15,46 @@ using platform::ScriptResult;
 using platform::ScriptStatus;
 using Method = ScriptRequest::Method;
 
+const platform::PowerVerdict kUnsupported{platform::PowerRefusal::NotSupported, {}};
+
 // Records every command as one line of text; `triggers` is what running() answers.
 class RecordingTarget final : public ScriptTarget {
   public:
     QStringList calls;
-    std::vector<RunningTrigger> triggers;
+    std::vector<ArmedTrigger> triggers;
     std::optional<ActionKind> refused;  // the action this machine cannot do
 
-    void startCountdown(int seconds, ActionKind action) override {
-        calls << QStringLiteral("countdown %1 %2").arg(seconds).arg(int(action));
-    }
-    void startAt(qint64 unixSeconds, ActionKind action) override {
-        calls << QStringLiteral("at %1 %2")
-                     .arg(QDateTime::fromSecsSinceEpoch(unixSeconds)
-                              .toLocalTime()
-                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                     .arg(int(action));
-    }
-    void startCpuIdle(int minutes, int percent, ActionKind action) override {
-        calls << QStringLiteral("cpu %1 %2 %3").arg(minutes).arg(percent).arg(int(action));
+    std::optional<ArmRefusal> arm(const Arming& a) override {
+        EXPECT_EQ(a.origin, Arming::Origin::Script);
+        if (a.action == refused) {
+            return ArmRefusal{ArmRefusal::Reason::ActionRefused, *a.action, kUnsupported};
+        }
+        const int action = int(*a.action);
+        switch (a.kind) {
+            case TriggerKind::Countdown:
+                calls << QStringLiteral("countdown %1 %2").arg(a.seconds).arg(action);
+                break;
+            case TriggerKind::Date:
+                calls << QStringLiteral("at %1 %2")
+                             .arg(QDateTime::fromMSecsSinceEpoch(a.momentMs)
+                                      .toLocalTime()
+                                      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                             .arg(action);
+                break;
+            case TriggerKind::CpuIdle:
+                calls << QStringLiteral("cpu %1 %2 %3")
+                             .arg(a.condition.minutes)
+                             .arg(a.condition.percent)
+                             .arg(action);
+                break;
+            case TriggerKind::None:
+                break;
+        }
+        return std::nullopt;
     }
     void stop() override { calls << QStringLiteral("stop"); }
     void runNow(ActionKind action) override { calls << QStringLiteral("run %1").arg(int(action)); }
-    std::vector<RunningTrigger> running() const override { return triggers; }
+    std::vector<ArmedTrigger> running() const override { return triggers; }
     std::optional<QString> refusal(ActionKind action) override {
         if (action != refused) {
             return std::nullopt;
@@ -111,7 +129,10 @@ TEST(ScriptCommands, AnActionThisMachineCannotDoIsRefusedAtOnce) {
         ScriptCommands commands(target, [] { return kNow; });
         const ScriptResult result = commands.handle(r);
         EXPECT_EQ(result.errorName, ScriptCommands::kNotAvailable);
-        EXPECT_EQ(result.message, QStringLiteral("Halvane cannot 4."));
+        // A start's refusal comes from arming, which asks the system once; RunNow asks first.
+        EXPECT_EQ(result.message, r.method == Method::RunNow
+                                      ? QStringLiteral("Halvane cannot 4.")
+                                      : refusedMessage(ActionKind::Hibernate, kUnsupported, false));
         EXPECT_TRUE(target.calls.isEmpty()) << target.calls.join(' ').toStdString();
         // Bad arguments are still named first; another action goes ahead.
         if (r.method == Method::StartCountdown) {
@@ -206,7 +227,7 @@ TEST(ScriptCommands, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
 
 TEST(ScriptCommands, TheStatusIsTheTriggerThatFiresFirst) {
     struct Case {
-        std::vector<RunningTrigger> running;
+        std::vector<ArmedTrigger> running;
         ScriptStatus status;
         const char* line;
     };

@@ -27,19 +27,19 @@ using platform::RegistryKey;
 using platform::RegistryOperations;
 using platform::RegistryRoot;
 using platform::RegistryType;
-using settings::OptionsKey;
-using settings::ProductKey;
-using settings::RunKey;
+using settings::kOptionsKey;
+using settings::kProductKey;
+using settings::kRunKey;
 using settings::SettingsStore;
 
 const QString kProgram = QStringLiteral("/opt/Hal vane/bin/halvane");
 
 // "O:name" for a value of the options key, "P:name" for the product key, else "path:name".
 QString label(const QString& path, const QString& name) {
-    if (path.compare(QString(OptionsKey), Qt::CaseInsensitive) == 0) {
+    if (path.compare(QString(kOptionsKey), Qt::CaseInsensitive) == 0) {
         return QStringLiteral("O:") + name;
     }
-    if (path.compare(QString(ProductKey), Qt::CaseInsensitive) == 0) {
+    if (path.compare(QString(kProductKey), Qt::CaseInsensitive) == 0) {
         return QStringLiteral("P:") + name;
     }
     return path + QLatin1Char(':') + name;
@@ -167,13 +167,14 @@ struct SettingsStoreTest : ::testing::Test {
     halvane::testing::FakePower power;
     halvane::testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
+    TriggerEngine engine{executor};
     std::unique_ptr<MainWindow> window;
 
     // Creates the main window (which loads the settings) after forgetting earlier records.
     MainWindow& start() {
         window.reset();
         clearRecords();
-        window = std::make_unique<MainWindow>(executor, &store, &hotkeySteps);
+        window = std::make_unique<MainWindow>(engine, &store, &hotkeySteps);
         window->controls().applyAfterStartTimer->stop();  // Apply runs only when a test says so
         return *window;
     }
@@ -190,10 +191,10 @@ struct SettingsStoreTest : ::testing::Test {
             settings::writeStringValue(stored, RegistryRoot::LocalMachine, key, name, text));
     }
     void putOption(const char* name, const QString& text) {
-        put(QString(OptionsKey), QLatin1String(name), text);
+        put(QString(kOptionsKey), QLatin1String(name), text);
     }
     void putProduct(const char* name, const QString& text) {
-        put(QString(ProductKey), QLatin1String(name), text);
+        put(QString(kProductKey), QLatin1String(name), text);
     }
     void putDword(const QString& key, const char* name, std::uint32_t value) {
         const RegistryKey k =
@@ -210,10 +211,10 @@ struct SettingsStoreTest : ::testing::Test {
         return settings::readStringValue(stored, RegistryRoot::LocalMachine, key, name);
     }
     std::optional<QString> option(const char* name) {
-        return get(QString(OptionsKey), QLatin1String(name));
+        return get(QString(kOptionsKey), QLatin1String(name));
     }
     std::optional<QString> product(const char* name) {
-        return get(QString(ProductKey), QLatin1String(name));
+        return get(QString(kProductKey), QLatin1String(name));
     }
     RegistryType typeOf(const QString& key, const char* name) {
         const RegistryKey k =
@@ -651,10 +652,10 @@ TEST_F(SettingsStoreTest, StoredValuesAtStartReachTheirControls) {
 }
 
 TEST_F(SettingsStoreTest, ADwordCountsAsMissingAndApplyRewritesItAsText) {
-    putDword(QString(OptionsKey), "CheckBox1", 0);
-    putDword(QString(OptionsKey), "Hk1", 0);
-    putDword(QString(OptionsKey), "page", 1);
-    putDword(QString(ProductKey), "p1", 0);
+    putDword(QString(kOptionsKey), "CheckBox1", 0);
+    putDword(QString(kOptionsKey), "Hk1", 0);
+    putDword(QString(kOptionsKey), "page", 1);
+    putDword(QString(kProductKey), "p1", 0);
     start();
     EXPECT_TRUE(ui().optionsTab->autorunBox->isChecked());
     EXPECT_EQ(ui().optionsTab->hotkeyEdits[0]->value(), 24656);
@@ -663,9 +664,9 @@ TEST_F(SettingsStoreTest, ADwordCountsAsMissingAndApplyRewritesItAsText) {
 
     ui().applyButton->click();
     for (const char* name : {"CheckBox1", "Hk1", "page"}) {
-        EXPECT_EQ(typeOf(QString(OptionsKey), name), RegistryType::String) << name;
+        EXPECT_EQ(typeOf(QString(kOptionsKey), name), RegistryType::String) << name;
     }
-    EXPECT_EQ(typeOf(QString(ProductKey), "p1"), RegistryType::String);
+    EXPECT_EQ(typeOf(QString(kProductKey), "p1"), RegistryType::String);
     EXPECT_EQ(option("CheckBox1"), QStringLiteral("-1"));
     EXPECT_EQ(option("Hk1"), QStringLiteral("24656"));
 }
@@ -695,10 +696,10 @@ TEST_F(SettingsStoreTest, ATabShowsTheOneActionStoredOrElseItsFirst) {
     putProduct("fistrun", QStringLiteral("123"));
     for (const Case& c : cases) {
         for (int n = 1; n <= 7; ++n) {
-            put(QString(OptionsKey), QStringLiteral("RBC%1").arg(n), QStringLiteral("junk"));
+            put(QString(kOptionsKey), QStringLiteral("RBC%1").arg(n), QStringLiteral("junk"));
         }
         for (const auto& [n, text] : c.stored) {
-            put(QString(OptionsKey), QStringLiteral("RBC%1").arg(n), QString::fromLatin1(text));
+            put(QString(kOptionsKey), QStringLiteral("RBC%1").arg(n), QString::fromLatin1(text));
         }
         start();
         EXPECT_EQ(checked(ui().countdownTab->actions), c.checkedIndexes) << "case " << (&c - cases);
@@ -723,7 +724,7 @@ TEST_F(SettingsStoreTest, DateTimerActionsBeyondTheFifthComeBackAsTheFirst) {
     ui().dateTimerTab->actions[5]->setChecked(true);  // "Power off monitor"
     ui().applyButton->click();
     for (const QString& name : kDateRadios) {
-        EXPECT_EQ(get(QString(OptionsKey), name), QStringLiteral("0")) << name.toStdString();
+        EXPECT_EQ(get(QString(kOptionsKey), name), QStringLiteral("0")) << name.toStdString();
     }
     start();
     EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{0});
@@ -784,16 +785,16 @@ TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
         RecordingRegistry recorder(other, events);
         SettingsStore otherStore(recorder, autorun, kProgram);
         if (c.trayOnly != nullptr) {
-            settings::writeStringValue(other, RegistryRoot::LocalMachine, QString(OptionsKey),
+            settings::writeStringValue(other, RegistryRoot::LocalMachine, QString(kOptionsKey),
                                        QStringLiteral("CheckBox2"),
                                        QString::fromLatin1(c.trayOnly));
         }
         if (c.marker) {
-            settings::writeStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
+            settings::writeStringValue(other, RegistryRoot::LocalMachine, QString(kProductKey),
                                        QStringLiteral("fistrun"), *c.marker);
         }
         events.clear();
-        MainWindow w(executor, &otherStore);
+        MainWindow w(engine, &otherStore);
         const std::string what =
             QStringLiteral("tray only %1, marker %2")
                 .arg(c.trayOnly ? QString::fromLatin1(c.trayOnly) : QStringLiteral("missing"),
@@ -802,7 +803,7 @@ TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
                 .toStdString();
         EXPECT_EQ(w.isVisible(), c.shown) << what;
         EXPECT_EQ(events.contains(QStringLiteral("P:fistrun")), c.markerWritten) << what;
-        EXPECT_EQ(settings::readStringValue(other, RegistryRoot::LocalMachine, QString(ProductKey),
+        EXPECT_EQ(settings::readStringValue(other, RegistryRoot::LocalMachine, QString(kProductKey),
                                             QStringLiteral("fistrun")),
                   c.markerWritten ? std::optional<QString>(QStringLiteral("123")) : c.marker)
             << what;
@@ -811,7 +812,7 @@ TEST_F(SettingsStoreTest, TrayOnlyHidesTheWindowExceptOnAFirstRun) {
 
 TEST_F(SettingsStoreTest, AMarkerStoredAsDwordCountsAsAFirstRun) {
     putOption("CheckBox2", QStringLiteral("-1"));
-    putDword(QString(ProductKey), "fistrun", 123);
+    putDword(QString(kProductKey), "fistrun", 123);
     start();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(product("fistrun"), QStringLiteral("123"));
@@ -885,7 +886,7 @@ TEST_F(SettingsStoreTest, ARegistryThatThrowsLeavesDefaultsAndLetsNothingOut) {
 TEST_F(SettingsStoreTest, AFailedSaveIsToldOnceAndTheWindowKeepsItsValues) {
     halvane::testing::FakeMessageBox box;
     SettingsStore telling(registry, autorun, kProgram, &box);
-    MainWindow w(executor, &telling, &hotkeySteps);
+    MainWindow w(engine, &telling, &hotkeySteps);
     QCoreApplication::processEvents();
     ASSERT_TRUE(box.shown.isEmpty());
     registry.failWrites = true;
@@ -913,7 +914,7 @@ TEST_F(SettingsStoreTest, NoticesAreShownOnceInOneBoxAfterTheStart) {
     SettingsStore telling(registry, autorun, kProgram, &box);
     registry.notices = QStringList{QStringLiteral("The file was kept as registry.reg.corrupt-1.")};
     autorun.notice = QStringLiteral("The autostart entry was left alone.");
-    MainWindow w(executor, &telling, &hotkeySteps);
+    MainWindow w(engine, &telling, &hotkeySteps);
     EXPECT_TRUE(box.shown.isEmpty()) << "a box during the start would hold the window back";
     QCoreApplication::processEvents();
     ASSERT_EQ(box.shown.size(), 1);
@@ -945,7 +946,7 @@ TEST_F(SettingsStoreTest, AFailingAutorunEntryStopsNothing) {
     ThrowingAutorun broken;
     SettingsStore brokenStore(registry, broken, kProgram);
     events.clear();
-    MainWindow w(executor, &brokenStore, &hotkeySteps);
+    MainWindow w(engine, &brokenStore, &hotkeySteps);
     EXPECT_TRUE(w.isVisible());
     EXPECT_NO_THROW(w.onApplyClicked());
     EXPECT_EQ(events.last(), QStringLiteral("hotkeys"));

@@ -66,7 +66,7 @@ int valueOf(const Setting& row, Settings& s) {
         return (*number)(s);
     }
     if (const auto* choice = std::get_if<ChoiceField>(&row.field)) {
-        return choice->flags(s)[static_cast<std::size_t>(choice->index)] ? 1 : 0;
+        return choice->chosen(s) ? 1 : 0;
     }
     return 0;
 }
@@ -88,7 +88,7 @@ TEST(SettingsTable, RowsReachValuesOfTheirOwn) {
         } else if (const auto* number = std::get_if<IntField>(&row.field)) {
             (*number)(changed) += 1;
         } else if (const auto* choice = std::get_if<ChoiceField>(&row.field)) {
-            bool& chosen = choice->flags(changed)[static_cast<std::size_t>(choice->index)];
+            bool& chosen = choice->all(changed).at(static_cast<std::size_t>(choice->index));
             chosen = !chosen;
         }
         int rowsChanged = 0;

@@ -38,7 +38,7 @@ TEST(ShownTime, EachLocaleWritesMomentsInItsOwnForms) {
         const QLocale locale(QString::fromLatin1(c.locale));
         const ScopedLocale scoped(locale);
         EXPECT_EQ(spaced(shownTimeWithSecondsFormat()), QString::fromUtf8(c.timeFormat));
-        EXPECT_EQ(LongTimeFormat(locale), shownTimeWithSecondsFormat(locale));
+        EXPECT_EQ(longTimeFormat(locale), shownTimeWithSecondsFormat(locale));
         EXPECT_FALSE(shownDateFormat().contains(QLatin1String("yy")) &&
                      !shownDateFormat().contains(QLatin1String("yyyy")))
             << shownDateFormat().toStdString();

@@ -66,14 +66,14 @@ TEST(TipOfDay, OptionReadingAndWriting) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(settings::writeStringValue(registry, RegistryRoot::LocalMachine,
-                                               settings::ProOptionsKey, QStringLiteral("tip"),
+                                               settings::kProOptionsKey, QStringLiteral("tip"),
                                                QString::fromLatin1(c.stored)));
         EXPECT_EQ(readTipOption(registry), c.read) << c.stored;
     }
 
     // A value of another type reads as nothing.
     const auto key = registry.createKey(RegistryRoot::LocalMachine,
-                                        QString(settings::ProOptionsKey), platform::kKeyAllAccess);
+                                        QString(settings::kProOptionsKey), platform::kKeyAllAccess);
     ASSERT_TRUE(registry.setValue(key, QStringLiteral("tip"), RegistryType::Dword,
                                   QByteArray("\x01\x00\x00\x00", 4)));
     registry.closeKey(key);
@@ -87,7 +87,7 @@ TEST(TipOfDay, OptionReadingAndWriting) {
               QStringLiteral("-1"));
     ASSERT_TRUE(writeTipOption(registry, false));
     EXPECT_EQ(settings::readStringValue(registry, RegistryRoot::LocalMachine,
-                                        settings::ProOptionsKey, QStringLiteral("tip")),
+                                        settings::kProOptionsKey, QStringLiteral("tip")),
               QStringLiteral("0"));
 }
 

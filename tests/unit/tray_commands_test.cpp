@@ -4,6 +4,7 @@
 
 #include "actions/action_executor.h"
 #include "app/tray_commands.h"
+#include "engine/trigger_engine.h"
 #include "support/fake_power.h"
 
 namespace halvane {
@@ -28,19 +29,14 @@ struct TrayCommandsFixture : ::testing::Test {
     FakePower power;
     FakeMessageBox messages;
     ActionExecutor executor{power, messages};
-    bool forceChecked = true;
-    int forceReads = 0;
+    TriggerEngine engine{executor};
     bool mainVisible = false;
 
     void SetUp() override {
         TrayPeers peers;
-        peers.executeAction = [this](ActionKind kind, bool force) {
-            log << QStringLiteral("execute %1 %2").arg(statusName(kind)).arg(force);
-            executor.ExecuteAction(kind, force);
-        };
-        peers.forceClose = [this] {
-            ++forceReads;
-            return forceChecked;
+        peers.performNow = [this](ActionKind kind) {
+            log << QStringLiteral("perform %1").arg(statusName(kind));
+            engine.performNow(kind);
         };
         auto record = [this](const char* name) {
             return [this, name] { log << QString::fromLatin1(name); };
@@ -61,37 +57,35 @@ struct TrayCommandsFixture : ::testing::Test {
     }
 };
 
-TEST_F(TrayCommandsFixture, ActionItemsRunAtOnceThroughTheExecutor) {
-    // The force flag is read live for the three that use it; suspend and hibernate ignore it.
+TEST_F(TrayCommandsFixture, ActionItemsRunAtOnceThroughTheEngine) {
+    // The force flag as the options have it now, for the three that use it; suspend and
+    // hibernate ignore it.
     struct Case {
-        TrayItem item;
+        ActionKind action;
         bool forceChecked;
         const char* effect;
-        int forceReads;
     };
     const Case cases[] = {
-        {TrayItem::PowerOff, true, "ExitWindowsEx(12,0)", 1},
-        {TrayItem::PowerOff, false, "ExitWindowsEx(8,0)", 1},
-        {TrayItem::Reboot, true, "ExitWindowsEx(6,0)", 1},
-        {TrayItem::Reboot, false, "ExitWindowsEx(2,0)", 1},
-        {TrayItem::LogOff, true, "ExitWindowsEx(4,0)", 1},
-        {TrayItem::LogOff, false, "ExitWindowsEx(0,0)", 1},
-        {TrayItem::Suspend, true, "SetSystemPowerState(TRUE,FALSE)", 0},
-        {TrayItem::Suspend, false, "SetSystemPowerState(TRUE,FALSE)", 0},
-        {TrayItem::Hibernate, true, "SetSystemPowerState(FALSE,TRUE)", 0},
-        {TrayItem::Hibernate, false, "SetSystemPowerState(FALSE,TRUE)", 0},
+        {ActionKind::PowerOff, true, "PowerOff forced"},
+        {ActionKind::PowerOff, false, "PowerOff"},
+        {ActionKind::Reboot, true, "Reboot forced"},
+        {ActionKind::Reboot, false, "Reboot"},
+        {ActionKind::LogOff, true, "LogOff forced"},
+        {ActionKind::LogOff, false, "LogOff"},
+        {ActionKind::Suspend, true, "Suspend"},
+        {ActionKind::Suspend, false, "Suspend"},
+        {ActionKind::Hibernate, true, "Hibernate"},
+        {ActionKind::Hibernate, false, "Hibernate"},
     };
     for (const Case& c : cases) {
         power.calls.clear();
         log.clear();
-        forceReads = 0;
-        forceChecked = c.forceChecked;
-        commands.run(c.item);
+        engine.setOptions({true, c.forceChecked, false});
+        commands.run(c.action);
         EXPECT_EQ(power.effects(), QStringList{QString::fromLatin1(c.effect)})
             << c.effect << " force " << c.forceChecked;
-        EXPECT_EQ(forceReads, c.forceReads) << c.effect;
         ASSERT_EQ(log.size(), 1) << log.join(", ").toStdString();  // nothing else happens
-        EXPECT_TRUE(log[0].startsWith(QLatin1String("execute"))) << log[0].toStdString();
+        EXPECT_TRUE(log[0].startsWith(QLatin1String("perform"))) << log[0].toStdString();
     }
     EXPECT_TRUE(messages.shown.isEmpty());
 }
@@ -182,9 +176,12 @@ TEST(TrayCommands, UnsetPeersDoNothing) {
     QStringList log;
     RecordingIcon icon{log};
     TrayCommands commands{icon};
-    for (const TrayMenuRow& row : kTrayMenuRows) {
+    for (const TrayMenuRow& row : trayMenuRows()) {
         if (row.item && *row.item != TrayItem::Exit) {
             commands.run(*row.item);
+        }
+        if (row.action) {
+            commands.run(*row.action);
         }
     }
     commands.iconClicked(TrayClick::Left);  // no main window known: treated as hidden
@@ -194,8 +191,8 @@ TEST(TrayCommands, UnsetPeersDoNothing) {
 // Each item has a mnemonic of its own: a letter of its caption, marked once, no two alike.
 TEST(TrayMenuRows, EveryItemHasAMnemonicOfItsOwn) {
     QSet<QChar> keys;
-    for (const TrayMenuRow& row : kTrayMenuRows) {
-        if (!row.item) {
+    for (const TrayMenuRow& row : trayMenuRows()) {
+        if (!row.item && !row.action) {
             continue;
         }
         const QString caption = QString::fromLatin1(row.caption);
@@ -211,9 +208,11 @@ TEST(TrayMenuRows, EveryItemHasAMnemonicOfItsOwn) {
 
 TEST(TrayMenuRows, CaptionsAndSeparatorsTopToBottom) {
     QStringList captions;
-    for (const TrayMenuRow& row : kTrayMenuRows) {
+    for (const TrayMenuRow& row : trayMenuRows()) {
         captions << QString::fromLatin1(row.caption);
-        EXPECT_EQ(row.item.has_value(), captions.last() != QLatin1String("-"));
+        EXPECT_EQ(row.item.has_value() || row.action.has_value(),
+                  captions.last() != QLatin1String("-"));
+        EXPECT_FALSE(row.item && row.action) << row.caption;
     }
     EXPECT_EQ(captions,
               (QStringList{"Power off", "Reboot", "Log off", "Suspend", "Hibernate", "-",

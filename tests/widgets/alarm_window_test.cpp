@@ -115,7 +115,7 @@ TEST_F(AlarmFixture, BlinkFramesAlternateStartingWithTheSecond) {
     const char expected[] = {'B', 'A', 'B', 'A'};
     for (int i = 0; i < 4; ++i) {
         window.onBlinkTick();
-        EXPECT_EQ(window.BlinkCount, i + 1);
+        EXPECT_EQ(window.blinkCount, i + 1);
         EXPECT_EQ(frame(), expected[i]) << "tick " << i + 1;
     }
 }
@@ -133,7 +133,7 @@ TEST_F(AlarmFixture, TurnOffShowsThePressedGlyphStopsTheSoundAndHides) {
     EXPECT_EQ(sound.calls, QStringList{"stop"});
     EXPECT_FALSE(window.sound().ringing());
     EXPECT_EQ(window.sound().plays(), 0);
-    EXPECT_EQ(window.BlinkCount, 0);
+    EXPECT_EQ(window.blinkCount, 0);
     EXPECT_FALSE(window.blinkTimer->isActive()) << "blinking on while nothing is shown";
 
     // The next alarm shows the resting glyph again and starts blinking from frame B.
@@ -141,7 +141,7 @@ TEST_F(AlarmFixture, TurnOffShowsThePressedGlyphStopsTheSoundAndHides) {
     EXPECT_EQ(imageOf(window.turnOffButton->icon()), imageOf(window.restingGlyph));
     EXPECT_EQ(stacking.placed, 2);
     window.onBlinkTick();
-    EXPECT_EQ(window.BlinkCount, 1);
+    EXPECT_EQ(window.blinkCount, 1);
 }
 
 TEST_F(AlarmFixture, TheTitleBarCloseStopsTheAlarmLikeTurnOff) {
@@ -152,7 +152,7 @@ TEST_F(AlarmFixture, TheTitleBarCloseStopsTheAlarmLikeTurnOff) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(sound.calls, QStringList{"stop"});
     EXPECT_EQ(window.sound().plays(), 0);
-    EXPECT_EQ(window.BlinkCount, 0);
+    EXPECT_EQ(window.blinkCount, 0);
     ring();  // shown again later
     EXPECT_TRUE(window.sound().ringing());
 }
@@ -216,7 +216,7 @@ TEST(AlarmThroughTheProgram, TheAlarmActionShowsTheWindowAndTouchesNoPower) {
     Application app{platform, nullptr};
     app.mainWindow().controls().applyAfterStartTimer->stop();
 
-    app.executor().ExecuteAction(ActionKind::AlarmClock, true);
+    app.executor().execute(ActionKind::AlarmClock, true);
     AlarmWindow& alarm = app.alarmWindow();
     EXPECT_TRUE(alarm.showDelayTimer->isActive());
     EXPECT_EQ(sound.calls.last(), QStringLiteral("play :/alarm/alarm.wav"));

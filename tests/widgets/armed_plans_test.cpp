@@ -89,6 +89,7 @@ struct ProgramRun {
         }
     }
     MainWindow& main() { return app->mainWindow(); }
+    bool armed(TriggerKind kind) { return app->engine().isArmed(kind); }
     MainWindowControls& ui() { return main().controls(); }
     FakeMessageBox& messages() { return static_cast<FakeMessageBox&>(*platform.messageBox); }
     FakePower& power() { return static_cast<FakePower&>(*platform.power); }
@@ -136,14 +137,14 @@ TEST_F(ArmedPlansTest, ExitAsksWhileATriggerCountsAndKeepRunningChangesNothing) 
                               "Keep running"})
             << way;
         EXPECT_TRUE(run.log.isEmpty()) << run.log.join(", ").toStdString();
-        EXPECT_TRUE(run.ui().countdownTicker->isActive());
+        EXPECT_TRUE(run.armed(TriggerKind::Countdown));
         EXPECT_TRUE(run.app->trayHost().trayIcon()->toolTip().startsWith("Power off at"));
         EXPECT_NE(record(), QString());
 
         run.messages().answers = {true};  // "Quit"
         run.exitBy(way);
         EXPECT_EQ(run.log, (QStringList{"apply", "end"})) << way;
-        EXPECT_FALSE(run.ui().countdownTicker->isActive());
+        EXPECT_FALSE(run.armed(TriggerKind::Countdown));
         EXPECT_EQ(record(), QString()) << "a plan dropped knowingly is not named again";
         EXPECT_TRUE(run.power().effects().isEmpty());
         EXPECT_TRUE(run.messages().shown.isEmpty());
@@ -160,7 +161,7 @@ TEST_F(ArmedPlansTest, WithNothingPlannedExitEndsAtOnce) {
         button->setAutoExclusive(false);
         button->setChecked(false);
     }
-    ASSERT_TRUE(run.ui().cpuIdleTicker->isActive());
+    ASSERT_TRUE(run.armed(TriggerKind::CpuIdle));
     run.log.clear();
     run.exitBy(1);
     EXPECT_TRUE(run.messages().asked.isEmpty());
@@ -209,11 +210,12 @@ TEST_F(ArmedPlansTest, TheTooltipAndTheRecordFollowThePlans) {
     run.startCountdown(2, 0);
     run.power().calls.clear();
     FakePower& power = run.power();
-    QObject::connect(&run.main(), &MainWindow::triggerFired, [&] { recordAtTheAction = record(); });
-    for (int i = 0; i < 3 && run.ui().countdownTicker->isActive(); ++i) {
+    QObject::connect(&run.app->engine(), &TriggerEngine::triggerFired,
+                     [&] { recordAtTheAction = record(); });
+    for (int i = 0; i < 3 && run.armed(TriggerKind::Countdown); ++i) {
         static_cast<FakeWallClock&>(*run.platform.wallClock).ms += 1000;
         static_cast<FakeBootClock&>(*run.platform.bootClock).ms += 1000;
-        run.main().onCountdownTick();
+        run.app->engine().tick(TriggerKind::Countdown);
     }
     EXPECT_EQ(power.effects().size(), 1);
     EXPECT_EQ(recordAtTheAction, QString());
@@ -238,7 +240,7 @@ TEST_F(ArmedPlansTest, ThePlanOfAnEndedRunIsNamedOnceAtTheNextStart) {
                   QStringList{"Halvane|The suspend planned for 17:10 did not happen: Halvane was "
                               "ended."});
         EXPECT_EQ(run.messages().kinds.value(0), platform::MessageKind::Warning);
-        EXPECT_FALSE(run.ui().countdownTicker->isActive()) << "not armed again";
+        EXPECT_FALSE(run.armed(TriggerKind::Countdown)) << "not armed again";
         EXPECT_EQ(run.tip(), QStringLiteral("Halvane"));
         EXPECT_EQ(record(), QString());
         run.ui().cpuTimerTab->start->click();  // this run's own plan, then a crash

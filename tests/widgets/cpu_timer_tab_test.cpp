@@ -4,7 +4,9 @@
 
 #include <QLabel>
 
+#include "actions/action_executor.h"
 #include "app/main_window.h"
+#include "platform/performance_snapshot.h"
 #include "schedulers/cpu_usage_sampler.h"
 #include "support/fake_performance_data.h"
 #include "support/fake_power.h"
@@ -35,10 +37,12 @@ struct CpuTabFixture : ::testing::Test {
     FakePower power;
     FakeMessageBox messages;
     ActionExecutor executor{power, messages};
+    TriggerEngine engine{executor};
     CountingSettings settings;
     FakePerformanceData data;
-    CpuUsageSampler sampler{data, 2};
-    MainWindow window{executor, &settings, nullptr, &sampler};
+    platform::PerformanceSnapshotTimes times{data};
+    CpuUsageSampler sampler{times};
+    MainWindow window{engine, &settings, nullptr, &sampler};
     MainWindowControls& ui = window.controls();
 
     // Two status-bar ticks over snapshots one second apart in which the total (the last
@@ -76,8 +80,8 @@ TEST_F(CpuTabFixture, ControlsOfTheTab) {
     }
     EXPECT_EQ(ui.tabs->tabText(2), QStringLiteral("CPU Timer"));
     EXPECT_EQ(ui.cpuTimerTab->help->text(), QStringLiteral("Help"));
-    EXPECT_FALSE(ui.cpuIdleTicker->isActive());
-    EXPECT_EQ(ui.cpuIdleTicker->interval(), 1000);
+    EXPECT_FALSE(engine.isArmed(TriggerKind::CpuIdle));
+    EXPECT_EQ(engine.trigger(TriggerKind::CpuIdle).timer().interval(), 1000);
 }
 
 TEST_F(CpuTabFixture, TheStatusBarRunsWhileShownAndTheCpuTimerMeasuresWhileHidden) {
@@ -97,9 +101,9 @@ TEST_F(CpuTabFixture, TheStatusBarRunsWhileShownAndTheCpuTimerMeasuresWhileHidde
     }
     const QString shownBefore = ui.statusBar->panels[5]->text();
     ui.cpuTimerTab->start->click();
-    window.onCpuIdleTick();  // hidden: the CPU-idle timer's ticks measure for themselves
-    window.onCpuIdleTick();
-    EXPECT_EQ(window.statusBarUpdater().CurrentCpuLoad(), 25);
+    engine.tick(TriggerKind::CpuIdle);  // hidden: the CPU-idle timer's ticks measure for themselves
+    engine.tick(TriggerKind::CpuIdle);
+    EXPECT_EQ(window.statusBarUpdater().currentCpuLoad(), 25);
     EXPECT_EQ(ui.statusBar->panels[5]->text(), shownBefore) << "nothing is written while hidden";
     EXPECT_FALSE(ui.statusTimer->isActive());
 
@@ -111,7 +115,6 @@ TEST_F(CpuTabFixture, TheStatusBarRunsWhileShownAndTheCpuTimerMeasuresWhileHidde
     EXPECT_EQ(ui.statusBar->panels[5]->text(), QStringLiteral("25%"));
     EXPECT_TRUE(ui.cpuTimerTab->loadUnreadableNote->isHidden()) << "the load is read";
     ui.cpuTimerTab->stop->click();
-    ui.timeLeftCloseTimer->stop();
 }
 
 TEST_F(CpuTabFixture, StartTicksAndFiresOnTheSixtiethLowTick) {
@@ -120,18 +123,18 @@ TEST_F(CpuTabFixture, StartTicksAndFiresOnTheSixtiethLowTick) {
     ui.cpuTimerTab->start->click();
     EXPECT_TRUE(ui.cpuTimerTab->start->isChecked());
     EXPECT_FALSE(ui.cpuTimerTab->stop->isChecked());
-    EXPECT_FALSE(ui.countdownTicker->isActive());
-    EXPECT_TRUE(ui.cpuIdleTicker->isActive());
+    EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown));
+    EXPECT_TRUE(engine.isArmed(TriggerKind::CpuIdle));
     EXPECT_EQ(settings.savesOnStart(), 2);
     for (int tick = 1; tick < 60; ++tick) {
-        window.onCpuIdleTick();
+        engine.tick(TriggerKind::CpuIdle);
     }
     EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Power off in"));
     EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("00:00:01"));
     EXPECT_TRUE(power.effects().isEmpty());
-    window.onCpuIdleTick();
-    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("ExitWindowsEx(12,0)")});
-    EXPECT_FALSE(ui.cpuIdleTicker->isActive());
+    engine.tick(TriggerKind::CpuIdle);
+    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("PowerOff forced")});
+    EXPECT_FALSE(engine.isArmed(TriggerKind::CpuIdle));
     EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
 }
 
@@ -141,7 +144,7 @@ TEST_F(CpuTabFixture, NoLoadMeasuredYetRaisesNoBoxAndNeverFires) {
     ui.cpuTimerTab->start->click();
     for (int tick = 0; tick < 200; ++tick) {
         window.onStatusTick();
-        window.onCpuIdleTick();
+        engine.tick(TriggerKind::CpuIdle);
     }
     // The system gives no load: the panel and the tab say so.
     EXPECT_EQ(ui.statusBar->panels[5]->text(), QStringLiteral("n/a"));
@@ -155,18 +158,17 @@ TEST_F(CpuTabFixture, StopOnAnyTabAndTheCountdownsStartEndIt) {
     for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop,
                               ui.countdownTab->start}) {
         ui.cpuTimerTab->start->click();
-        window.onCpuIdleTick();
+        engine.tick(TriggerKind::CpuIdle);
         stop->click();
-        EXPECT_FALSE(ui.cpuIdleTicker->isActive()) << stop->objectName().toStdString();
-        ui.countdownTicker->stop();
-        ui.timeLeftCloseTimer->stop();
+        EXPECT_FALSE(engine.isArmed(TriggerKind::CpuIdle)) << stop->objectName().toStdString();
+        engine.trigger(TriggerKind::Countdown).stop();
     }
     // Starting the date timer leaves it running.
     ui.cpuTimerTab->start->click();
     ui.dateTimerTab->date->setDate(QDate::currentDate().addDays(1));
     ui.dateTimerTab->start->click();
-    EXPECT_TRUE(ui.cpuIdleTicker->isActive());
-    EXPECT_TRUE(ui.dateTimerTicker->isActive());
+    EXPECT_TRUE(engine.isArmed(TriggerKind::CpuIdle));
+    EXPECT_TRUE(engine.isArmed(TriggerKind::Date));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "actions/action_executor.h"
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/tray_host.h"
@@ -32,8 +33,9 @@ struct MainWindowHelpTest : ::testing::Test {
     FakePower power;
     FakeMessageBox messages;
     ActionExecutor executor{power, messages};
+    TriggerEngine engine{executor};
     testing::RecordingSettings settings;  // the window shows: nothing asks for "tray only"
-    MainWindow window{executor, &settings};
+    MainWindow window{engine, &settings};
     MainWindowControls& ui = window.controls();
     QStringList log;
 

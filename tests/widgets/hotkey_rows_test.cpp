@@ -133,7 +133,7 @@ TEST(HotkeyRows, TickingAndUntickingTakesEffectAtOnce) {
     p.ui().optionsTab->hotkeyBoxes[1]->click();
     EXPECT_EQ(p.keys->calls, QStringList{"register 2 6 0x52"});
     EXPECT_TRUE(p.keys->press(6, 0x52));
-    EXPECT_EQ(p.power->effects(), QStringList{"ExitWindowsEx(6,0)"});
+    EXPECT_EQ(p.power->effects(), QStringList{"Reboot forced"});
     p.ui().optionsTab->hotkeyBoxes[1]->click();
     EXPECT_EQ(p.keys->calls.last(), QStringLiteral("unregister 2"));
     EXPECT_FALSE(p.keys->press(6, 0x52));
@@ -147,7 +147,7 @@ TEST(HotkeyRows, PressesUseTheLiveForceFlag) {
     EXPECT_TRUE(p.keys->press(6, 0x50));
     p.ui().optionsTab->forceCloseBox->setChecked(true);
     EXPECT_TRUE(p.keys->press(6, 0x50));
-    EXPECT_EQ(p.power->effects(), (QStringList{"ExitWindowsEx(8,0)", "ExitWindowsEx(12,0)"}));
+    EXPECT_EQ(p.power->effects(), (QStringList{"PowerOff", "PowerOff forced"}));
 }
 
 TEST(HotkeyRows, ANewCombinationReplacesTheOldOneAtApply) {
@@ -365,7 +365,7 @@ TEST(HotkeyRows, WhileAnEditorHasTheFocusTheProgramsKeysMakeWay) {
     QApplication::processEvents();
     EXPECT_EQ(held(), 2u);
     EXPECT_TRUE(p.keys->press(6, 'S'));
-    EXPECT_EQ(p.power->effects(), QStringList{"SetSystemPowerState(TRUE,FALSE)"});
+    EXPECT_EQ(p.power->effects(), QStringList{"Suspend"});
 }
 
 TEST(HotkeyRows, EscInAnEditorCancelsTheEditAndEndsNothing) {

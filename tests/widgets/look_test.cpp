@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTabBar>
 
+#include "actions/action_executor.h"
 #include "app/main_window.h"
 #include "dialogs/about_window.h"
 #include "dialogs/tip_window.h"
@@ -87,7 +88,8 @@ struct Window {
     ActionExecutor executor{power, messages};
     testing::RecordingSettings settings;
     FakeClocks clocks;
-    MainWindow window{executor, &settings, nullptr, nullptr, nullptr, {&clocks.wall, &clocks.boot}};
+    TriggerEngine engine{executor, clocks.triggerClocks()};
+    MainWindow window{engine, &settings};
     MainWindowControls& ui = window.controls();
 };
 

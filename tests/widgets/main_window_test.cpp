@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "actions/action_executor.h"
 #include "app/main_window.h"
 #include "settings/settings_table.h"
 #include "support/fake_clocks.h"
@@ -28,9 +29,13 @@ using testing::FakePower;
 class RecordingSettings : public testing::RecordingSettings {
   public:
     std::optional<ActionKind> selectionWhenSaved;
+    QTime durationWhenSaved;
+    int cpuMinutesWhenSaved = 0;
     void save(const settings::Settings& s, settings::SaveMoment moment) override {
         testing::RecordingSettings::save(s, moment);
         if (moment == settings::SaveMoment::TimerStart) {
+            durationWhenSaved = s.countdownDuration;
+            cpuMinutesWhenSaved = s.cpuIdleMinutes;
             selectionWhenSaved.reset();
             for (int i = 0; i < settings::kActionCount && !selectionWhenSaved; ++i) {
                 if (s.countdownActions[static_cast<std::size_t>(i)]) {
@@ -47,13 +52,14 @@ struct MainWindowFixture : ::testing::Test {
     ActionExecutor executor{power, messages};
     RecordingSettings settings;
     FakeClocks clocks;
-    MainWindow window{executor, &settings, nullptr, nullptr, nullptr, {&clocks.wall, &clocks.boot}};
+    TriggerEngine engine{executor, clocks.triggerClocks()};
+    MainWindow window{engine, &settings};
     MainWindowControls& ui = window.controls();
 
     // A second goes by, then the countdown's timer ticks.
     void countdownSecond() {
         clocks.pass(1000);
-        window.onCountdownTick();
+        engine.tick(TriggerKind::Countdown);
     }
 
     template <typename T>
@@ -248,17 +254,17 @@ TEST_F(MainWindowFixture, AccessibleToggleOnStartAndStopClicksThem) {
         face->actionInterface()->doAction(action);
     };
     act(ui.countdownTab->start, QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_TRUE(engine.isArmed(TriggerKind::Countdown));
     EXPECT_TRUE(ui.countdownTab->start->isChecked());
     EXPECT_EQ(settings.calls.filter(QStringLiteral("saveOnStart")).size(), 1);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui.countdownTab->start)->state().checked);
 
     act(ui.dateTimerTab->stop, QAccessibleActionInterface::toggleAction());  // Stop on the date tab
-    EXPECT_FALSE(ui.countdownTicker->isActive());
+    EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown));
     EXPECT_TRUE(ui.dateTimerTab->stop->isChecked());
 
     act(ui.countdownTab->start, QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_TRUE(engine.isArmed(TriggerKind::Countdown));
 }
 
 // Moves the pointer onto `widget` at `pos`: the enter and move events a desktop would send.
@@ -329,11 +335,11 @@ TEST_F(MainWindowFixture, PresetLinksReactOnTheirTextOnly) {
     pointAt(link, QPoint(textEnd + 30, link->height() / 2));
     EXPECT_FALSE(link->isHovered());
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(textEnd + 30, link->height() / 2));
-    EXPECT_FALSE(ui.countdownTicker->isActive());
+    EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown));
     EXPECT_TRUE(settings.calls.filter(QStringLiteral("saveOnStart")).isEmpty());
 
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(textEnd - 6, link->height() / 2));
-    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_TRUE(engine.isArmed(TriggerKind::Countdown));
     EXPECT_EQ(ui.countdownTab->duration->time(), QTime(4, 0, 0));
 }
 
@@ -388,14 +394,68 @@ TEST_F(MainWindowFixture, PresetsHibernateAndSaveThePreviousSelection) {
         EXPECT_EQ(ui.countdownTab->duration->time().toString(QStringLiteral("HH:mm:ss")),
                   QString::fromLatin1(times[i]));
         EXPECT_EQ(settings.selectionWhenSaved, ActionKind::Reboot);
-        EXPECT_EQ(window.countdownAction(), ActionKind::Hibernate);
+        EXPECT_EQ(ui.countdownTab->selectedAction(), ActionKind::Hibernate);
+        EXPECT_EQ(engine.countdown().action(), ActionKind::Hibernate);
         EXPECT_TRUE(ui.countdownTab->start->isChecked());
         EXPECT_FALSE(ui.countdownTab->stop->isChecked());
-        EXPECT_TRUE(ui.countdownTicker->isActive());
+        EXPECT_TRUE(engine.isArmed(TriggerKind::Countdown));
     }
     countdownSecond();
     EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Hibernate in"));
     EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("03:59:59"));
+}
+
+// The tabs show what the engine holds, whoever armed it: a script's countdown shows on the
+// countdown tab, and is saved as the tab's Start would save it.
+TEST_F(MainWindowFixture, TheTabsShowWhatTheEngineArmsWhoeverArmsIt) {
+    ASSERT_FALSE(engine.arm(Arming::countdown(90, ActionKind::Reboot, Arming::Origin::Script)));
+    EXPECT_EQ(ui.countdownTab->duration->time(), QTime(0, 1, 30));
+    EXPECT_EQ(ui.countdownTab->selectedAction(), ActionKind::Reboot);
+    EXPECT_TRUE(ui.countdownTab->start->isChecked());
+    EXPECT_EQ(settings.durationWhenSaved, QTime(0, 1, 30));
+    EXPECT_EQ(settings.selectionWhenSaved, ActionKind::Reboot);
+    countdownSecond();
+    EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Reboot in"));
+    EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("00:01:29"));
+
+    // Another action chosen on the tab: what is armed follows.
+    ui.countdownTab->actions[3]->setChecked(true);
+    EXPECT_EQ(engine.countdown().action(), ActionKind::Suspend);
+
+    const qint64 moment = clocks.wall.ms + 2 * 86'400'000;
+    ASSERT_FALSE(engine.arm(Arming::at(moment, ActionKind::LogOff, Arming::Origin::Script)));
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(moment).toLocalTime();
+    EXPECT_EQ(ui.dateTimerTab->date->date(), local.date());
+    EXPECT_EQ(ui.dateTimerTab->time->time(),
+              QTime(local.time().hour(), local.time().minute(), local.time().second()));
+    EXPECT_EQ(ui.dateTimerTab->selectedAction(), ActionKind::LogOff);
+    EXPECT_TRUE(ui.dateTimerTab->start->isChecked());
+    EXPECT_TRUE(ui.countdownTab->start->isChecked()) << "the date timer ends nothing";
+
+    ASSERT_FALSE(
+        engine.arm(Arming::cpuIdle({7, 15}, ActionKind::Hibernate, Arming::Origin::Script)));
+    EXPECT_EQ(ui.cpuTimerTab->idleMinutes->value(), 7);
+    EXPECT_EQ(ui.cpuTimerTab->loadPercent->value(), 15);
+    EXPECT_EQ(settings.cpuMinutesWhenSaved, 7);
+    EXPECT_TRUE(ui.cpuTimerTab->start->isChecked());
+    EXPECT_TRUE(ui.countdownTab->stop->isChecked()) << "ended by the CPU timer";
+    EXPECT_TRUE(ui.dateTimerTab->stop->isChecked());
+    ui.cpuTimerTab->loadPercent->setValue(40);  // the tab's condition follows into the engine
+    EXPECT_EQ(engine.cpuIdle().condition(), (CpuIdleCondition{7, 40}));
+
+    engine.stopAll();
+    EXPECT_TRUE(ui.cpuTimerTab->stop->isChecked());
+    EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
+    EXPECT_EQ(settings.calls.count(QStringLiteral("saveOnStart")), 2) << "the date saves nothing";
+}
+
+// The options the engine reads are the Options tab's, as it shows them now.
+TEST_F(MainWindowFixture, TheEngineReadsTheOptionsAsTheTabShowsThem) {
+    EXPECT_EQ(engine.options(), (TriggerOptions{true, true, false}));
+    ui.optionsTab->warningBox->setChecked(false);
+    ui.optionsTab->forceCloseBox->setChecked(false);
+    ui.optionsTab->timeLeftBox->setChecked(true);
+    EXPECT_EQ(engine.options(), (TriggerOptions{false, false, true}));
 }
 
 TEST_F(MainWindowFixture, CountdownThroughTheWindowFiresWithTheLiveForceFlag) {
@@ -405,7 +465,7 @@ TEST_F(MainWindowFixture, CountdownThroughTheWindowFiresWithTheLiveForceFlag) {
     countdownSecond();
     ui.optionsTab->forceCloseBox->setChecked(false);  // no Apply needed
     countdownSecond();
-    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("ExitWindowsEx(8,0)")});
+    EXPECT_EQ(power.effects(), QStringList{QStringLiteral("PowerOff")});
     EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
     EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
     // Start shows pressed only while its trigger runs.
@@ -429,7 +489,6 @@ TEST_F(MainWindowFixture, AStartShowsPressedOnlyWhileItsOwnTriggerRuns) {
     EXPECT_TRUE(ui.countdownTab->stop->isChecked());
     EXPECT_TRUE(ui.dateTimerTab->stop->isChecked());
     ui.cpuTimerTab->stop->click();
-    ui.timeLeftCloseTimer->stop();
 }
 
 TEST_F(MainWindowFixture, StopOnAnyTabStopsTheCountdown) {
@@ -437,19 +496,15 @@ TEST_F(MainWindowFixture, StopOnAnyTabStopsTheCountdown) {
         ui.countdownTab->start->click();
         countdownSecond();
         stop->click();
-        EXPECT_FALSE(ui.countdownTicker->isActive());
+        EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown));
         EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
-        EXPECT_TRUE(ui.timeLeftCloseTimer->isActive());
-        ui.timeLeftCloseTimer->stop();
     }
 }
 
 TEST_F(MainWindowFixture, TimersAtCreationAndTheOneShotApply) {
     EXPECT_TRUE(ui.applyAfterStartTimer->isActive());
     EXPECT_EQ(ui.applyAfterStartTimer->interval(), 2000);
-    EXPECT_FALSE(ui.timeLeftCloseTimer->isActive());
-    EXPECT_EQ(ui.timeLeftCloseTimer->interval(), 1500);
-    EXPECT_FALSE(ui.countdownTicker->isActive());
+    EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown));
     window.onApplyAfterStart();
     EXPECT_FALSE(ui.applyAfterStartTimer->isActive());
     EXPECT_EQ(settings.calls.count(QStringLiteral("apply")), 1);

@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/script_commands.h"
 #include "app/scripting.h"
+#include "app/time_left_follower.h"
 #include "schedulers/time_left_window.h"
 #include "schedulers/warning_window.h"
 #include "support/fake_clocks.h"
@@ -98,7 +99,7 @@ struct ScriptingFixture : ::testing::Test {
         EXPECT_EQ(endpoint.handler, &scripting);
     }
     ~ScriptingFixture() override {
-        program.mainWindow().endTriggers();
+        program.engine().endAll();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             w->hide();
         }
@@ -138,7 +139,7 @@ TEST_F(ScriptingFixture, StartCountdownSetsTheTabAndPressesItsStart) {
     EXPECT_TRUE(ui.countdownTab->actions[1]->isChecked());
     EXPECT_TRUE(ui.countdownTab->start->isChecked());
     EXPECT_FALSE(ui.countdownTab->stop->isChecked());
-    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_TRUE(program.engine().isArmed(TriggerKind::Countdown));
     EXPECT_EQ(settings->savesOnStart(), 1);
     EXPECT_TRUE(program.timeLeftWindow().isVisible());
     EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:01:30"));
@@ -146,7 +147,7 @@ TEST_F(ScriptingFixture, StartCountdownSetsTheTabAndPressesItsStart) {
               QStringList{"changed Trigger,Action,Deadline,SecondsLeft: countdown reboot 90"});
 
     nextSecond();
-    window.onCountdownTick();
+    program.engine().tick(TriggerKind::Countdown);
     EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Reboot in"));
     EXPECT_EQ(ui.statusBar->panels[7]->text(), QStringLiteral("00:01:29"));
     EXPECT_EQ(program.timeLeftWindow().drawnText(), QStringLiteral("00:01:29"));
@@ -159,14 +160,14 @@ TEST_F(ScriptingFixture, EachStartEndsWhatItsTabEnds) {
     EXPECT_EQ(ui.cpuTimerTab->loadPercent->value(), 15);
     EXPECT_TRUE(ui.cpuTimerTab->actions[3]->isChecked());
     EXPECT_TRUE(ui.cpuTimerTab->start->isChecked());
-    EXPECT_TRUE(ui.cpuIdleTicker->isActive());
+    EXPECT_TRUE(program.engine().isArmed(TriggerKind::CpuIdle));
     EXPECT_EQ(settings->savesOnStart(), 1);
     EXPECT_EQ(status(), QStringLiteral("cpu-idle suspend 00:07:00"));
 
     // The countdown ends the CPU timer; the date timer runs beside the countdown.
     ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 3600)).done());
-    EXPECT_FALSE(ui.cpuIdleTicker->isActive());
-    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_FALSE(program.engine().isArmed(TriggerKind::CpuIdle));
+    EXPECT_TRUE(program.engine().isArmed(TriggerKind::Countdown));
     const QDateTime target = QDateTime::currentDateTime().addSecs(600);
     const qint64 targetSeconds = target.toSecsSinceEpoch();
     ASSERT_TRUE(scripting.handle(request(Method::StartAt, "hibernate", targetSeconds)).done());
@@ -175,8 +176,8 @@ TEST_F(ScriptingFixture, EachStartEndsWhatItsTabEnds) {
     EXPECT_EQ(ui.dateTimerTab->time->time(), whole.time());
     EXPECT_TRUE(ui.dateTimerTab->actions[4]->isChecked());
     EXPECT_TRUE(ui.dateTimerTab->start->isChecked());
-    EXPECT_TRUE(ui.dateTimerTicker->isActive());
-    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_TRUE(program.engine().isArmed(TriggerKind::Date));
+    EXPECT_TRUE(program.engine().isArmed(TriggerKind::Countdown));
     EXPECT_EQ(settings->savesOnStart(), 2) << "the date tab's Start saves nothing";
     EXPECT_TRUE(messages.shown.isEmpty());
     // The date comes first.
@@ -200,7 +201,8 @@ TEST_F(ScriptingFixture, AStartThatEndsTheWarnedTriggerClosesTheWarning) {
         program.warningWindow().closeModal();
     });
     nextSecond();
-    window.onCountdownTick();  // 30 seconds left: the warning opens and runs its own loop
+    program.engine().tick(
+        TriggerKind::Countdown);  // 30 seconds left: the warning opens and runs its own loop
     EXPECT_FALSE(timedOut) << "the warning stayed open";
     EXPECT_FALSE(program.warningWindow().isVisible());
     EXPECT_EQ(status(), QStringLiteral("countdown reboot 00:10:00"));
@@ -242,8 +244,9 @@ TEST_F(ScriptingFixture, ARefusedRequestChangesNothing) {
     for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
         EXPECT_TRUE(stop->isChecked());
     }
-    EXPECT_FALSE(ui.countdownTicker->isActive() || ui.dateTimerTicker->isActive() ||
-                 ui.cpuIdleTicker->isActive());
+    EXPECT_FALSE(program.engine().isArmed(TriggerKind::Countdown) ||
+                 program.engine().isArmed(TriggerKind::Date) ||
+                 program.engine().isArmed(TriggerKind::CpuIdle));
     EXPECT_EQ(settings->savesOnStart(), 0);
     EXPECT_TRUE(power.effects().isEmpty());
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -256,11 +259,12 @@ TEST_F(ScriptingFixture, StopIsTheSharedStopAndIsToldOnlyWhenATriggerRan) {
     endpoint.sent.clear();
 
     ASSERT_TRUE(scripting.handle(request(Method::Stop)).done());
-    EXPECT_FALSE(ui.countdownTicker->isActive());
+    EXPECT_FALSE(program.engine().isArmed(TriggerKind::Countdown));
     for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
         EXPECT_TRUE(stop->isChecked());
     }
-    EXPECT_TRUE(ui.timeLeftCloseTimer->isActive()) << "the time-left window closes 1.5 s later";
+    EXPECT_TRUE(program.timeLeftFollower().closeTimer().isActive())
+        << "the time-left window closes 1.5 s later";
     EXPECT_EQ(endpoint.sent,
               (QStringList{"stopped", "changed Trigger,Action,Deadline,SecondsLeft: none  0"}));
 
@@ -276,7 +280,7 @@ TEST_F(ScriptingFixture, StopIsTheSharedStopAndIsToldOnlyWhenATriggerRan) {
     nextSecond();
     endpoint.sent.clear();
     ui.dateTimerTab->stop->click();
-    EXPECT_FALSE(ui.cpuIdleTicker->isActive());
+    EXPECT_FALSE(program.engine().isArmed(TriggerKind::CpuIdle));
     EXPECT_EQ(endpoint.sent.value(0), QStringLiteral("stopped"));
 }
 
@@ -284,8 +288,8 @@ TEST_F(ScriptingFixture, AFiringTriggerIsToldJustBeforeTheAction) {
     ASSERT_TRUE(scripting.handle(request(Method::StartCountdown, "poweroff", 1)).done());
     nextSecond();
     endpoint.sent.clear();
-    window.onCountdownTick();
-    EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(12,0)"});  // forced, by default
+    program.engine().tick(TriggerKind::Countdown);
+    EXPECT_EQ(power.effects(), QStringList{"PowerOff forced"});  // forced, by default
     EXPECT_EQ(endpoint.sent.value(0), QStringLiteral("fired poweroff after 0 power effects"));
     settle();
     EXPECT_EQ(endpoint.sent.value(1),
@@ -298,13 +302,13 @@ TEST_F(ScriptingFixture, RunNowIsTheTrayItemAndRunsAfterTheAnswer) {
     ASSERT_TRUE(scripting.handle(request(Method::RunNow, "reboot")).done());
     EXPECT_TRUE(power.effects().isEmpty()) << "the answer goes out first";
     settle();
-    EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(2,0)"});
+    EXPECT_EQ(power.effects(), QStringList{"Reboot"});
     EXPECT_EQ(endpoint.sent, QStringList{"fired reboot after 0 power effects"});
 
     ASSERT_TRUE(scripting.handle(request(Method::RunNow, "monitor-off")).done());
     settle();
     EXPECT_EQ(power.effects().size(), 2);
-    EXPECT_TRUE(power.effects().last().startsWith(QLatin1String("MonitorPower")));
+    EXPECT_TRUE(power.effects().last().startsWith(QLatin1String("MonitorOff")));
     EXPECT_EQ(status(), QStringLiteral("none")) << "no trigger was started";
 }
 
@@ -322,7 +326,7 @@ TEST_F(ScriptingFixture, RunNowIsAnsweredWithTheSystemsAnswer) {
     // Taken: answered once the system has answered.
     scripting.handleLater(request(Method::RunNow, "suspend"), collect);
     settle();
-    EXPECT_EQ(power.effects(), QStringList{"SetSystemPowerState(TRUE,FALSE)"});
+    EXPECT_EQ(power.effects(), QStringList{"Suspend"});
     EXPECT_TRUE(answers.isEmpty()) << "answered before the system did";
     power.answerAll();
     EXPECT_EQ(answers, QStringList{"done"});
@@ -345,7 +349,6 @@ TEST_F(ScriptingFixture, RunNowIsAnsweredWithTheSystemsAnswer) {
     // Refused when asked: at once, and nothing runs.
     answers.clear();
     power.calls.clear();
-    power.answersVerdicts = true;
     power.verdicts[platform::PowerRequest::Hibernate] = {platform::PowerRefusal::NotSupported, {}};
     scripting.handleLater(request(Method::RunNow, "hibernate"), collect);
     ASSERT_EQ(answers.size(), 1);
@@ -371,7 +374,7 @@ TEST_F(ScriptingFixture, WhatThePersonStartsInTheWindowIsReportedToo) {
     // The ticks tell nobody anything: the seconds left are computed when read.
     for (int i = 0; i < 3; ++i) {
         nextSecond();
-        window.onCountdownTick();
+        program.engine().tick(TriggerKind::Countdown);
         settle();
     }
     EXPECT_EQ(endpoint.sent.size(), 1);
@@ -397,8 +400,8 @@ TEST_F(ScriptingFixture, TwoTriggersShowTheOneDueFirstEverywhere) {
     ASSERT_TRUE(scripting.handle(request(Method::StartAt, "hibernate", target)).done());
     for (int i = 0; i < 3; ++i) {
         nextSecond();
-        window.onCountdownTick();
-        window.onDateTimerTick();
+        program.engine().tick(TriggerKind::Countdown);
+        program.engine().tick(TriggerKind::Date);
         EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Hibernate in")) << i;
         EXPECT_EQ(status().left(14), QStringLiteral("date hibernate"));
     }
@@ -420,10 +423,11 @@ TEST_F(ScriptingFixture, StartAtArmsTheMomentItselfAndClosesAnOpenWarning) {
         program.warningWindow().closeModal();
     });
     nextSecond();
-    window.onCountdownTick();  // 30 seconds left: the warning opens and runs its own loop
+    program.engine().tick(
+        TriggerKind::Countdown);  // 30 seconds left: the warning opens and runs its own loop
     EXPECT_FALSE(timedOut) << "the warning stayed open";
-    EXPECT_TRUE(ui.dateTimerTicker->isActive());
-    EXPECT_EQ(window.dateTimer().count().wallDeadlineMs(), target * 1000);
+    EXPECT_TRUE(program.engine().isArmed(TriggerKind::Date));
+    EXPECT_EQ(program.engine().date().wallDeadlineMs(), target * 1000);
 }
 
 }  // namespace

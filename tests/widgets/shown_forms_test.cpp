@@ -2,6 +2,7 @@
 // pickers in the locale's forms (the status bar's date in its fixed "dd.MM.yyyy").
 #include <gtest/gtest.h>
 
+#include "actions/action_executor.h"
 #include "app/main_window.h"
 #include "support/fake_clocks.h"
 #include "support/fake_power.h"
@@ -37,8 +38,8 @@ TEST(ShownForms, TheStatusBarAndTheDatePickersAgreeInEveryLocale) {
         ActionExecutor executor{power, messages};
         testing::RecordingSettings settings;
         FakeClocks clocks;
-        MainWindow window{executor, &settings, nullptr,
-                          nullptr,  nullptr,   {&clocks.wall, &clocks.boot}};
+        TriggerEngine engine{executor, clocks.triggerClocks()};
+        MainWindow window{engine, &settings};
         MainWindowControls& ui = window.controls();
 
         ui.dateTimerTab->time->setTime(QTime(17, 36, 44));

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include "actions/action_executor.h"
 #include "app/main_window.h"
 #include "support/fake_power.h"
 
@@ -16,19 +17,21 @@ using platform::PowerRequest;
 struct RefusingSystem : ::testing::Test {
     testing::FakePower power = [] {
         testing::FakePower p;
-        p.answersVerdicts = true;
         p.verdicts[PowerRequest::Hibernate] = {PowerRefusal::NotSupported, {}};
         return p;
     }();
     testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
-    MainWindow window{executor, nullptr, nullptr};
+    TriggerEngine engine{executor};
+    MainWindow window{engine, nullptr, nullptr};
     MainWindowControls& ui = window.controls();
 
-    bool anyTriggerRuns() const {
-        return ui.countdownTicker->isActive() || ui.dateTimerTicker->isActive() ||
-               ui.cpuIdleTicker->isActive();
+    RefusingSystem() {
+        MainWindowPeers peers;
+        peers.messageBox = &messages;
+        window.setPeers(peers);
     }
+    bool anyTriggerRuns() const { return !engine.armedTriggers().empty(); }
 };
 
 TEST_F(RefusingSystem, EveryStartOfARefusedActionStartsNothingAndSaysWhy) {
@@ -70,11 +73,11 @@ TEST_F(RefusingSystem, EveryStartOfARefusedActionStartsNothingAndSaysWhy) {
 TEST_F(RefusingSystem, ARefusedStartLeavesARunningTriggerAlone) {
     ui.countdownTab->actions[3]->setChecked(true);  // suspend: allowed
     ui.countdownTab->start->click();
-    ASSERT_TRUE(ui.countdownTicker->isActive());
+    ASSERT_TRUE(engine.isArmed(TriggerKind::Countdown));
     ui.cpuTimerTab->actions[4]->setChecked(true);
     ui.cpuTimerTab->start->click();
-    EXPECT_TRUE(ui.countdownTicker->isActive());
-    EXPECT_FALSE(ui.cpuIdleTicker->isActive());
+    EXPECT_TRUE(engine.isArmed(TriggerKind::Countdown));
+    EXPECT_FALSE(engine.isArmed(TriggerKind::CpuIdle));
     EXPECT_TRUE(ui.countdownTab->start->isChecked());
     EXPECT_EQ(messages.shown.size(), 1);
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include "actions/action_executor.h"
 #include "app/main_window.h"
 #include "schedulers/tick_companions.h"
 #include "support/fake_power.h"
@@ -64,18 +65,20 @@ TEST(TickCompanions, TheCountdownsTickUpdatesTheStatusBarInTheSameWakeUp) {
     testing::FakePower power;
     testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
-    MainWindow window{executor, nullptr, nullptr};
+    TriggerEngine engine{executor};
+    MainWindow window{engine, nullptr, nullptr};
     window.show();
     const MainWindowControls& ui = window.controls();
     LiveLabel* timePanel = ui.statusBar->panels[StatusBarUpdater::kTimePanel];
     timePanel->clear();
     ASSERT_TRUE(ui.statusTimer->isActive());
 
-    ui.countdownTicker->start();
-    deliverTick(*ui.countdownTicker);
+    QTimer& countdownTicker = engine.trigger(TriggerKind::Countdown).timer();
+    countdownTicker.start();
+    deliverTick(countdownTicker);
     EXPECT_FALSE(timePanel->text().isEmpty());
     EXPECT_EQ(ui.statusTimer->interval(), 1500);
-    ui.countdownTicker->stop();
+    countdownTicker.stop();
 }
 
 }  // namespace

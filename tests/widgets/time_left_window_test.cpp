@@ -3,8 +3,11 @@
 #include <QAccessible>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 
+#include "app/time_left_follower.h"
 #include "schedulers/time_left_window.h"
+#include "support/engine_fixture.h"
 #include "widgets/live_label.h"
 
 namespace halvane {
@@ -123,6 +126,35 @@ TEST(TimeLeftWindow, ClosingOnlyHides) {
     EXPECT_EQ(window.pos(), QPoint(200, 100));  // reopens where it was left
     window.closeWindow();
     EXPECT_FALSE(window.isVisible());
+}
+
+// The window follows the engine: shown by an arming with "Display the left time." ticked,
+// written at every tick of the trigger shown first, closed 1500 ms after a Stop unless something
+// is armed again meanwhile; a firing leaves it showing 00:00:00.
+TEST(TimeLeftWindow, FollowsTheEngine) {
+    testing::EngineFixture f;
+    TimeLeftWindow window(0, 0);
+    TimeLeftFollower follower(f.engine, window);
+    ASSERT_FALSE(f.engine.arm(Arming::countdown(60, ActionKind::Suspend)));
+    EXPECT_FALSE(window.isVisible()) << "the option is off";
+    f.engine.setOptions({true, true, true});
+    ASSERT_FALSE(f.engine.arm(Arming::countdown(2, ActionKind::Suspend)));
+    EXPECT_TRUE(window.isVisible());
+    f.tick(TriggerKind::Countdown);
+    EXPECT_EQ(window.drawnText(), QStringLiteral("00:00:01"));
+    f.tick(TriggerKind::Countdown);
+    EXPECT_EQ(window.drawnText(), QStringLiteral("00:00:00"));
+    EXPECT_TRUE(window.isVisible()) << "a firing leaves it";
+    EXPECT_FALSE(follower.closeTimer().isActive());
+
+    f.engine.stopAll();
+    EXPECT_TRUE(follower.closeTimer().isActive());
+    EXPECT_EQ(follower.closeTimer().interval(), 1500);
+    ASSERT_FALSE(f.engine.arm(Arming::countdown(60, ActionKind::Suspend)));
+    EXPECT_FALSE(follower.closeTimer().isActive()) << "armed again: it stays";
+    f.engine.stopAll();
+    follower.closeTimer().start(0);  // the 1500 ms go by
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 1000));
 }
 
 }  // namespace

@@ -57,13 +57,13 @@ struct TipWindowTest : ::testing::Test {
 
     void store(const QString& text) {
         ASSERT_TRUE(settings::writeStringValue(registry, RegistryRoot::LocalMachine,
-                                               settings::ProOptionsKey, QStringLiteral("tip"),
+                                               settings::kProOptionsKey, QStringLiteral("tip"),
                                                text));
         registry.writes = 0;
     }
     std::optional<QString> stored() {
         return settings::readStringValue(registry, RegistryRoot::LocalMachine,
-                                         settings::ProOptionsKey, QStringLiteral("tip"));
+                                         settings::kProOptionsKey, QStringLiteral("tip"));
     }
 };
 
@@ -109,7 +109,7 @@ TEST_F(TipWindowTest, StoredOptionAtCreation) {
         CountingRegistry fresh(caseScratch.registry());
         if (c.stored) {
             ASSERT_TRUE(settings::writeStringValue(fresh, RegistryRoot::LocalMachine,
-                                                   settings::ProOptionsKey, QStringLiteral("tip"),
+                                                   settings::kProOptionsKey, QStringLiteral("tip"),
                                                    QString::fromLatin1(*c.stored)));
             fresh.writes = 0;
         }
@@ -119,7 +119,7 @@ TEST_F(TipWindowTest, StoredOptionAtCreation) {
         EXPECT_EQ(window.isVisible(), c.ticked) << name;
         EXPECT_EQ(fresh.writes, c.writes) << name;
         const auto now = settings::readStringValue(fresh, RegistryRoot::LocalMachine,
-                                                   settings::ProOptionsKey, QStringLiteral("tip"));
+                                                   settings::kProOptionsKey, QStringLiteral("tip"));
         EXPECT_EQ(now, c.afterwards ? std::optional<QString>(QString::fromLatin1(*c.afterwards))
                                     : std::nullopt)
             << name;

@@ -14,7 +14,9 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/time_left_follower.h"
 #include "app/tray_host.h"
+#include "app/trigger_doors.h"
 #include "dialogs/about_window.h"
 #include "schedulers/time_left_window.h"
 #include "schedulers/warning_window.h"
@@ -59,10 +61,7 @@ TEST(TrayHost, EveryMenuItemReachesItsCommand) {
     TrayHost host;
     QStringList log;
     TrayPeers peers;
-    peers.executeAction = [&](ActionKind kind, bool force) {
-        log << QStringLiteral("%1/%2").arg(statusName(kind)).arg(force);
-    };
-    peers.forceClose = [] { return true; };
+    peers.performNow = [&](ActionKind kind) { log << statusName(kind); };
     auto record = [&log](const char* name) {
         return [&log, name] { log << QString::fromLatin1(name); };
     };
@@ -81,9 +80,9 @@ TEST(TrayHost, EveryMenuItemReachesItsCommand) {
             action->trigger();
         }
     }
-    EXPECT_EQ(log, (QStringList{"Power off/1", "Reboot/1", "Log off/1", "Suspend/0", "Hibernate/0",
-                                "reference", "tip", "updates", "email", "about", "stop", "apply",
-                                "end"}));
+    EXPECT_EQ(log,
+              (QStringList{"Power off", "Reboot", "Log off", "Suspend", "Hibernate", "reference",
+                           "tip", "updates", "email", "about", "stop", "apply", "end"}));
 }
 
 TEST(TrayHost, TheMenuClosesBeforeItsItemRuns) {
@@ -160,12 +159,15 @@ struct ApplicationFixture : ::testing::Test {
     MainWindow& main = app.mainWindow();
     MainWindowControls& ui = main.controls();
     TrayHost& tray = app.trayHost();
+    TriggerEngine& engine = app.engine();
+    QTimer& countdownTicker = engine.trigger(TriggerKind::Countdown).timer();
+    QTimer& dateTimerTicker = engine.trigger(TriggerKind::Date).timer();
 
     void SetUp() override {
         tray.setEndProgram([this] { log << "end"; });
         // Fast trigger ticks, through the main window's own connections: each stands for a
         // second of the program's clocks and comes `tickMs` of real time after the one before.
-        for (QTimer* trigger : {ui.countdownTicker, ui.dateTimerTicker}) {
+        for (QTimer* trigger : {&countdownTicker, &dateTimerTicker}) {
             QObject::connect(trigger, &QTimer::timeout, [this] {
                 wall.ms += 1000;
                 boot.ms += 1000;
@@ -179,8 +181,8 @@ struct ApplicationFixture : ::testing::Test {
                 },
                 Qt::QueuedConnection);
         }
-        main.triggerBoard().onChange([this] {
-            for (QTimer* trigger : {ui.countdownTicker, ui.dateTimerTicker}) {
+        QObject::connect(&engine, &TriggerEngine::triggersChanged, [this] {
+            for (QTimer* trigger : {&countdownTicker, &dateTimerTicker}) {
                 if (trigger->isActive()) {
                     trigger->start(tickMs);
                 }
@@ -193,6 +195,12 @@ struct ApplicationFixture : ::testing::Test {
         }
     }
     QAction* item(TrayItem i) { return tray.menuAction(i); }
+    // The wait between a Stop and the time-left window's close goes by.
+    void closeTimeLeftNow() {
+        QTimer& close = app.timeLeftFollower().closeTimer();
+        close.start(0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !close.isActive(); }, 1000));
+    }
 
     // Runs the event loop until `done` holds (checked every few milliseconds).
     bool runUntil(const std::function<bool()>& done, int guardMs = 10000) {
@@ -233,23 +241,23 @@ TEST_F(ApplicationFixture, IconClicksShowTheHiddenMainWindow) {
 }
 
 TEST_F(ApplicationFixture, PowerItemsUseTheLiveForceFlag) {
-    const std::tuple<TrayItem, bool, const char*> cases[] = {
-        {TrayItem::PowerOff, true, "ExitWindowsEx(12,0)"},
-        {TrayItem::PowerOff, false, "ExitWindowsEx(8,0)"},
-        {TrayItem::Reboot, true, "ExitWindowsEx(6,0)"},
-        {TrayItem::Reboot, false, "ExitWindowsEx(2,0)"},
-        {TrayItem::LogOff, true, "ExitWindowsEx(4,0)"},
-        {TrayItem::LogOff, false, "ExitWindowsEx(0,0)"},
-        {TrayItem::Suspend, true, "SetSystemPowerState(TRUE,FALSE)"},
-        {TrayItem::Hibernate, false, "SetSystemPowerState(FALSE,TRUE)"},
+    const std::tuple<ActionKind, bool, const char*> cases[] = {
+        {ActionKind::PowerOff, true, "PowerOff forced"},
+        {ActionKind::PowerOff, false, "PowerOff"},
+        {ActionKind::Reboot, true, "Reboot forced"},
+        {ActionKind::Reboot, false, "Reboot"},
+        {ActionKind::LogOff, true, "LogOff forced"},
+        {ActionKind::LogOff, false, "LogOff"},
+        {ActionKind::Suspend, true, "Suspend"},
+        {ActionKind::Hibernate, false, "Hibernate"},
     };
     for (const auto& [which, force, effect] : cases) {
         power.calls.clear();
         ui.optionsTab->forceCloseBox->setChecked(force);
-        item(which)->trigger();
+        tray.menuAction(which)->trigger();
         EXPECT_EQ(power.effects(), QStringList{QString::fromLatin1(effect)}) << effect;
     }
-    EXPECT_FALSE(ui.countdownTicker->isActive());  // the menu starts no trigger
+    EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown));  // the menu starts no trigger
 }
 
 TEST_F(ApplicationFixture, ExitFromTheMenuOrTheMainWindowAppliesRemovesTheIconAndEnds) {
@@ -299,7 +307,7 @@ TEST_F(ApplicationFixture, ExitEndsTheRunWhateverWindowsAreOpen) {
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(modalReturned);
     EXPECT_EQ(log, (QStringList{"apply"}));
-    EXPECT_FALSE(ui.countdownTicker->isActive());
+    EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown));
 }
 
 TEST_F(ApplicationFixture, RealCloseEndsWithoutApplying) {
@@ -322,15 +330,15 @@ TEST_F(ApplicationFixture, StopTimerWithACountdownRunning) {
     app.timeLeftWindow().showWindow();
     ui.countdownTab->start->click();
     ui.dateTimerTab->start->click();  // a date timer an hour ahead beside it
-    main.onCountdownTick();
-    main.onDateTimerTick();
+    engine.tick(TriggerKind::Countdown);
+    engine.tick(TriggerKind::Date);
     ASSERT_FALSE(ui.statusBar->panels[7]->text().isEmpty());
     ASSERT_TRUE(ui.countdownTab->start->isChecked());
 
     item(TrayItem::StopTimer)->trigger();
-    EXPECT_FALSE(ui.countdownTicker->isActive());
-    EXPECT_FALSE(ui.dateTimerTicker->isActive());
-    EXPECT_FALSE(ui.cpuIdleTicker->isActive());
+    EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown));
+    EXPECT_FALSE(engine.isArmed(TriggerKind::Date));
+    EXPECT_FALSE(engine.isArmed(TriggerKind::CpuIdle));
     EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
     EXPECT_TRUE(ui.statusBar->panels[7]->text().isEmpty());
     for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
@@ -339,10 +347,10 @@ TEST_F(ApplicationFixture, StopTimerWithACountdownRunning) {
     EXPECT_FALSE(ui.countdownTab->start->isChecked());
     EXPECT_FALSE(ui.dateTimerTab->start->isChecked());
     // The time-left window goes 1500 ms later, not at once.
-    EXPECT_TRUE(ui.timeLeftCloseTimer->isActive());
-    EXPECT_EQ(ui.timeLeftCloseTimer->interval(), 1500);
+    EXPECT_TRUE(app.timeLeftFollower().closeTimer().isActive());
+    EXPECT_EQ(app.timeLeftFollower().closeTimer().interval(), 1500);
     EXPECT_TRUE(app.timeLeftWindow().isVisible());
-    main.onTimeLeftCloseTimeout();
+    closeTimeLeftNow();
     EXPECT_FALSE(app.timeLeftWindow().isVisible());
     EXPECT_TRUE(power.effects().isEmpty());
 }
@@ -351,22 +359,22 @@ TEST_F(ApplicationFixture, StopTimerWithNothingRunningOnlyClosesTheTimeLeftWindo
     app.timeLeftWindow().showWindow();
     item(TrayItem::StopTimer)->trigger();
     EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
-    EXPECT_TRUE(ui.timeLeftCloseTimer->isActive());
+    EXPECT_TRUE(app.timeLeftFollower().closeTimer().isActive());
     EXPECT_TRUE(app.timeLeftWindow().isVisible());
-    main.onTimeLeftCloseTimeout();
+    closeTimeLeftNow();
     EXPECT_FALSE(app.timeLeftWindow().isVisible());
 }
 
 TEST_F(ApplicationFixture, WarningRunsNestedThroughTheMainWindowsTimerAndFiresOnce) {
     int ticksInsideWarning = 0;
-    QObject::connect(ui.countdownTicker, &QTimer::timeout,
+    QObject::connect(&countdownTicker, &QTimer::timeout,
                      [&] { ticksInsideWarning += app.warningWindow().isVisible() ? 1 : 0; });
     ui.optionsTab->forceCloseBox->setChecked(false);
     ui.countdownTab->duration->setTime(QTime(0, 0, 31));
     ui.countdownTab->start->click();
-    ASSERT_TRUE(runUntil([&] { return !ui.countdownTicker->isActive(); }));
+    ASSERT_TRUE(runUntil([&] { return !engine.isArmed(TriggerKind::Countdown); }));
     EXPECT_EQ(ticksInsideWarning, 30);
-    EXPECT_EQ(power.effects(), QStringList{"ExitWindowsEx(8,0)"});
+    EXPECT_EQ(power.effects(), QStringList{"PowerOff"});
     EXPECT_FALSE(app.warningWindow().isVisible());
     // The time-left window keeps 00:00:00; the panels are cleared.
     EXPECT_EQ(app.timeLeftWindow().drawnText(), QStringLiteral("00:00:00"));
@@ -376,17 +384,16 @@ TEST_F(ApplicationFixture, WarningRunsNestedThroughTheMainWindowsTimerAndFiresOn
 TEST_F(ApplicationFixture, WarningsRunNowAndStopActionReachTheMainWindow) {
     WarningWindow& warning = app.warningWindow();
     // Run now: the next tick fires, far ahead of time.
-    QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
+    QObject::connect(&countdownTicker, &QTimer::timeout, &warning, [&] {
         if (warning.isVisible() && warning.runNowButton->isEnabled()) {
             warning.runNowButton->click();
         }
     });
     ui.countdownTab->duration->setTime(QTime(0, 0, 31));
     ui.countdownTab->start->click();
-    ASSERT_TRUE(runUntil([&] { return !ui.countdownTicker->isActive(); }));
+    ASSERT_TRUE(runUntil([&] { return !engine.isArmed(TriggerKind::Countdown); }));
     EXPECT_EQ(power.effects().size(), 1);
-    EXPECT_FALSE(main.countdown().runNowRequest().requested);
-    EXPECT_GT(main.countdown().secondsLeft(), 20);
+    EXPECT_GT(engine.countdown().secondsLeft(), 20);
 }
 
 TEST_F(ApplicationFixture, StopActionStopsEverythingAndForgetsAnUnusedRunNow) {
@@ -394,14 +401,15 @@ TEST_F(ApplicationFixture, StopActionStopsEverythingAndForgetsAnUnusedRunNow) {
     ui.countdownTab->duration->setTime(QTime(0, 0, 31));
     ui.countdownTab->start->click();
     bool pressed = false;
-    QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
+    QObject::connect(&countdownTicker, &QTimer::timeout, &warning, [&] {
         if (warning.isVisible() && !pressed) {
             pressed = true;
             warning.runNowButton->click();  // Run now, then at once Stop action
             warning.stopActionButton->click();
         }
     });
-    ASSERT_TRUE(runUntil([&] { return !ui.countdownTicker->isActive() && !warning.isVisible(); }));
+    ASSERT_TRUE(
+        runUntil([&] { return !engine.isArmed(TriggerKind::Countdown) && !warning.isVisible(); }));
     EXPECT_TRUE(power.effects().isEmpty());
     EXPECT_TRUE(ui.countdownTab->stop->isChecked());
     EXPECT_TRUE(ui.statusBar->panels[6]->text().isEmpty());
@@ -409,7 +417,7 @@ TEST_F(ApplicationFixture, StopActionStopsEverythingAndForgetsAnUnusedRunNow) {
     ui.countdownTab->duration->setTime(QTime(0, 10, 0));
     ui.countdownTab->start->click();
     runUntil([] { return false; }, 100);
-    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_TRUE(engine.isArmed(TriggerKind::Countdown));
     EXPECT_TRUE(power.effects().isEmpty());
 }
 
@@ -419,7 +427,7 @@ struct WarningOpenFixture : ApplicationFixture {
     void runWithWarningOpen(const std::function<void()>& whileOpen) {
         WarningWindow& warning = app.warningWindow();
         bool done = false;
-        QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
+        QObject::connect(&countdownTicker, &QTimer::timeout, &warning, [&] {
             if (warning.isVisible() && !done) {
                 done = true;
                 tickMs = 1000;
@@ -460,7 +468,7 @@ TEST_F(WarningOpenFixture, OnlyTheMainWindowIsHeldWhileTheWarningIsOpen) {
     runWithWarningOpen([&] {
         clickAsTheDesktopDoes(&other);
         clickAsTheDesktopDoes(ui.countdownTab->stop);
-        EXPECT_TRUE(ui.countdownTicker->isActive()) << "the main window took a click";
+        EXPECT_TRUE(engine.isArmed(TriggerKind::Countdown)) << "the main window took a click";
         app.warningWindow().stopActionButton->click();  // "Stop action" ends it
     });
     EXPECT_EQ(otherClicks, 1);
@@ -470,9 +478,9 @@ TEST_F(WarningOpenFixture, OnlyTheMainWindowIsHeldWhileTheWarningIsOpen) {
 TEST_F(WarningOpenFixture, TrayStopTimerWorksWhileTheWarningIsOpen) {
     runWithWarningOpen([&] { clickInTrayMenu(TrayItem::StopTimer); });
     EXPECT_FALSE(app.warningWindow().isVisible());
-    EXPECT_FALSE(ui.countdownTicker->isActive());
+    EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown));
     EXPECT_TRUE(ui.countdownTab->stop->isChecked());
-    EXPECT_GT(main.countdown().secondsLeft(), 20);
+    EXPECT_GT(engine.countdown().secondsLeft(), 20);
     runUntil([] { return false; }, 100);  // no tick left over fires
     EXPECT_TRUE(power.effects().isEmpty());
 }
@@ -482,7 +490,7 @@ TEST_F(WarningOpenFixture, TrayExitWhileTheWarningIsOpenEndsWithoutTheAction) {
     runWithWarningOpen([&] { clickInTrayMenu(TrayItem::Exit); });
     EXPECT_EQ(log.filter(QStringLiteral("end")).size(), 1);
     EXPECT_FALSE(app.warningWindow().isVisible());
-    EXPECT_FALSE(ui.countdownTicker->isActive());
+    EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown));
     runUntil([] { return false; }, 100);
     EXPECT_TRUE(power.effects().isEmpty());
 }
@@ -490,10 +498,10 @@ TEST_F(WarningOpenFixture, TrayExitWhileTheWarningIsOpenEndsWithoutTheAction) {
 TEST_F(ApplicationFixture, WarningOpensAtTheSamePlaceEveryTime) {
     WarningWindow& warning = app.warningWindow();
     QList<QRect> places;
-    QObject::connect(ui.countdownTicker, &QTimer::timeout, &warning, [&] {
+    QObject::connect(&countdownTicker, &QTimer::timeout, &warning, [&] {
         if (warning.isVisible()) {
             places << warning.geometry();
-            main.onStopClicked();
+            main.triggerDoors().onStopClicked();
             warning.closeModal();
         }
     });
@@ -512,23 +520,23 @@ TEST_F(ApplicationFixture, DateTabStartRefusesThePastAndRunsBesideACountdown) {
     ui.dateTimerTab->date->setDate(QDate::currentDate().addDays(-1));
     ui.dateTimerTab->start->click();
     EXPECT_EQ(messages.shown, QStringList{"Halvane|The chosen date and time have already passed."});
-    EXPECT_FALSE(ui.dateTimerTicker->isActive());
+    EXPECT_FALSE(engine.isArmed(TriggerKind::Date));
     EXPECT_TRUE(ui.dateTimerTab->stop->isChecked());
-    EXPECT_TRUE(ui.countdownTicker->isActive());
+    EXPECT_TRUE(engine.isArmed(TriggerKind::Countdown));
 
     messages.shown.clear();
     ui.dateTimerTab->date->setDate(QDate::currentDate().addDays(2));
     ui.dateTimerTab->actions[3]->setChecked(true);
     ui.dateTimerTab->start->click();
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_TRUE(ui.dateTimerTicker->isActive());
+    EXPECT_TRUE(engine.isArmed(TriggerKind::Date));
     EXPECT_TRUE(ui.dateTimerTab->start->isChecked());
-    EXPECT_TRUE(ui.countdownTicker->isActive());  // both run
-    EXPECT_GT(main.dateTimer().secondsLeft(), 86400);
+    EXPECT_TRUE(engine.isArmed(TriggerKind::Countdown));  // both run
+    EXPECT_GT(engine.date().secondsLeft(), 86400);
     // The countdown fires first: the status bar tells of it, whichever timer ticks.
-    main.onDateTimerTick();
+    engine.tick(TriggerKind::Date);
     EXPECT_NE(ui.statusBar->panels[6]->text(), QStringLiteral("Suspend in"));
-    main.onCountdownTick();
+    engine.tick(TriggerKind::Countdown);
     EXPECT_EQ(ui.statusBar->panels[6]->text(), QStringLiteral("Power off in"));
 }
 

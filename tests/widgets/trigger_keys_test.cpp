@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "actions/action_executor.h"
 #include "app/main_window.h"
 #include "support/fake_clocks.h"
 #include "support/fake_power.h"
@@ -28,7 +29,8 @@ struct TriggerKeysFixture : ::testing::Test {
     ActionExecutor executor{power, messages};
     RecordingSettings settings;
     FakeClocks clocks;
-    MainWindow window{executor, &settings, nullptr, nullptr, nullptr, {&clocks.wall, &clocks.boot}};
+    TriggerEngine engine{executor, clocks.triggerClocks()};
+    MainWindow window{engine, &settings};
     MainWindowControls& ui = window.controls();
 
     void SetUp() override {
@@ -47,8 +49,8 @@ struct TriggerKeysFixture : ::testing::Test {
     // What is armed, and which buttons show pressed.
     QString state() const {
         QString s;
-        for (QTimer* t : {ui.countdownTicker, ui.dateTimerTicker, ui.cpuIdleTicker}) {
-            s += t->isActive() ? QLatin1Char('R') : QLatin1Char('-');
+        for (TriggerKind kind : kAllTriggers) {
+            s += engine.isArmed(kind) ? QLatin1Char('R') : QLatin1Char('-');
         }
         s += QLatin1Char(' ');
         for (TriggerTab* tab : tabs()) {
@@ -119,8 +121,8 @@ TEST_F(TriggerKeysFixture, SpaceAndEnterPressStartAndStop) {
             type(key);
             EXPECT_TRUE(tab->start->isChecked());
             EXPECT_FALSE(tab->stop->isChecked());
-            EXPECT_TRUE(ui.countdownTicker->isActive() || ui.dateTimerTicker->isActive() ||
-                        ui.cpuIdleTicker->isActive());
+            EXPECT_TRUE(engine.isArmed(TriggerKind::Countdown) ||
+                        engine.isArmed(TriggerKind::Date) || engine.isArmed(TriggerKind::CpuIdle));
             // Pressed again, the pressed Start stays pressed (and starts over).
             type(key);
             EXPECT_TRUE(tab->start->isChecked());
@@ -129,8 +131,8 @@ TEST_F(TriggerKeysFixture, SpaceAndEnterPressStartAndStop) {
             type(key);
             EXPECT_TRUE(tab->stop->isChecked());
             EXPECT_FALSE(tab->start->isChecked());
-            EXPECT_FALSE(ui.countdownTicker->isActive() || ui.dateTimerTicker->isActive() ||
-                         ui.cpuIdleTicker->isActive());
+            EXPECT_FALSE(engine.isArmed(TriggerKind::Countdown) ||
+                         engine.isArmed(TriggerKind::Date) || engine.isArmed(TriggerKind::CpuIdle));
         }
     }
     EXPECT_TRUE(power.effects().isEmpty());
@@ -149,7 +151,7 @@ TEST_F(TriggerKeysFixture, TabReachesStopAfterStartOnEveryTab) {
             EXPECT_EQ(QApplication::focusWidget(), tab->stop);
             type(Qt::Key_Backtab);
             EXPECT_EQ(QApplication::focusWidget(), tab->start);
-            EXPECT_EQ(ui.countdownTicker->isActive(), armed);
+            EXPECT_EQ(engine.isArmed(TriggerKind::Countdown), armed);
             ui.countdownTab->stop->click();
         }
     }

@@ -12,10 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "schedulers/countdown.h"
 #include "schedulers/warning_window.h"
-#include "support/fake_clocks.h"
-#include "support/recording_trigger_host.h"
+#include "support/engine_fixture.h"
 #include "support/thread_activity.h"
 #include "widgets/live_label.h"
 #include "widgets/seconds_bar.h"
@@ -24,8 +22,6 @@ namespace halvane {
 namespace {
 
 using testing::FakeClocks;
-using testing::RecordingTriggerHost;
-using testing::TestTimers;
 
 // Runs `inside` once the window's modal loop is running.
 void whenOpen(WarningWindow& window, std::function<void()> inside) {
@@ -249,69 +245,74 @@ TEST(WarningWindow, RunNowAsksOnceAndStopActionStopsAndCloses) {
 // A countdown whose warning is the real window, ticked by a fast timer through real event
 // loops: the ticks after the opening one run nested inside the window's modal loop.
 struct NestedWarningFixture : ::testing::Test {
-    struct Host : RecordingTriggerHost {
-        WarningWindow* window = nullptr;
-        QTimer* trigger = nullptr;
-        QStringList order;
-        void openWarning(int seconds, RunNowRequest&) override {
-            ++warningsOpened;
+    // The real window, with its opening and return recorded.
+    struct LoggedWarning final : WarningOperations {
+        WarningWindow& window;
+        QTimer& trigger;
+        QStringList& order;
+        LoggedWarning(WarningWindow& w, QTimer& t, QStringList& o)
+            : window(w), trigger(t), order(o) {}
+        void openModal(int seconds) override {
             order << "open";
-            trigger->start(5);  // the tick planned a second of real time: the test goes faster
-            window->openModal(seconds);
+            trigger.start(5);  // the tick planned a second of real time: the test goes faster
+            window.openModal(seconds);
             order << "returned";
         }
-        void closeWarning() override {
-            ++warningCloses;
-            window->closeModal();
-        }
-        void showWarningSeconds(int seconds, RunNowRequest& requester) override {
-            RecordingTriggerHost::showWarningSeconds(seconds, requester);
-            window->showSecondsLeft(seconds);
-        }
-        void executeAction(ActionKind kind, bool f) override {
-            order << (window->isVisible() ? "execute while shown" : "execute");
-            RecordingTriggerHost::executeAction(kind, f);
+        void closeModal() override { window.closeModal(); }
+        void showSecondsLeft(int seconds) override { window.showSecondsLeft(seconds); }
+    };
+    // Records whether the window still shows as the action is carried out.
+    struct Carrier final : ActionCarrier {
+        WarningWindow& window;
+        QStringList& order;
+        QStringList executed;
+        Carrier(WarningWindow& w, QStringList& o) : window(w), order(o) {}
+        std::optional<platform::PowerVerdict> refusal(ActionKind) override { return {}; }
+        void execute(ActionKind kind, bool force) override {
+            order << (window.isVisible() ? "execute while shown" : "execute");
+            executed << QStringLiteral("%1:%2").arg(int(kind)).arg(force);
         }
     };
 
     WarningWindow window;
-    Host host;
-    TestTimers t;
+    QStringList order;
     FakeClocks clocks;
-    Countdown countdown{host, t.timers, clocks.board, [] { return ActionKind::PowerOff; }, [] {}};
-    RunNowRequest& runNow = countdown.runNowRequest();
+    Carrier carrier{window, order};
+    TriggerEngine engine{carrier, clocks.triggerClocks()};
+    QTimer& ticker = engine.trigger(TriggerKind::Countdown).timer();
+    LoggedWarning warning{window, ticker, order};
+    testing::EngineRecorder seen{engine};
     int ticks = 0;
 
     void SetUp() override {
-        host.window = &window;
-        host.trigger = &t.countdown;
-        // Queued, as the main window connects its trigger timers: a timer whose own timeout is
-        // still running would not fire inside the window's loop.
+        engine.setWarning(&warning);
+        // Each tick stands for a second, and the next comes 5 ms later: at the timeout, before
+        // the engine's tick (which comes through the event queue), and after it.
+        QObject::connect(&ticker, &QTimer::timeout, &window, [this] {
+            ++ticks;
+            clocks.pass(1000);
+        });
         QObject::connect(
-            &t.countdown, &QTimer::timeout, &window,
+            &ticker, &QTimer::timeout, &window,
             [this] {
-                if (t.countdown.isActive()) {
-                    ++ticks;
-                    clocks.pass(1000);  // each tick stands for a second
-                    countdown.tick();
-                    if (t.countdown.isActive()) {
-                        t.countdown.start(5);
-                    }
+                if (ticker.isActive()) {
+                    ticker.start(5);
                 }
             },
             Qt::QueuedConnection);
-        window.setRunNow([this] { runNow.requested = true; });
-        window.setStopAction([this] { StopAllTriggers(host, t.timers, clocks.board); });
+        window.setRunNow([this] { engine.requestRunNow(); });
+        window.setStopAction([this] { engine.stopAll(); });
     }
+    int secondsLeft() const { return engine.countdown().secondsLeft(); }
 
     // Starts a countdown of `seconds` and runs the event loop until it has stopped.
     void runCountdown(int seconds) {
-        countdown.start(QTime(0, 0, 0).addSecs(seconds));
-        t.countdown.start(5);
+        ASSERT_FALSE(engine.arm(Arming::countdown(seconds, ActionKind::PowerOff)));
+        ticker.start(5);
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!t.countdown.isActive()) {
+            if (!ticker.isActive()) {
                 loop.quit();
             }
         });
@@ -323,57 +324,54 @@ struct NestedWarningFixture : ::testing::Test {
 
 TEST_F(NestedWarningFixture, LeftAloneTheNestedTickReachingZeroClosesItAndFiresOnce) {
     int shownDuringTicks = 0;
-    QObject::connect(&t.countdown, &QTimer::timeout,
+    QObject::connect(&ticker, &QTimer::timeout,
                      [&] { shownDuringTicks += window.isVisible() ? 1 : 0; });
     runCountdown(31);
     EXPECT_EQ(ticks, 31);             // opened on the first tick, fired on the 31st
     EXPECT_EQ(shownDuringTicks, 30);  // the ticks for 29 .. 0 ran inside the window
-    EXPECT_EQ(host.warningsOpened, 1);
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
     // The modal loop is told to end before the action, and the opener returns after it.
-    EXPECT_EQ(host.order, (QStringList{"open", "execute", "returned"}));
+    EXPECT_EQ(order, (QStringList{"open", "execute", "returned"}));
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(host.panel7.isEmpty());
+    EXPECT_TRUE(seen.panel7.isEmpty());
 }
 
 TEST_F(NestedWarningFixture, ClosingItEarlyDoesNotStopTheAction) {
-    QObject::connect(&t.countdown, &QTimer::timeout, [&] {
-        if (countdown.secondsLeft() == 27 && window.isVisible()) {
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (secondsLeft() == 27 && window.isVisible()) {
             window.close();  // the close box
         }
     });
     runCountdown(31);
     EXPECT_EQ(ticks, 31);
-    EXPECT_EQ(host.warningsOpened, 1);
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
-    EXPECT_EQ(host.order, (QStringList{"open", "returned", "execute"}));
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
+    EXPECT_EQ(order, (QStringList{"open", "returned", "execute"}));
 }
 
 TEST_F(NestedWarningFixture, RunNowFiresAtTheNextTick) {
-    QObject::connect(&t.countdown, &QTimer::timeout, [&] {
-        if (countdown.secondsLeft() == 25 && window.isVisible()) {
-            window.runNowButton->click();
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (secondsLeft() == 24 && window.isVisible()) {
+            window.runNowButton->click();  // as the second that leaves 24 begins
         }
     });
     runCountdown(31);
-    EXPECT_EQ(ticks, 7);  // 30 (opens), 29 .. 25 (Run now), 24 fires
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
-    EXPECT_FALSE(runNow.requested);
+    EXPECT_EQ(ticks, 7);  // 30 (opens), 29 .. 25, then Run now: the tick for 24 fires
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
     EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(NestedWarningFixture, StopActionEndsTheCountdownWithoutAction) {
-    QObject::connect(&t.countdown, &QTimer::timeout, [&] {
-        if (countdown.secondsLeft() == 20 && window.isVisible()) {
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (secondsLeft() == 20 && window.isVisible()) {
             window.stopActionButton->click();
         }
     });
     runCountdown(31);
     EXPECT_EQ(ticks, 11);
-    EXPECT_TRUE(host.executed.isEmpty());
+    EXPECT_TRUE(carrier.executed.isEmpty());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(host.panel6.isEmpty());
-    EXPECT_TRUE(t.closeTimeLeft.isActive());
+    EXPECT_TRUE(seen.panel6.isEmpty());
+    EXPECT_EQ(seen.stops, QList<bool>{true});  // the time-left window follows the Stop
 }
 
 // Thirty seconds of the warning cost one repaint a second of what changed, drawn on the main
@@ -397,7 +395,7 @@ TEST_F(NestedWarningFixture, NoThreadButTheMainOneIsWokenWhileItIsOpen) {
     runCountdown(31);
     const auto after = testing::ThreadActivity::now();
     ASSERT_TRUE(after);
-    EXPECT_EQ(host.executed, QStringList{"0:1"});
+    EXPECT_EQ(carrier.executed, QStringList{"0:1"});
     // The window was on screen and repainted what changed each second.
     EXPECT_GE(barPaints.paints, 30);
     EXPECT_GE(sentencePaints.paints, 30);

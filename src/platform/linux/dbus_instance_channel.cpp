@@ -21,7 +21,8 @@ class ApplicationAdaptor final : public QObject {
     std::function<void(const ActivationRequest&)> handler;
 
   public slots:
-    void Activate(const QVariantMap& platformData) {
+    // The method's name on the bus.
+    void Activate(const QVariantMap& platformData) {  // NOLINT(readability-identifier-naming)
         if (handler) {
             handler(ActivationRequest{platformData.value(kStartupIdKey).toString().toUtf8()});
         }

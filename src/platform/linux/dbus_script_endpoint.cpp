@@ -27,6 +27,8 @@ class ScriptObject final : public QObject, protected QDBusContext {
     uint secondsLeft() const { return handler_.status().secondsLeft; }
     qlonglong deadline() const { return handler_.status().deadline; }
 
+    // The methods and signals are named as the interface names them on the bus.
+    // NOLINTBEGIN(readability-identifier-naming)
   public slots:
     void StartCountdown(uint seconds, const QString& action) {
         ScriptRequest request;
@@ -66,6 +68,7 @@ class ScriptObject final : public QObject, protected QDBusContext {
     void Fired(const QString& action);
     void Stopped();
     void Failed(const QString& action, const QString& reason);
+    // NOLINTEND(readability-identifier-naming)
 
   private:
     // The reply goes out when the handler has the outcome, which for RunNow comes later.

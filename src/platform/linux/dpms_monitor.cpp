@@ -36,7 +36,7 @@ CARD16 dpmsMode(MonitorPowerLevel level) {
 }  // namespace
 
 bool DpmsMonitor::available() const {
-    Display* display = m_display ? m_display : applicationDisplay();
+    Display* display = display_ ? display_ : applicationDisplay();
     if (!display) {
         return false;
     }
@@ -49,7 +49,7 @@ bool DpmsMonitor::setLevel(MonitorPowerLevel level) {
     if (!available()) {
         return false;
     }
-    Display* display = m_display ? m_display : applicationDisplay();
+    Display* display = display_ ? display_ : applicationDisplay();
     // Forcing a level while DPMS is disabled is refused by the server.
     DPMSEnable(display);
     DPMSForceLevel(display, dpmsMode(level));

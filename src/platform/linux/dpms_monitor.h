@@ -23,12 +23,12 @@ class MonitorPower {
 // display (Wayland, offscreen) or without the DPMS extension (virtual X servers) it does nothing.
 class DpmsMonitor final : public MonitorPower {
   public:
-    explicit DpmsMonitor(Display* display = nullptr) : m_display(display) {}
+    explicit DpmsMonitor(Display* display = nullptr) : display_(display) {}
     bool available() const override;
     bool setLevel(MonitorPowerLevel level) override;
 
   private:
-    Display* m_display;
+    Display* display_;
 };
 
 }  // namespace halvane::platform

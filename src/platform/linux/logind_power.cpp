@@ -30,27 +30,6 @@ constexpr int kSessionManagerTimeoutMs = 3000;
 // Only how long we keep listening for logind's error answer to an action; nothing waits on it.
 constexpr int kActionTimeoutMs = 120000;
 
-constexpr std::uint32_t kPlatformNt = 2;
-
-constexpr std::uint32_t kEwxShutdown = 0x01;
-constexpr std::uint32_t kEwxReboot = 0x02;
-constexpr std::uint32_t kEwxForce = 0x04;
-constexpr std::uint32_t kEwxPowerOff = 0x08;
-
-constexpr std::uint32_t kTokenAdjustPrivileges = 0x20;
-constexpr std::uint32_t kSePrivilegeEnabled = 0x02;
-
-constexpr std::uint32_t kErrorSuccess = 0;
-constexpr std::uint32_t kErrorAccessDenied = 5;
-constexpr std::uint32_t kErrorInvalidHandle = 6;
-constexpr std::uint32_t kErrorNotAllAssigned = 1300;
-constexpr std::uint32_t kErrorNoSuchPrivilege = 1313;
-constexpr std::uint32_t kErrorServiceUnavailable = 1722;  // RPC_S_SERVER_UNAVAILABLE
-
-constexpr int kMonitorOn = -1;
-constexpr int kMonitorLowPower = 1;
-constexpr int kMonitorOff = 2;
-
 }  // namespace
 
 LogindPower::LogindPower()
@@ -59,116 +38,43 @@ LogindPower::LogindPower()
 
 LogindPower::LogindPower(QDBusConnection systemBus, QDBusConnection sessionBus,
                          std::unique_ptr<MonitorPower> monitor)
-    : m_systemBus(std::move(systemBus)),
-      m_sessionBus(std::move(sessionBus)),
-      m_monitor(std::move(monitor)) {}
+    : systemBus_(std::move(systemBus)),
+      sessionBus_(std::move(sessionBus)),
+      monitor_(std::move(monitor)) {}
 
 LogindPower::~LogindPower() = default;
 
-std::optional<std::uint32_t> LogindPower::versionPlatformId() {
-    return kPlatformNt;
-}
-
-TokenHandle LogindPower::openProcessToken(std::uint32_t access) {
-    if (!m_systemBus.isConnected()) {
-        m_lastError = kErrorServiceUnavailable;
-        return 0;
-    }
-    const TokenHandle token = m_nextToken;
-    m_nextToken += 4;
-    m_openTokens[token] = access;
-    m_lastError = kErrorSuccess;
-    return token;
-}
-
-std::optional<Luid> LogindPower::lookupPrivilegeValue(const QString& name) {
-    if (name.compare(QLatin1String("SeShutdownPrivilege"), Qt::CaseInsensitive) != 0) {
-        m_lastError = kErrorNoSuchPrivilege;
-        return std::nullopt;
-    }
-    if (!logindPresent()) {
-        m_lastError = kErrorServiceUnavailable;
-        return std::nullopt;
-    }
-    m_lastError = kErrorSuccess;
-    return shutdownPrivilegeLuid();
-}
-
-bool LogindPower::adjustTokenPrivileges(TokenHandle token, const Luid& luid,
-                                        std::uint32_t attributes, PreviousState) {
-    const auto open = m_openTokens.find(token);
-    if (open == m_openTokens.end()) {
-        m_lastError = kErrorInvalidHandle;
-        return false;
-    }
-    if ((open->second & kTokenAdjustPrivileges) == 0) {
-        m_lastError = kErrorAccessDenied;
-        return false;
-    }
-    const Luid shutdown = shutdownPrivilegeLuid();
-    const bool isShutdown = luid.lowPart == shutdown.lowPart && luid.highPart == shutdown.highPart;
-    const bool granted = (attributes & kSePrivilegeEnabled) == 0 || (isShutdown && mayPowerOff());
-    m_lastError = granted ? kErrorSuccess : kErrorNotAllAssigned;
-    return granted;
-}
-
-std::uint32_t LogindPower::lastError() {
-    return m_lastError;
-}
-
-void LogindPower::closeToken(TokenHandle token) {
-    m_lastError = m_openTokens.erase(token) != 0 ? kErrorSuccess : kErrorInvalidHandle;
-}
-
-void LogindPower::exitWindowsEx(std::uint32_t flags, std::uint32_t) {
-    const bool force = (flags & kEwxForce) != 0;
-    if ((flags & kEwxReboot) != 0) {
-        endSession(SessionManager::Request::Reboot, PowerRequest::Reboot, force);
-    } else if ((flags & (kEwxPowerOff | kEwxShutdown)) != 0) {
-        endSession(SessionManager::Request::PowerOff, PowerRequest::PowerOff, force);
-    } else {
-        logOff(force);
-    }
-}
-
-void LogindPower::setSystemPowerState(bool suspend, bool) {
-    // Neither is interactive: an authentication dialog would defeat a timed suspend.
-    requestFromLogind(suspend ? PowerRequest::Suspend : PowerRequest::Hibernate, {false}, false);
-}
-
-void LogindPower::sendMonitorPower(int lParam) {
-    MonitorPowerLevel level = MonitorPowerLevel::On;
-    switch (lParam) {
-        case kMonitorOn:
-            level = MonitorPowerLevel::On;
+void LogindPower::perform(PowerRequest request, bool force) {
+    switch (request) {
+        case PowerRequest::PowerOff:
+            endSession(SessionManager::Request::PowerOff, PowerRequest::PowerOff, force);
             break;
-        case kMonitorLowPower:
-            level = MonitorPowerLevel::LowPower;
+        case PowerRequest::Reboot:
+            endSession(SessionManager::Request::Reboot, PowerRequest::Reboot, force);
             break;
-        case kMonitorOff:
-            level = MonitorPowerLevel::Off;
+        case PowerRequest::LogOff:
+            logOff(force);
             break;
-        default:
-            return;
+        case PowerRequest::Suspend:
+        case PowerRequest::Hibernate:
+            // Neither is interactive: an authentication dialog would defeat a timed suspend.
+            requestFromLogind(request, {false}, false);
+            break;
+        case PowerRequest::MonitorOff:
+            monitorOff();
+            break;
     }
-    if (!m_monitor || !m_monitor->setLevel(level)) {
+}
+
+void LogindPower::monitorOff() {
+    // The low-power state, as Windows' SC_MONITORPOWER 1 asks for.
+    if (!monitor_ || !monitor_->setLevel(MonitorPowerLevel::LowPower)) {
         qWarning("halvane: neither the desktop nor the display can switch the monitor's power");
     }
 }
 
 bool LogindPower::logindPresent() const {
-    return m_systemBus.isConnected() && nameHasOwner(m_systemBus, kLogindService, kQueryTimeoutMs);
-}
-
-bool LogindPower::mayPowerOff() const {
-    const QDBusMessage reply =
-        callWithTimeout(m_systemBus, kLogindService, kLogindPath, kManagerInterface,
-                        QStringLiteral("CanPowerOff"), {}, kQueryTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        return false;
-    }
-    const QString answer = reply.arguments().constFirst().toString();
-    return answer == QLatin1String("yes") || answer == QLatin1String("challenge");
+    return systemBus_.isConnected() && nameHasOwner(systemBus_, kLogindService, kQueryTimeoutMs);
 }
 
 QString LogindPower::callerSessionId() const {
@@ -182,13 +88,13 @@ QString LogindPower::callerSessionId() const {
     };
     for (const auto& [method, argument] : lookups) {
         const QDBusMessage reply =
-            callWithTimeout(m_systemBus, kLogindService, kLogindPath, kManagerInterface, method,
+            callWithTimeout(systemBus_, kLogindService, kLogindPath, kManagerInterface, method,
                             {argument}, kQueryTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
             continue;
         }
         const QString path = reply.arguments().constFirst().value<QDBusObjectPath>().path();
-        const QString id = getProperty(m_systemBus, kLogindService, path, kSessionInterface,
+        const QString id = getProperty(systemBus_, kLogindService, path, kSessionInterface,
                                        QStringLiteral("Id"), kQueryTimeoutMs)
                                .toString();
         if (!id.isEmpty()) {
@@ -198,12 +104,12 @@ QString LogindPower::callerSessionId() const {
     return {};
 }
 
-std::optional<PowerVerdict> LogindPower::verdict(PowerRequest request) {
+PowerVerdict LogindPower::verdict(PowerRequest request) {
     // The monitor is the desktop's or the display's, not logind's: it is refused where none of
     // them can switch it (Wayland without the desktop's service, a virtual X server).
     if (request == PowerRequest::MonitorOff) {
-        return m_monitor && m_monitor->available() ? PowerVerdict{}
-                                                   : PowerVerdict{PowerRefusal::NotSupported, {}};
+        return monitor_ && monitor_->available() ? PowerVerdict{}
+                                                 : PowerVerdict{PowerRefusal::NotSupported, {}};
     }
     // Log off has no question: the session manager or logind's TerminateSession report later.
     const QString question = logindQuestion(request);
@@ -213,7 +119,7 @@ std::optional<PowerVerdict> LogindPower::verdict(PowerRequest request) {
     if (!logindPresent()) {
         return PowerVerdict{PowerRefusal::NoService, {}};
     }
-    const QDBusMessage reply = callWithTimeout(m_systemBus, kLogindService, kLogindPath,
+    const QDBusMessage reply = callWithTimeout(systemBus_, kLogindService, kLogindPath,
                                                kManagerInterface, question, {}, kQueryTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         return verdictOfError(reply.errorName(), reply.errorMessage(), {});
@@ -222,7 +128,7 @@ std::optional<PowerVerdict> LogindPower::verdict(PowerRequest request) {
 }
 
 void LogindPower::setFailureHandler(FailureHandler handler) {
-    *m_onFailure = std::move(handler);
+    *onFailure_ = std::move(handler);
 }
 
 QString LogindPower::blockers(PowerRequest request) const {
@@ -231,14 +137,14 @@ QString LogindPower::blockers(PowerRequest request) const {
         return {};
     }
     return blockingInhibitors(
-        callWithTimeout(m_systemBus, kLogindService, kLogindPath, kManagerInterface,
+        callWithTimeout(systemBus_, kLogindService, kLogindPath, kManagerInterface,
                         QStringLiteral("ListInhibitors"), {}, kQueryTimeoutMs),
         kind);
 }
 
 void LogindPower::fail(PowerRequest request, const PowerVerdict& verdict) const {
-    if (*m_onFailure) {
-        (*m_onFailure)(request, verdict);
+    if (*onFailure_) {
+        (*onFailure_)(request, verdict);
     }
 }
 
@@ -248,9 +154,9 @@ void LogindPower::requestFromLogind(PowerRequest request, const QVariantList& ar
                                                        kManagerInterface, logindMethod(request));
     call.setArguments(arguments);
     call.setInteractiveAuthorizationAllowed(interactive);
-    const QDBusPendingCall pending = m_systemBus.asyncCall(call, kActionTimeoutMs);
+    const QDBusPendingCall pending = systemBus_.asyncCall(call, kActionTimeoutMs);
     // The answer may come after this object has gone: it then only goes to stderr.
-    const auto report = [this, request, alive = std::weak_ptr<FailureHandler>(m_onFailure)](
+    const auto report = [this, request, alive = std::weak_ptr<FailureHandler>(onFailure_)](
                             const QDBusPendingCall& done) {
         if (!done.isError()) {
             return;
@@ -269,10 +175,10 @@ void LogindPower::requestFromLogind(PowerRequest request, const QVariantList& ar
         report(pending);
         return;
     }
-    ++m_awaited->calls;
+    ++awaited_->calls;
     auto* watcher = new QDBusPendingCallWatcher(pending);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [report, awaited = m_awaited](QDBusPendingCallWatcher* finished) {
+                     [report, awaited = awaited_](QDBusPendingCallWatcher* finished) {
                          report(*finished);
                          finished->deleteLater();
                          if (--awaited->calls == 0) {
@@ -285,16 +191,16 @@ void LogindPower::requestFromLogind(PowerRequest request, const QVariantList& ar
 }
 
 void LogindPower::whenSettled(std::function<void()> settled) {
-    if (m_awaited->calls == 0) {
+    if (awaited_->calls == 0) {
         settled();
         return;
     }
-    m_awaited->waiting.push_back(std::move(settled));
+    awaited_->waiting.push_back(std::move(settled));
 }
 
 void LogindPower::endSession(SessionManager::Request request, PowerRequest logindRequest,
                              bool force) {
-    if (!force && SessionManager(m_sessionBus, kSessionManagerTimeoutMs).request(request)) {
+    if (!force && SessionManager(sessionBus_, kSessionManagerTimeoutMs).request(request)) {
         return;
     }
     // Forced: logind ends the session at once. Without a session manager, the unforced request
@@ -304,7 +210,7 @@ void LogindPower::endSession(SessionManager::Request request, PowerRequest login
 }
 
 void LogindPower::logOff(bool force) {
-    if (!force && SessionManager(m_sessionBus, kSessionManagerTimeoutMs)
+    if (!force && SessionManager(sessionBus_, kSessionManagerTimeoutMs)
                       .request(SessionManager::Request::LogOut)) {
         return;
     }

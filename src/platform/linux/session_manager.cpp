@@ -91,15 +91,15 @@ const Call& callFor(const Desktop& desktop, SessionManager::Request what) {
 }  // namespace
 
 SessionManager::SessionManager(QDBusConnection sessionBus, int timeoutMs)
-    : m_bus(std::move(sessionBus)), m_timeoutMs(timeoutMs) {}
+    : bus_(std::move(sessionBus)), timeoutMs_(timeoutMs) {}
 
 bool SessionManager::request(Request what) const {
-    if (!m_bus.isConnected()) {
+    if (!bus_.isConnected()) {
         return false;
     }
     for (const Desktop& desktop : knownDesktops()) {
         const QString service = QString::fromLatin1(desktop.service);
-        if (!nameHasOwner(m_bus, service, m_timeoutMs)) {
+        if (!nameHasOwner(bus_, service, timeoutMs_)) {
             continue;
         }
         const Call& call = callFor(desktop, what);
@@ -108,12 +108,12 @@ bool SessionManager::request(Request what) const {
             QString::fromLatin1(call.method));
         message.setArguments(call.arguments);
         if (!desktop.repliesToRequests) {
-            if (m_bus.send(message)) {
+            if (bus_.send(message)) {
                 return true;
             }
             continue;
         }
-        const QDBusMessage reply = m_bus.call(message, QDBus::Block, m_timeoutMs);
+        const QDBusMessage reply = bus_.call(message, QDBus::Block, timeoutMs_);
         if (reply.type() == QDBusMessage::ReplyMessage) {
             return true;
         }

@@ -20,8 +20,8 @@ class SessionManager {
     bool request(Request what) const;
 
   private:
-    QDBusConnection m_bus;
-    int m_timeoutMs;
+    QDBusConnection bus_;
+    int timeoutMs_;
 };
 
 }  // namespace halvane::platform

@@ -1,18 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/performance_data.h"
+#include "platform/performance_snapshot.h"
+#include "platform/processor_times.h"
 
 namespace halvane::platform {
 
-// The performance data through RegQueryValueExA on HKEY_PERFORMANCE_DATA, the dynamic
-// statistics under HKEY_DYN_DATA (present on the Windows 95 family only) and
-// SystemTimeToFileTime. An open statistics key is its HKEY, cast to StatisticsKey.
-//
-// Where the performance data has no processor object (Wine answers an empty block, and Windows
-// systems whose performance counters are disabled answer an error or an empty block too), the
-// processor object is made from GetSystemTimes instead: one instance, the total. Its time stamp
-// is the processors' busy and idle time together, so the sampler's load is the share of that
-// time not spent idle.
+// The performance data through RegQueryValueExA on HKEY_PERFORMANCE_DATA and
+// SystemTimeToFileTime.
 class WinPerformanceData final : public PerformanceDataOperations {
   public:
     WinPerformanceData() = default;
@@ -24,18 +21,30 @@ class WinPerformanceData final : public PerformanceDataOperations {
     std::int32_t queryPerformanceData(const char* valueName, std::uint8_t* buffer,
                                       std::uint32_t& size) override;
     std::optional<std::int64_t> systemTimeToFileTime(const SystemTime& time) override;
-    StatisticsKey openStatisticsKey(const char* path, std::uint32_t access) override;
-    bool queryStatisticsValue(StatisticsKey key, const char* name, std::uint32_t& value) override;
-    void closeStatisticsKey(StatisticsKey key) override;
 
   private:
-    // The block made from GetSystemTimes; the system's error when that fails too.
-    std::int32_t systemTimesBlock(std::uint8_t* buffer, std::uint32_t& size);
-
     bool queried_ = false;
-    bool fromSystemTimes_ = false;  // decided at the first query that answers
-    std::int64_t lastTotal_ = 0;    // the previous block's time stamp, in 100-ns units
-    std::int64_t lastIdle_ = 0;     // the previous idle time of GetSystemTimes
+};
+
+// The processors' times on Windows: from the performance data's processor object, or, where it
+// has none (Wine answers an empty block, and Windows systems whose performance counters are
+// disabled answer an error or an empty block too), from GetSystemTimes: one entry, the total,
+// whose total time is the processors' busy and idle time together. Decided at the first
+// reading, for the rest of the run.
+class WinProcessorTimes final : public ProcessorTimes {
+  public:
+    WinProcessorTimes();
+
+    Reading read(std::vector<ProcessorTime>& times) override;
+
+  private:
+    Reading systemTimes(std::vector<ProcessorTime>& times);
+
+    WinPerformanceData data_;
+    PerformanceSnapshotTimes snapshots_{data_};
+    bool fromSystemTimes_ = false;
+    std::int64_t lastTotal_ = 0;  // the previous reading of GetSystemTimes, in 100-ns units
+    std::int64_t lastIdle_ = 0;
     std::int64_t reportedIdle_ = 0;
 };
 

@@ -18,6 +18,11 @@ namespace {
 // with its single LUID_AND_ATTRIBUTES is 16.
 static_assert(sizeof(OSVERSIONINFOA) == 148);
 static_assert(sizeof(TOKEN_PRIVILEGES) == 16);
+// The flags WindowsPower passes are the platform's own.
+static_assert(WindowsPower::kEwxLogOff == EWX_LOGOFF);
+static_assert(WindowsPower::kEwxReboot == EWX_REBOOT);
+static_assert(WindowsPower::kEwxForce == EWX_FORCE);
+static_assert(WindowsPower::kEwxPowerOff == EWX_POWEROFF);
 
 constexpr char kWindowClass[] = "HalvaneApplicationWindow";
 
@@ -27,13 +32,13 @@ HANDLE toHandle(TokenHandle token) {
 
 }  // namespace
 
-WinPower::~WinPower() {
-    if (m_window) {
-        DestroyWindow(static_cast<HWND>(m_window));
+WinPowerCalls::~WinPowerCalls() {
+    if (window_) {
+        DestroyWindow(static_cast<HWND>(window_));
     }
 }
 
-std::optional<std::uint32_t> WinPower::versionPlatformId() {
+std::optional<std::uint32_t> WinPowerCalls::versionPlatformId() {
     OSVERSIONINFOA info{};
     info.dwOSVersionInfoSize = sizeof(info);
     // GetVersionExA is deprecated, but it is the call whose platform id we want.
@@ -50,36 +55,36 @@ std::optional<std::uint32_t> WinPower::versionPlatformId() {
 #elif defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
     if (!ok) {
         return std::nullopt;
     }
     return static_cast<std::uint32_t>(info.dwPlatformId);
 }
 
-TokenHandle WinPower::openProcessToken(std::uint32_t access) {
+TokenHandle WinPowerCalls::openProcessToken(std::uint32_t access) {
     HANDLE token = nullptr;
     const BOOL ok = OpenProcessToken(GetCurrentProcess(), static_cast<DWORD>(access), &token);
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
     if (!ok) {
         return 0;
     }
     return reinterpret_cast<TokenHandle>(token);
 }
 
-std::optional<Luid> WinPower::lookupPrivilegeValue(const QString& name) {
+std::optional<Luid> WinPowerCalls::lookupPrivilegeValue(const QString& name) {
     const QByteArray privilege = name.toLatin1();
     LUID luid{};
     const BOOL ok = LookupPrivilegeValueA(nullptr, privilege.constData(), &luid);
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
     if (!ok) {
         return std::nullopt;
     }
     return Luid{static_cast<std::uint32_t>(luid.LowPart), static_cast<std::int32_t>(luid.HighPart)};
 }
 
-bool WinPower::adjustTokenPrivileges(TokenHandle token, const Luid& luid, std::uint32_t attributes,
-                                     PreviousState previousState) {
+bool WinPowerCalls::adjustTokenPrivileges(TokenHandle token, const Luid& luid,
+                                          std::uint32_t attributes, PreviousState previousState) {
     TOKEN_PRIVILEGES privileges{};
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Luid.LowPart = static_cast<DWORD>(luid.lowPart);
@@ -97,53 +102,53 @@ bool WinPower::adjustTokenPrivileges(TokenHandle token, const Luid& luid, std::u
             AdjustTokenPrivileges(toHandle(token), FALSE, &privileges, 0, nullptr, &returnedLength);
     }
     // Set on success too: ERROR_NOT_ALL_ASSIGNED (1300) comes with a TRUE result.
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
     return ok != FALSE;
 }
 
-std::uint32_t WinPower::lastError() {
-    return m_lastError;
+std::uint32_t WinPowerCalls::lastError() {
+    return lastError_;
 }
 
-void WinPower::closeToken(TokenHandle token) {
+void WinPowerCalls::closeToken(TokenHandle token) {
     if (token != 0) {
         CloseHandle(toHandle(token));
-        m_lastError = GetLastError();
+        lastError_ = GetLastError();
     }
 }
 
-void WinPower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+void WinPowerCalls::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     ExitWindowsEx(static_cast<UINT>(flags), static_cast<DWORD>(reason));
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
 }
 
-void WinPower::setSystemPowerState(bool suspend, bool force) {
+void WinPowerCalls::setSystemPowerState(bool suspend, bool force) {
     SetSystemPowerState(suspend ? TRUE : FALSE, force ? TRUE : FALSE);
-    m_lastError = GetLastError();
+    lastError_ = GetLastError();
 }
 
-void WinPower::sendMonitorPower(int lParam) {
+void WinPowerCalls::sendMonitorPower(int lParam) {
     if (HWND window = static_cast<HWND>(applicationWindow())) {
         SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, static_cast<LPARAM>(lParam));
     }
 }
 
-void* WinPower::applicationWindow() {
-    if (m_window) {
-        return m_window;
+void* WinPowerCalls::applicationWindow() {
+    if (window_) {
+        return window_;
     }
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = kWindowClass;
-    // Registering twice (a second WinPower) fails with ERROR_CLASS_ALREADY_EXISTS: harmless.
+    // Registering twice (a second WinPowerCalls) fails with ERROR_CLASS_ALREADY_EXISTS: harmless.
     RegisterClassA(&windowClass);
     // A top-level window that is never shown; not a message-only window, which DefWindowProc
     // would not act for.
-    m_window = CreateWindowExA(0, kWindowClass, "Halvane", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                               instance, nullptr);
-    return m_window;
+    window_ = CreateWindowExA(0, kWindowClass, "Halvane", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                              instance, nullptr);
+    return window_;
 }
 
 }  // namespace halvane::platform

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/power_operations.h"
+#include "platform/windows_power.h"
 
 namespace halvane::platform {
 
-// The Win32 shutdown and power calls, one to one.
-class WinPower final : public PowerOperations {
+// The Win32 shutdown and power calls, one to one (WindowsPower makes the steps of them).
+class WinPowerCalls final : public Win32PowerCalls {
   public:
-    WinPower() = default;
-    ~WinPower() override;
-    WinPower(const WinPower&) = delete;
-    WinPower& operator=(const WinPower&) = delete;
+    WinPowerCalls() = default;
+    ~WinPowerCalls() override;
+    WinPowerCalls(const WinPowerCalls&) = delete;
+    WinPowerCalls& operator=(const WinPowerCalls&) = delete;
 
     std::optional<std::uint32_t> versionPlatformId() override;
     TokenHandle openProcessToken(std::uint32_t access) override;
@@ -29,10 +29,10 @@ class WinPower final : public PowerOperations {
     // DefWindowProc; created on first use, on the GUI thread.
     void* applicationWindow();
 
-    void* m_window = nullptr;  // HWND
+    void* window_ = nullptr;  // HWND
     // GetLastError, taken right after the call it belongs to, so that nothing in between
     // (Qt, the C runtime) can overwrite it before the caller reads it.
-    std::uint32_t m_lastError = 0;
+    std::uint32_t lastError_ = 0;
 };
 
 }  // namespace halvane::platform

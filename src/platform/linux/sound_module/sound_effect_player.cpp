@@ -40,6 +40,6 @@ class SoundEffectPlayer final : public halvane::platform::SoundOperations {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) halvane::platform::SoundOperations*
-halvane_create_sound_player() {
+halvane_create_sound_player() {  // NOLINT(readability-identifier-naming): a C symbol
     return new SoundEffectPlayer;
 }

@@ -1,4 +1,4 @@
-#include "schedulers/local_instant.h"
+#include "engine/local_instant.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 
 namespace halvane {
 
-std::optional<qint64> LocalInstantMs(const QDate& date, const QTime& time) {
+std::optional<qint64> localInstantMs(const QDate& date, const QTime& time) {
     if (!date.isValid() || !time.isValid()) {
         return std::nullopt;
     }

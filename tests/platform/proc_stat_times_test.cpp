@@ -1,5 +1,5 @@
-// The Linux performance data: snapshots built from /proc/stat fixtures, read back through the
-// CPU usage sampler, and once from the live file.
+// The Linux processor times: readings of /proc/stat fixtures, through the CPU usage sampler,
+// and once from the live file.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "platform/file_time.h"
-#include "platform/linux/proc_stat_performance.h"
+#include "platform/linux/proc_stat_times.h"
+#include "platform/performance_data.h"
 #include "schedulers/cpu_usage_sampler.h"
 
 namespace halvane::platform {
@@ -47,8 +48,8 @@ struct ProcStatFixture : ::testing::Test {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text.data(), static_cast<qint64>(text.size()));
     }
-    ProcStatPerformanceData::Sources sources() {
-        ProcStatPerformanceData::Sources s;
+    ProcStatTimes::Sources sources() {
+        ProcStatTimes::Sources s;
         s.stat = path("stat");
         s.possibleCpus = path("possible");
         s.ticksPerSecond = 100;
@@ -60,9 +61,9 @@ struct ProcStatFixture : ::testing::Test {
     }
     static void expectUsages(CpuUsageSampler& sampler, const std::vector<double>& expected,
                              const char* what) {
-        ASSERT_EQ(sampler.GetCpuCount(), static_cast<int>(expected.size())) << what;
-        for (int i = 0; i < sampler.GetCpuCount(); ++i) {
-            const double usage = sampler.GetCpuUsage(i);
+        ASSERT_EQ(sampler.count(), static_cast<int>(expected.size())) << what;
+        for (int i = 0; i < sampler.count(); ++i) {
+            const double usage = sampler.usage(i);
             EXPECT_NEAR(usage, expected[static_cast<std::size_t>(i)], 1e-12)
                 << what << ", instance " << i;
             EXPECT_GE(usage, 0.0) << what << ", instance " << i;
@@ -71,71 +72,39 @@ struct ProcStatFixture : ::testing::Test {
     }
 };
 
-std::uint32_t u32(const std::vector<std::uint8_t>& block, std::size_t offset) {
-    std::uint32_t value = 0;
-    std::memcpy(&value, block.data() + offset, sizeof value);
-    return value;
-}
-
-std::string instanceName(const std::vector<std::uint8_t>& block, std::size_t instance) {
-    const std::size_t at = instance + u32(block, instance + perf::kInstanceNameOffset);
-    std::string name;
-    for (std::size_t c = 0; c + 2 < u32(block, instance + perf::kInstanceNameLength); c += 2) {
-        name += static_cast<char>(block[at + c]);
-    }
-    return name;
-}
-
-TEST_F(ProcStatFixture, OneInstancePerCpuThenTheTotalInTheDocumentedLayout) {
+TEST_F(ProcStatFixture, OneEntryPerCpuThenTheTotalOnTheMonotonicClock) {
     write("possible", "0-3\n");
-    write("stat", statText({10, 20, 30, 40}));
-    ProcStatPerformanceData data(sources());
-    std::vector<std::uint8_t> block(data.blockSize());
-    std::uint32_t size = static_cast<std::uint32_t>(block.size());
-    ASSERT_EQ(data.queryPerformanceData("238", block.data(), size), kErrorSuccess);
-    EXPECT_EQ(size, block.size());
-    EXPECT_EQ(std::memcmp(block.data(), "P\0E\0R\0F\0", 8), 0);
-    EXPECT_EQ(u32(block, perf::kBlockTotalByteLength), size);
-    EXPECT_EQ(u32(block, perf::kBlockNumObjectTypes), 1u);
-    const std::size_t object = u32(block, perf::kBlockHeaderLength);
-    EXPECT_EQ(u32(block, object + perf::kObjectNameTitleIndex), perf::kProcessorObject);
-    EXPECT_EQ(u32(block, object + perf::kObjectNumInstances), 5u);
-    EXPECT_EQ(u32(block, object + perf::kObjectTotalByteLength), size - object);
-    const std::size_t counter = object + u32(block, object + perf::kObjectHeaderLength);
-    EXPECT_EQ(u32(block, counter + perf::kCounterNameTitleIndex), perf::kProcessorTimeCounter);
-    EXPECT_EQ(u32(block, counter + perf::kCounterType), perf::k100nsTimerInverse);
-
-    std::vector<std::string> names;
-    std::size_t instance = object + u32(block, object + perf::kObjectDefinitionLength);
-    for (int i = 0; i < 5; ++i) {
-        names.push_back(instanceName(block, instance));
-        const std::size_t counterBlock = instance + u32(block, instance);
-        instance = counterBlock + u32(block, counterBlock);
+    write("stat", statText({10, 20, 30, 40}));  // 0.1 s, 0.2 s, 0.3 s and 0.4 s idle
+    ProcStatTimes data(sources());
+    std::vector<ProcessorTime> times;
+    ASSERT_EQ(data.read(times), ProcessorTimes::Reading::Done);
+    ASSERT_EQ(times.size(), 5u);
+    // Every entry's total is the monotonic clock, to the millisecond, in 100-ns units.
+    const std::int64_t now = 1000 * 10'000'000LL;
+    const std::int64_t idle[] = {1'000'000, 2'000'000, 3'000'000, 4'000'000, 2'500'000};
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        EXPECT_EQ(times[i].total, now) << i;
+        EXPECT_EQ(times[i].idle, idle[i]) << i;  // the total's: the mean of the CPUs'
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "2", "3", "_Total"}));
-    EXPECT_EQ(instance, size);
-
-    // The header's time stamp is the monotonic clock, to the millisecond.
-    SystemTime stamp;
-    std::memcpy(&stamp, block.data() + perf::kBlockSystemTime, sizeof stamp);
-    EXPECT_EQ(FileTimeFromSystemTime(stamp), 1000 * 10'000'000LL);
-
-    EXPECT_EQ(data.queryPerformanceData("230", block.data(), size), kErrorFileNotFound);
+    const auto capacity = times.capacity();
+    clock += kNanosPerSecond;
+    ASSERT_EQ(data.read(times), ProcessorTimes::Reading::Done);
+    EXPECT_EQ(times.capacity(), capacity) << "a reading reuses the entries' memory";
 }
 
 TEST_F(ProcStatFixture, UsageIsTheBusyShareOfTheClockBetweenTwoReadings) {
     write("possible", "0-3\n");
     write("stat", statText({50'000, 100'000, 0, 80'000}));  // 500 s, 1000 s, 0 s, 800 s idle
-    ProcStatPerformanceData data(sources());
-    CpuUsageSampler sampler(data, 2);
-    sampler.CollectCpuData();
+    ProcStatTimes data(sources());
+    CpuUsageSampler sampler(data);
+    sampler.collect();
     // Against nothing: the share since boot, 1000 s ago.
     expectUsages(sampler, {0.5, 0.0, 1.0, 0.2, 0.425}, "first");
 
     // One second later: +0.5 s, +1 s, +0 s, +0.25 s idle (0.15 s of it waiting for I/O).
     clock += kNanosPerSecond + 400'000;  // the fraction of a millisecond drops out
     write("stat", statText({50'050, 100'100, 0, 80'010}, {0, 0, 0, 15}));
-    sampler.CollectCpuData();
+    sampler.collect();
     expectUsages(sampler, {0.5, 0.0, 1.0, 0.75, (0.5 + 0 + 1 + 0.75) / 4}, "second");
 }
 
@@ -158,39 +127,18 @@ TEST_F(ProcStatFixture, OfflineCpusAndTickRoundingStayWithinBounds) {
         {"only cpu1", {std::nullopt, 100'452, std::nullopt}, {0.0, 0.5, 0.0, 0.5}},
     };
     write("stat", statText(readings[0].idle));
-    ProcStatPerformanceData data(sources());
-    CpuUsageSampler sampler(data, 2);
-    sampler.CollectCpuData();
+    ProcStatTimes data(sources());
+    CpuUsageSampler sampler(data);
+    sampler.collect();
     for (const Reading& r : readings) {
         if (r.usage.empty()) {
             continue;
         }
         clock += kNanosPerSecond;
         write("stat", statText(r.idle));
-        sampler.CollectCpuData();
+        sampler.collect();
         expectUsages(sampler, r.usage, r.what);
     }
-}
-
-TEST_F(ProcStatFixture, ABufferTooSmallAsksForMoreWithoutReading) {
-    write("possible", "0-199\n");  // enough CPUs for a block larger than 8192 bytes
-    std::vector<std::optional<std::uint64_t>> idle(200, std::uint64_t{0});
-    write("stat", statText(idle));
-    ProcStatPerformanceData data(sources());
-    ASSERT_GT(data.blockSize(), 8192u);
-    ASSERT_LE(data.blockSize(), 12288u);
-
-    std::vector<std::uint8_t> small(100);
-    std::uint32_t size = 100;
-    EXPECT_EQ(data.queryPerformanceData("238", small.data(), size), kErrorMoreData);
-    EXPECT_EQ(size, data.blockSize());
-    EXPECT_EQ(clockReads, 0);
-
-    CpuUsageSampler sampler(data, 2);
-    sampler.CollectCpuData();
-    EXPECT_EQ(sampler.bufferSize(), 12288u);  // one step of 4096
-    EXPECT_EQ(sampler.GetCpuCount(), 201);
-    EXPECT_EQ(clockReads, 1);
 }
 
 TEST_F(ProcStatFixture, CpusFromTheStatFileWhenThePossibleListIsMissingOrDamaged) {
@@ -201,7 +149,7 @@ TEST_F(ProcStatFixture, CpusFromTheStatFileWhenThePossibleListIsMissingOrDamaged
             write("possible", possible);
         }
         write("stat", statText({1, 1, std::nullopt, 1}));
-        ProcStatPerformanceData data(sources());
+        ProcStatTimes data(sources());
         EXPECT_EQ(data.cpuSlots(), 4) << (possible ? possible : "(none)");
     }
 }
@@ -211,17 +159,17 @@ TEST_F(ProcStatFixture, DamagedLinesAreSkippedAndAnUnreadableFileFails) {
     write("stat",
           "cpu  1 2 3 4\ncpu0 1 2 3 100 0\ncpu1 abc\ncpu2 1 2\n"
           "cpu3 1 2 3 999999999999999999999999\ncpu99999999999999999999 1 2 3 4\nintr 1\n");
-    ProcStatPerformanceData data(sources());
-    CpuUsageSampler sampler(data, 2);
-    sampler.CollectCpuData();
-    EXPECT_EQ(sampler.GetCpuCount(), 5);
-    EXPECT_DOUBLE_EQ(sampler.GetCpuUsage(0), 1.0 - 1.0 / 1000);  // 1 s idle of 1000
+    ProcStatTimes data(sources());
+    CpuUsageSampler sampler(data);
+    sampler.collect();
+    EXPECT_EQ(sampler.count(), 5);
+    EXPECT_DOUBLE_EQ(sampler.usage(0), 1.0 - 1.0 / 1000);  // 1 s idle of 1000
 
     write("stat", "intr 1\n");  // no CPU line at all
-    EXPECT_THROW(sampler.CollectCpuData(), CpuSamplerError);
+    EXPECT_THROW(sampler.collect(), CpuSamplerError);
     QFile::remove(QString::fromStdString(path("stat")));
-    EXPECT_THROW(sampler.CollectCpuData(), CpuSamplerError);
-    EXPECT_DOUBLE_EQ(sampler.GetCpuUsage(0), 1.0 - 1.0 / 1000);
+    EXPECT_THROW(sampler.collect(), CpuSamplerError);
+    EXPECT_DOUBLE_EQ(sampler.usage(0), 1.0 - 1.0 / 1000);
 }
 
 TEST_F(ProcStatFixture, CpuLinesLongerThanTheReadBufferAreReadWhole) {
@@ -234,21 +182,21 @@ TEST_F(ProcStatFixture, CpuLinesLongerThanTheReadBufferAreReadWhole) {
                 " 0 0 0 0 0 0" + std::string(200, ' ') + "\n";
     }
     write("stat", text + "intr 1");  // the last line without its newline
-    ProcStatPerformanceData data(sources());
-    CpuUsageSampler sampler(data, 2);
-    sampler.CollectCpuData();
+    ProcStatTimes data(sources());
+    CpuUsageSampler sampler(data);
+    sampler.collect();
     expectUsages(sampler, {0.5, 0.0, 0.25}, "long lines");
 }
 
 TEST(ProcStatLive, TheRunningSystem) {
-    ProcStatPerformanceData data;
+    ProcStatTimes data;
     EXPECT_GE(data.cpuSlots(), static_cast<int>(std::thread::hardware_concurrency()));
-    CpuUsageSampler sampler(data, 2);
+    CpuUsageSampler sampler(data);
     for (int collection = 0; collection < 3; ++collection) {
-        sampler.CollectCpuData();
-        ASSERT_EQ(sampler.GetCpuCount(), data.cpuSlots() + 1);
-        for (int i = 0; i < sampler.GetCpuCount(); ++i) {
-            const double usage = sampler.GetCpuUsage(i);
+        sampler.collect();
+        ASSERT_EQ(sampler.count(), data.cpuSlots() + 1);
+        for (int i = 0; i < sampler.count(); ++i) {
+            const double usage = sampler.usage(i);
             EXPECT_GE(usage, 0.0) << collection << " " << i;
             EXPECT_LE(usage, 1.0) << collection << " " << i;
         }
@@ -263,8 +211,8 @@ TEST(FileTime, CalendarTimesAsSystemTimeToFileTimeCountsThem) {
         {{2026, 12, 0, 6, 9, 5, 7, 250}, 134'410'215'072'500'000},
     };
     for (const auto& [time, fileTime] : cases) {
-        EXPECT_EQ(FileTimeFromSystemTime(time), fileTime) << time.year;
-        const SystemTime back = SystemTimeFromFileTime(fileTime);
+        EXPECT_EQ(fileTimeFromSystemTime(time), fileTime) << time.year;
+        const SystemTime back = systemTimeFromFileTime(fileTime);
         EXPECT_EQ(std::memcmp(&back, &time, sizeof time), 0) << time.year;
     }
     const SystemTime invalid[] = {
@@ -273,11 +221,11 @@ TEST(FileTime, CalendarTimesAsSystemTimeToFileTimeCountsThem) {
         {2023, 1, 0, 1, 0, 60, 0, 0},  {2023, 1, 0, 1, 0, 0, 60, 0}, {2023, 1, 0, 1, 0, 0, 0, 1000},
     };
     for (const SystemTime& time : invalid) {
-        EXPECT_EQ(FileTimeFromSystemTime(time), std::nullopt)
+        EXPECT_EQ(fileTimeFromSystemTime(time), std::nullopt)
             << time.year << "-" << time.month << "-" << time.day;
     }
-    EXPECT_EQ(FileTimeFromSystemTime({1900, 2, 3, 28, 0, 0, 0, 0}).has_value(), true);
-    EXPECT_EQ(FileTimeFromSystemTime({2000, 2, 2, 29, 0, 0, 0, 0}).has_value(), true);
+    EXPECT_EQ(fileTimeFromSystemTime({1900, 2, 3, 28, 0, 0, 0, 0}).has_value(), true);
+    EXPECT_EQ(fileTimeFromSystemTime({2000, 2, 2, 29, 0, 0, 0, 0}).has_value(), true);
 }
 
 }  // namespace

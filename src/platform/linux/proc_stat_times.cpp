@@ -1,4 +1,4 @@
-#include "platform/linux/proc_stat_performance.h"
+#include "platform/linux/proc_stat_times.h"
 
 #include <fcntl.h>
 #include <time.h>
@@ -9,9 +9,7 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/file_time.h"
 #include "platform/linux/proc_text.h"
-#include "platform/processor_block.h"
 
 namespace halvane::platform {
 
@@ -38,7 +36,7 @@ void forEachCpuLine(const char* text, std::size_t textLength, OnCpu&& onCpu) {
         std::size_t at = 3;
         if (length > 3 && line[3] != ' ') {  // not the summary line "cpu "
             const auto index = parseNumber(line, length, at);
-            if (index && *index < static_cast<std::uint64_t>(ProcStatPerformanceData::kMaxCpus)) {
+            if (index && *index < static_cast<std::uint64_t>(ProcStatTimes::kMaxCpus)) {
                 onCpu(*index, line, length, at);
             }
         }
@@ -53,9 +51,9 @@ std::int64_t monotonicNow() {
 
 }  // namespace
 
-ProcStatPerformanceData::ProcStatPerformanceData() : ProcStatPerformanceData(Sources{}) {}
+ProcStatTimes::ProcStatTimes() : ProcStatTimes(Sources{}) {}
 
-ProcStatPerformanceData::ProcStatPerformanceData(Sources sources) : sources_(std::move(sources)) {
+ProcStatTimes::ProcStatTimes(Sources sources) : sources_(std::move(sources)) {
     if (sources_.ticksPerSecond <= 0) {
         sources_.ticksPerSecond = ::sysconf(_SC_CLK_TCK);
         if (sources_.ticksPerSecond <= 0) {
@@ -78,11 +76,7 @@ ProcStatPerformanceData::ProcStatPerformanceData(Sources sources) : sources_(std
     text_.resize(4096 + 256 * cpus_.size());
 }
 
-std::uint32_t ProcStatPerformanceData::blockSize() const {
-    return processorBlockSize(static_cast<std::uint32_t>(cpus_.size()) + 1);
-}
-
-bool ProcStatPerformanceData::readStat() {
+bool ProcStatTimes::readStat() {
     const int fd = ::open(sources_.stat.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return false;
@@ -126,7 +120,7 @@ bool ProcStatPerformanceData::readStat() {
     return ok;
 }
 
-bool ProcStatPerformanceData::parseCpuLines() {
+bool ProcStatTimes::parseCpuLines() {
     for (Cpu& cpu : cpus_) {
         cpu.onlineNow = false;
     }
@@ -163,15 +157,15 @@ bool ProcStatPerformanceData::parseCpuLines() {
     return any;
 }
 
-std::int64_t ProcStatPerformanceData::now100ns() const {
-    // To the millisecond, the resolution of the header's calendar time, so that the sampler's
-    // elapsed time is exactly the one the idle times are bounded by.
+std::int64_t ProcStatTimes::now100ns() const {
+    // To the millisecond: /proc/stat counts in ticks of several milliseconds, so nothing finer
+    // is known of the idle times that the elapsed time bounds.
     const std::int64_t milliseconds =
         std::max<std::int64_t>(0, sources_.monotonicNanoseconds()) / 1'000'000;
     return std::max(time_, milliseconds * 10'000);
 }
 
-void ProcStatPerformanceData::advance(std::int64_t now) {
+void ProcStatTimes::advance(std::int64_t now) {
     if (!primed_) {
         std::int64_t sum = 0;
         std::int64_t online = 0;
@@ -214,49 +208,18 @@ void ProcStatPerformanceData::advance(std::int64_t now) {
     time_ = now;
 }
 
-void ProcStatPerformanceData::writeBlock(std::uint8_t* block, std::int64_t now) const {
-    const std::uint32_t instances = static_cast<std::uint32_t>(cpus_.size()) + 1;
-    writeProcessorBlock(block, instances, SystemTimeFromFileTime(now), now);
-    for (std::uint32_t i = 0; i + 1 < instances; ++i) {
-        setProcessorIdleTime(block, i, cpus_[i].reported);
-    }
-    setProcessorIdleTime(block, instances - 1, total_);
-}
-
-std::int32_t ProcStatPerformanceData::queryPerformanceData(const char* valueName,
-                                                           std::uint8_t* buffer,
-                                                           std::uint32_t& size) {
-    if (valueName == nullptr || (std::strcmp(valueName, perf::kProcessorObjectName) != 0 &&
-                                 std::strcmp(valueName, "Global") != 0)) {
-        return kErrorFileNotFound;
-    }
-    const std::uint32_t needed = blockSize();
-    if (buffer == nullptr || size < needed) {
-        size = needed;
-        return kErrorMoreData;
-    }
+ProcessorTimes::Reading ProcStatTimes::read(std::vector<ProcessorTime>& times) {
     if (!readStat() || !parseCpuLines()) {
-        return kErrorFileNotFound;
+        return Reading::NoProcessors;
     }
     const std::int64_t now = now100ns();
     advance(now);
-    writeBlock(buffer, now);
-    size = needed;
-    return kErrorSuccess;
+    times.resize(cpus_.size() + 1);
+    for (std::size_t i = 0; i < cpus_.size(); ++i) {
+        times[i] = ProcessorTime{cpus_[i].reported, now};
+    }
+    times.back() = ProcessorTime{total_, now};
+    return Reading::Done;
 }
-
-std::optional<std::int64_t> ProcStatPerformanceData::systemTimeToFileTime(const SystemTime& time) {
-    return FileTimeFromSystemTime(time);
-}
-
-StatisticsKey ProcStatPerformanceData::openStatisticsKey(const char*, std::uint32_t) {
-    return 0;
-}
-
-bool ProcStatPerformanceData::queryStatisticsValue(StatisticsKey, const char*, std::uint32_t&) {
-    return false;
-}
-
-void ProcStatPerformanceData::closeStatisticsKey(StatisticsKey) {}
 
 }  // namespace halvane::platform
