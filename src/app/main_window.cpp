@@ -190,8 +190,11 @@ void MainWindow::connectHandlers() {
 }
 
 void MainWindow::loadAtStart() {
-    ui_.dateTimerTab->date->setDate(QDate::currentDate());
-    ui_.dateTimerTab->time->setTime(QTime::currentTime().addSecs(3600));
+    // An hour from now, tomorrow's date included when that hour passes midnight: today's date
+    // with the time an hour ahead would lie in the past after 23:00.
+    const QDateTime inAnHour = QDateTime::currentDateTime().addSecs(3600);
+    ui_.dateTimerTab->date->setDate(inAnHour.date());
+    ui_.dateTimerTab->time->setTime(inAnHour.time());
 
     // What is stored goes on top of what the controls hold: a value that cannot be read
     // leaves its control as it is.

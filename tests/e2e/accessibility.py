@@ -33,6 +33,8 @@ import time
 import desktop
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# Month names as Qt's C locale writes them (the desk runs the program with LC_ALL=C.UTF-8).
+MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
 AGENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_agent.py")
 # Qt exposes its widgets on the bus only when asked to.
 PROGRAM_ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
@@ -187,6 +189,16 @@ class Agent:
         shown = self.set_text("spin button", name, text, window=window)
         if shown != text:
             raise desktop.HarnessError(f"the time field {name!r} shows {shown!r}, not {text!r}")
+        return shown
+
+    def set_date(self, name, date, window=None):
+        """Sets a date field (role "spin button", named by its label) to `date` (a
+        datetime.date), written as the desk's C locale shows dates ("14 Dec 2026"); raises
+        unless it reads back so."""
+        text = f"{date.day} {MONTHS[date.month - 1]} {date.year}"
+        shown = self.set_text("spin button", name, text, window=window)
+        if shown != text:
+            raise desktop.HarnessError(f"the date field {name!r} shows {shown!r}, not {text!r}")
         return shown
 
     def set_number(self, name, value, window=None):

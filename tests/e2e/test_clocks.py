@@ -8,6 +8,7 @@ import re
 import subprocess
 import time
 
+import accessibility
 import desktop
 import program
 
@@ -49,11 +50,9 @@ def arm_date_target(halvane, seconds_ahead, action):
     bus = halvane.bus
     halvane.tab("Timer of system time")
     bus.press("radio button", action)
-    now = datetime.datetime.now()
-    if (now + datetime.timedelta(seconds=seconds_ahead + 15)).date() != now.date():
-        time.sleep(seconds_ahead + 16)  # no target across midnight: the date field stays today
     target = (datetime.datetime.now() +
               datetime.timedelta(seconds=seconds_ahead)).replace(microsecond=0)
+    bus.set_date("Date", target.date())
     bus.set_time("Time", target.strftime("%H:%M:%S"))
     bus.press("push button", "Start")
     return target.timestamp()
@@ -81,6 +80,28 @@ def test_a_date_target_fires_when_the_programs_clock_reaches_it_after_a_step(hal
     assert 0 <= late <= 1.0, f"the action ran {late:+.2f} s after the program's chosen second " \
                              f"({calls[0].time - stepped:.1f} s after the step)"
     assert halvane.wait_power_calls(1) == [("Suspend", "False")], halvane.power_calls()
+    halvane.end()
+
+
+def test_the_date_tab_opens_an_hour_ahead_tomorrow_included(halvane, desk):
+    """Started at 23:30 (the program's clock), the date tab shows tomorrow's date at 00:30, and
+    its Start arms that moment an hour ahead (it once kept today's date: a moment in the past)."""
+    environment, offset = faked_clock(desk)
+    now = datetime.datetime.now()
+    half_past_eleven = now.replace(hour=23, minute=30, second=0, microsecond=0)
+    step_clock(offset, round((half_past_eleven - now).total_seconds()))
+    halvane.start(extra_env=environment)
+    bus = halvane.bus
+    halvane.tab("Timer of system time")
+    tomorrow = (half_past_eleven + datetime.timedelta(days=1)).date()
+    shown = bus.text("spin button", "Date")
+    assert shown == f"{tomorrow.day} {accessibility.MONTHS[tomorrow.month - 1]} {tomorrow.year}", \
+        shown
+    bus.press("radio button", "Restart")
+    bus.press("push button", "Start")
+    wait_time_left(halvane, r"00:59:[45]\d")
+    bus.press("push button", "Stop")
+    assert halvane.power_calls() == []
     halvane.end()
 
 

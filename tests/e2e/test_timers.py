@@ -44,15 +44,12 @@ def test_each_tab_starts_and_stops(halvane, desk):
     wait_status(halvane, "Power off in", r"00:59:5\d")
     press_stop_and_check(halvane)
 
-    # The date tab opens an hour ahead of the start. Its date is today's whatever the hour, so
-    # after 23:00 that moment has passed and Start says so in a box: the start is then not tried.
+    # The date tab opens an hour ahead of the start (tomorrow after 23:00: test_clocks).
     halvane.tab("Timer of system time")
     bus.press("radio button", "Restart")
-    now = datetime.datetime.now()
-    if (now + datetime.timedelta(minutes=62)).date() == now.date():
-        bus.press("push button", "Start")
-        wait_status(halvane, "Reboot in", r"00:59:[45]\d")
-        press_stop_and_check(halvane)
+    bus.press("push button", "Start")
+    wait_status(halvane, "Reboot in", r"00:59:[45]\d")
+    press_stop_and_check(halvane)
 
     halvane.tab("CPU Timer")
     bus.press("radio button", "Suspend")
@@ -140,10 +137,8 @@ def test_a_date_target_a_few_seconds_ahead_fires_at_that_second(halvane, desk):
     bus = halvane.bus
     halvane.tab("Timer of system time")
     bus.press("radio button", "Suspend")
-    now = datetime.datetime.now()
-    if (now + datetime.timedelta(seconds=10)).date() != now.date():
-        time.sleep(11)  # no target across midnight: the date field stays today
     target = (datetime.datetime.now() + datetime.timedelta(seconds=6)).replace(microsecond=0)
+    bus.set_date("Date", target.date())
     bus.set_time("Time", target.strftime("%H:%M:%S"))
     bus.press("push button", "Start")
     wait_status(halvane, "Suspend in", r"00:00:0\d")
