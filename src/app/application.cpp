@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <QTimer>
+
 #include "app/armed_plans.h"
 #include "app/main_window.h"
 #include "app/time_left_follower.h"
@@ -27,6 +29,18 @@ Application::Application(platform::Platform& platform,
       hotkeyBinding_(hotkeys_, platform.cdDrives.get()),
       opener_(std::make_unique<TargetOpener>(platform.shell.get(), programHelpBase(),
                                              platform.messageBox.get())) {
+    // Caught from the first moment: a signal that came while the windows are being made (the
+    // tray icon may already show) would end the program at once, saving nothing. It is carried
+    // out once everything is in place and the event loop runs.
+    if (platform_.closeRequests) {
+        platform_.closeRequests->watch([this] {
+            if (wired_) {
+                mainWindow_->closeForReal();
+            } else {
+                closeAsked_ = true;
+            }
+        });
+    }
     if (platform.processorTimes) {
         cpuSampler_ = std::make_unique<CpuUsageSampler>(*platform.processorTimes);
     }
@@ -106,8 +120,10 @@ Application::Application(platform::Platform& platform,
             "halvane: wake-ups from sleep are not reported here; a trigger whose moment passed "
             "meanwhile acts at its next tick");
     }
-    if (platform_.closeRequests) {
-        platform_.closeRequests->watch([this] { mainWindow_->closeForReal(); });
+    wired_ = true;
+    if (closeAsked_) {
+        // The first thing the event loop does, which then ends as after any close request.
+        QTimer::singleShot(0, mainWindow_.get(), [this] { mainWindow_->closeForReal(); });
     }
 }
 

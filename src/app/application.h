@@ -71,6 +71,8 @@ class Application {
     std::unique_ptr<ArmedPlans> plans_;
     std::unique_ptr<TimeLeftPlaceKeeper> timeLeftPlace_;
     std::unique_ptr<TimeLeftFollower> timeLeftFollower_;
+    bool wired_ = false;       // every part made and connected
+    bool closeAsked_ = false;  // a close request came before that
 };
 
 }  // namespace halvane
