@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     }
     scripting.publish();
     instance.launchDone();
-    if (program->trayHost().ending()) {
+    if (program->ending()) {
         return 0;  // the end was asked for before the event loop ran, which exit() cannot reach
     }
     return QApplication::exec();
