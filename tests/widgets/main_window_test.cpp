@@ -555,7 +555,7 @@ TEST_F(MainWindowFixture, CancelReloadsAndHides) {
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(MainWindowFixture, RealCloseSavesTheWindowStateAndClosesTheTrayHost) {
+TEST_F(MainWindowFixture, RealCloseSavesTheWindowStateThenSaysTheProgramEnds) {
     QStringList calls;
     QObject::connect(&window, &MainWindow::closedForReal, [&] { calls = settings.calls; });
     window.closeForReal();
