@@ -5,6 +5,10 @@ if(qt_core_type STREQUAL "STATIC_LIBRARY")
   set(HALVANE_QT_IS_STATIC ON)
 endif()
 
+# Every file that includes <windows.h> (the platform's Windows folder, the Windows tests) gets it
+# without the rarely used parts and without the min and max macros, which clash with std::min.
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
+
 # The program's icon, version information and manifest (dist/windows/resources.cmake).
 find_program(HALVANE_WINDRES NAMES ${CMAKE_RC_COMPILER} x86_64-w64-mingw32-windres windres REQUIRED)
 

@@ -15,6 +15,14 @@ namespace halvane {
 // keyboard order).
 enum class ActionKind { PowerOff, Reboot, LogOff, Suspend, Hibernate, MonitorOff, AlarmClock };
 
+// An action's hotkey row on the Options tab (actions/hotkey_rows.h); a null caption: no hotkey
+// runs the action.
+struct ActionHotkey {
+    const char* caption;    // the row's check box's text
+    int id;                 // the id its combination is registered under
+    char firstStartLetter;  // its combination at a first start is Ctrl+Shift and this letter
+};
+
 // A text that is translated where it is shown (marked with QT_TRANSLATE_NOOP3).
 struct TranslatableText {
     const char* text;
@@ -39,8 +47,8 @@ struct ActionInfo {
     std::optional<platform::PowerRequest> request;
     // The mnemonic letter of its tray menu item; 0: not in the tray menu.
     char trayKey;
-    // The caption of its hotkey row on the Options tab; null: no hotkey runs it.
-    const char* hotkeyCaption;
+    // Its hotkey row on the Options tab.
+    ActionHotkey hotkey;
     // The stored names of its selection on the countdown tab and on the date tab; null: not
     // stored there. They are stored forms, named after the controls.
     const char* countdownValue;
@@ -64,7 +72,7 @@ inline constexpr std::array<ActionInfo, 7> kActionTable = {{
      .verbPhrase = "power off this computer",
      .request = platform::PowerRequest::PowerOff,
      .trayKey = 'P',
-     .hotkeyCaption = "Power off HotKey",
+     .hotkey = {"Power off HotKey", 1, 'P'},
      .countdownValue = "RBC1",
      .dateValue = "RadioButton1",
      .screenPlace = 0,
@@ -80,7 +88,7 @@ inline constexpr std::array<ActionInfo, 7> kActionTable = {{
      .verbPhrase = "restart this computer",
      .request = platform::PowerRequest::Reboot,
      .trayKey = 'R',
-     .hotkeyCaption = "Rebot HotKey",
+     .hotkey = {"Rebot HotKey", 2, 'R'},
      .countdownValue = "RBC2",
      .dateValue = "RadioButton2",
      .screenPlace = 1,
@@ -96,7 +104,7 @@ inline constexpr std::array<ActionInfo, 7> kActionTable = {{
      .verbPhrase = "log you off",
      .request = platform::PowerRequest::LogOff,
      .trayKey = 'L',
-     .hotkeyCaption = "Log off HotKey",
+     .hotkey = {"Log off HotKey", 3, 'L'},
      .countdownValue = "RBC3",
      .dateValue = "RadioButton3",
      .screenPlace = 2,
@@ -112,7 +120,7 @@ inline constexpr std::array<ActionInfo, 7> kActionTable = {{
      .verbPhrase = "suspend this computer",
      .request = platform::PowerRequest::Suspend,
      .trayKey = 'S',
-     .hotkeyCaption = "Suspend HotKey",
+     .hotkey = {"Suspend HotKey", 4, 'S'},
      .countdownValue = "RBC4",
      .dateValue = "RadioButton4",
      .screenPlace = 3,
@@ -128,7 +136,7 @@ inline constexpr std::array<ActionInfo, 7> kActionTable = {{
      .verbPhrase = "hibernate this computer",
      .request = platform::PowerRequest::Hibernate,
      .trayKey = 'H',
-     .hotkeyCaption = "Hibernate HotKey",
+     .hotkey = {"Hibernate HotKey", 5, 'H'},
      .countdownValue = "RBC5",
      .dateValue = "RadioButton5",
      .screenPlace = 5,
@@ -144,7 +152,7 @@ inline constexpr std::array<ActionInfo, 7> kActionTable = {{
      .verbPhrase = "power off the monitor",
      .request = platform::PowerRequest::MonitorOff,
      .trayKey = 0,
-     .hotkeyCaption = nullptr,
+     .hotkey = {nullptr, 0, 0},
      .countdownValue = "RBC6",
      .dateValue = nullptr,
      .screenPlace = 4,
@@ -160,16 +168,21 @@ inline constexpr std::array<ActionInfo, 7> kActionTable = {{
      .verbPhrase = "ring the alarm clock",
      .request = std::nullopt,
      .trayKey = 0,
-     .hotkeyCaption = nullptr,
+     .hotkey = {nullptr, 0, 0},
      .countdownValue = "RBC7",
      .dateValue = nullptr,
      .screenPlace = 6,
      .shownOnTabs = false},
 }};
 
-inline constexpr std::array<ActionKind, 7> kAllActions = {
-    ActionKind::PowerOff,  ActionKind::Reboot,     ActionKind::LogOff,    ActionKind::Suspend,
-    ActionKind::Hibernate, ActionKind::MonitorOff, ActionKind::AlarmClock};
+// Every action, in the table's order.
+inline constexpr std::array<ActionKind, kActionTable.size()> kAllActions = [] {
+    std::array<ActionKind, kActionTable.size()> kinds{};
+    for (std::size_t i = 0; i < kActionTable.size(); ++i) {
+        kinds[i] = kActionTable[i].kind;
+    }
+    return kinds;
+}();
 
 // The place of an action in kActionTable and in every list kept in its order.
 constexpr std::size_t actionIndex(ActionKind kind) {

@@ -2,63 +2,27 @@
 
 namespace halvane {
 
-namespace {
-
-constexpr std::array<int, kHotkeyRows> kRowIds = {1, 2, 3, 4, 5, 8, 7};
-
-// The rows of the actions that have a hotkey caption in kActionTable, in its order; then the CD
-// door's two rows.
-constexpr std::size_t kActionRowCount = [] {
-    std::size_t count = 0;
-    for (const ActionInfo& action : kActionTable) {
-        if (action.hotkeyCaption != nullptr) {
-            ++count;
-        }
-    }
-    return count;
-}();
-constexpr std::array<ActionKind, kActionRowCount> kRowActions = [] {
-    std::array<ActionKind, kActionRowCount> actions{};
-    std::size_t row = 0;
-    for (const ActionInfo& action : kActionTable) {
-        if (action.hotkeyCaption != nullptr) {
-            actions.at(row++) = action.kind;
-        }
-    }
-    return actions;
-}();
-static_assert(kActionRowCount + 2 == kHotkeyRows, "the action rows, then the CD door's two");
-constexpr int kOpenDoorRow = static_cast<int>(kActionRowCount);
-
-// How desktops that list the program's keys name a door row (an action row is named by its
-// action's caption, and the command line's --now runs it by its script name).
-constexpr std::array<const char*, 2> kDoorDescriptions = {"Open CD-ROM door", "Close CD-ROM door"};
-
-}  // namespace
-
 int hotkeyIdOfRow(int row) {
-    return kRowIds.at(static_cast<std::size_t>(row));
+    return kHotkeyRowTable.at(static_cast<std::size_t>(row)).id;
 }
 
 std::optional<ActionKind> hotkeyRowAction(int row) {
-    if (row < 0 || row >= static_cast<int>(kRowActions.size())) {
+    if (row < 0 || row >= kHotkeyRows) {
         return std::nullopt;
     }
-    return kRowActions[static_cast<std::size_t>(row)];
+    return kHotkeyRowTable[static_cast<std::size_t>(row)].action;
 }
 
 const char* hotkeyRowCaption(int row) {
-    if (const auto action = hotkeyRowAction(row)) {
-        return actionInfo(*action).hotkeyCaption;
+    if (row < 0 || row >= kHotkeyRows) {
+        return "";
     }
-    static constexpr std::array<const char*, 2> kDoorCaptions = {"Open CDROM", "Close CDROM"};
-    const int door = row - kOpenDoorRow;
-    return door >= 0 && door < 2 ? kDoorCaptions.at(static_cast<std::size_t>(door)) : "";
+    return kHotkeyRowTable[static_cast<std::size_t>(row)].caption;
 }
 
 std::optional<int> hotkeyRowOfId(int id) {
     for (int row = 0; row < kHotkeyRows; ++row) {
-        if (kRowIds[static_cast<std::size_t>(row)] == id) {
+        if (kHotkeyRowTable[static_cast<std::size_t>(row)].id == id) {
             return row;
         }
     }
@@ -70,16 +34,12 @@ Hotkeys::Hotkeys(platform::HotkeyOperations* keys, platform::CdDriveOperations* 
     : keys_(keys), drives_(drives), performer_(performer) {
     if (keys_ != nullptr) {
         keys_->setHandler([this](int id) { onHotkey(id); });
-        for (int row = 0; row < kHotkeyRows; ++row) {
-            if (const auto action = hotkeyRowAction(row)) {
-                const ActionInfo& info = actionInfo(*action);
-                keys_->describeHotkey(hotkeyIdOfRow(row), QLatin1String(info.caption),
-                                      QLatin1String(info.scriptName));
-            } else {
-                const auto door = static_cast<std::size_t>(row - kOpenDoorRow);
-                keys_->describeHotkey(hotkeyIdOfRow(row), QLatin1String(kDoorDescriptions.at(door)),
-                                      QString());
-            }
+        // An action row is named by its action's caption, and the command line's --now runs it
+        // by its script name.
+        for (const HotkeyRow& row : kHotkeyRowTable) {
+            keys_->describeHotkey(
+                row.id, QLatin1String(row.description),
+                row.action ? QLatin1String(actionInfo(*row.action).scriptName) : QString());
         }
     }
 }

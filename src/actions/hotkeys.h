@@ -5,15 +5,15 @@
 #include <optional>
 
 #include "actions/action_carrier.h"
+#include "actions/hotkey_rows.h"
 #include "actions/hotkey_word.h"
 #include "platform/cd_drive_operations.h"
 #include "platform/hotkey_operations.h"
 
 namespace halvane {
 
-// The seven hotkey rows of the Options page, in screen order: power off, reboot, log off,
-// suspend, hibernate, open and close the CD-ROM door.
-inline constexpr int kHotkeyRows = 7;
+// The hotkey rows of the Options page, in screen order (kHotkeyRowTable): power off, reboot,
+// log off, suspend, hibernate, open and close the CD-ROM door.
 using HotkeyWords = std::array<HotkeyWord, kHotkeyRows>;
 
 // The id a row registers: 1 to 5 for the power rows, 8 for "Open CDROM", 7 for "Close CDROM".

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "app/armed_plans.h"
@@ -7,6 +8,7 @@
 #include "app/time_left_follower.h"
 #include "app/time_left_place.h"
 #include "app/tray_host.h"
+#include "app/trigger_doors.h"
 #include "dialogs/about_window.h"
 #include "dialogs/help_location.h"
 #include "dialogs/open_target.h"
@@ -74,45 +76,17 @@ Application::Application(platform::Platform& platform,
                                           *platform_.messageBox);
     timeLeftPlace_ = std::make_unique<TimeLeftPlaceKeeper>(*timeLeft_, *mainWindow_);
     timeLeftFollower_ = std::make_unique<TimeLeftFollower>(engine_, *timeLeft_);
+    mainWindow_->setTrayPresence(trayHost_.get());
+    mainWindow_->setTimeLeftWindow(timeLeft_.get());
+    mainWindow_->triggerDoors().setMessageBox(platform_.messageBox.get());
     engine_.setWarning(warning_.get());
 
     executor_.setAlarmClockStarter([this] { alarm_->startAlarmClock(); });
     warning_->setRunNow([this] { engine_.requestRunNow(); });
     warning_->setStopAction([this] { engine_.stopAll(); });
 
-    TrayPeers tray;
-    tray.performNow = [this](ActionKind kind) { engine_.performNow(kind); };
-    tray.openReference = [this] { opener_->openTarget(kReferencePage); };
-    tray.showTipOfDay = [this] { tip_->showModal(); };
-    tray.checkUpdates = [this, site] { opener_->openTarget(site.home); };
-    tray.sendEmail = [this, site] { opener_->openTarget(site.contact); };
-    tray.showAbout = [this] { about_->showModal(); };
-    tray.stopTimers = [this] { engine_.stopAll(); };
-    // Exit applies the settings and keeps the time-left window's place.
-    tray.applySettings = [this] {
-        mainWindow_->controls().applyButton->click();
-        timeLeftPlace_->storeNow();
-    };
-    tray.confirmExit = [this] { return plans_->confirmExit(); };
-    tray.endTriggers = [this] { engine_.endAll(); };
-    tray.mainWindowVisible = [this] { return mainWindow_->isVisible(); };
-    tray.showMainWindow = [this] { bringMainWindowToFront(); };
-    trayHost_->setPeers(std::move(tray));
-
-    MainWindowPeers peers;
-    peers.exitProgram = [this] { trayHost_->onExitClicked(); };
-    peers.closeTrayHost = [this] { trayHost_->closeHost(); };
-    peers.openTarget = [this](const QString& target) { opener_->openTarget(target); };
-    peers.showAbout = [this] { about_->showNonModal(); };
-    peers.showAboutModal = [this] { about_->showModal(); };
-    // The main window's "Check for updates" and "Send e-mail to support" are the tray's items.
-    peers.checkUpdates = [this] { trayHost_->commands().run(TrayItem::CheckUpdates); };
-    peers.openSupport = [this] { trayHost_->commands().run(TrayItem::SendEmail); };
-    peers.messageBox = platform_.messageBox.get();
-    peers.timeLeftPosition = [this] { return timeLeft_->pos(); };
-    // Asked at every close: a tray that appeared since brings the hiding back.
-    peers.trayShown = [] { return TrayHost::trayAvailable(); };
-    mainWindow_->setPeers(std::move(peers));
+    connectTray(site);
+    connectMainWindow();
 
     // After a wake-up the triggers look at the clocks at once, not at their next tick.
     if (!platform_.resume || !platform_.resume->watch([this] { engine_.checkNow(); })) {
@@ -131,6 +105,74 @@ Application::~Application() {
     // The engine outlives the windows: nothing of it reaches them any more.
     engine_.endAll();
     engine_.setWarning(nullptr);
+}
+
+void Application::connectTray(const MakerSite& site) {
+    TrayHost* tray = trayHost_.get();
+    QObject::connect(tray, &TrayHost::actionChosen, tray,
+                     [this](ActionKind kind) { engine_.performNow(kind); });
+    QObject::connect(tray, &TrayHost::referenceChosen, tray,
+                     [this] { opener_->openTarget(kReferencePage); });
+    QObject::connect(tray, &TrayHost::tipOfDayChosen, tray, [this] { tip_->showModal(); });
+    QObject::connect(tray, &TrayHost::updatesChosen, tray,
+                     [this, home = site.home] { opener_->openTarget(home); });
+    QObject::connect(tray, &TrayHost::supportChosen, tray,
+                     [this, contact = site.contact] { opener_->openTarget(contact); });
+    QObject::connect(tray, &TrayHost::aboutChosen, tray, [this] { about_->showModal(); });
+    QObject::connect(tray, &TrayHost::stopTimerChosen, tray, [this] { engine_.stopAll(); });
+    QObject::connect(tray, &TrayHost::exitChosen, tray, [this] { exitProgram(); });
+    QObject::connect(tray, &TrayHost::mainWindowWanted, tray, [this] {
+        if (!mainWindow_->isVisible()) {
+            bringMainWindowToFront();
+        }
+    });
+}
+
+void Application::connectMainWindow() {
+    MainWindow* main = mainWindow_.get();
+    QObject::connect(main, &MainWindow::exitChosen, main, [this] { exitProgram(); });
+    QObject::connect(main, &MainWindow::closedForReal, main, [this] { endProgram(); });
+    QObject::connect(main, &MainWindow::targetChosen, main,
+                     [this](const QString& target) { opener_->openTarget(target); });
+    QObject::connect(main, &MainWindow::aboutChosen, main, [this] { about_->showNonModal(); });
+    QObject::connect(main, &MainWindow::aboutModalChosen, main, [this] { about_->showModal(); });
+    // The main window's "Check for updates" and "Send e-mail to support" are the tray's items.
+    QObject::connect(main, &MainWindow::updatesChosen, trayHost_.get(), &TrayHost::updatesChosen);
+    QObject::connect(main, &MainWindow::supportChosen, trayHost_.get(), &TrayHost::supportChosen);
+}
+
+void Application::exitProgram() {
+    if (askingToExit_) {
+        return;  // the question is on the screen already
+    }
+    askingToExit_ = true;
+    const bool quit = plans_->confirmExit();
+    askingToExit_ = false;
+    if (!quit) {
+        return;
+    }
+    // Exit applies the settings and keeps the time-left window's place.
+    mainWindow_->controls().applyButton->click();
+    timeLeftPlace_->storeNow();
+    endProgram();
+}
+
+void Application::endProgram() {
+    // Nothing may fire between here and the end of the event loop, not even a tick already
+    // queued (the warning window's loop may be the one running).
+    engine_.endAll();
+    trayHost_->removeIcon();
+    ending_ = true;
+    if (endEventLoop_) {
+        endEventLoop_();
+    }
+}
+
+void Application::endEventLoop() {
+    // Not quit(): that first asks every window to close and gives up when one refuses (the main
+    // window only hides itself), leaving the program running with whichever windows the asking
+    // had not reached yet. exit() cannot be refused.
+    QCoreApplication::exit(0);
 }
 
 void Application::bringMainWindowToFront() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "actions/action_executor.h"
@@ -13,6 +14,7 @@ namespace halvane {
 
 class AboutWindow;
 class AlarmWindow;
+struct MakerSite;
 class ArmedPlans;
 class CpuUsageSampler;
 class MainWindow;
@@ -24,7 +26,8 @@ class TipWindow;
 class TrayHost;
 class WarningWindow;
 
-// The program's windows, created once in a fixed order and kept until the program ends.
+// The program's parts, created once in a fixed order and kept until the program ends. Here the
+// tray's and the main window's signals meet the engine, the dialogs and the program's end.
 class Application {
   public:
     Application(platform::Platform& platform, std::unique_ptr<settings::SettingsStorage> settings);
@@ -50,7 +53,28 @@ class Application {
     // Shows the main window in front and active (the tray icon, a second start).
     void bringMainWindowToFront();
 
+    // "Exit" (the tray's, the main window's): asks first while something is planned (a second
+    // Exit while it asks is ignored), then applies the settings, keeps the time-left window's
+    // place and ends the program.
+    void exitProgram();
+    // Ends the program without applying anything: running triggers end without firing, an open
+    // warning closes, the icon goes, and the event loop ends.
+    void endProgram();
+    // Whether the program was asked to end; asked while it was still starting (the session
+    // ending, an uninstaller closing it), there was no event loop yet to end.
+    bool ending() const { return ending_; }
+    // How the event loop is ended; endEventLoop by default.
+    void setEndProgram(std::function<void()> endEventLoop) {
+        endEventLoop_ = std::move(endEventLoop);
+    }
+    // Ends the application's event loop, and every modal loop running inside it, whatever
+    // windows are open.
+    static void endEventLoop();
+
   private:
+    void connectTray(const MakerSite& site);
+    void connectMainWindow();
+
     platform::Platform& platform_;
     ActionExecutor executor_;
     TriggerEngine engine_;
@@ -73,6 +97,9 @@ class Application {
     std::unique_ptr<TimeLeftFollower> timeLeftFollower_;
     bool wired_ = false;       // every part made and connected
     bool closeAsked_ = false;  // a close request came before that
+    std::function<void()> endEventLoop_ = &Application::endEventLoop;
+    bool askingToExit_ = false;
+    bool ending_ = false;
 };
 
 }  // namespace halvane

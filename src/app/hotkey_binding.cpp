@@ -14,9 +14,6 @@ namespace halvane {
 
 namespace {
 
-constexpr int kOpenDoorRow = 5;
-constexpr int kCloseDoorRow = 6;
-
 void showRow(MainWindowControls& ui, int row, QComboBox* selector, bool shown) {
     const auto r = static_cast<std::size_t>(row);
     ui.optionsTab->hotkeyBoxes[r]->setVisible(shown);

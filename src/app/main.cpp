@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(halvane::appIcon());
     // Lets the desktop match the windows with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.halvane.Halvane"));
-    // Hidden windows and a closed main window must not end the program: only the tray host does.
+    // Hidden windows and a closed main window must not end the program: only Application does
+    // (Exit, the real close).
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Settled before anything reads or writes the settings: a second start only brings the
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
     }
     scripting.publish();
     instance.launchDone();
-    if (program->trayHost().ending()) {
+    if (program->ending()) {
         return 0;  // the end was asked for before the event loop ran, which exit() cannot reach
     }
     return QApplication::exec();

@@ -87,10 +87,6 @@ MainWindow::~MainWindow() {
     engine_.cpuIdle().setLoadSource(nullptr);
 }
 
-void MainWindow::setPeers(MainWindowPeers peers) {
-    peers_ = std::move(peers);
-}
-
 void MainWindow::buildWindow() {
     auto* central = new QWidget;
     auto* columns = new QHBoxLayout(central);
@@ -181,11 +177,7 @@ void MainWindow::connectHandlers() {
     connect(ui_.applyButton, &QPushButton::clicked, this, &MainWindow::onApplyClicked);
     connect(ui_.cancelButton, &QPushButton::clicked, this, &MainWindow::onCancelClicked);
 
-    connect(ui_.menuExit, &QAction::triggered, this, [this] {
-        if (peers_.exitProgram) {
-            peers_.exitProgram();
-        }
-    });
+    connect(ui_.menuExit, &QAction::triggered, this, &MainWindow::exitChosen);
     connectHelpCommands();
 }
 
@@ -271,9 +263,7 @@ void MainWindow::closeForReal() {
     } catch (...) {
     }
     realClose_ = true;
-    if (peers_.closeTrayHost) {
-        peers_.closeTrayHost();
-    }
+    emit closedForReal();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

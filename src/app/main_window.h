@@ -8,32 +8,18 @@
 
 #include "app/hotkey_steps.h"
 #include "app/main_window_controls.h"
+#include "app/tray_presence.h"
 #include "engine/trigger_engine.h"
-#include "platform/message_box.h"
 #include "schedulers/status_bar_updater.h"
 #include "schedulers/tick_companions.h"
 #include "settings/settings_storage.h"
 
 namespace halvane {
 
-// The windows and commands the main window reaches that are created after it.
-struct MainWindowPeers {
-    std::function<void()> exitProgram;                     // the tray menu's "Exit"
-    std::function<void()> closeTrayHost;                   // ends the program without applying
-    std::function<void(const QString&)> openTarget;        // TargetOpener: pages and addresses
-    std::function<void()> openSupport;                     // "Send e-mail to support"
-    std::function<void()> checkUpdates;                    // "Check for updates"
-    std::function<void()> showAbout;                       // "About...", not modal
-    std::function<void()> showAboutModal;                  // "About programm..."
-    std::function<QPoint()> timeLeftPosition;              // top-left of the time-left window
-    platform::MessageBoxOperations* messageBox = nullptr;  // a refused Start says why
-    // Whether a notification area holds the program's icon now; unset: it does.
-    std::function<bool()> trayShown;
-};
-
 // The visible window: three trigger tabs, the options tab, the side bar, the menu,
 // Apply/Cancel and the status bar. Minimising or closing it only hides it; where no notification
-// area could bring it back, it is minimised instead (it stays in the window list).
+// area could bring it back, it is minimised instead (it stays in the window list). Its menu and
+// links go out as signals; Application connects them to the tray's commands and the dialogs.
 class TriggerDoors;
 
 class MainWindow : public QMainWindow {
@@ -49,8 +35,11 @@ class MainWindow : public QMainWindow {
 
     MainWindowControls& controls() { return ui_; }
     const MainWindowControls& controls() const { return ui_; }
-    void setPeers(MainWindowPeers peers);
-    const MainWindowPeers& peers() const { return peers_; }
+    // Asked at every close and minimise; none: a tray is taken to be there.
+    void setTrayPresence(const TrayPresence* tray) { tray_ = tray; }
+    // The time-left window, whose place a save of the window state stores; none: the place
+    // loaded last is stored again.
+    void setTimeLeftWindow(const QWidget* timeLeft) { timeLeft_ = timeLeft; }
 
     // The controls as settings, and back: the one place where each control meets its value.
     settings::Settings currentSettings() const;
@@ -98,8 +87,17 @@ class MainWindow : public QMainWindow {
     void onApplyAfterStart();
     void onApplyClicked();   // Apply
     void onCancelClicked();  // Cancel
-    // The real close: saves the window state and ends the program.
+    // The real close: saves the window state, then says the program is to end.
     void closeForReal();
+
+  signals:
+    void exitChosen();                         // "File" / "Exit", also Esc
+    void closedForReal();                      // the window state is saved; the program ends
+    void targetChosen(const QString& target);  // a help page or web page (TargetOpener's target)
+    void aboutChosen();                        // "About...", not modal
+    void aboutModalChosen();                   // the side panel's "About programm..."
+    void updatesChosen();                      // "Check for updates"
+    void supportChosen();                      // "Send e-mail to support"
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,7 +116,7 @@ class MainWindow : public QMainWindow {
     void loadAtStart();
     // Out of the way without ending: hidden where the tray brings it back, else minimised.
     void putAway();
-    bool trayShown() const { return !peers_.trayShown || peers_.trayShown(); }
+    bool trayShown() const { return tray_ == nullptr || tray_->trayShown(); }
     // Says once, in the window, that the program goes on running without a tray.
     void tellKeptRunning();
 
@@ -126,7 +124,8 @@ class MainWindow : public QMainWindow {
     settings::SettingsStorage* storage_;
     HotkeySteps* hotkeySteps_;
     MainWindowControls ui_;
-    MainWindowPeers peers_;
+    const TrayPresence* tray_ = nullptr;
+    const QWidget* timeLeft_ = nullptr;
     bool keptRunningTold_ = false;
     TickCompanions tickCompanions_;
     bool fitPending_ = false;  // a fit to the content waits in the event queue

@@ -7,16 +7,8 @@ namespace halvane {
 
 void MainWindow::connectHelpCommands() {
     connect(ui_.menuReference, &QAction::triggered, this, &MainWindow::onReferenceTriggered);
-    connect(ui_.menuSupport, &QAction::triggered, this, [this] {
-        if (peers_.openSupport) {
-            peers_.openSupport();
-        }
-    });
-    connect(ui_.menuUpdates, &QAction::triggered, this, [this] {
-        if (peers_.checkUpdates) {
-            peers_.checkUpdates();
-        }
-    });
+    connect(ui_.menuSupport, &QAction::triggered, this, &MainWindow::supportChosen);
+    connect(ui_.menuUpdates, &QAction::triggered, this, &MainWindow::updatesChosen);
     connect(ui_.menuAbout, &QAction::triggered, this, &MainWindow::onAboutTriggered);
 
     connect(ui_.sideBar->helpLinks[0], &QPushButton::clicked, this,
@@ -43,8 +35,8 @@ void MainWindow::connectHelpCommands() {
 }
 
 void MainWindow::openTarget(const QString& target) {
-    if (peers_.openTarget && !target.isEmpty()) {
-        peers_.openTarget(target);
+    if (!target.isEmpty()) {
+        emit targetChosen(target);
     }
 }
 
@@ -53,9 +45,7 @@ void MainWindow::onReferenceTriggered() {
 }
 
 void MainWindow::onAboutTriggered() {
-    if (peers_.showAbout) {
-        peers_.showAbout();
-    }
+    emit aboutChosen();
 }
 
 void MainWindow::onReferenceLinkClicked() {
@@ -63,9 +53,7 @@ void MainWindow::onReferenceLinkClicked() {
 }
 
 void MainWindow::onAboutLinkClicked() {
-    if (peers_.showAboutModal) {
-        peers_.showAboutModal();
-    }
+    emit aboutModalChosen();
 }
 
 void MainWindow::onSupportLinkClicked() {

@@ -154,14 +154,11 @@ void MainWindow::saveSettings(settings::SaveMoment moment, settings::Settings s)
     }
     const bool withPlace = moment == settings::SaveMoment::WindowState ||
                            moment == settings::SaveMoment::TimeLeftPlace;
-    if (withPlace && peers_.timeLeftPosition) {
+    if (withPlace && timeLeft_ != nullptr) {
         // Where the time-left window is now, or where it would open when there is none.
-        try {
-            const QPoint topLeft = peers_.timeLeftPosition();
-            s.timeLeftTop = topLeft.y();
-            s.timeLeftLeft = topLeft.x();
-        } catch (...) {
-        }
+        const QPoint topLeft = timeLeft_->pos();
+        s.timeLeftTop = topLeft.y();
+        s.timeLeftLeft = topLeft.x();
         // Stored now: a later save of the place alone only writes what moved since.
         timeLeftTop = s.timeLeftTop;
         timeLeftLeft = s.timeLeftLeft;

@@ -122,14 +122,13 @@ std::vector<Plan> plansFromRecord(const QString& record) {
     if (record.size() > kLongestRecord) {
         return plans;
     }
-    const TriggerKind kinds[] = {TriggerKind::Countdown, TriggerKind::Date, TriggerKind::CpuIdle};
     for (const QString& entry : record.split(u';', Qt::SkipEmptyParts)) {
         const QStringList parts = entry.trimmed().split(u' ', Qt::SkipEmptyParts);
         if (parts.size() < 2) {
             continue;
         }
         Plan plan;
-        for (TriggerKind kind : kinds) {
+        for (TriggerKind kind : kAllTriggers) {
             if (parts[0] == triggerName(kind)) {
                 plan.kind = kind;
             }

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "engine/trigger_engine.h"
-#include "schedulers/warning_operations.h"
+#include "schedulers/time_left_operations.h"
 
 namespace halvane {
 

@@ -1,22 +1,16 @@
 #include "app/tray_host.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QMenu>
 
 #include "app/app_icon.h"
 
 namespace halvane {
 
-TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
+TrayHost::TrayHost(QObject* parent) : QObject(parent), menu_(std::make_unique<QMenu>()) {
     setObjectName(QStringLiteral("trayHost"));
-    setWindowTitle(QStringLiteral("Halvane"));
-    endProgram_ = &TrayHost::endEventLoop;
-
-    menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("TrayMenu"));
-    connect(menu_, &QMenu::aboutToShow, this, [this] {
+    connect(menu_.get(), &QMenu::aboutToShow, this, [this] {
         if (stacking_ != nullptr) {
             stacking_->takeForeground(*menu_);
         }
@@ -36,7 +30,7 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
                 QStringLiteral("TrayAction_%1").arg(QLatin1String(actionInfo(action).scriptName)));
             connect(entry, &QAction::triggered, this, [this, action] {
                 menu_->hide();
-                commands_.run(action);
+                emit actionChosen(action);
             });
             actions_[action] = entry;
         } else {
@@ -44,7 +38,7 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
             entry->setObjectName(QStringLiteral("TrayItem%1").arg(static_cast<int>(item)));
             connect(entry, &QAction::triggered, this, [this, item] {
                 menu_->hide();
-                commands_.run(item);
+                choose(item);
             });
             items_[item] = entry;
         }
@@ -54,22 +48,42 @@ TrayHost::TrayHost(QWidget* parent) : QWidget(parent) {
     icon_->setToolTip(QStringLiteral("Halvane"));
     // The icon pops the menu up itself, at the pointer, on a right click (and hosts that show
     // menus of their own get it through the same call).
-    icon_->setContextMenu(menu_);
+    icon_->setContextMenu(menu_.get());
     connect(icon_, &QSystemTrayIcon::activated, this, &TrayHost::iconActivated);
     addIcon();
     // No timer keeps the icon: Qt puts it back by itself when the notification area comes back
     // (on X11 it watches the tray's selection owner, on Windows the taskbar's restart message).
 }
 
-void TrayHost::endEventLoop() {
-    // Not quit(): that first asks every window to close and gives up when one refuses (the main
-    // window only hides itself), leaving the program running with whichever windows the asking
-    // had not reached yet. exit() cannot be refused.
-    QCoreApplication::exit(0);
+TrayHost::~TrayHost() {
+    // The icon goes before the menu it points at.
+    delete icon_;
 }
 
-void TrayHost::setEndProgram(std::function<void()> endProgram) {
-    endProgram_ = std::move(endProgram);
+void TrayHost::choose(TrayItem item) {
+    switch (item) {
+        case TrayItem::Reference:
+            emit referenceChosen();
+            break;
+        case TrayItem::TipOfDay:
+            emit tipOfDayChosen();
+            break;
+        case TrayItem::CheckUpdates:
+            emit updatesChosen();
+            break;
+        case TrayItem::SendEmail:
+            emit supportChosen();
+            break;
+        case TrayItem::About:
+            emit aboutChosen();
+            break;
+        case TrayItem::StopTimer:
+            emit stopTimerChosen();
+            break;
+        case TrayItem::Exit:
+            emit exitChosen();
+            break;
+    }
 }
 
 QAction* TrayHost::menuAction(TrayItem item) const {
@@ -83,44 +97,25 @@ QAction* TrayHost::menuAction(ActionKind action) const {
 }
 
 void TrayHost::addIcon() {
-    if (!ending_) {
+    if (!removed_) {
         icon_->show();
     }
 }
 
-void TrayHost::deleteIcon() {
+void TrayHost::removeIcon() {
+    removed_ = true;
+    menu_->hide();
     icon_->hide();
 }
 
-void TrayHost::endProgram() {
-    ending_ = true;
-    menu_->hide();
-    if (endProgram_) {
-        endProgram_();
-    }
-}
-
 void TrayHost::iconActivated(QSystemTrayIcon::ActivationReason reason) {
-    switch (reason) {
-        case QSystemTrayIcon::Trigger:
-            commands_.iconClicked(TrayClick::Left);
-            break;
-        case QSystemTrayIcon::DoubleClick:
-            commands_.iconClicked(TrayClick::DoubleLeft);
-            break;
-        case QSystemTrayIcon::Context:
-            commands_.iconClicked(TrayClick::Right);
-            break;
-        default:
-            commands_.iconClicked(TrayClick::Other);
-            break;
+    // The right click's menu is the icon's own business; other buttons are ignored.
+    if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick) {
+        return;
     }
-}
-
-void TrayHost::closeEvent(QCloseEvent* event) {
-    // The host is never shown; a close request that reaches it only hides it.
-    event->ignore();
-    hide();
+    emit mainWindowWanted();
+    // Every click re-adds the icon, should the tray have lost it.
+    addIcon();
 }
 
 }  // namespace halvane

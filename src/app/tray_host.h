@@ -1,12 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <map>
+#include <memory>
 
+#include <QObject>
 #include <QSystemTrayIcon>
-#include <QWidget>
 
-#include "app/tray_commands.h"
+#include "app/tray_menu.h"
+#include "app/tray_presence.h"
 #include "platform/window_stacking.h"
 
 class QAction;
@@ -14,58 +15,59 @@ class QMenu;
 
 namespace halvane {
 
-// The hidden first window: owns the notification-area icon and its menu; closing it ends the
-// program. The logic lives in TrayCommands; this class only wires it to Qt.
-class TrayHost : public QWidget, public TrayIconOperations {
+// The notification-area icon and its menu. It decides nothing: each menu line and each click
+// on the icon goes out as a signal, which Application connects to the engine and the windows.
+class TrayHost final : public QObject, public TrayPresence {
     Q_OBJECT
   public:
-    explicit TrayHost(QWidget* parent = nullptr);
+    explicit TrayHost(QObject* parent = nullptr);
+    ~TrayHost() override;
 
-    void setPeers(TrayPeers peers) { commands_.setPeers(std::move(peers)); }
     // Where the icon's menu is given the foreground as it opens (none: it is not).
     void setWindowStacking(platform::WindowStacking* stacking) { stacking_ = stacking; }
-    // How the program's run is ended; endEventLoop by default.
-    void setEndProgram(std::function<void()> endProgram);
-    // Ends the application's event loop, and every modal loop running inside it, whatever
-    // windows are open.
-    static void endEventLoop();
-
-    TrayCommands& commands() { return commands_; }
-    void onExitClicked() { commands_.run(TrayItem::Exit); }
-    // Removes the icon and ends the program without applying anything.
-    void closeHost() { commands_.closeHost(); }
 
     // Whether the desktop offers a notification area at all.
     static bool trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+    // TrayPresence
+    bool trayShown() const override { return trayAvailable(); }
 
     QSystemTrayIcon* trayIcon() const { return icon_; }
-    QMenu* trayMenu() const { return menu_; }
+    QMenu* trayMenu() const { return menu_.get(); }
     QAction* menuAction(TrayItem item) const;
     QAction* menuAction(ActionKind action) const;
 
-    // TrayIconOperations
-    void addIcon() override;
-    void deleteIcon() override;
-    void endProgram() override;
-    // Whether the program was asked to end; asked while it was still starting (the session
-    // ending, an uninstaller closing it), there was no event loop yet to end.
-    bool ending() const { return ending_; }
+    // Puts the icon into the notification area; harmless when it is there already, and without
+    // effect once the icon was removed for good.
+    void addIcon();
+    // Takes the icon away for good (the program is ending) and closes its menu.
+    void removeIcon();
 
     // The icon's mouse messages, as Qt reports them.
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
+  signals:
+    // An action line: the action at once.
+    void actionChosen(ActionKind action);
+    void referenceChosen();
+    void tipOfDayChosen();
+    void updatesChosen();
+    void supportChosen();
+    void aboutChosen();
+    void stopTimerChosen();
+    void exitChosen();
+    // A left click or double click on the icon: the main window is wanted in front.
+    void mainWindowWanted();
 
   private:
-    TrayCommands commands_{*this};
+    void choose(TrayItem item);
+
+    // Owned here: a menu takes no QObject parent.
+    std::unique_ptr<QMenu> menu_;
     QSystemTrayIcon* icon_ = nullptr;
-    QMenu* menu_ = nullptr;
     platform::WindowStacking* stacking_ = nullptr;
     std::map<TrayItem, QAction*> items_;
     std::map<ActionKind, QAction*> actions_;
-    std::function<void()> endProgram_;
-    bool ending_ = false;
+    bool removed_ = false;
 };
 
 }  // namespace halvane

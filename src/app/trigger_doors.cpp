@@ -130,8 +130,9 @@ void TriggerDoors::onQuickStartLinkClicked(int index) {
 }
 
 void TriggerDoors::refuse(const ArmRefusal& refusal) {
-    if (platform::MessageBoxOperations* box = window_.peers().messageBox) {
-        box->show(refusal.message(), QStringLiteral("Halvane"), platform::MessageKind::Warning);
+    if (messages_ != nullptr) {
+        messages_->show(refusal.message(), QStringLiteral("Halvane"),
+                        platform::MessageKind::Warning);
     }
 }
 

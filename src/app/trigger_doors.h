@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "engine/trigger_engine.h"
+#include "platform/message_box.h"
 
 namespace halvane {
 
@@ -18,6 +19,9 @@ class TriggerDoors final : public QObject {
     Q_OBJECT
   public:
     TriggerDoors(MainWindow& window, TriggerEngine& engine);
+
+    // Where a refused Start says why; none: it says nothing.
+    void setMessageBox(platform::MessageBoxOperations* messages) { messages_ = messages; }
 
     // The handlers of the tabs' Start and Stop and of the presets.
     void onCountdownStartClicked();
@@ -42,6 +46,7 @@ class TriggerDoors final : public QObject {
 
     MainWindow& window_;
     TriggerEngine& engine_;
+    platform::MessageBoxOperations* messages_ = nullptr;
 };
 
 }  // namespace halvane

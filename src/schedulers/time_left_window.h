@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "schedulers/warning_operations.h"
+#include "schedulers/time_left_operations.h"
 
 namespace halvane {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "schedulers/warning_operations.h"
+#include "engine/warning_operations.h"
 
 class QPushButton;
 class QTimer;

@@ -5,12 +5,15 @@
 #include <QDate>
 #include <QTime>
 
+#include "actions/action_kind.h"
+#include "actions/hotkey_rows.h"
+
 namespace halvane::settings {
 
-// One entry per action, in action order (power off, restart, log off, suspend, hibernate,
-// monitor off, alarm clock), and one per hotkey row.
-inline constexpr int kActionCount = 7;
-inline constexpr int kHotkeyRows = 7;
+// One entry per action, in the order of kActionTable (power off, restart, log off, suspend,
+// hibernate, monitor off, alarm clock), and one per hotkey row (kHotkeyRowTable).
+inline constexpr int kActionCount = static_cast<int>(kActionTable.size());
+inline constexpr int kHotkeyRows = halvane::kHotkeyRows;
 using ActionFlags = std::array<bool, kActionCount>;
 
 // Every value the program keeps between runs, as plain values. The main window turns its

@@ -18,16 +18,6 @@ constexpr int kMaxHotkeyWord = std::numeric_limits<std::uint16_t>::max();
 // not loaded.
 constexpr int kMinCoordinate = std::numeric_limits<std::int16_t>::min();
 constexpr int kMaxCoordinate = std::numeric_limits<std::int16_t>::max();
-// A hotkey word of Ctrl+Shift and a letter key (a letter's virtual-key code is its capital).
-constexpr int ctrlShift(char letter) {
-    return kHotkeyCtrl | kHotkeyShift | static_cast<unsigned char>(letter);
-}
-// The hotkeys of a first start: the power rows Ctrl+Shift+P, R, L, S, H; the CD door's none.
-constexpr int kPowerHotkeyRows = 5;
-constexpr int kDefaultHotkeys[kHotkeyRows] = {
-    ctrlShift('P'), ctrlShift('R'), ctrlShift('L'), ctrlShift('S'), ctrlShift('H'), 0, 0};
-
-static_assert(kActionTable.size() == kActionCount, "one stored flag per action");
 
 QString numbered(const char* prefix, int number) {
     return QString::fromLatin1(prefix) + QString::number(number);
@@ -89,11 +79,13 @@ void addHotkeys(std::vector<Setting>& rows) {
         rows.push_back(
             flag(Group::HotkeyBoxes, Key::Options, numbered("CB", i + 1), enabled, false));
     }
+    // The hotkeys of a first start are the rows' (Ctrl+Shift+P, R, L, S, H; the CD door's none).
     for (int i = 0; i < kHotkeyRows; ++i) {
-        const Group group = i < kPowerHotkeyRows ? Group::Hotkeys : Group::DoorHotkeys;
+        const HotkeyRow& row = kHotkeyRowTable.at(static_cast<std::size_t>(i));
+        const Group group = row.action ? Group::Hotkeys : Group::DoorHotkeys;
         const IntField word(&Settings::hotkeys, static_cast<std::size_t>(i));
         rows.push_back(integer(group, Key::Options, numbered("Hk", i + 1), word, 0, kMaxHotkeyWord,
-                               kDefaultHotkeys[i]));
+                               row.firstStartKeys));
     }
 }
 

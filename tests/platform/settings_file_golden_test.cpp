@@ -62,13 +62,13 @@ struct SettingsFileGoldenTest : ::testing::Test {
     testing::FakeMessageBox messages;
     ActionExecutor executor{power, messages};
     TriggerEngine engine{executor};
+    QWidget timeLeft;  // where the time-left window is, never shown
 
     std::unique_ptr<MainWindow> start() {
         auto window = std::make_unique<MainWindow>(engine, &store, &drives);
         window->controls().applyAfterStartTimer->stop();
-        MainWindowPeers peers;
-        peers.timeLeftPosition = [] { return QPoint(417, -23); };
-        window->setPeers(std::move(peers));
+        timeLeft.move(417, -23);
+        window->setTimeLeftWindow(&timeLeft);
         return window;
     }
 

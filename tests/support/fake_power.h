@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -59,12 +60,17 @@ class FakeMessageBox final : public platform::MessageBoxOperations {
         kinds << kind;
     }
     // Questions are recorded as "caption|text|accept|decline" and answered from `answers`, front
-    // first; with none left, the default (decline).
+    // first; with none left, the default (decline). `whileAsking` runs while the question is on
+    // the screen.
     QStringList asked;
     QList<bool> answers;
+    std::function<void()> whileAsking;
     bool ask(const QString& text, const QString& caption, const QString& accept,
              const QString& decline) override {
         asked << QStringList{caption, text, accept, decline}.join(QLatin1Char('|'));
+        if (whileAsking) {
+            whileAsking();
+        }
         return !answers.isEmpty() && answers.takeFirst();
     }
 };

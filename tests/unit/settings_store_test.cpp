@@ -738,12 +738,12 @@ TEST_F(SettingsStoreTest, WindowStateRoundTripsTheTimeLeftPosition) {
         {QPoint(-20, -5), "above and left of the first screen"},
         {QPoint(0, 0), "top-left corner"},
     };
+    QWidget timeLeft;  // where the time-left window is, never shown
     for (const auto& [where, what] : cases) {
         start();
         ui().tabs->setCurrentIndex(0);
-        MainWindowPeers peers;
-        peers.timeLeftPosition = [where = where] { return where; };
-        window->setPeers(std::move(peers));
+        timeLeft.move(where);
+        window->setTimeLeftWindow(&timeLeft);
         clearRecords();
         window->saveSettings(settings::SaveMoment::WindowState);
         EXPECT_EQ(events, (QStringList{"batch", "O:page", "P:H", "P:W"})) << what;

@@ -80,7 +80,7 @@ struct ProgramRun {
         platform.wallClock = std::move(wall);
         platform.bootClock = std::make_unique<FakeBootClock>();
         app = std::make_unique<Application>(platform, std::make_unique<RecordedSaves>(log));
-        app->trayHost().setEndProgram([this] { log << "end"; });
+        app->setEndProgram([this] { log << "end"; });
         ui().applyAfterStartTimer->stop();
     }
     ~ProgramRun() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
 
 #include "app/application.h"
 #include "app/tray_host.h"
@@ -66,13 +67,13 @@ TEST(CloseRequest, EndsTheProgramWhetherItCameDuringTheStartOrLater) {
         Application app{platform, std::make_unique<TrayOnlySettings>(saves)};
         EXPECT_EQ(closeRequests.windowsWhenWatched, windowsBefore);
         int ended = 0;
-        app.trayHost().setEndProgram([&ended] { ++ended; });
+        app.setEndProgram([&ended] { ++ended; });
         EXPECT_TRUE(saves.isEmpty()) << "closed before every part was in place";
         if (!early) {
             closeRequests.ask();
         }
         QApplication::processEvents();
-        EXPECT_TRUE(app.trayHost().ending());
+        EXPECT_TRUE(app.ending());
         EXPECT_EQ(ended, 1);
         EXPECT_EQ(saves, QStringList{"window state"});
         for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -40,13 +40,14 @@ struct MainWindowHelpTest : ::testing::Test {
     QStringList log;
 
     void SetUp() override {
-        MainWindowPeers peers;
-        peers.openTarget = [this](const QString& target) { log << target; };
-        peers.openSupport = [this] { log << "tray: Send email to support"; };
-        peers.checkUpdates = [this] { log << "tray: Check updates"; };
-        peers.showAbout = [this] { log << "About, not modal"; };
-        peers.showAboutModal = [this] { log << "About, modal"; };
-        window.setPeers(peers);
+        QObject::connect(&window, &MainWindow::targetChosen,
+                         [this](const QString& target) { log << target; });
+        QObject::connect(&window, &MainWindow::supportChosen,
+                         [this] { log << "tray: Send email to support"; });
+        QObject::connect(&window, &MainWindow::updatesChosen,
+                         [this] { log << "tray: Check updates"; });
+        QObject::connect(&window, &MainWindow::aboutChosen, [this] { log << "About, not modal"; });
+        QObject::connect(&window, &MainWindow::aboutModalChosen, [this] { log << "About, modal"; });
     }
     void TearDown() override { window.hide(); }
 };
@@ -160,14 +161,6 @@ TEST_F(MainWindowHelpTest, LinksLightUpUnderlinedAndTheHeaderOnlyLightsUp) {
     EXPECT_TRUE(ui.sideBar->helpHeader->styleSheet().contains(LinkButton::hoverColor().name()));
     EXPECT_FALSE(ui.sideBar->helpHeader->styleSheet().contains(QStringLiteral("underline")));
     EXPECT_TRUE(ui.sideBar->helpHeader->font().bold());
-}
-
-TEST_F(MainWindowHelpTest, WithoutPeersNothingHappens) {
-    window.setPeers({});
-    ui.menuReference->trigger();
-    ui.sideBar->helpLinks[1]->click();
-    ui.sideBar->contextHelpButton->click();
-    EXPECT_TRUE(log.isEmpty());
 }
 
 // The whole program's windows with a recording shell and a registry file.

@@ -69,7 +69,7 @@ struct Program {
         app = std::make_unique<Application>(
             platform, stored ? std::move(stored) : std::make_unique<StoredRows>());
         app->mainWindow().controls().applyAfterStartTimer->stop();
-        app->trayHost().setEndProgram([this] { ++ended; });
+        app->setEndProgram([this] { ++ended; });
     }
     int ended = 0;  // times the program was told to end
     ~Program() {

@@ -213,9 +213,7 @@ TEST_F(MainWindowFixture, MenuAndShortcuts) {
                        {"Reference", "Send e-mail to support", "Check for updates", "About..."});
 
     int exits = 0;
-    MainWindowPeers peers;
-    peers.exitProgram = [&] { ++exits; };
-    window.setPeers(peers);
+    QObject::connect(&window, &MainWindow::exitChosen, [&] { ++exits; });
     ui.menuExit->trigger();
     EXPECT_EQ(exits, 1);
 }
@@ -522,10 +520,11 @@ TEST_F(MainWindowFixture, CloseAndMinimiseOnlyHide) {
 }
 
 TEST_F(MainWindowFixture, WithoutATrayCloseAndMinimiseKeepTheWindowInTheListAndSaySoOnce) {
-    bool tray = false;
-    MainWindowPeers peers;
-    peers.trayShown = [&] { return tray; };
-    window.setPeers(peers);
+    struct SwitchedTray : TrayPresence {
+        bool shown = false;
+        bool trayShown() const override { return shown; }
+    } tray;
+    window.setTrayPresence(&tray);
     EXPECT_TRUE(ui.keptRunningNote->isHidden());
 
     EXPECT_FALSE(window.close());  // refused, and minimised instead of hidden
@@ -544,7 +543,7 @@ TEST_F(MainWindowFixture, WithoutATrayCloseAndMinimiseKeepTheWindowInTheListAndS
     EXPECT_TRUE(window.isVisible()) << "and Cancel";
 
     // A tray that appears since brings the hiding back.
-    tray = true;
+    tray.shown = true;
     window.showNormal();
     EXPECT_FALSE(window.close());
     EXPECT_FALSE(window.isVisible());
@@ -556,14 +555,13 @@ TEST_F(MainWindowFixture, CancelReloadsAndHides) {
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(MainWindowFixture, RealCloseSavesTheWindowStateAndClosesTheTrayHost) {
-    int trayClosed = 0;
-    MainWindowPeers peers;
-    peers.closeTrayHost = [&] { ++trayClosed; };
-    window.setPeers(peers);
+TEST_F(MainWindowFixture, RealCloseSavesTheWindowStateThenSaysTheProgramEnds) {
+    QStringList calls;
+    QObject::connect(&window, &MainWindow::closedForReal, [&] { calls = settings.calls; });
     window.closeForReal();
-    EXPECT_EQ(settings.calls.last(), QStringLiteral("saveWindowState"));
-    EXPECT_EQ(trayClosed, 1);
+    // Saved first, then the program is told to end.
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.last(), QStringLiteral("saveWindowState"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "actions/action_executor.h"
 #include "app/main_window.h"
+#include "app/trigger_doors.h"
 #include "support/fake_power.h"
 
 namespace halvane {
@@ -26,11 +27,7 @@ struct RefusingSystem : ::testing::Test {
     MainWindow window{engine, nullptr, nullptr};
     MainWindowControls& ui = window.controls();
 
-    RefusingSystem() {
-        MainWindowPeers peers;
-        peers.messageBox = &messages;
-        window.setPeers(peers);
-    }
+    RefusingSystem() { window.triggerDoors().setMessageBox(&messages); }
     bool anyTriggerRuns() const { return !engine.armedTriggers().empty(); }
 };
 

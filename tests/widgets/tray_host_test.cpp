@@ -50,47 +50,64 @@ TEST(TrayHost, MenuItemsAndSeparatorsInOrder) {
               (QStringList{"Power off", "Reboot", "Log off", "Suspend", "Hibernate", "-",
                            "Reference", "Tip of Day", "Check updates", "Send email to support",
                            "About...", "-", "Stop timer", "-", "Exit"}));
-    // The icon pops this menu up on a right click; the host itself is never shown.
+    // The icon pops this menu up on a right click.
     EXPECT_EQ(host.trayIcon()->contextMenu(), host.trayMenu());
     EXPECT_EQ(host.trayIcon()->toolTip(), QStringLiteral("Halvane"));
     EXPECT_FALSE(host.trayIcon()->icon().isNull());
-    EXPECT_FALSE(host.isVisible());
 }
 
-TEST(TrayHost, EveryMenuItemReachesItsCommand) {
+// Each line of the menu goes out as its own signal, and nothing else does.
+TEST(TrayHost, EveryMenuItemSendsItsOwnSignalOnly) {
     TrayHost host;
     QStringList log;
-    TrayPeers peers;
-    peers.performNow = [&](ActionKind kind) { log << statusName(kind); };
-    auto record = [&log](const char* name) {
-        return [&log, name] { log << QString::fromLatin1(name); };
+    QObject::connect(&host, &TrayHost::actionChosen,
+                     [&](ActionKind kind) { log << statusName(kind); });
+    const std::pair<void (TrayHost::*)(), const char*> lines[] = {
+        {&TrayHost::referenceChosen, "reference"}, {&TrayHost::tipOfDayChosen, "tip"},
+        {&TrayHost::updatesChosen, "updates"},     {&TrayHost::supportChosen, "email"},
+        {&TrayHost::aboutChosen, "about"},         {&TrayHost::stopTimerChosen, "stop"},
+        {&TrayHost::exitChosen, "exit"},           {&TrayHost::mainWindowWanted, "main window"},
     };
-    peers.openReference = record("reference");
-    peers.showTipOfDay = record("tip");
-    peers.checkUpdates = record("updates");
-    peers.sendEmail = record("email");
-    peers.showAbout = record("about");
-    peers.stopTimers = record("stop");
-    peers.applySettings = record("apply");
-    host.setPeers(peers);
-    host.setEndProgram([&] { log << "end"; });
+    for (const auto& [signal, name] : lines) {
+        QObject::connect(&host, signal, [&log, name = name] { log << QString::fromLatin1(name); });
+    }
 
     for (QAction* action : host.trayMenu()->actions()) {
         if (!action->isSeparator()) {
             action->trigger();
         }
     }
-    EXPECT_EQ(log,
-              (QStringList{"Power off", "Reboot", "Log off", "Suspend", "Hibernate", "reference",
-                           "tip", "updates", "email", "about", "stop", "apply", "end"}));
+    EXPECT_EQ(log, (QStringList{"Power off", "Reboot", "Log off", "Suspend", "Hibernate",
+                                "reference", "tip", "updates", "email", "about", "stop", "exit"}));
+    EXPECT_TRUE(host.trayIcon()->isVisible());  // Exit alone ends nothing
+}
+
+// A left click or double click asks for the main window and re-adds the icon; the right click's
+// menu is the icon's own business, and other buttons are ignored.
+TEST(TrayHost, ClicksOnTheIcon) {
+    TrayHost host;
+    int wanted = 0;
+    QObject::connect(&host, &TrayHost::mainWindowWanted, [&] { ++wanted; });
+    const std::pair<QSystemTrayIcon::ActivationReason, int> cases[] = {
+        {QSystemTrayIcon::Trigger, 1},
+        {QSystemTrayIcon::DoubleClick, 1},
+        {QSystemTrayIcon::Context, 0},
+        {QSystemTrayIcon::MiddleClick, 0},
+    };
+    for (const auto& [reason, expected] : cases) {
+        wanted = 0;
+        host.trayIcon()->hide();
+        host.iconActivated(reason);
+        EXPECT_EQ(wanted, expected) << reason;
+        EXPECT_EQ(host.trayIcon()->isVisible(), expected == 1) << reason;
+    }
 }
 
 TEST(TrayHost, TheMenuClosesBeforeItsItemRuns) {
     TrayHost host;
     bool menuShownDuringTheItem = true;
-    TrayPeers peers;
-    peers.openReference = [&] { menuShownDuringTheItem = host.trayMenu()->isVisible(); };
-    host.setPeers(peers);
+    QObject::connect(&host, &TrayHost::referenceChosen,
+                     [&] { menuShownDuringTheItem = host.trayMenu()->isVisible(); });
     host.trayMenu()->popup(QPoint(10, 10));
     ASSERT_TRUE(host.trayMenu()->isVisible());
     // An item run without a click (a screen reader's "Press"), with the menu open.
@@ -101,16 +118,14 @@ TEST(TrayHost, TheMenuClosesBeforeItsItemRuns) {
 
 TEST(TrayHost, NoTimerKeepsTheIconAndNoneComesBackAfterTheEnd) {
     TrayHost host;
-    int ended = 0;
-    host.setEndProgram([&] { ++ended; });
     EXPECT_TRUE(host.trayIcon()->isVisible());
     // Nothing polls for the tray: an idle program in the tray wakes for nothing.
     EXPECT_TRUE(host.findChildren<QTimer*>().isEmpty());
 
-    host.closeHost();
-    EXPECT_EQ(ended, 1);
+    host.removeIcon();
     EXPECT_FALSE(host.trayIcon()->isVisible());
     host.addIcon();  // a late re-add does not bring it back
+    host.iconActivated(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(host.trayIcon()->isVisible());
 }
 
@@ -164,7 +179,9 @@ struct ApplicationFixture : ::testing::Test {
     QTimer& dateTimerTicker = engine.trigger(TriggerKind::Date).timer();
 
     void SetUp() override {
-        tray.setEndProgram([this] { log << "end"; });
+        // The icon goes before the end.
+        app.setEndProgram(
+            [this] { log << (tray.trayIcon()->isVisible() ? "end with the icon" : "end"); });
         // Fast trigger ticks, through the main window's own connections: each stands for a
         // second of the program's clocks and comes `tickMs` of real time after the one before.
         for (QTimer* trigger : {&countdownTicker, &dateTimerTicker}) {
@@ -286,7 +303,7 @@ class StubbornWindow : public QWidget {
 };
 
 TEST_F(ApplicationFixture, ExitEndsTheRunWhateverWindowsAreOpen) {
-    tray.setEndProgram(&TrayHost::endEventLoop);
+    app.setEndProgram(&Application::endEventLoop);
     ui.optionsTab->timeLeftBox->setChecked(true);  // "Display the left time."
     main.show();
     ui.countdownTab->start->click();
@@ -317,13 +334,32 @@ TEST_F(ApplicationFixture, RealCloseEndsWithoutApplying) {
 }
 
 TEST_F(ApplicationFixture, MainWindowHelpItemsAreTheTraysItems) {
-    TrayPeers peers = tray.commands().peers();
-    peers.checkUpdates = [this] { log << "tray updates"; };
-    peers.sendEmail = [this] { log << "tray email"; };
-    tray.setPeers(peers);
+    QObject::connect(&tray, &TrayHost::updatesChosen, [this] { log << "tray updates"; });
+    QObject::connect(&tray, &TrayHost::supportChosen, [this] { log << "tray email"; });
     ui.menuUpdates->trigger();
     ui.menuSupport->trigger();
     EXPECT_EQ(log, (QStringList{"tray updates", "tray email"}));
+}
+
+// While something is planned, Exit asks first: "Keep running" changes nothing (nothing applied,
+// the icon kept); "Quit" goes on as Exit does. A second Exit while the question is on the
+// screen (the tray's while Esc asked) asks nothing more and ends nothing.
+TEST_F(ApplicationFixture, ExitAsksFirstAndASecondExitWhileItAsksDoesNothing) {
+    ui.countdownTab->start->click();
+    messages.whileAsking = [this] { item(TrayItem::Exit)->trigger(); };
+    const std::pair<bool, QStringList> cases[] = {
+        {false, {}},
+        {true, {"apply", "end"}},
+    };
+    for (const auto& [quit, expected] : cases) {
+        log.clear();
+        messages.asked.clear();
+        messages.answers = {quit};
+        ui.menuExit->trigger();
+        EXPECT_EQ(messages.asked.size(), 1) << "quit " << quit;
+        EXPECT_EQ(log, expected) << "quit " << quit;
+        EXPECT_EQ(tray.trayIcon()->isVisible(), !quit) << "quit " << quit;
+    }
 }
 
 TEST_F(ApplicationFixture, StopTimerWithACountdownRunning) {

@@ -1,11 +1,5 @@
 #include "platform/windows/win_cd_drives.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 // Needs the types of windows.h, so it comes after it.

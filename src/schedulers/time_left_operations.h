@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "engine/warning_operations.h"
-
 namespace halvane {
 
 // What is done with the time-left window: it follows the engine's news (app/time_left_follower).

@@ -1,33 +1,11 @@
-// The one place that chooses an implementation per operating system.
+// The Linux implementations of the platform interfaces: CMake compiles this file on Linux, and
+// platform/windows/platform_factory.cpp on Windows.
 #include "platform/platform.h"
 #include "platform/toolkit_platform.h"
 
 #include <QCoreApplication>
-#include <QtGlobal>
 
 #include "platform/hotkey_operations.h"
-#include "platform/per_user_registry.h"
-
-#if defined(Q_OS_WIN)
-#include "platform/windows/win_autorun.h"
-#include "platform/windows/win_cd_drives.h"
-#include "platform/windows/win_clocks.h"
-#include "platform/windows/win_close_requests.h"
-#include "platform/windows/win_console.h"
-#include "platform/windows/win_hotkeys.h"
-#include "platform/windows/win_instance_channel.h"
-#include "platform/windows/win_launch_feedback.h"
-#include "platform/windows/win_message_box.h"
-#include "platform/windows/win_performance_data.h"
-#include "platform/windows/win_power.h"
-#include "platform/windows/win_registry.h"
-#include "platform/windows/win_resume.h"
-#include "platform/windows/win_script_client.h"
-#include "platform/windows/win_script_endpoint.h"
-#include "platform/windows/win_shell.h"
-#include "platform/windows/win_sound.h"
-#include "platform/windows/win_window_stacking.h"
-#else
 #include "platform/linux/cdrom_drives.h"
 #include "platform/linux/dbus_instance_channel.h"
 #include "platform/linux/dbus_script_client.h"
@@ -51,11 +29,9 @@
 #include "platform/linux/window_manager_stacking.h"
 #include "platform/linux/x11_launch_feedback.h"
 #include "platform/linux/xcb_hotkeys.h"
-#endif
 
 namespace halvane::platform {
 
-#if !defined(Q_OS_WIN)
 namespace {
 
 // X11 key grabs in an X11 session. Under Wayland an X11 grab through XWayland only sees keys
@@ -77,27 +53,9 @@ std::unique_ptr<HotkeyOperations> hotkeysForSession(const DesktopSession& sessio
 }
 
 }  // namespace
-#endif
 
 std::unique_ptr<Platform> createPlatform() {
     auto platform = std::make_unique<Platform>();
-#if defined(Q_OS_WIN)
-    platform->messageBox = std::make_unique<WinMessageBox>();
-    platform->power =
-        std::make_unique<WindowsPower>(std::make_unique<WinPowerCalls>(), *platform->messageBox);
-    // A normal user may not write HKEY_LOCAL_MACHINE: settings and autorun fall back to
-    // HKEY_CURRENT_USER.
-    platform->registry = std::make_unique<PerUserRegistry>(std::make_unique<WinRegistry>());
-    platform->autorun = std::make_unique<WinAutorun>(*platform->registry);
-    platform->closeRequests = std::make_unique<WinCloseRequests>();
-    platform->processorTimes = std::make_unique<WinProcessorTimes>();
-    platform->hotkeys = std::make_unique<WinHotkeys>();
-    platform->cdDrives = std::make_unique<WinCdDrives>();
-    platform->sound = std::make_unique<WinSound>();
-    platform->windowStacking = std::make_unique<WinWindowStacking>();
-    platform->shell = std::make_unique<WinShell>();
-    platform->resume = std::make_unique<WinResume>();
-#else
     platform->messageBox = std::make_unique<QtMessageBox>();
     platform->power = std::make_unique<LogindPower>();
     platform->registry = std::make_unique<RegistryFile>(RegistryFile::defaultPath());
@@ -110,85 +68,48 @@ std::unique_ptr<Platform> createPlatform() {
     platform->windowStacking = std::make_unique<WindowManagerStacking>();
     platform->shell = std::make_unique<DesktopShell>();
     platform->resume = std::make_unique<LogindResume>();
-#endif
     return platform;
 }
 
 const WallClock& systemWallClock() {
-#if defined(Q_OS_WIN)
-    static const WinWallClock clock;
-#else
     static const PosixWallClock clock;
-#endif
     return clock;
 }
 
 const BootClock& systemBootClock() {
-#if defined(Q_OS_WIN)
-    static const WinBootClock clock;
-#else
     static const PosixBootClock clock;
-#endif
     return clock;
 }
 
 std::unique_ptr<InstanceChannel> createInstanceChannel() {
-#if defined(Q_OS_WIN)
-    return std::make_unique<WinInstanceChannel>();
-#else
     return std::make_unique<SessionInstanceChannel>();
-#endif
 }
 
 std::unique_ptr<LaunchFeedback> createLaunchFeedback() {
-#if defined(Q_OS_WIN)
-    return std::make_unique<WinLaunchFeedback>();
-#else
     return std::make_unique<X11LaunchFeedback>();
-#endif
 }
 
 std::unique_ptr<ScriptEndpoint> createScriptEndpoint() {
-#if defined(Q_OS_WIN)
-    return std::make_unique<WinScriptEndpoint>();
-#else
     // On the connection that holds the one-instance name, where the session bus is there.
     if (!SessionInstanceChannel::sessionBusExists()) {
         return nullptr;
     }
     return std::make_unique<DBusScriptEndpoint>(
         QDBusConnection::sessionBus(), QString::fromLatin1(DBusInstanceChannel::kServiceName));
-#endif
 }
 
 std::unique_ptr<ScriptClient> createScriptClient() {
-#if defined(Q_OS_WIN)
-    return std::make_unique<WinScriptClient>();
-#else
     return std::make_unique<DBusScriptClient>(SocketInstanceChannel::defaultFolder());
-#endif
 }
 
-void connectStandardStreams() {
-#if defined(Q_OS_WIN)
-    attachWinParentConsole();
-#endif
-}
+void connectStandardStreams() {}
 
 QByteArray preferredToolkitPlatform() {
-#if defined(Q_OS_WIN)
-    return {};
-#else
     return DesktopSession::current().qtPlatform();
-#endif
 }
 
 QString superKeyName() {
-#if defined(Q_OS_WIN)
-    return QStringLiteral("Win");
-#else
     return QStringLiteral("Super");
-#endif
 }
 
 }  // namespace halvane::platform
