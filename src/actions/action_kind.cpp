@@ -1,5 +1,7 @@
 #include "actions/action_kind.h"
 
+#include <QCoreApplication>
+
 namespace halvane {
 
 namespace {
@@ -34,11 +36,15 @@ ActionKind actionOfRequest(platform::PowerRequest request) {
 }
 
 QString radioCaption(ActionKind kind) {
-    return QLatin1String(actionInfo(kind).caption);
+    return QCoreApplication::translate("ActionButtons", actionInfo(kind).caption);
 }
 
 QString statusName(ActionKind kind) {
-    return QLatin1String(actionInfo(kind).statusName);
+    return QCoreApplication::translate("ActionNames", actionInfo(kind).statusName);
+}
+
+QString verbPhrase(ActionKind kind) {
+    return QCoreApplication::translate("PowerMessages", actionInfo(kind).verbPhrase);
 }
 
 }  // namespace halvane

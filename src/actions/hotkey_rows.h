@@ -11,8 +11,11 @@ namespace halvane {
 
 // One hotkey row of the Options tab.
 struct HotkeyRow {
-    const char* caption;               // its check box's text ("Power off HotKey", "Open CDROM")
-    const char* description;           // how desktops that list the program's keys name it
+    // Its check box's text ("Power off HotKey", "Open CDROM") and how desktops that list the
+    // program's keys name it (its action's caption for a power row), translated where shown: in
+    // the context "HotkeyRows", an action's caption in "ActionButtons" (hotkeyRowDescription).
+    const char* caption;
+    const char* description;
     int id;                            // the id its combination is registered under
     std::optional<ActionKind> action;  // what its key runs; none for the CD door's rows
     HotkeyWord firstStartKeys;         // its combination at a first start; 0: none
@@ -53,8 +56,10 @@ inline constexpr std::array<HotkeyRow, kHotkeyRows> kHotkeyRowTable = [] {
                               keys};
         }
     }
-    rows.at(row++) = {"Open CDROM", "Open CD-ROM door", 8, std::nullopt, 0};
-    rows.at(row++) = {"Close CDROM", "Close CD-ROM door", 7, std::nullopt, 0};
+    rows.at(row++) = {QT_TRANSLATE_NOOP("HotkeyRows", "Open CDROM"),
+                      QT_TRANSLATE_NOOP("HotkeyRows", "Open CD-ROM door"), 8, std::nullopt, 0};
+    rows.at(row++) = {QT_TRANSLATE_NOOP("HotkeyRows", "Close CDROM"),
+                      QT_TRANSLATE_NOOP("HotkeyRows", "Close CD-ROM door"), 7, std::nullopt, 0};
     return rows;
 }();
 

@@ -1,5 +1,6 @@
 #include "actions/hotkey_word.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace halvane {
@@ -11,36 +12,37 @@ struct NamedKey {
     const char* name;
 };
 
-// Keys other than letters, digits, the keypad digits and the function keys.
+// Keys other than letters, digits, the keypad digits and the function keys; the names in words
+// are translated in the context "Keys".
 constexpr NamedKey kNamedKeys[] = {
-    {0x08, "Backspace"},
-    {0x09, "Tab"},
-    {0x0C, "Clear"},
-    {0x0D, "Enter"},
-    {0x13, "Pause"},
-    {0x14, "Caps Lock"},
-    {0x1B, "Esc"},
-    {0x20, "Space"},
-    {0x21, "Page Up"},
-    {0x22, "Page Down"},
-    {0x23, "End"},
-    {0x24, "Home"},
-    {0x25, "Left"},
-    {0x26, "Up"},
-    {0x27, "Right"},
-    {0x28, "Down"},
-    {0x2C, "Print Screen"},
-    {0x2D, "Ins"},
-    {0x2E, "Del"},
-    {0x2F, "Help"},
-    {0x5D, "Application"},
-    {0x6A, "Num *"},
-    {0x6B, "Num +"},
-    {0x6D, "Num -"},
-    {0x6E, "Num Del"},
-    {0x6F, "Num /"},
-    {0x90, "Num Lock"},
-    {0x91, "Scroll Lock"},
+    {0x08, QT_TRANSLATE_NOOP("Keys", "Backspace")},
+    {0x09, QT_TRANSLATE_NOOP("Keys", "Tab")},
+    {0x0C, QT_TRANSLATE_NOOP("Keys", "Clear")},
+    {0x0D, QT_TRANSLATE_NOOP("Keys", "Enter")},
+    {0x13, QT_TRANSLATE_NOOP("Keys", "Pause")},
+    {0x14, QT_TRANSLATE_NOOP("Keys", "Caps Lock")},
+    {0x1B, QT_TRANSLATE_NOOP("Keys", "Esc")},
+    {0x20, QT_TRANSLATE_NOOP("Keys", "Space")},
+    {0x21, QT_TRANSLATE_NOOP("Keys", "Page Up")},
+    {0x22, QT_TRANSLATE_NOOP("Keys", "Page Down")},
+    {0x23, QT_TRANSLATE_NOOP("Keys", "End")},
+    {0x24, QT_TRANSLATE_NOOP("Keys", "Home")},
+    {0x25, QT_TRANSLATE_NOOP("Keys", "Left")},
+    {0x26, QT_TRANSLATE_NOOP("Keys", "Up")},
+    {0x27, QT_TRANSLATE_NOOP("Keys", "Right")},
+    {0x28, QT_TRANSLATE_NOOP("Keys", "Down")},
+    {0x2C, QT_TRANSLATE_NOOP("Keys", "Print Screen")},
+    {0x2D, QT_TRANSLATE_NOOP("Keys", "Ins")},
+    {0x2E, QT_TRANSLATE_NOOP("Keys", "Del")},
+    {0x2F, QT_TRANSLATE_NOOP("Keys", "Help")},
+    {0x5D, QT_TRANSLATE_NOOP("Keys", "Application")},
+    {0x6A, QT_TRANSLATE_NOOP("Keys", "Num *")},
+    {0x6B, QT_TRANSLATE_NOOP("Keys", "Num +")},
+    {0x6D, QT_TRANSLATE_NOOP("Keys", "Num -")},
+    {0x6E, QT_TRANSLATE_NOOP("Keys", "Num Del")},
+    {0x6F, QT_TRANSLATE_NOOP("Keys", "Num /")},
+    {0x90, QT_TRANSLATE_NOOP("Keys", "Num Lock")},
+    {0x91, QT_TRANSLATE_NOOP("Keys", "Scroll Lock")},
     {0xBA, ";"},
     {0xBB, "="},
     {0xBC, ","},
@@ -148,28 +150,31 @@ QString virtualKeyName(std::uint8_t vk) {
         return QStringLiteral("F%1").arg(vk - 0x70 + 1);
     }
     if (vk >= 0x60 && vk <= 0x69) {
-        return QStringLiteral("Num %1").arg(vk - 0x60);
+        //: a digit key of the number pad
+        return QCoreApplication::translate("Keys", "Num %1").arg(vk - 0x60);
     }
     for (const NamedKey& k : kNamedKeys) {
         if (k.vk == vk) {
-            return QString::fromLatin1(k.name);
+            return QCoreApplication::translate("Keys", k.name);
         }
     }
-    return QStringLiteral("Key 0x%1").arg(vk, 2, 16, QLatin1Char('0'));
+    //: a key without a name, by its number
+    return QCoreApplication::translate("Keys", "Key 0x%1").arg(vk, 2, 16, QLatin1Char('0'));
 }
 
 QString hotkeyText(HotkeyWord word) {
     const HotkeyKeys keys = keysOfWord(word);
     if (keys == HotkeyKeys{}) {
-        return QStringLiteral("None");
+        //: a hotkey field without a combination
+        return QCoreApplication::translate("Keys", "None");
     }
     QStringList parts;
     if (keys.modifiers & kModCtrl)
-        parts << QStringLiteral("Ctrl");
+        parts << QCoreApplication::translate("Keys", "Ctrl");
     if (keys.modifiers & kModShift)
-        parts << QStringLiteral("Shift");
+        parts << QCoreApplication::translate("Keys", "Shift");
     if (keys.modifiers & kModAlt)
-        parts << QStringLiteral("Alt");
+        parts << QCoreApplication::translate("Keys", "Alt");
     if (keys.modifiers & kModSuper)
         parts << superKeyName();
     if (keys.key != 0) {

@@ -1,5 +1,7 @@
 #include "actions/hotkeys.h"
 
+#include <QCoreApplication>
+
 namespace halvane {
 
 int hotkeyIdOfRow(int row) {
@@ -13,11 +15,21 @@ std::optional<ActionKind> hotkeyRowAction(int row) {
     return kHotkeyRowTable[static_cast<std::size_t>(row)].action;
 }
 
-const char* hotkeyRowCaption(int row) {
+QString hotkeyRowCaption(int row) {
     if (row < 0 || row >= kHotkeyRows) {
-        return "";
+        return {};
     }
-    return kHotkeyRowTable[static_cast<std::size_t>(row)].caption;
+    return QCoreApplication::translate("HotkeyRows",
+                                       kHotkeyRowTable[static_cast<std::size_t>(row)].caption);
+}
+
+QString hotkeyRowDescription(int row) {
+    if (row < 0 || row >= kHotkeyRows) {
+        return {};
+    }
+    const HotkeyRow& made = kHotkeyRowTable[static_cast<std::size_t>(row)];
+    return made.action ? radioCaption(*made.action)
+                       : QCoreApplication::translate("HotkeyRows", made.description);
 }
 
 std::optional<int> hotkeyRowOfId(int id) {
@@ -36,10 +48,11 @@ Hotkeys::Hotkeys(platform::HotkeyOperations* keys, platform::CdDriveOperations* 
         keys_->setHandler([this](int id) { onHotkey(id); });
         // An action row is named by its action's caption, and the command line's --now runs it
         // by its script name.
-        for (const HotkeyRow& row : kHotkeyRowTable) {
+        for (int row = 0; row < kHotkeyRows; ++row) {
+            const HotkeyRow& made = kHotkeyRowTable[static_cast<std::size_t>(row)];
             keys_->describeHotkey(
-                row.id, QLatin1String(row.description),
-                row.action ? QLatin1String(actionInfo(*row.action).scriptName) : QString());
+                made.id, hotkeyRowDescription(row),
+                made.action ? QLatin1String(actionInfo(*made.action).scriptName) : QString());
         }
     }
 }

@@ -23,8 +23,12 @@ std::optional<int> hotkeyRowOfId(int id);
 // The action a row's key runs (the rows of kActionTable's actions that have a hotkey caption);
 // none for the CD door's rows.
 std::optional<ActionKind> hotkeyRowAction(int row);
-// The caption of a row's check box on the Options page ("Power off HotKey", "Open CDROM").
-const char* hotkeyRowCaption(int row);
+// The caption of a row's check box on the Options page ("Power off HotKey", "Open CDROM"),
+// translated.
+QString hotkeyRowCaption(int row);
+// How desktops that list the program's keys name a row: its action's caption, or what the CD
+// door's rows do ("Open CD-ROM door"), translated.
+QString hotkeyRowDescription(int row);
 
 // What a press depends on at the moment it arrives: the rows' check boxes.
 class HotkeyRowStates {

@@ -17,6 +17,12 @@ using platform::ScriptRequest;
 
 namespace {
 
+// The context the command line's texts are translated in. Their option names, action names and
+// value names in capitals (DURATION) stay as they are.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // The toolkit's own options, which QApplication takes out of the arguments itself.
 constexpr std::array<const char*, 16> kToolkitValueOptions = {"platform",
                                                               "platformpluginpath",
@@ -160,7 +166,7 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
         return invalid(
             unknown.isEmpty()
                 ? parser.errorText()
-                : QStringLiteral("Unknown option %1.").arg(quoted(unknown.constFirst())));
+                : CommandLineText::tr("Unknown option %1.").arg(quoted(unknown.constFirst())));
     }
     if (parser.isSet(help)) {
         CommandLine line;
@@ -188,28 +194,30 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     }
     for (const QCommandLineOption* valued : {&in, &at, &whenIdle, &below, &action, &runNow}) {
         if (parser.values(*valued).size() > 1) {
-            return invalid(
-                QStringLiteral("--%1 is given more than once.").arg(valued->names().constFirst()));
+            return invalid(CommandLineText::tr("--%1 is given more than once.")
+                               .arg(valued->names().constFirst()));
         }
     }
     if (given.size() > 1) {
-        return invalid(QStringLiteral("%1 and %2 cannot be combined.").arg(given[0], given[1]));
+        return invalid(
+            CommandLineText::tr("%1 and %2 cannot be combined.").arg(given[0], given[1]));
     }
     const QStringList extra = parser.positionalArguments();
     if (!extra.isEmpty()) {
-        QString reason = QStringLiteral("Unexpected argument %1.").arg(quoted(extra.constFirst()));
+        QString reason =
+            CommandLineText::tr("Unexpected argument %1.").arg(quoted(extra.constFirst()));
         if (parser.isSet(at)) {
-            reason += QStringLiteral(" Quote the date and time of --at, as in --at %1.")
+            reason += CommandLineText::tr(" Quote the date and time of --at, as in --at %1.")
                           .arg(quoted(parser.value(at) + u' ' + extra.constFirst()));
         }
         return invalid(reason);
     }
     const bool startsTrigger = parser.isSet(in) || parser.isSet(at) || parser.isSet(whenIdle);
     if (parser.isSet(below) && !parser.isSet(whenIdle)) {
-        return invalid(QStringLiteral("--below goes with --when-idle."));
+        return invalid(CommandLineText::tr("--below goes with --when-idle."));
     }
     if (parser.isSet(action) && !startsTrigger) {
-        return invalid(QStringLiteral("--action goes with --in, --at or --when-idle."));
+        return invalid(CommandLineText::tr("--action goes with --in, --at or --when-idle."));
     }
     if (given.isEmpty()) {
         return {};  // the program as it always starts
@@ -246,14 +254,16 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
             case ParsedDuration::Problem::None:
                 break;
             case ParsedDuration::Problem::Malformed:
-                return invalid(QStringLiteral("--in: %1 is not a duration; write for example %2.")
-                                   .arg(quoted(text), kDurationExamples));
+                return invalid(
+                    CommandLineText::tr("--in: %1 is not a duration; write for example %2.")
+                        .arg(quoted(text), kDurationExamples));
             case ParsedDuration::Problem::Over59:
-                return invalid(QStringLiteral("--in: %1 has minutes or seconds over 59 after a "
-                                              "larger unit; write for example 2h39m.")
-                                   .arg(quoted(text)));
+                return invalid(
+                    CommandLineText::tr("--in: %1 has minutes or seconds over 59 after a "
+                                        "larger unit; write for example 2h39m.")
+                        .arg(quoted(text)));
             case ParsedDuration::Problem::TooLong:
-                return invalid(QStringLiteral("--in: %1 is too long (at most %2; use --at).")
+                return invalid(CommandLineText::tr("--in: %1 is too long (at most %2; use --at).")
                                    .arg(quoted(text), formatTimeLeft(kMaxCountdownSeconds)));
         }
         request.method = ScriptRequest::Method::StartCountdown;
@@ -267,15 +277,15 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
             case ParsedDateTime::Problem::None:
                 break;
             case ParsedDateTime::Problem::Malformed:
-                return invalid(QStringLiteral("--at: %1 is not a date and time of the form "
-                                              "\"YYYY-MM-DD HH:MM[:SS]\".")
+                return invalid(CommandLineText::tr("--at: %1 is not a date and time of the form "
+                                                   "\"YYYY-MM-DD HH:MM[:SS]\".")
                                    .arg(quoted(text)));
             case ParsedDateTime::Problem::NoSuchDate:
-                return invalid(QStringLiteral("--at: %1 is no date and time of the calendar.")
+                return invalid(CommandLineText::tr("--at: %1 is no date and time of the calendar.")
                                    .arg(quoted(text)));
             case ParsedDateTime::Problem::NotLocal:
-                return invalid(QStringLiteral("--at: %1 does not exist in the local time zone "
-                                              "(the clocks skip it).")
+                return invalid(CommandLineText::tr("--at: %1 does not exist in the local time zone "
+                                                   "(the clocks skip it).")
                                    .arg(quoted(text)));
         }
         const qint64 target = parsed.value.toSecsSinceEpoch();
@@ -283,17 +293,20 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
             case TargetCheck::Fine:
                 break;
             case TargetCheck::Unshowable:
-                return invalid(QStringLiteral("--at: %1 lies outside the dates Halvane can show "
-                                              "(%2 to %3).")
-                                   .arg(quoted(text), firstShownDate().toString(Qt::ISODate),
-                                        lastShownDate().toString(Qt::ISODate)));
-            case TargetCheck::Passed:
-                return invalid(QStringLiteral("--at: %1 has already passed.").arg(quoted(text)));
-            case TargetCheck::TooClose:
                 return invalid(
-                    QStringLiteral("--at: %1 is less than two seconds ahead.").arg(quoted(text)));
+                    CommandLineText::tr("--at: %1 lies outside the dates Halvane can show "
+                                        "(%2 to %3).")
+                        .arg(quoted(text), firstShownDate().toString(Qt::ISODate),
+                             lastShownDate().toString(Qt::ISODate)));
+            case TargetCheck::Passed:
+                return invalid(
+                    CommandLineText::tr("--at: %1 has already passed.").arg(quoted(text)));
+            case TargetCheck::TooClose:
+                return invalid(CommandLineText::tr("--at: %1 is less than two seconds ahead.")
+                                   .arg(quoted(text)));
             case TargetCheck::TooFar:
-                return invalid(QStringLiteral("--at: %1 lies too far ahead.").arg(quoted(text)));
+                return invalid(
+                    CommandLineText::tr("--at: %1 lies too far ahead.").arg(quoted(text)));
         }
         request.method = ScriptRequest::Method::StartAt;
         request.unixSeconds = target;
@@ -301,18 +314,19 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     }
     // --when-idle
     if (!parser.isSet(below)) {
-        return invalid(QStringLiteral("--when-idle needs --below PERCENT."));
+        return invalid(CommandLineText::tr("--when-idle needs --below PERCENT."));
     }
     const auto minutes = wholeNumber(parser.value(whenIdle));
     if (!minutes || *minutes < kMinCpuMinutes || *minutes > kMaxCpuMinutes) {
-        return invalid(QStringLiteral("--when-idle: %1 is not a number of minutes from %2 to %3.")
-                           .arg(quoted(parser.value(whenIdle)))
-                           .arg(kMinCpuMinutes)
-                           .arg(kMaxCpuMinutes));
+        return invalid(
+            CommandLineText::tr("--when-idle: %1 is not a number of minutes from %2 to %3.")
+                .arg(quoted(parser.value(whenIdle)))
+                .arg(kMinCpuMinutes)
+                .arg(kMaxCpuMinutes));
     }
     const auto percent = wholeNumber(parser.value(below));
     if (!percent || *percent < kMinCpuPercent || *percent > kMaxCpuPercent) {
-        return invalid(QStringLiteral("--below: %1 is not a percentage from %2 to %3.")
+        return invalid(CommandLineText::tr("--below: %1 is not a percentage from %2 to %3.")
                            .arg(quoted(parser.value(below)))
                            .arg(kMinCpuPercent)
                            .arg(kMaxCpuPercent));
@@ -324,7 +338,9 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
 }
 
 QString commandLineHelp() {
-    return QStringLiteral(
+    //: --help's text, in columns for a terminal of 80 characters. The option names, the action
+    //: names, the value names in capitals and the status example stay as they are.
+    return CommandLineText::tr(
         "Usage: halvane [--in DURATION | --at \"YYYY-MM-DD HH:MM[:SS]\" |\n"
         "                --when-idle MINUTES --below PERCENT] [--action NAME]\n"
         "       halvane --now NAME | --status | --stop | --help | --version\n"

@@ -1,5 +1,7 @@
 #include "app/command_line_client.h"
 
+#include <QCoreApplication>
+
 #include "app/script_commands.h"
 
 namespace halvane {
@@ -18,7 +20,10 @@ std::optional<int> sendToRunningInstance(const CommandLine& line, platform::Scri
         if (line.startsTrigger()) {
             return std::nullopt;  // a running instance is found by the one-instance lock
         }
-        err << "halvane: on this system the command line cannot reach a running Halvane.\n";
+        err << "halvane: "
+            << QCoreApplication::translate(
+                   "CommandLine", "on this system the command line cannot reach a running Halvane.")
+            << '\n';
         return kExitRefused;
     }
     const platform::ScriptClient::Answer answer = client->send(line.request);
@@ -37,8 +42,12 @@ std::optional<int> sendToRunningInstance(const CommandLine& line, platform::Scri
             }
             if (line.request.method == Method::RunNow) {
                 // A shortcut pressed while the program is not running must not act on its own.
-                err << "halvane: Halvane is not running; " << line.request.action
-                    << " was not run.\n";
+                err << "halvane: "
+                    << QCoreApplication::translate("CommandLine",
+                                                   "Halvane is not running; %1 was not run.",
+                                                   "the action's name, as --now gave it")
+                           .arg(line.request.action)
+                    << '\n';
                 return kExitRefused;
             }
             return kExitDone;

@@ -6,11 +6,12 @@
 
 namespace halvane {
 
-CountdownTab::CountdownTab(QWidget* parent) : TriggerTab("countdown", "CountDown Timer", parent) {
-    auto* group = new QGroupBox(QStringLiteral("CountDown timer"));
+CountdownTab::CountdownTab(QWidget* parent)
+    : TriggerTab("countdown", tr("CountDown Timer"), parent) {
+    auto* group = new QGroupBox(tr("CountDown timer"));
     duration = named(new QTimeEdit, "countdownDuration");
     duration->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    auto* label = new QLabel(QStringLiteral("Time"));
+    auto* label = new QLabel(tr("Time", "the duration to count down"));
     label->setBuddy(duration);
     auto* row = new QHBoxLayout(group);
     row->addWidget(label);

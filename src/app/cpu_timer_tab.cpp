@@ -8,15 +8,15 @@
 
 namespace halvane {
 
-CpuTimerTab::CpuTimerTab(QWidget* parent) : TriggerTab("cpuTimer", "CPU Timer", parent) {
-    auto* group = new QGroupBox(QStringLiteral("CPU timer"));
+CpuTimerTab::CpuTimerTab(QWidget* parent) : TriggerTab("cpuTimer", tr("CPU Timer"), parent) {
+    auto* group = new QGroupBox(tr("CPU timer"));
     idleMinutes = named(new QSpinBox, "cpuIdleMinutes");
     idleMinutes->setRange(kMinCpuMinutes, kMaxCpuMinutes);
     loadPercent = named(new QSpinBox, "cpuLoadPercent");
     loadPercent->setRange(kMinCpuPercent, kMaxCpuPercent);
-    auto* minutesLabel = new QLabel(QStringLiteral("Time of minimal CPU using (minutes)"));
+    auto* minutesLabel = new QLabel(tr("Time of minimal CPU using (minutes)"));
     minutesLabel->setBuddy(idleMinutes);
-    auto* percentLabel = new QLabel(QStringLiteral("Maximal use of CPU (%)"));
+    auto* percentLabel = new QLabel(tr("Maximal use of CPU (%)"));
     percentLabel->setBuddy(loadPercent);
     auto* form = new QGridLayout(group);
     form->addWidget(idleMinutes, 0, 0);
@@ -24,8 +24,8 @@ CpuTimerTab::CpuTimerTab(QWidget* parent) : TriggerTab("cpuTimer", "CPU Timer", 
     form->addWidget(loadPercent, 1, 0);
     form->addWidget(percentLabel, 1, 1);
     loadUnreadableNote =
-        named(new QLabel(QStringLiteral("The processor load cannot be read on "
-                                        "this system: the CPU timer cannot fire.")),
+        named(new QLabel(tr("The processor load cannot be read on this system: the CPU timer "
+                            "cannot fire.")),
               "cpuLoadUnreadableNote");
     loadUnreadableNote->setWordWrap(true);
     loadUnreadableNote->hide();

@@ -9,17 +9,17 @@
 namespace halvane {
 
 DateTimerTab::DateTimerTab(QWidget* parent)
-    : TriggerTab("dateTimer", "Timer of system time", parent) {
-    auto* group = new QGroupBox(QStringLiteral("Timer of system time"));
+    : TriggerTab("dateTimer", tr("Timer of system time"), parent) {
+    auto* group = new QGroupBox(tr("Timer of system time"));
     time = named(new QTimeEdit, "dateTimerTime");
     // The locale's forms, as the status bar's time and every other moment the windows show.
     time->setDisplayFormat(shownTimeWithSecondsFormat());
     date = named(new QDateEdit(QDate::currentDate()), "dateTimerDate");
     date->setDisplayFormat(shownDateFormat());
     date->setCalendarPopup(true);
-    auto* timeLabel = new QLabel(QStringLiteral("Time"));
+    auto* timeLabel = new QLabel(tr("Time", "the time of day to act at"));
     timeLabel->setBuddy(time);
-    auto* dateLabel = new QLabel(QStringLiteral("Date"));
+    auto* dateLabel = new QLabel(tr("Date", "the day to act on"));
     dateLabel->setBuddy(date);
     auto* row = new QHBoxLayout(group);
     row->addWidget(timeLabel);

@@ -64,24 +64,32 @@ QString HotkeyBinding::rowNotice(int row) const {
     switch (notice.kind) {
         case HotkeyNotice::Kind::Clear:
             if (const QString keys = hotkeys_.assignedKeys(row); !keys.isEmpty()) {
-                return QStringLiteral("Desktop keys: %1").arg(keys);
+                return QCoreApplication::translate("HotkeyBinding", "Desktop keys: %1",
+                                                   "the keys the desktop gave a hotkey row")
+                    .arg(keys);
             }
             break;
         case HotkeyNotice::Kind::NeedsModifier:
             return HotkeyEdit::needsModifierHint();
         case HotkeyNotice::Kind::InUse:
-            return desktopDecides ? QStringLiteral("Not taken by this desktop")
-                                  : QStringLiteral("In use by another program");
+            return desktopDecides
+                       ? QCoreApplication::translate("HotkeyBinding", "Not taken by this desktop")
+                       : QCoreApplication::translate("HotkeyBinding", "In use by another program");
         case HotkeyNotice::Kind::NoKeyboard:
             if (desktopDecides) {
                 return {};  // the note below the rows says why
             }
-            return QStringLiteral("Hotkeys need an X11 session");
+            return QCoreApplication::translate("HotkeyBinding", "Hotkeys need an X11 session");
         case HotkeyNotice::Kind::SameKeys: {
             // The other row by its caption, without the word every power row ends in.
             QString other = ui.hotkeyBoxes.at(static_cast<std::size_t>(notice.otherRow))->text();
-            other.remove(QStringLiteral(" HotKey"));
-            return QStringLiteral("Same keys as %1").arg(other);
+            other.remove(QCoreApplication::translate(
+                "HotkeyRows", " HotKey",
+                "the words the power rows' captions end in, left out where another row names "
+                "one: Same keys as Power off"));
+            return QCoreApplication::translate("HotkeyBinding", "Same keys as %1",
+                                               "another hotkey row: Same keys as Power off")
+                .arg(other);
         }
     }
     return {};

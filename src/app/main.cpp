@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
             out << command.text;
             return halvane::kExitDone;
         case halvane::CommandLine::Mode::Invalid:
-            err << "halvane: " << command.text << "\nTry 'halvane --help' for more information.\n";
+            err << "halvane: " << command.text << '\n'
+                << QCoreApplication::translate("CommandLine",
+                                               "Try 'halvane --help' for more information.")
+                << '\n';
             return halvane::kExitBadArguments;
         case halvane::CommandLine::Mode::Request: {
             QCoreApplication core(argc, argv);
@@ -69,8 +72,10 @@ int main(int argc, char** argv) {
     // What is lost when the program cannot start: the request of the command line.
     QString unfinished;
     if (armed) {
-        unfinished = QStringLiteral("\"halvane %1\" was not carried out")
-                         .arg(programArguments(argc, argv).mid(1).join(u' '));
+        unfinished =
+            QCoreApplication::translate("CommandLine", "\"halvane %1\" was not carried out",
+                                        "the command line's arguments")
+                .arg(programArguments(argc, argv).mid(1).join(u' '));
     }
     halvane::ToolkitDefaults toolkitDefaults;
     auto displayGuard = std::make_unique<halvane::DisplayGuard>(unfinished);
@@ -99,16 +104,25 @@ int main(int argc, char** argv) {
                 if (auto code = halvane::sendToRunningInstance(command, client.get(), out, err)) {
                     return *code;
                 }
-                err << "halvane: Halvane is running, but the command line cannot reach it.\n";
+                err << "halvane: "
+                    << QCoreApplication::translate(
+                           "CommandLine",
+                           "Halvane is running, but the command line cannot reach it.")
+                    << '\n';
                 return halvane::kExitRefused;
             }
             return 0;
         case halvane::SingleInstance::Start::NotAnswering:
-            err << "Halvane is already running but does not answer";
-            if (!instance.problem().isEmpty()) {
-                err << ": " << instance.problem();
-            }
-            err << ".\n";
+            err << (instance.problem().isEmpty()
+                        ? QCoreApplication::translate("CommandLine",
+                                                      "Halvane is already running but does not "
+                                                      "answer.")
+                        : QCoreApplication::translate("CommandLine",
+                                                      "Halvane is already running but does not "
+                                                      "answer: %1.",
+                                                      "why, in words for developers")
+                              .arg(instance.problem()))
+                << '\n';
             if (!unfinished.isEmpty()) {
                 err << "halvane: " << unfinished << ".\n";
             }

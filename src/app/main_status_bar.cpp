@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include "actions/action_kind.h"
+#include "schedulers/status_bar_updater.h"
 #include "widgets/font_scale.h"
 #include "widgets/shown_time.h"
 
@@ -30,11 +31,11 @@ QStringList widestTexts(int panel, const QString& caption) {
             return times;
         }
         case 5:
-            return {QStringLiteral("100%"), QStringLiteral("n/a")};
+            return {QStringLiteral("100%"), StatusBarUpdater::unreadableLoadText()};
         case 6: {
             QStringList names;
             for (ActionKind kind : kAllActions) {
-                names << statusName(kind) + QStringLiteral(" in");
+                names << MainStatusBar::countingTowards(kind);
             }
             return names;
         }
@@ -48,11 +49,12 @@ QStringList widestTexts(int panel, const QString& caption) {
 }  // namespace
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
-    static const char* const captions[8] = {"Date", "", "Time", "", "CPU Usage", "", "", ""};
+    static const char* const captions[8] = {
+        QT_TR_NOOP("Date"), "", QT_TR_NOOP("Time"), "", QT_TR_NOOP("CPU Usage"), "", "", ""};
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(false);
     for (int i = 0; i < 8; ++i) {
-        auto* panel = new LiveLabel(QString::fromLatin1(captions[i]));
+        auto* panel = new LiveLabel(captions[i][0] == '\0' ? QString() : tr(captions[i]));
         panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
         if (captions[i][0] == '\0') {  // value panels are sunk, captions are plain
             panel->setFrameShape(QFrame::Panel);
@@ -76,6 +78,11 @@ void MainStatusBar::fitToFont() {
         panel->setFixedWidth(std::max(kWidths[i], panel->sizeHint().width()));
         panel->setFixedHeight(metrics.height() + 2 * panel->frameWidth() + 2);
     }
+}
+
+QString MainStatusBar::countingTowards(ActionKind action) {
+    return tr("%1 in", "the action a timer counts towards, before its time left: Power off in")
+        .arg(statusName(action));
 }
 
 bool MainStatusBar::panelsOpaque() const {

@@ -4,6 +4,7 @@
 
 #include <QStatusBar>
 
+#include "actions/action_kind.h"
 #include "widgets/live_label.h"
 
 namespace halvane {
@@ -24,6 +25,9 @@ class MainStatusBar : public QStatusBar {
     // Whether the panels fill their own background (the bar's own painting leaves their places
     // alone, so nothing beneath them needs repainting with them).
     bool panelsOpaque() const;
+
+    // The seventh panel's text while a trigger counts towards `action`: "Power off in".
+    static QString countingTowards(ActionKind action);
 
   protected:
     bool event(QEvent* event) override;

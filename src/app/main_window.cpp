@@ -107,10 +107,10 @@ void MainWindow::buildWindow() {
     ui_.dateTimerTab = new DateTimerTab;
     ui_.cpuTimerTab = new CpuTimerTab;
     ui_.optionsTab = new OptionsTab;
-    ui_.tabs->addTab(ui_.countdownTab, QStringLiteral("CountDown Timer"));
-    ui_.tabs->addTab(ui_.dateTimerTab, QStringLiteral("Timer of system time"));
-    ui_.tabs->addTab(ui_.cpuTimerTab, QStringLiteral("CPU Timer"));
-    ui_.tabs->addTab(ui_.optionsTab, QStringLiteral("Options"));
+    ui_.tabs->addTab(ui_.countdownTab, ui_.countdownTab->caption());
+    ui_.tabs->addTab(ui_.dateTimerTab, ui_.dateTimerTab->caption());
+    ui_.tabs->addTab(ui_.cpuTimerTab, ui_.cpuTimerTab->caption());
+    ui_.tabs->addTab(ui_.optionsTab, tr("Options", "the tab of the program's settings"));
     connect(ui_.optionsTab, &OptionsTab::desktopNoteChanged, this, &MainWindow::fitToContent);
     right->addWidget(ui_.tabs);
 
@@ -123,10 +123,10 @@ void MainWindow::buildWindow() {
     ui_.keptRunningNote->hide();
     buttons->addWidget(ui_.keptRunningNote, 1);
     buttons->addStretch();
-    ui_.applyButton = new QPushButton(QStringLiteral("Apply"));
+    ui_.applyButton = new QPushButton(tr("Apply"));
     ui_.applyButton->setObjectName(QStringLiteral("applyButton"));
     ui_.applyButton->setAutoDefault(true);  // Enter presses it while it has the focus
-    ui_.cancelButton = new QPushButton(QStringLiteral("Cancel"));
+    ui_.cancelButton = new QPushButton(tr("Cancel", "forgets the changes since the last Apply"));
     ui_.cancelButton->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(ui_.applyButton);
     buttons->addWidget(ui_.cancelButton);
@@ -154,15 +154,15 @@ void MainWindow::fitToContent() {
 
 void MainWindow::buildMenu() {
     // Each caption marks its mnemonic: Alt and the letter open a menu, the letter picks an item.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    ui_.menuExit = file->addAction(QStringLiteral("E&xit"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    ui_.menuExit = file->addAction(tr("E&xit"));
     ui_.menuExit->setShortcut(QKeySequence(Qt::Key_Escape));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    ui_.menuReference = help->addAction(QStringLiteral("&Reference"));
+    QMenu* help = menuBar()->addMenu(tr("&Help", "the menu"));
+    ui_.menuReference = help->addAction(tr("&Reference", "the help pages"));
     ui_.menuReference->setShortcut(QKeySequence(Qt::Key_F1));
-    ui_.menuSupport = help->addAction(QStringLiteral("&Send e-mail to support"));
-    ui_.menuUpdates = help->addAction(QStringLiteral("&Check for updates"));
-    ui_.menuAbout = help->addAction(QStringLiteral("&About..."));
+    ui_.menuSupport = help->addAction(tr("&Send e-mail to support"));
+    ui_.menuUpdates = help->addAction(tr("&Check for updates"));
+    ui_.menuAbout = help->addAction(tr("&About..."));
 }
 
 void MainWindow::connectHandlers() {

@@ -20,24 +20,26 @@ constexpr const char* kWarningProperty = "warning";
 }  // namespace
 
 OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
-    auto* preferences = new QGroupBox(QStringLiteral("Programm preferences "));
+    auto* preferences = new QGroupBox(tr("Programm preferences "));
     auto* prefLayout = new QVBoxLayout(preferences);
-    auto check = [&](QCheckBox*& box, const char* name, const char* caption) {
-        box = named(new QCheckBox(QString::fromUtf8(caption)), name);
+    auto check = [&](QCheckBox*& box, const char* name, const QString& caption) {
+        box = named(new QCheckBox(caption), name);
         prefLayout->addWidget(box);
     };
-    check(autorunBox, "autorunBox", "Automatically load when Windows starts.");
-    check(trayOnlyBox, "trayOnlyBox", "Always start in system tray only.");
-    check(timeLeftBox, "timeLeftBox", "Display the left time.");
-    check(forceCloseBox, "forceCloseBox", "Force open programs to close.");
-    check(warningBox, "warningBox", "Show warning window before action.");
+    //: The program starts with the user's session, on any system.
+    check(autorunBox, "autorunBox", tr("Automatically load when Windows starts."));
+    check(trayOnlyBox, "trayOnlyBox", tr("Always start in system tray only."));
+    //: Shows the small window with the time left while a timer runs.
+    check(timeLeftBox, "timeLeftBox", tr("Display the left time."));
+    check(forceCloseBox, "forceCloseBox", tr("Force open programs to close."));
+    check(warningBox, "warningBox", tr("Show warning window before action."));
 
-    auto* hotkeys = new QGroupBox(QStringLiteral("HotKeys"));
+    auto* hotkeys = new QGroupBox(tr("HotKeys"));
     auto* hkLayout = new QGridLayout(hotkeys);
     hkLayout->setVerticalSpacing(2);
     for (int i = 0; i < settings::kHotkeyRows; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const QString caption = QString::fromLatin1(hotkeyRowCaption(i));
+        const QString caption = hotkeyRowCaption(i);
         hotkeyBoxes[k] = new QCheckBox(caption);
         hotkeyBoxes[k]->setObjectName(QStringLiteral("hotkeyBox%1").arg(i + 1));
         hotkeyEdits[k] = new HotkeyEdit(0);
@@ -63,9 +65,9 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
     hkLayout->addWidget(desktopNote, settings::kHotkeyRows, 0, 1, 5);
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         addDesktopNote(
-            QStringLiteral("On Wayland the desktop places every window: the time-left window "
-                           "does not open at its stored place, and the warning and the alarm "
-                           "clock may open behind other windows."));
+            tr("On Wayland the desktop places every window: the time-left window does not open "
+               "at its stored place, and the warning and the alarm clock may open behind other "
+               "windows."));
     }
     openDriveList = named(new QComboBox, "openDriveList");
     closeDriveList = named(new QComboBox, "closeDriveList");
@@ -79,9 +81,10 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(preferences, 0, 0);
-    picture = named(new PictureButton(QIcon(QStringLiteral(":/halvane.png")), QSize(64, 64),
-                                      QStringLiteral("Help: Options")),
-                    "optionsPicture");
+    picture =
+        named(new PictureButton(QIcon(QStringLiteral(":/halvane.png")), QSize(64, 64),
+                                tr("Help: Options", "the tab's picture that opens its help page")),
+              "optionsPicture");
     grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(hotkeys, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);

@@ -8,20 +8,21 @@ namespace halvane {
 
 namespace {
 
-QString translated(const char* text, const char* comment = nullptr) {
-    return QCoreApplication::translate("Plans", text, comment);
-}
+// The context the plans' sentences are translated in (the actions' names in them too).
+struct Plans {
+    Q_DECLARE_TR_FUNCTIONS(Plans)
+};
 
 // The action as the subject of a sentence, in lower case: "a power off is planned ...".
 QString actionWithA(ActionKind action) {
     const TranslatableText& words = actionInfo(action).withA;
-    return translated(words.text, words.comment);
+    return QCoreApplication::translate("Plans", words.text, words.comment);
 }
 
 // The action named as one already spoken of: "the power off planned for ... did not happen".
 QString actionWithThe(ActionKind action) {
     const TranslatableText& words = actionInfo(action).withThe;
-    return translated(words.text, words.comment);
+    return QCoreApplication::translate("Plans", words.text, words.comment);
 }
 
 // A sentence starts with a capital, whatever word the action's name put first.
@@ -61,13 +62,13 @@ QString exitQuestion(const std::vector<Plan>& plans, const QDateTime& now) {
     for (const Plan& plan : plans) {
         lines << sentence(
             plan.hasMoment()
-                ? translated("%1 is planned for %2.", "the action (a power off), then the moment")
+                ? Plans::tr("%1 is planned for %2.", "the action (a power off), then the moment")
                       .arg(actionWithA(plan.action), plannedMomentText(plan.momentMs, now))
-                : translated("%1 is planned when the CPU stays idle.", "the action (a power off)")
+                : Plans::tr("%1 is planned when the CPU stays idle.", "the action (a power off)")
                       .arg(actionWithA(plan.action)));
     }
-    lines << (plans.size() == 1 ? translated("Quit and cancel it?")
-                                : translated("Quit and cancel them?"));
+    lines << (plans.size() == 1 ? Plans::tr("Quit and cancel it?")
+                                : Plans::tr("Quit and cancel them?"));
     return lines.join(u' ');
 }
 
@@ -78,10 +79,10 @@ QString trayToolTip(const std::vector<Plan>& plans, const QDateTime& now) {
     QStringList lines;
     for (const Plan& plan : plans) {
         lines << (plan.hasMoment()
-                      ? translated("%1 at %2", "the tray icon's tooltip: Power off at 23:40")
+                      ? Plans::tr("%1 at %2", "the tray icon's tooltip: Power off at 23:40")
                             .arg(statusName(plan.action), plannedMomentText(plan.momentMs, now))
-                      : translated("%1 when the CPU is idle",
-                                   "the tray icon's tooltip: Suspend when the CPU is idle")
+                      : Plans::tr("%1 when the CPU is idle",
+                                  "the tray icon's tooltip: Suspend when the CPU is idle")
                             .arg(statusName(plan.action)));
     }
     return lines.join(u'\n');
@@ -92,12 +93,12 @@ QString missedPlansNotice(const std::vector<Plan>& plans, const QDateTime& now) 
     for (const Plan& plan : plans) {
         lines << sentence(
             plan.hasMoment()
-                ? translated("%1 planned for %2 did not happen: Halvane was ended.",
-                             "the action (the power off), then the moment")
+                ? Plans::tr("%1 planned for %2 did not happen: Halvane was ended.",
+                            "the action (the power off), then the moment")
                       .arg(actionWithThe(plan.action), plannedMomentText(plan.momentMs, now))
-                : translated("%1 planned for when the CPU stays idle did not happen: Halvane "
-                             "was ended.",
-                             "the action (the power off)")
+                : Plans::tr("%1 planned for when the CPU stays idle did not happen: Halvane "
+                            "was ended.",
+                            "the action (the power off)")
                       .arg(actionWithThe(plan.action)));
     }
     return lines.join(u'\n');

@@ -39,6 +39,12 @@ bool within(qint64 value, int low, int high) {
     return value >= low && value <= high;
 }
 
+// The context the answers to scripts are translated in; the method names (RunNow, StartAt) and
+// the action names stay as they are.
+struct ScriptText {
+    Q_DECLARE_TR_FUNCTIONS(ScriptCommands)
+};
+
 }  // namespace
 
 const QString ScriptCommands::kUnknownAction =
@@ -63,8 +69,7 @@ std::optional<ActionKind> scriptAction(const QString& name) {
 }
 
 QString zeroCountdownMessage() {
-    return QCoreApplication::translate(
-        "ScriptCommands",
+    return ScriptText::tr(
         "A countdown of 0 seconds would act at once, without a warning: give at least 1 second, "
         "or run the action at once with RunNow (on the command line: --now ACTION).");
 }
@@ -73,12 +78,14 @@ QString unknownActionMessage(const QString& name) {
     QString names;
     for (const ActionInfo& action : kActionTable) {
         if (!names.isEmpty()) {
-            names +=
-                &action == &kActionTable.back() ? QStringLiteral(" and ") : QStringLiteral(", ");
+            names += &action == &kActionTable.back()
+                         ? ScriptText::tr(" and ", "before the last name of a list")
+                         : ScriptText::tr(", ", "between two names of a list");
         }
         names += QLatin1String(action.scriptName);
     }
-    return QStringLiteral("Unknown action %1: the actions are %2.").arg(quotedInput(name), names);
+    return ScriptText::tr("Unknown action %1: the actions are %2.", "what was given, the list")
+        .arg(quotedInput(name), names);
 }
 
 QString quotedInput(const QString& text) {
@@ -178,7 +185,7 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
             }
             if (!within(request.seconds, 0, kMaxCountdownSeconds)) {
                 return refused(kOutOfRange,
-                               QStringLiteral("A countdown runs for at most 23:59:59 (%1 seconds); "
+                               ScriptText::tr("A countdown runs for at most 23:59:59 (%1 seconds); "
                                               "%2 seconds is longer: use StartAt for a later "
                                               "moment.")
                                    .arg(kMaxCountdownSeconds)
@@ -198,7 +205,7 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                     break;
                 case TargetCheck::Unshowable:
                     return refused(kOutOfRange,
-                                   QStringLiteral("The moment %1 seconds after 1970-01-01 00:00 "
+                                   ScriptText::tr("The moment %1 seconds after 1970-01-01 00:00 "
                                                   "UTC lies outside the dates Halvane can show "
                                                   "(%2 to %3).")
                                        .arg(request.unixSeconds)
@@ -207,15 +214,15 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                 case TargetCheck::Passed:
                     return refused(
                         kPastDate,
-                        QStringLiteral("The date and time %1 have already passed.").arg(when));
+                        ScriptText::tr("The date and time %1 have already passed.").arg(when));
                 case TargetCheck::TooClose:
                     return refused(kPastDate,
-                                   QStringLiteral("The date and time %1 are less than two seconds "
+                                   ScriptText::tr("The date and time %1 are less than two seconds "
                                                   "ahead: give a later moment.")
                                        .arg(when));
                 case TargetCheck::TooFar:
                     return refused(kOutOfRange,
-                                   QStringLiteral("The date and time %1 lie too far ahead: the "
+                                   ScriptText::tr("The date and time %1 lie too far ahead: the "
                                                   "timer counts at most %2 seconds.")
                                        .arg(when)
                                        .arg(kMaxTargetSeconds));
@@ -228,7 +235,7 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
             }
             if (!within(request.minutes, kMinCpuMinutes, kMaxCpuMinutes)) {
                 return refused(kOutOfRange,
-                               QStringLiteral("The CPU timer waits %1 to %2 minutes; %3 is out of "
+                               ScriptText::tr("The CPU timer waits %1 to %2 minutes; %3 is out of "
                                               "range.")
                                    .arg(kMinCpuMinutes)
                                    .arg(kMaxCpuMinutes)
@@ -236,7 +243,7 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
             }
             if (!within(request.percent, kMinCpuPercent, kMaxCpuPercent)) {
                 return refused(kOutOfRange,
-                               QStringLiteral("The CPU load limit goes from %1 to %2 percent; %3 "
+                               ScriptText::tr("The CPU load limit goes from %1 to %2 percent; %3 "
                                               "is out of range.")
                                    .arg(kMinCpuPercent)
                                    .arg(kMaxCpuPercent)
@@ -273,7 +280,7 @@ ScriptResult ScriptCommands::arm(const Arming& arming) {
             return refused(kOutOfRange, zeroCountdownMessage());
         case ArmRefusal::Reason::MomentPassed:
         case ArmRefusal::Reason::MomentSkipped:
-            return refused(kPastDate, QStringLiteral("The date and time %1 have already passed.")
+            return refused(kPastDate, ScriptText::tr("The date and time %1 have already passed.")
                                           .arg(targetText(arming.momentMs / 1000)));
         case ArmRefusal::Reason::ActionRefused:
             break;

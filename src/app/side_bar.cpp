@@ -27,7 +27,10 @@ void fill(QWidget* widget, QColor color) {
 
 QLabel* arrow(QWidget* parent, const char* name, const QString& glyph) {
     auto* label = named(new QLabel(glyph, parent), name);
-    label->setAccessibleName(QStringLiteral("arrow"));
+    label->setAccessibleName(
+        SideBar::tr("arrow",
+                    "the glyph beside a side bar section's header that shows whether "
+                    "it is open"));
     return label;
 }
 
@@ -97,7 +100,8 @@ void SideBar::buildHelpSection() {
     helpHeaderPicture = named(new QLabel(this), "helpHeaderPicture");
     place(helpHeaderPicture, QRect(7, 8, 161, 22));
     helpHeaderPicture->lower();
-    helpHeader = named(new LinkButton(QStringLiteral(" Help"), LinkButton::Style::Header, this),
+    helpHeader = named(new LinkButton(tr(" Help", "the side bar's section header"),
+                                      LinkButton::Style::Header, this),
                        "helpHeader");
     place(helpHeader, QRect(8, 9, 140, 20), kHeaderPoints);
     helpExpandedArrow = arrow(this, "helpExpandedArrow", QStringLiteral("\u25B4"));
@@ -113,21 +117,22 @@ void SideBar::buildHelpSection() {
     place(helpBody, QRect(7, 32, 161, kHelpBodyHeight));
     contextHelpButton =
         named(new PictureButton(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion),
-                                QSize(44, 48), QStringLiteral("Help for this tab"), this),
+                                QSize(44, 48), tr("Help for this tab"), this),
               "contextHelpButton");
     // Icon and links a few pixels left of where a narrower face would put them (17 and 66), so
     // that "About programm..." ends inside the body.
     place(contextHelpButton, QRect(13, 39, 44, 48));
-    static const char* const captions[4] = {"Reference", "About programm...", "Support",
-                                            "Check Updates"};
+    static const char* const captions[4] = {QT_TR_NOOP("Reference"),
+                                            QT_TR_NOOP("About programm..."), QT_TR_NOOP("Support"),
+                                            //: the link that opens the maker's home page
+                                            QT_TR_NOOP("Check Updates")};
     static const char* const names[4] = {"referenceLink", "aboutLink", "supportLink",
                                          "updatesLink"};
     static const int tops[4] = {36, 50, 64, 77};
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         helpLinks[k] =
-            named(new LinkButton(QString::fromLatin1(captions[i]), LinkButton::Style::Link, this),
-                  names[i]);
+            named(new LinkButton(tr(captions[i]), LinkButton::Style::Link, this), names[i]);
         place(helpLinks[k], QRect(60, tops[i], 108, 14), kHelpLinkPoints);
     }
 }
@@ -138,9 +143,9 @@ void SideBar::buildQuickStartSection() {
     place(quickStartPanel, QRect(7, 112, 161, kQuickStartHeight));
     quickStartHeaderPicture = named(new QLabel(quickStartPanel), "quickStartHeaderPicture");
     place(quickStartHeaderPicture, QRect(0, 0, 161, 22));
-    quickStartHeader = named(new LinkButton(QStringLiteral(" Quick start, to sleep"),
-                                            LinkButton::Style::Header, quickStartPanel),
-                             "quickStartHeader");
+    quickStartHeader = named(
+        new LinkButton(tr(" Quick start, to sleep"), LinkButton::Style::Header, quickStartPanel),
+        "quickStartHeader");
     place(quickStartHeader, QRect(1, 1, 151, 20), kHeaderPoints);
     quickStartExpandedArrow =
         named(new QLabel(QStringLiteral("\u25B4"), quickStartPanel), "quickStartExpandedArrow");
@@ -154,12 +159,14 @@ void SideBar::buildQuickStartSection() {
     place(quickStartBottomLine, QRect(1, 139, 159, 1));
     quickStartIcon = named(new QLabel(quickStartPanel), "quickStartIcon");
     place(quickStartIcon, QRect(6, 28, 24, 24));
-    static const char* const presets[6] = {"in 15 minuts", "in 30 minuts", "in 1 hour",
-                                           "in 2 hours",   "in 3 hours",   "in 4 hours"};
+    //: a quick-start preset: a countdown of this length (the English spelling is not to be copied)
+    static const char* const presets[6] = {QT_TR_NOOP("in 15 minuts"), QT_TR_NOOP("in 30 minuts"),
+                                           QT_TR_NOOP("in 1 hour"),    QT_TR_NOOP("in 2 hours"),
+                                           QT_TR_NOOP("in 3 hours"),   QT_TR_NOOP("in 4 hours")};
     for (int i = 0; i < 6; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        quickStartLinks[k] = new LinkButton(QString::fromLatin1(presets[i]),
-                                            LinkButton::Style::Link, quickStartPanel);
+        quickStartLinks[k] =
+            new LinkButton(tr(presets[i]), LinkButton::Style::Link, quickStartPanel);
         quickStartLinks[k]->setObjectName(QStringLiteral("quickStartLink%1").arg(i + 1));
         place(quickStartLinks[k], QRect(36, 26 + i * 18, 118, 17), kWindowPoints);
     }

@@ -20,8 +20,7 @@ TrayHost::TrayHost(QObject* parent) : QObject(parent), menu_(std::make_unique<QM
             menu_->addSeparator();
             continue;
         }
-        QAction* entry =
-            menu_->addAction(withMnemonic(QString::fromLatin1(row.caption), QLatin1Char(row.key)));
+        QAction* entry = menu_->addAction(trayMenuText(row));
         // The menu closes before its line runs, as it does for a click, also when the line is
         // run through the accessibility bus (which leaves a menu open by itself).
         if (row.action) {

@@ -21,35 +21,35 @@ enum class TrayItem {
     Exit,
 };
 
-// One line of the tray menu: an action, a command, or a separator (neither, caption "-").
-// `key`: the letter of the caption that the menu underlines and that picks the line from the
-// keyboard (its mnemonic).
+// One line of the tray menu: an action, a command, or a separator (neither, text "-").
+// `text` marks with "&" the letter that the menu underlines and that picks the line from the
+// keyboard (its mnemonic); it is translated in the context "TrayMenu", where each language picks
+// letters of its own.
 struct TrayMenuRow {
-    const char* caption;
+    const char* text;
     std::optional<TrayItem> item;
-    char key = 0;
     std::optional<ActionKind> action = std::nullopt;
 };
 
 // The commands below the actions.
 inline constexpr std::array<TrayMenuRow, 10> kTrayCommandRows = {{
     {"-", std::nullopt},
-    {"Reference", TrayItem::Reference, 'e'},
-    {"Tip of Day", TrayItem::TipOfDay, 'T'},
-    {"Check updates", TrayItem::CheckUpdates, 'C'},
-    {"Send email to support", TrayItem::SendEmail, 'm'},
-    {"About...", TrayItem::About, 'A'},
+    {QT_TRANSLATE_NOOP("TrayMenu", "R&eference"), TrayItem::Reference},
+    {QT_TRANSLATE_NOOP("TrayMenu", "&Tip of Day"), TrayItem::TipOfDay},
+    {QT_TRANSLATE_NOOP("TrayMenu", "&Check updates"), TrayItem::CheckUpdates},
+    {QT_TRANSLATE_NOOP("TrayMenu", "Send e&mail to support"), TrayItem::SendEmail},
+    {QT_TRANSLATE_NOOP("TrayMenu", "&About..."), TrayItem::About},
     {"-", std::nullopt},
-    {"Stop timer", TrayItem::StopTimer, 'o'},
+    {QT_TRANSLATE_NOOP("TrayMenu", "St&op timer"), TrayItem::StopTimer},
     {"-", std::nullopt},
-    {"Exit", TrayItem::Exit, 'x'},
+    {QT_TRANSLATE_NOOP("TrayMenu", "E&xit"), TrayItem::Exit},
 }};
 
-// The whole menu, top to bottom: the actions that have a tray letter in kActionTable (captioned
-// with their status names), then the commands.
+// The whole menu, top to bottom: the actions that have a tray text in kActionTable, then the
+// commands.
 std::vector<TrayMenuRow> trayMenuRows();
 
-// A caption with its mnemonic marked for a menu: "&" before the first `key` in it ("E&xit").
-QString withMnemonic(const QString& caption, QChar key);
+// A line's text as the menu shows it, translated.
+QString trayMenuText(const TrayMenuRow& row);
 
 }  // namespace halvane

@@ -200,7 +200,7 @@ void TriggerDoors::syncStartButtons() {
 void TriggerDoors::showTimeLeft(TriggerKind kind, int seconds) {
     const std::optional<ActionKind> action = engine_.trigger(kind).action();
     MainStatusBar& bar = *window_.controls().statusBar;
-    bar.panels[6]->setText(action ? statusName(*action) + QStringLiteral(" in") : QString());
+    bar.panels[6]->setText(action ? MainStatusBar::countingTowards(*action) : QString());
     bar.panels[7]->setText(formatTimeLeft(seconds));
 }
 

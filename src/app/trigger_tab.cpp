@@ -10,9 +10,10 @@
 
 namespace halvane {
 
-TriggerTab::TriggerTab(const char* name, const char* caption, QWidget* parent) : QWidget(parent) {
+TriggerTab::TriggerTab(const char* name, const QString& caption, QWidget* parent)
+    : QWidget(parent), caption_(caption) {
     const QString prefix = QLatin1String(name);
-    auto* group = new QGroupBox(QStringLiteral("Actions"));
+    auto* group = new QGroupBox(tr("Actions"));
     group->setObjectName(prefix + QStringLiteral("Actions"));
     std::array<QRadioButton*, settings::kActionCount> column{};
     for (const ActionInfo& info : kActionTable) {
@@ -33,13 +34,13 @@ TriggerTab::TriggerTab(const char* name, const char* caption, QWidget* parent) :
     actions.at(actionIndex(kActionTable.front().kind))->setChecked(true);
     actionGroup_ = group;
 
-    auto* startLatch = new LatchButton(QStringLiteral("Start"));
-    auto* stopLatch = new LatchButton(QStringLiteral("Stop"));
+    auto* startLatch = new LatchButton(tr("Start", "starts the tab's timer"));
+    auto* stopLatch = new LatchButton(tr("Stop", "stops every timer"));
     start = startLatch;
     start->setObjectName(prefix + QStringLiteral("Start"));
     stop = stopLatch;
     stop->setObjectName(prefix + QStringLiteral("Stop"));
-    help = new QPushButton(QStringLiteral("Help"));
+    help = new QPushButton(tr("Help", "a button that opens the tab's help page"));
     help->setObjectName(prefix + QStringLiteral("Help"));
     for (QPushButton* b : {start, stop}) {
         b->setMinimumWidth(80);
@@ -49,7 +50,10 @@ TriggerTab::TriggerTab(const char* name, const char* caption, QWidget* parent) :
     stop->setChecked(true);
 
     picture = new PictureButton(QIcon(QStringLiteral(":/halvane.png")), QSize(64, 64),
-                                QStringLiteral("Help: %1").arg(QLatin1String(caption)));
+                                tr("Help: %1",
+                                   "the picture that opens the help page of a tab, "
+                                   "by its caption")
+                                    .arg(caption));
     picture->setObjectName(prefix + QStringLiteral("Picture"));
 }
 

@@ -39,17 +39,20 @@ class TriggerTab : public QWidget {
     std::optional<ActionKind> selectedAction() const;
     // Selects `action`; nothing changes for none.
     void selectAction(std::optional<ActionKind> action);
+    // The tab's caption, translated.
+    const QString& caption() const { return caption_; }
 
   protected:
     // `name` prefixes the object names ("countdown": "countdownAction1", "countdownStart", ...);
     // `caption` is the tab's caption.
-    TriggerTab(const char* name, const char* caption, QWidget* parent);
+    TriggerTab(const char* name, const QString& caption, QWidget* parent);
     // Lays the page out: the tab's own settings with the picture beside them, the actions, the
     // buttons.
     void layOut(QWidget* settingsGroup);
 
   private:
     QWidget* actionGroup_ = nullptr;
+    QString caption_;
 };
 
 }  // namespace halvane

@@ -53,22 +53,23 @@ AboutWindow::AboutWindow(MakerSite site, std::function<void(const QString&)> ope
       site_(std::move(site)),
       openAddress_(std::move(openAddress)) {
     setObjectName(QStringLiteral("aboutWindow"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     // Built in pixels of the reference font, and grown with a larger one (fitToFont below).
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
     creditsFont_ = small;
-    const QString linkText = QStringLiteral("Support Email: for comments, bugs, or any questions ");
+    //: The link to the maker's contact page; the window grows to fit it.
+    const QString linkText = tr("Support Email: for comments, bugs, or any questions ");
     const int stripWidth = rightStripWidth(small, linkText);
     setFixedSize(kRightStripLeft + stripWidth, kHeight);
 
     QWidget* left = sideStrip(this, "LeftStrip", QRect(0, 0, kLeftStripWidth, kHeight));
-    iconButton_ = new PictureButton(QApplication::windowIcon(), QSize(32, 32),
-                                    QStringLiteral("Halvane home page"), left);
+    iconButton_ =
+        new PictureButton(QApplication::windowIcon(), QSize(32, 32), tr("Halvane home page"), left);
     iconButton_->setObjectName(QStringLiteral("iconButton"));
     iconButton_->move(12, 11);
-    okButton_ = new QPushButton(QStringLiteral("OK"), left);
+    okButton_ = new QPushButton(tr("OK"), left);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(12, 91, 33, 31);
     okButton_->setDefault(true);
@@ -82,7 +83,7 @@ AboutWindow::AboutWindow(MakerSite site, std::function<void(const QString&)> ope
     // The credits scroll in the strip between the two side strips, which they pass behind.
     auto* credits = new QWidget(this);
     credits->setObjectName(QStringLiteral("Credits"));
-    credits->setAccessibleName(QStringLiteral("Credits"));
+    credits->setAccessibleName(tr("Credits"));
     credits->setAccessibleDescription(
         QStringList(CreditsScroll::rows().begin(), CreditsScroll::rows().end()).join(u' '));
     credits->setGeometry(kLeftStripWidth, 0, kRightStripLeft - kLeftStripWidth, kHeight);

@@ -1,5 +1,6 @@
 #include "dialogs/open_target.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -44,7 +45,10 @@ void TargetOpener::openAddress(const QString& address) const {
     }
     if (messages_ != nullptr) {
         messages_->show(
-            QStringLiteral("%1 could not be opened: no program to show it was found.").arg(address),
+            QCoreApplication::translate("OpenTarget",
+                                        "%1 could not be opened: no program to show it was found.",
+                                        "a web address, a help page's file or an e-mail address")
+                .arg(address),
             QStringLiteral("Halvane"));
     }
 }

@@ -1,5 +1,6 @@
 #include "dialogs/tip_of_day.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include "settings/registry_values.h"
@@ -9,6 +10,23 @@ namespace halvane {
 
 namespace {
 
+// The hints as the program holds them, translated where they are shown.
+constexpr const char* kTips[kTipCount] = {
+    //: A hint of the tip of the day. The carriage return breaks the line; it may move or go.
+    QT_TRANSLATE_NOOP("TipOfDay",
+                      "If you precisely do not know, when it is necessary for you\rto execute "
+                      "shutdown, but the computer when performs work, strongly uses CPU then, "
+                      "use CPU timer. Action will be executed, if loading CPU will not exceed the "
+                      "level set by you in current of set time."),
+    //: A hint of the tip-of-the-day window.
+    QT_TRANSLATE_NOOP("TipOfDay",
+                      "To avoid loss of not saved information it is necessary to use a shutdown "
+                      "mode «Hibernate». The all data will be saved and restored "
+                      "after Windows start."),
+    //: A hint of the tip-of-the-day window.
+    QT_TRANSLATE_NOOP("TipOfDay", "You can use Hot keys for fast performance of action."),
+};
+
 int wrapped(int index) {
     return ((index % kTipCount) + kTipCount) % kTipCount;
 }
@@ -17,20 +35,12 @@ int wrapped(int index) {
 
 const std::array<QString, kTipCount>& tipTexts() {
     static const std::array<QString, kTipCount> texts = {
-        QStringLiteral("If you precisely do not know, when it is necessary for you") + QChar(13) +
-            QStringLiteral("to execute shutdown, but the computer when performs work, strongly "
-                           "uses CPU then, use CPU timer. Action will be executed, if loading "
-                           "CPU will not exceed the level set by you in current of set time."),
-        QStringLiteral("To avoid loss of not saved information it is necessary to use a "
-                       "shutdown mode \u00ABHibernate\u00BB. The all data will be saved and "
-                       "restored after Windows start."),
-        QStringLiteral("You can use Hot keys for fast performance of action."),
-    };
+        QString::fromUtf8(kTips[0]), QString::fromUtf8(kTips[1]), QString::fromUtf8(kTips[2])};
     return texts;
 }
 
 QString tipDisplayText(int index) {
-    return QString(tipTexts()[static_cast<std::size_t>(wrapped(index))])
+    return QCoreApplication::translate("TipOfDay", kTips[wrapped(index)])
         .replace(QChar(13), QLatin1Char('\n'));
 }
 

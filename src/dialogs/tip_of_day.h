@@ -13,7 +13,7 @@ inline constexpr int kTipCount = 3;
 
 // The three hints, in cycle order, as they are stored (the first holds a carriage return).
 const std::array<QString, kTipCount>& tipTexts();
-// A hint as the window shows it: the carriage return becomes a line break.
+// A hint as the window shows it, translated: the carriage return becomes a line break.
 QString tipDisplayText(int index);
 
 // A first tip drawn at random, each of the three equally likely.

@@ -37,7 +37,7 @@ TipWindow::TipWindow(platform::RegistryOperations* registry, int firstTip, QWidg
       registry_(registry),
       cycle_(firstTip) {
     setObjectName(QStringLiteral("tipWindow"));
-    setWindowTitle(QStringLiteral("Tip of day"));
+    setWindowTitle(tr("Tip of day"));
     buildWindow();
     fitToFont();
     colourPanels();
@@ -89,7 +89,7 @@ void TipWindow::buildWindow() {
     bulb->setGeometry(21, 23, 24, 31);
     bulb->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    headingLabel_ = new QLabel(QStringLiteral("Did you now?"), this);
+    headingLabel_ = new QLabel(tr("Did you now?", "the tip's heading: did you know?"), this);
     headingLabel_->setObjectName(QStringLiteral("headingLabel"));
     headingLabel_->setGeometry(65, 19, 320, 30);
 
@@ -106,15 +106,15 @@ void TipWindow::buildWindow() {
     tipText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tipText_->setTextFormat(Qt::PlainText);
 
-    showAtStartupBox_ = new QCheckBox(QStringLiteral("Show tips at startup"), this);
+    showAtStartupBox_ = new QCheckBox(tr("Show tips at startup"), this);
     showAtStartupBox_->setObjectName(QStringLiteral("showAtStartupBox"));
     showAtStartupBox_->move(16, 184);
     showAtStartupBox_->adjustSize();
 
-    nextButton_ = new QPushButton(QStringLiteral("Next Tip"), this);
+    nextButton_ = new QPushButton(tr("Next Tip"), this);
     nextButton_->setObjectName(QStringLiteral("nextButton"));
     nextButton_->setGeometry(232, 185, 75, 21);
-    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_ = new QPushButton(tr("Close", "closes the window"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     closeButton_->setGeometry(312, 185, 75, 21);
     closeButton_->setDefault(true);

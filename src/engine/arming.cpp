@@ -11,9 +11,9 @@ QString ArmRefusal::message() const {
         case Reason::ZeroDuration:
             return CountdownTrigger::zeroMessage();
         case Reason::MomentPassed:
-            return DateTrigger::kPastTargetMessage;
+            return DateTrigger::pastTargetMessage();
         case Reason::MomentSkipped:
-            return DateTrigger::kSkippedTimeMessage;
+            return DateTrigger::skippedTimeMessage();
         case Reason::ActionRefused:
             break;
     }

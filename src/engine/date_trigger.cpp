@@ -1,14 +1,22 @@
 #include "engine/date_trigger.h"
 
+#include <QCoreApplication>
+
 #include "engine/local_instant.h"
 
 namespace halvane {
 
-const QString DateTrigger::kPastTargetMessage =
-    QStringLiteral("The chosen date and time have already passed.");
-const QString DateTrigger::kSkippedTimeMessage = QStringLiteral(
-    "The chosen date and time do not exist in the local time zone (the clocks "
-    "skip them).");
+QString DateTrigger::pastTargetMessage() {
+    return QCoreApplication::translate("DateTimer",
+                                       "The chosen date and time have already passed.");
+}
+
+QString DateTrigger::skippedTimeMessage() {
+    return QCoreApplication::translate(
+        "DateTimer",
+        "The chosen date and time do not exist in the local time zone (the clocks "
+        "skip them).");
+}
 
 DateTrigger::DateTrigger(EngineClocks clocks)
     : CountingTrigger(TriggerKind::Date, "dateTimerTicker", Clock::Wall, clocks) {}

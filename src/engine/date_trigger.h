@@ -22,8 +22,8 @@ class DateTrigger final : public CountingTrigger {
     // a time the clocks skip.
     static std::optional<qint64> momentOf(const QDate& date, const QTime& time);
 
-    static const QString kPastTargetMessage;
-    static const QString kSkippedTimeMessage;
+    static QString pastTargetMessage();
+    static QString skippedTimeMessage();
 };
 
 }  // namespace halvane

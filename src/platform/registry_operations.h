@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -84,13 +85,16 @@ inline std::optional<RegistryWriteFailure> RegistryOperations::setValues(
     for (const RegistryWrite& write : writes) {
         const RegistryKey key = createKey(root, write.keyPath, kKeyAllAccess);
         if (key == 0) {
-            return RegistryWriteFailure{write.keyPath, QStringLiteral("the key cannot be created")};
+            return RegistryWriteFailure{
+                write.keyPath,
+                QCoreApplication::translate("Registry", "the key cannot be created")};
         }
         const bool stored = setValue(key, write.name, write.type, write.data);
         closeKey(key);
         if (!stored) {
-            return RegistryWriteFailure{write.keyPath + u'\\' + write.name,
-                                        QStringLiteral("the value cannot be written")};
+            return RegistryWriteFailure{
+                write.keyPath + u'\\' + write.name,
+                QCoreApplication::translate("Registry", "the value cannot be written")};
         }
     }
     return std::nullopt;

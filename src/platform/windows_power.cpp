@@ -1,5 +1,7 @@
 #include "platform/windows_power.h"
 
+#include <QCoreApplication>
+
 namespace halvane::platform {
 
 namespace {
@@ -8,7 +10,18 @@ constexpr std::uint32_t kTokenQuery = 0x08;
 constexpr std::uint32_t kSePrivilegeEnabled = 2;
 constexpr int kMonitorLowPower = 1;  // SC_MONITORPOWER's low-power state (2 would be off)
 const QString kShutdownPrivilege = QStringLiteral("SeShutdownPrivilege");
-const QString kExitError = QStringLiteral("Exit Error");
+
+// The message box a failed step of a power off or reboot shows: "Exit Error", captioned with
+// the system call that failed.
+QString exitError() {
+    return QCoreApplication::translate("WindowsPower", "Exit Error",
+                                       "a power off or reboot could not be started");
+}
+QString callFailed(const char* call) {
+    return QCoreApplication::translate("WindowsPower", "%1 Failed",
+                                       "a message box's title: the system call that failed")
+        .arg(QLatin1String(call));
+}
 }  // namespace
 
 WindowsPower::WindowsPower(std::unique_ptr<Win32PowerCalls> calls, MessageBoxOperations& messages)
@@ -61,7 +74,7 @@ bool WindowsPower::enableShutdownPrivilege(PrivilegeMode mode) {
     const TokenHandle token = calls_->openProcessToken(kTokenAdjustPrivileges | kTokenQuery);
     if (token == 0) {
         if (report) {
-            messages_.show(kExitError, QStringLiteral("OpenProcessToken() Failed"));
+            messages_.show(exitError(), callFailed("OpenProcessToken()"));
         }
         return false;
     }
@@ -69,7 +82,7 @@ bool WindowsPower::enableShutdownPrivilege(PrivilegeMode mode) {
     if (!luid) {
         calls_->closeToken(token);
         if (report) {
-            messages_.show(kExitError, QStringLiteral("LookupPrivilegeValue() Failed"));
+            messages_.show(exitError(), callFailed("LookupPrivilegeValue()"));
         }
         return false;
     }
@@ -84,7 +97,7 @@ bool WindowsPower::enableShutdownPrivilege(PrivilegeMode mode) {
     }
     calls_->closeToken(token);
     if (!granted && report) {
-        messages_.show(kExitError, QStringLiteral("AdjustTokenPrivileges() Failed"));
+        messages_.show(exitError(), callFailed("AdjustTokenPrivileges()"));
     }
     return granted;
 }

@@ -27,7 +27,7 @@ QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, QRect 
     label->setPixmap(pixmap);
     label->setGeometry(geometry);
     label->setVisible(visible);
-    label->setAccessibleName(QStringLiteral("Alarm clock"));
+    label->setAccessibleName(AlarmWindow::tr("Alarm clock", "a picture of an alarm clock"));
     return label;
 }
 
@@ -44,7 +44,7 @@ AlarmWindow::AlarmWindow(platform::SoundOperations* sound, std::function<QString
     // read it out as it rings.
     setAccessibleRole(staticMetaObject, QAccessible::AlertMessage);
     setObjectName(QStringLiteral("alarmWindow"));
-    setWindowTitle(QStringLiteral("Halvane Alarm clock"));
+    setWindowTitle(tr("Halvane Alarm clock"));
     setFixedSize(223, 96);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(11);
@@ -55,7 +55,7 @@ AlarmWindow::AlarmWindow(platform::SoundOperations* sound, std::function<QString
     const QPixmap ringing = alarmClockPicture(true, ratio);
     setWindowIcon(QIcon(quiet));
 
-    messageLabel = new QLabel(QStringLiteral("Turn off Alarm clock."), this);
+    messageLabel = new QLabel(tr("Turn off Alarm clock."), this);
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
     messageLabel->move(64, 16);
     messageLabel->adjustSize();
@@ -68,12 +68,12 @@ AlarmWindow::AlarmWindow(platform::SoundOperations* sound, std::function<QString
     restingGlyph =
         picture(this, "restingGlyph", turnOffGlyph(false, ratio), QRect(40, 54, 22, 21), false);
 
-    turnOffButton = new QPushButton(QStringLiteral("Turn off"), this);
+    turnOffButton = new QPushButton(tr("Turn off", "stops the alarm"), this);
     turnOffButton->setObjectName(QStringLiteral("turnOffButton"));
     turnOffButton->setGeometry(71, 51, 80, 27);
     turnOffButton->setIconSize(QSize(22, 21));
     turnOffButton->setIcon(QIcon(restingGlyph->pixmap()));
-    hiddenTurnOffButton = new QPushButton(QStringLiteral("Turn off"), this);
+    hiddenTurnOffButton = new QPushButton(tr("Turn off", "stops the alarm"), this);
     hiddenTurnOffButton->setObjectName(QStringLiteral("hiddenTurnOffButton"));
     hiddenTurnOffButton->setGeometry(75, 114, 78, 25);
     // Below the client area it is never seen: neither a stop of the Tab key nor an object on

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <exception>
 
+#include <QCoreApplication>
+
 #include "schedulers/cpu_usage_sampler.h"
 #include "widgets/shown_time.h"
 
@@ -84,7 +86,7 @@ void StatusBarUpdater::writeLoad() {
     if (load_) {
         writePanel_(kLoadPanel, QString::number(*load_) + QLatin1Char('%'));
     } else if (loadUnreadable()) {
-        writePanel_(kLoadPanel, QStringLiteral("n/a"));
+        writePanel_(kLoadPanel, unreadableLoadText());
     }
 }
 
@@ -115,6 +117,11 @@ void StatusBarUpdater::measureLoad() {
     }
     processorLine_ = processorLineText(read, usage);
     load_ = loadFromProcessorLine(processorLine_);
+}
+
+QString StatusBarUpdater::unreadableLoadText() {
+    return QCoreApplication::translate("StatusBar", "n/a",
+                                       "the CPU load panel when the load cannot be read");
 }
 
 QString processorLineText(int index, double usage) {

@@ -23,6 +23,9 @@ class StatusBarUpdater {
     static constexpr int kTimePanel = 3;
     static constexpr int kLoadPanel = 5;
 
+    // The load panel's text when the load cannot be read: "n/a", translated.
+    static QString unreadableLoadText();
+
     // `sampler` may be null: the load is then never known.
     StatusBarUpdater(CpuUsageSampler* sampler, PanelWriter writePanel,
                      Clock now = &QDateTime::currentDateTime, QLocale locale = QLocale());

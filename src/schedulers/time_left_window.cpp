@@ -30,7 +30,7 @@ TimeLeftWindow::TimeLeftWindow(int top, int left, QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAccessibleRole(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("timeLeftWindow"));
-    setWindowTitle(QStringLiteral("Time left"));
+    setWindowTitle(tr("Time left"));
     setAutoFillBackground(true);
     // The light face colour of 3-D elements, with the text in the usual window text colour.
     QPalette p = palette();

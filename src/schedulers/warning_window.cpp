@@ -47,14 +47,14 @@ WarningWindow::WarningWindow(QWidget* parent)
     // appears.
     setAccessibleRole(staticMetaObject, QAccessible::AlertMessage);
     setObjectName(QStringLiteral("warningWindow"));
-    setWindowTitle(QStringLiteral("Warning!"));
+    setWindowTitle(tr("Warning!"));
     // Modal for the window it belongs to (the main window), not for the whole program: the tray
     // menu must stay usable while the warning is open, so that "Stop timer" and "Exit" work.
     setWindowModality(Qt::WindowModal);
     // It comes up over whatever the user is doing: keys typed into another program stay there.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    auto* group = new CachedGroupBox(QStringLiteral("Warning!"), this);
+    auto* group = new CachedGroupBox(tr("Warning!"), this);
     group->setObjectName(QStringLiteral("warningGroup"));
     secondsLabel = new LiveLabel({}, group);
     secondsLabel->setObjectName(QStringLiteral("secondsLabel"));
@@ -71,9 +71,9 @@ WarningWindow::WarningWindow(QWidget* parent)
     inGroup->addStretch();
     inGroup->addWidget(secondsBar);
 
-    runNowButton = new QPushButton(QStringLiteral("Run now"), this);
+    runNowButton = new QPushButton(tr("Run now", "runs the action at once"), this);
     runNowButton->setObjectName(QStringLiteral("runNowButton"));
-    stopActionButton = new QPushButton(QStringLiteral("Stop action"), this);
+    stopActionButton = new QPushButton(tr("Stop action"), this);
     stopActionButton->setObjectName(QStringLiteral("stopActionButton"));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -133,7 +133,8 @@ void WarningWindow::closeModal() {
 
 QString WarningWindow::sentence(int seconds) {
     return seconds == 1 ? tr("Action will be executed in 1 second")
-                        : tr("Action will be executed in %1 seconds").arg(seconds);
+                        : tr("Action will be executed in %n seconds",
+                             "the seconds left; 1 has a sentence of its own", seconds);
 }
 
 void WarningWindow::showSecondsLeft(int seconds) {

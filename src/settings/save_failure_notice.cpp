@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace halvane::settings {
@@ -30,9 +31,11 @@ void SaveFailureNotice::saved(const std::optional<platform::RegistryWriteFailure
 }
 
 QString SaveFailureNotice::text(const platform::RegistryWriteFailure& failure) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "SaveFailureNotice",
                "The settings could not be saved in %1: %2. Halvane goes on with the "
-               "settings as they are now and tries again at the next save.")
+               "settings as they are now and tries again at the next save.",
+               "where (a file's path, the registry), then why")
         .arg(failure.target, failure.reason);
 }
 

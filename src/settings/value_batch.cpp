@@ -2,7 +2,20 @@
 
 #include <exception>
 
+#include <QCoreApplication>
+
 namespace halvane::settings {
+
+namespace {
+
+// Where a failed save went, when nothing more precise is known.
+QString theRegistry() {
+    return QCoreApplication::translate("Registry", "the registry",
+                                       "where the settings are saved: The settings could not be "
+                                       "saved in the registry: ...");
+}
+
+}  // namespace
 
 void ValueBatch::setText(const QString& keyPath, const QString& name, const QString& text) {
     QByteArray data = text.toUtf8();
@@ -27,11 +40,10 @@ std::optional<platform::RegistryWriteFailure> ValueBatch::write(
     try {
         return registry.setValues(platform::RegistryRoot::LocalMachine, writes);
     } catch (const std::exception& error) {
-        return platform::RegistryWriteFailure{QStringLiteral("the registry"),
-                                              QString::fromLocal8Bit(error.what())};
+        return platform::RegistryWriteFailure{theRegistry(), QString::fromLocal8Bit(error.what())};
     } catch (...) {
-        return platform::RegistryWriteFailure{QStringLiteral("the registry"),
-                                              QStringLiteral("an unknown error")};
+        return platform::RegistryWriteFailure{
+            theRegistry(), QCoreApplication::translate("Registry", "an unknown error")};
     }
 }
 

@@ -39,7 +39,8 @@ HotkeyEdit::HotkeyEdit(HotkeyWord initial, QWidget* parent)
 }
 
 QString HotkeyEdit::needsModifierHint() {
-    return QStringLiteral("Hold Ctrl, Alt or %1 with the key").arg(superKeyName());
+    //: beside a hotkey field given a key without a modifier; %1 is the logo key (Super, Win)
+    return tr("Hold Ctrl, Alt or %1 with the key").arg(superKeyName());
 }
 
 QSize HotkeyEdit::sizeHint() const {

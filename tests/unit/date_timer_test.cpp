@@ -237,7 +237,7 @@ TEST_F(DateTimerFixture, TimesTheClocksSkipAreRefusedAndRepeatedTimesMeanTheFirs
         const auto refused = start(c.date, c.time);
         EXPECT_EQ(!refused, c.utcMs != 0) << c.zone;
         if (c.utcMs == 0) {
-            EXPECT_EQ(refused->message(), DateTrigger::kSkippedTimeMessage) << c.zone;
+            EXPECT_EQ(refused->message(), DateTrigger::skippedTimeMessage()) << c.zone;
             EXPECT_FALSE(armed(kDate));
         } else {
             EXPECT_EQ(engine.date().wallDeadlineMs(), c.utcMs) << c.zone;

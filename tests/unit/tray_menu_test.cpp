@@ -7,31 +7,31 @@
 namespace halvane {
 namespace {
 
-// Each item has a mnemonic of its own: a letter of its caption, marked once, no two alike.
+// Each item has a mnemonic of its own: one letter of its text marked with "&", no two alike.
 TEST(TrayMenuRows, EveryItemHasAMnemonicOfItsOwn) {
     QSet<QChar> keys;
     for (const TrayMenuRow& row : trayMenuRows()) {
         if (!row.item && !row.action) {
             continue;
         }
-        const QString caption = QString::fromLatin1(row.caption);
-        const QString text = withMnemonic(caption, QLatin1Char(row.key));
-        EXPECT_EQ(text.count(u'&'), 1) << row.caption;
-        EXPECT_EQ(QString(text).remove(u'&'), caption) << row.caption;
-        EXPECT_FALSE(keys.contains(QChar(row.key).toLower())) << row.caption;
-        keys.insert(QChar(row.key).toLower());
+        const QString text = trayMenuText(row);
+        ASSERT_EQ(text.count(u'&'), 1) << row.text;
+        const qsizetype at = text.indexOf(u'&');
+        ASSERT_LT(at + 1, text.size()) << row.text;
+        const QChar key = text.at(at + 1).toLower();
+        EXPECT_TRUE(key.isLetter()) << row.text;
+        EXPECT_FALSE(keys.contains(key)) << row.text;
+        keys.insert(key);
     }
-    EXPECT_EQ(withMnemonic(QStringLiteral("Exit"), u'x'), QStringLiteral("E&xit"));
-    EXPECT_EQ(withMnemonic(QStringLiteral("Exit"), u'q'), QStringLiteral("Exit"));
 }
 
 TEST(TrayMenuRows, CaptionsAndSeparatorsTopToBottom) {
     QStringList captions;
     for (const TrayMenuRow& row : trayMenuRows()) {
-        captions << QString::fromLatin1(row.caption);
+        captions << trayMenuText(row).remove(u'&');
         EXPECT_EQ(row.item.has_value() || row.action.has_value(),
                   captions.last() != QLatin1String("-"));
-        EXPECT_FALSE(row.item && row.action) << row.caption;
+        EXPECT_FALSE(row.item && row.action) << row.text;
     }
     EXPECT_EQ(captions,
               (QStringList{"Power off", "Reboot", "Log off", "Suspend", "Hibernate", "-",

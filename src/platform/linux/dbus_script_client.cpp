@@ -1,5 +1,6 @@
 #include "platform/linux/dbus_script_client.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -20,6 +21,11 @@ namespace halvane::platform {
 namespace {
 
 using Outcome = ScriptClient::Answer::Outcome;
+
+// The context of what the command line says when it cannot reach the running program.
+struct ClientText {
+    Q_DECLARE_TR_FUNCTIONS(ScriptClient)
+};
 
 const QString kConnectionName = QStringLiteral("halvane-script-client");
 constexpr int kLeastCallMs = 1000;
@@ -120,8 +126,9 @@ std::optional<ScriptClient::Answer> DBusScriptClient::lockAnswer(bool busHere) c
                 return Answer{Outcome::NoInstance, {}, {}};
             }
             return Answer{Outcome::Unreachable,
-                          QStringLiteral("Without a D-Bus session bus the command line cannot "
-                                         "tell whether Halvane runs: %1.")
+                          ClientText::tr("Without a D-Bus session bus the command line cannot "
+                                         "tell whether Halvane runs: %1.",
+                                         "why, in words for developers")
                               .arg(lock.problem()),
                           {}};
         case SocketInstanceChannel::Lock::Held:
@@ -131,7 +138,7 @@ std::optional<ScriptClient::Answer> DBusScriptClient::lockAnswer(bool busHere) c
         return std::nullopt;  // an instance that is starting: its name comes after its lock
     }
     return Answer{Outcome::Unreachable,
-                  QStringLiteral("Halvane runs, but there is no D-Bus session bus here, and the "
+                  ClientText::tr("Halvane runs, but there is no D-Bus session bus here, and the "
                                  "command line reaches it only over the session bus."),
                   {}};
 }
@@ -181,10 +188,10 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
                         continue;
                     }
                     answer = {Outcome::Unreachable,
-                              QStringLiteral("Halvane runs, but it has not come onto the D-Bus "
-                                             "session bus within %1 seconds, and the command "
-                                             "line reaches it only over the session bus.")
-                                  .arg(answerTimeoutMs_ / 1000),
+                              ClientText::tr("Halvane runs, but it has not come onto the D-Bus "
+                                             "session bus within %n seconds, and the command "
+                                             "line reaches it only over the session bus.",
+                                             nullptr, answerTimeoutMs_ / 1000),
                               {}};
                     break;
                 }
@@ -197,8 +204,9 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
                         continue;
                     }
                     answer = {Outcome::Unreachable,
-                              QStringLiteral("The running Halvane does not offer the scripting "
-                                             "interface %1.")
+                              ClientText::tr("The running Halvane does not offer the scripting "
+                                             "interface %1.",
+                                             "a D-Bus interface's name")
                                   .arg(QLatin1String(DBusScriptEndpoint::kInterface)),
                               {}};
                     break;
@@ -207,9 +215,9 @@ ScriptClient::Answer DBusScriptClient::send(const ScriptRequest& request) {
                                   "org.freedesktop.DBus.Error.Timeout",
                                   "org.freedesktop.DBus.Error.TimedOut"})) {
                     answer = {Outcome::Unreachable,
-                              QStringLiteral("The running Halvane did not answer within %1 "
-                                             "seconds.")
-                                  .arg(timeoutMs / 1000),
+                              ClientText::tr("The running Halvane did not answer within %n "
+                                             "seconds.",
+                                             nullptr, timeoutMs / 1000),
                               {}};
                     break;
                 }

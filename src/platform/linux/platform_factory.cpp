@@ -109,7 +109,8 @@ QByteArray preferredToolkitPlatform() {
 }
 
 QString superKeyName() {
-    return QStringLiteral("Super");
+    //: the key with the system's logo, as a hotkey names it
+    return QCoreApplication::translate("Keys", "Super");
 }
 
 }  // namespace halvane::platform

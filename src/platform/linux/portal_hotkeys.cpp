@@ -108,7 +108,7 @@ QVariant PortalHotkeys::shortcutList(const Triggers& triggers) const {
         const auto description = descriptions_.find(id);
         const QString caption = description != descriptions_.end()
                                     ? description->second.caption
-                                    : QStringLiteral("Hotkey %1").arg(id);
+                                    : tr("Hotkey %1", "a global key by its number").arg(id);
         list << Shortcut{shortcutId(id),
                          {{QStringLiteral("description"), caption},
                           {QStringLiteral("preferred_trigger"), trigger}}};

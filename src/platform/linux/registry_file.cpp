@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -235,7 +236,9 @@ std::optional<RegistryWriteFailure> RegistryFile::setValues(
         if (!checked) {
             return RegistryWriteFailure{
                 store_->file.paths.path,
-                QStringLiteral("the value %1\\%2 cannot be stored").arg(write.keyPath, write.name)};
+                QCoreApplication::translate("Registry", "the value %1\\%2 cannot be stored",
+                                            "the key's path, then the value's name")
+                    .arg(write.keyPath, write.name)};
         }
         prepared.push_back(std::move(*checked));
     }

@@ -15,6 +15,13 @@ namespace halvane::platform::registry {
 
 namespace {
 
+// The context of what the settings file's state tells a person: why it cannot be saved (the end
+// of "The settings could not be saved in <file>: ..."), what a start did about its damage. The
+// lines on stderr stay in English.
+struct RegistryFileText {
+    Q_DECLARE_TR_FUNCTIONS(RegistryFile)
+};
+
 void report(const QString& line) {
     const QByteArray text = QStringLiteral("halvane: %1\n").arg(line).toLocal8Bit();
     std::fputs(text.constData(), stderr);
@@ -73,14 +80,15 @@ void FileCache::markUnusable(const QString& why, const QString& line) {
 }
 
 void FileCache::markUnreadable(int error) {
-    markUnusable(QStringLiteral("it cannot be read: %1").arg(errorText(error)),
+    markUnusable(RegistryFileText::tr("it cannot be read: %1", "the system's error text")
+                     .arg(errorText(error)),
                  QStringLiteral("cannot read the settings file %1 (%2); the settings start "
                                 "from the defaults and changes are not saved")
                      .arg(paths.path, errorText(error)));
 }
 
 void FileCache::markNotRegular() {
-    markUnusable(QStringLiteral("it is not a regular file"),
+    markUnusable(RegistryFileText::tr("it is not a regular file"),
                  QStringLiteral("the settings file %1 is not a regular file; it is left "
                                 "alone, the settings start from the defaults and changes are "
                                 "not saved")
@@ -92,8 +100,7 @@ void FileCache::setAside(const QByteArray& bytes, const ParseError& error) {
         report(QStringLiteral("the settings file %1 is damaged (%2); it was kept as %3 and "
                               "the settings start from the defaults")
                    .arg(paths.path, describe(error), *aside));
-        notices << QCoreApplication::translate(
-                       "RegistryFile",
+        notices << RegistryFileText::tr(
                        "The settings file %1 could not be read (%2), so Halvane started with the "
                        "default settings. The file was kept as %3.")
                        .arg(paths.path, describe(error), *aside);
@@ -122,8 +129,9 @@ void FileCache::keepCopy(const QByteArray& bytes, KeyTree parsed, const SkippedL
     if (!aside) {
         const QString why = errorText(errno);
         useReadOnly(std::move(parsed), readStamp,
-                    QStringLiteral("it has lines that cannot be read (%1) and no copy of it can "
-                                   "be kept (%2)")
+                    RegistryFileText::tr("it has lines that cannot be read (%1) and no copy of "
+                                         "it can be kept (%2)",
+                                         "the lines, then the system's error text")
                         .arg(describe(skipped), why),
                     QStringLiteral("the settings file %1 has lines that cannot be read (%2) and "
                                    "no copy of it can be kept (%3); what could be read is used "
@@ -135,8 +143,7 @@ void FileCache::keepCopy(const QByteArray& bytes, KeyTree parsed, const SkippedL
     report(QStringLiteral("the settings file %1 has lines that cannot be read (%2); it was kept "
                           "as %3, and the other settings were kept")
                .arg(paths.path, describe(skipped), *aside));
-    notices << QCoreApplication::translate(
-                   "RegistryFile",
+    notices << RegistryFileText::tr(
                    "Some settings could not be read and were reset to their defaults (%1, %2). "
                    "The original file was kept as %3.")
                    .arg(paths.path, describe(skipped), *aside);
@@ -153,7 +160,8 @@ void FileCache::reportDamage(const QByteArray& bytes, const ParseError& error, c
     keys.clear();
     cacheValid = false;
     writable = false;
-    unusable = QStringLiteral("it is damaged (%1) and cannot be moved aside (%2)")
+    unusable = RegistryFileText::tr("it is damaged (%1) and cannot be moved aside (%2)",
+                                    "the damage, then the system's error text")
                    .arg(describe(error), why);
     if (reportedDamage != bytes) {
         reportedDamage = bytes;
@@ -184,8 +192,8 @@ void FileCache::load(bool locked) {
             return;
         case ReadStatus::TooLarge:
             bytes.clear();
-            parseError = {0,
-                          QStringLiteral("larger than %1 bytes").arg(RegistryFile::kMaxFileBytes)};
+            parseError = {0, RegistryFileText::tr("larger than %1 bytes", "the settings file")
+                                 .arg(RegistryFile::kMaxFileBytes)};
             break;
         case ReadStatus::Ok: {
             SkippedLines skipped;
@@ -200,8 +208,9 @@ void FileCache::load(bool locked) {
                 } else {
                     const QString why = errorText(lock.error());
                     useReadOnly(std::move(*parsed), readStamp,
-                                QStringLiteral("it has lines that cannot be read (%1) and "
-                                               "cannot be locked (%2)")
+                                RegistryFileText::tr("it has lines that cannot be read (%1) and "
+                                                     "cannot be locked (%2)",
+                                                     "the lines, then the system's error text")
                                     .arg(describe(skipped), why),
                                 QStringLiteral("the settings file %1 has lines that cannot be "
                                                "read (%2) and cannot be locked (%3); what could "

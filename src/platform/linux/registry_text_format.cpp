@@ -1,5 +1,6 @@
 #include "platform/linux/registry_text_format.h"
 
+#include <QCoreApplication>
 #include <QStringConverter>
 #include <QStringList>
 
@@ -89,7 +90,11 @@ void appendValue(QString& out, const Value& value) {
 }  // namespace
 
 QString describe(const ParseError& error) {
-    return error.line > 0 ? QStringLiteral("line %1: %2").arg(error.line).arg(error.reason)
+    return error.line > 0 ? QCoreApplication::translate("Registry", "line %1: %2",
+                                                        "a line of the settings file, what is "
+                                                        "wrong with it")
+                                .arg(error.line)
+                                .arg(error.reason)
                           : error.reason;
 }
 
@@ -97,10 +102,16 @@ QString describe(const SkippedLines& skipped) {
     if (skipped.count <= 1) {
         return describe(skipped.first);
     }
-    return skipped.count == 2 ? QStringLiteral("%1, and 1 more line").arg(describe(skipped.first))
-                              : QStringLiteral("%1, and %2 more lines")
-                                    .arg(describe(skipped.first))
-                                    .arg(skipped.count - 1);
+    // One more line, or more than one: each form translated with the plural forms it needs.
+    return skipped.count == 2
+               ? QCoreApplication::translate("Registry", "%1, and 1 more line",
+                                             "the first unreadable line of the settings file")
+                     .arg(describe(skipped.first))
+               : QCoreApplication::translate("Registry", "%1, and %n more lines",
+                                             "the first unreadable line of the settings file; "
+                                             "always two or more",
+                                             skipped.count - 1)
+                     .arg(describe(skipped.first));
 }
 
 void SkippedLines::add(const ParseError& error) {

@@ -3,6 +3,8 @@
 #include "platform/platform.h"
 #include "platform/toolkit_platform.h"
 
+#include <QCoreApplication>
+
 #include "platform/per_user_registry.h"
 #include "platform/windows/win_autorun.h"
 #include "platform/windows/win_cd_drives.h"
@@ -80,7 +82,8 @@ QByteArray preferredToolkitPlatform() {
 }
 
 QString superKeyName() {
-    return QStringLiteral("Win");
+    //: the key with the system's logo, as a hotkey names it
+    return QCoreApplication::translate("Keys", "Win");
 }
 
 }  // namespace halvane::platform

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -12,6 +13,11 @@
 namespace halvane::platform {
 
 namespace {
+
+// The context of what the command line says when it cannot reach the running program.
+struct ClientText {
+    Q_DECLARE_TR_FUNCTIONS(ScriptClient)
+};
 
 using Outcome = ScriptClient::Answer::Outcome;
 
@@ -49,7 +55,7 @@ ScriptClient::Answer WinScriptClient::send(const ScriptRequest& request) {
             return {Outcome::NoInstance, {}, {}};
         }
         if (deadline.hasExpired()) {
-            return unreachable(QStringLiteral("Halvane is running but does not take requests."));
+            return unreachable(ClientText::tr("Halvane is running but does not take requests."));
         }
         QThread::msleep(50);
     }
@@ -62,7 +68,8 @@ ScriptClient::Answer WinScriptClient::send(const ScriptRequest& request) {
     HWND own = CreateWindowExW(0, kAnswerWindowClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                windowClass.hInstance, nullptr);
     if (own == nullptr) {
-        return unreachable(QStringLiteral("No window for the answer could be made (error %1).")
+        return unreachable(ClientText::tr("No window for the answer could be made (error %1).",
+                                          "a system error code")
                                .arg(GetLastError()));
     }
     ChangeWindowMessageFilterEx(own, WM_COPYDATA, MSGFLT_ALLOW, nullptr);
@@ -87,15 +94,16 @@ ScriptClient::Answer WinScriptClient::send(const ScriptRequest& request) {
         if (!WinInstanceChannel::ownerRunning()) {
             return {Outcome::NoInstance, {}, {}};
         }
-        return unreachable(
-            QStringLiteral("Halvane is running but did not answer (error %1).").arg(sendError));
+        return unreachable(ClientText::tr("Halvane is running but did not answer (error %1).",
+                                          "a system error code")
+                               .arg(sendError));
     }
     if (result != static_cast<DWORD_PTR>(WinScriptEndpoint::kHandled)) {
-        return unreachable(QStringLiteral("Halvane is running but did not take the request."));
+        return unreachable(ClientText::tr("Halvane is running but did not take the request."));
     }
     const std::optional<Answer> answer = decodeScriptAnswer(answerBytes);
     if (!answer) {
-        return unreachable(QStringLiteral("Halvane's answer could not be read."));
+        return unreachable(ClientText::tr("Halvane's answer could not be read."));
     }
     return *answer;
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include "platform/script_wire.h"
@@ -74,8 +75,9 @@ QByteArray WinScriptEndpoint::answer(const QByteArray& request) {
     const std::optional<ScriptRequest> decoded = decodeScriptRequest(request);
     if (!decoded) {
         return encodeScriptAnswer(
-            ScriptResult{QStringLiteral("org.halvane.Halvane1.Error.InvalidRequest"),
-                         QStringLiteral("The request could not be read.")},
+            ScriptResult{
+                QStringLiteral("org.halvane.Halvane1.Error.InvalidRequest"),
+                QCoreApplication::translate("ScriptCommands", "The request could not be read.")},
             ScriptStatus{});
     }
     if (decoded->method == ScriptRequest::Method::Status) {
