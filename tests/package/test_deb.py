@@ -48,9 +48,13 @@ def expected_files():
     for rendering in glob.glob(os.path.join(SOURCE, "resources", "icons", "halvane-*.png")):
         size = re.search(r"halvane-(\d+)\.png$", rendering).group(1)
         files.add(f"usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
-    for page in glob.glob(os.path.join(SOURCE, "data", "*")):
+    data = os.path.join(SOURCE, "data")
+    for page in glob.glob(os.path.join(data, "**", "*"), recursive=True):
         if os.path.isfile(page) and not page.endswith("CMakeLists.txt"):
-            files.add("usr/share/halvane/data/" + os.path.basename(page))
+            files.add("usr/share/halvane/data/" + os.path.relpath(page, data))
+    for source in glob.glob(os.path.join(SOURCE, "translations", "halvane_*.ts")):
+        name = os.path.splitext(os.path.basename(source))[0]
+        files.add(f"usr/share/halvane/translations/{name}.qm")
     return files
 
 
@@ -234,7 +238,9 @@ def check_licence_and_releases(root, args):
     shown = run([program, "--version"])
     assert shown.returncode == 0 and shown.stdout == f"halvane {args.version}\n", shown
     with open(program, "rb") as binary:
-        assert f"Version {args.version}".encode() in binary.read(), \
+        # The About window's line is "Version %1" in the language shown, filled with this.
+        content = binary.read()
+        assert b"Version %1" in content and args.version.encode() in content, \
             "the About window's version is not the package's"
     metainfo = ElementTree.parse(os.path.join(root, "usr", "share", "metainfo",
                                               f"{APP_ID}.metainfo.xml")).getroot()
