@@ -477,12 +477,12 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
     <message>
         <location line="+1"/>
         <source>In use by another program</source>
-        <translation>Von einem anderen Programm belegt</translation>
+        <translation>Von anderem Programm belegt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hotkeys need an X11 session</source>
-        <translation>Hotkeys benötigen eine X11-Sitzung</translation>
+        <translation>Hotkeys nur mit X11-Sitzung</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1615,7 +1615,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
     <message>
         <location line="+1"/>
         <source>Force open programs to close.</source>
-        <translation>Schließen offener Programme erzwingen.</translation>
+        <translation>Programme zwangsweise schließen.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1678,7 +1678,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
     <message>
         <location line="+0"/>
         <source>About programm...</source>
-        <translation>Über das Programm...</translation>
+        <translation>Über Halvane...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1689,7 +1689,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <location line="+2"/>
         <source>Check Updates</source>
         <extracomment>the link that opens the maker&apos;s home page</extracomment>
-        <translation>Nach Updates suchen</translation>
+        <translation>Updates suchen</translation>
     </message>
     <message>
         <location line="+19"/>

@@ -11,7 +11,7 @@
     <message>
         <location line="+16"/>
         <source>Restart</source>
-        <translation>Opnieuw opstarten</translation>
+        <translation>Herstarten</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -49,7 +49,7 @@
     <message>
         <location line="+16"/>
         <source>Reboot</source>
-        <translation>Opnieuw opstarten</translation>
+        <translation>Herstarten</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -471,17 +471,17 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location line="+9"/>
         <source>Not taken by this desktop</source>
-        <translation>Niet toegekend door deze desktop</translation>
+        <translation>Niet toegekend door desktop</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In use by another program</source>
-        <translation>In gebruik door een ander programma</translation>
+        <translation>Bezet door ander programma</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hotkeys need an X11 session</source>
-        <translation>Sneltoetsen vereisen een X11-sessie</translation>
+        <translation>Sneltoetsen alleen onder X11</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -507,7 +507,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <location line="+17"/>
         <source>Rebot HotKey</source>
         <extracomment>The reboot&apos;s hotkey row; the English caption&apos;s spelling is not to be copied.</extracomment>
-        <translation>Opnieuw opstarten (sneltoets)</translation>
+        <translation>Herstarten (sneltoets)</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -783,13 +783,13 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <location line="+15"/>
         <source>a reboot</source>
         <comment>an action in a sentence: a reboot is planned</comment>
-        <translation>het opnieuw opstarten</translation>
+        <translation>het herstarten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the reboot</source>
         <comment>an action in a sentence: the reboot planned</comment>
-        <translation>het opnieuw opstarten</translation>
+        <translation>het herstarten</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -920,7 +920,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location line="+16"/>
         <source>restart this computer</source>
-        <translation>deze computer opnieuw op te starten</translation>
+        <translation>deze computer te herstarten</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1301,7 +1301,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location line="+16"/>
         <source>&amp;Reboot</source>
-        <translation>&amp;Opnieuw opstarten</translation>
+        <translation>He&amp;rstarten</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1498,7 +1498,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <location filename="../src/widgets/hotkey_edit.cpp" line="+43"/>
         <source>Hold Ctrl, Alt or %1 with the key</source>
         <extracomment>beside a hotkey field given a key without a modifier; %1 is the logo key (Super, Win)</extracomment>
-        <translation>Houd Ctrl, Alt of %1 ingedrukt met de toets</translation>
+        <translation>Gebruik Ctrl, Alt of %1 met de toets</translation>
     </message>
 </context>
 <context>
@@ -1603,7 +1603,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location line="+1"/>
         <source>Always start in system tray only.</source>
-        <translation>Altijd alleen in het systeemvak starten.</translation>
+        <translation>Altijd alleen in systeemvak starten.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1614,7 +1614,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location line="+1"/>
         <source>Force open programs to close.</source>
-        <translation>Sluiten van geopende programma&apos;s afdwingen.</translation>
+        <translation>Open programma&apos;s geforceerd sluiten.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1677,7 +1677,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location line="+0"/>
         <source>About programm...</source>
-        <translation>Over het programma...</translation>
+        <translation>Over Halvane...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1688,7 +1688,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <location line="+2"/>
         <source>Check Updates</source>
         <extracomment>the link that opens the maker&apos;s home page</extracomment>
-        <translation>Op updates controleren</translation>
+        <translation>Updates zoeken</translation>
     </message>
     <message>
         <location line="+19"/>

@@ -1501,7 +1501,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <location filename="../src/widgets/hotkey_edit.cpp" line="+43"/>
         <source>Hold Ctrl, Alt or %1 with the key</source>
         <extracomment>beside a hotkey field given a key without a modifier; %1 is the logo key (Super, Win)</extracomment>
-        <translation>Przytrzymaj Ctrl, Alt lub %1 razem z klawiszem</translation>
+        <translation>Użyj Ctrl, Alt lub %1 z klawiszem</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1606,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
     <message>
         <location line="+1"/>
         <source>Always start in system tray only.</source>
-        <translation>Zawsze uruchamiaj tylko w zasobniku systemowym.</translation>
+        <translation>Uruchamiaj zawsze tylko w zasobniku.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1617,7 +1617,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
     <message>
         <location line="+1"/>
         <source>Force open programs to close.</source>
-        <translation>Wymuszaj zamknięcie otwartych programów.</translation>
+        <translation>Wymuszaj zamykanie programów.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1691,7 +1691,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <location line="+2"/>
         <source>Check Updates</source>
         <extracomment>the link that opens the maker&apos;s home page</extracomment>
-        <translation>Sprawdź aktualizacje</translation>
+        <translation>Aktualizacje</translation>
     </message>
     <message>
         <location line="+19"/>
