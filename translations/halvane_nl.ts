@@ -1693,7 +1693,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location line="+19"/>
         <source> Quick start, to sleep</source>
-        <translation> Snel naar bed</translation>
+        <translation> Snelstart: slapen</translation>
     </message>
     <message>
         <location line="+17"/>
