@@ -1694,7 +1694,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
     <message>
         <location line="+19"/>
         <source> Quick start, to sleep</source>
-        <translation> Schnellstart: Schlafen</translation>
+        <translation> Schlaf-Schnellstart</translation>
     </message>
     <message>
         <location line="+17"/>
