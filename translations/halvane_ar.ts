@@ -1699,7 +1699,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+19"/>
         <source> Quick start, to sleep</source>
-        <translation> بدء سريع، إلى النوم</translation>
+        <translation> مؤقت النوم</translation>
     </message>
     <message>
         <location line="+17"/>

@@ -1692,7 +1692,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+19"/>
         <source> Quick start, to sleep</source>
-        <translation> クイックスタート (スリープ)</translation>
+        <translation> おやすみタイマー</translation>
     </message>
     <message>
         <location line="+17"/>
