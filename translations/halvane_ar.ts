@@ -230,7 +230,7 @@ reached, 2 bad arguments.
   --when-idle MINUTES --below PERCENT
                         نفِّذ الإجراء حين يبقى حِمل المعالج عند PERCENT أو أقل
                         (1 إلى 100) لمدة MINUTES دقيقة (1 إلى 100)
-  --action NAME         poweroff (الافتراضي)، reboot، logoff، suspend، hibernate،
+  --action NAME         poweroff (افتراضيًا)، reboot، logoff، suspend، hibernate،
                         monitor-off أو alarm-clock
 
 الأوامر:
