@@ -1379,7 +1379,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+7"/>
         <source>Support Email: for comments, bugs, or any questions </source>
         <extracomment>The link to the maker&apos;s contact page; the window grows to fit it.</extracomment>
-        <translation>サポートのメール: ご意見、バグ、ご質問はこちら </translation>
+        <translation>サポートのメール：ご意見・バグ報告・ご質問 </translation>
     </message>
     <message>
         <location line="+6"/>
