@@ -1366,7 +1366,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/windows_power.cpp" line="+17"/>
         <source>Exit Error</source>
         <comment>a power off or reboot could not be started</comment>
-        <translation>خطأ في الخروج</translation>
+        <translation>خطأ في إيقاف التشغيل</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -1359,7 +1359,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/windows_power.cpp" line="+17"/>
         <source>Exit Error</source>
         <comment>a power off or reboot could not be started</comment>
-        <translation>終了エラー</translation>
+        <translation>シャットダウン エラー</translation>
     </message>
     <message>
         <location line="+4"/>

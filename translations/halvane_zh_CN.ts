@@ -1356,7 +1356,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/windows_power.cpp" line="+17"/>
         <source>Exit Error</source>
         <comment>a power off or reboot could not be started</comment>
-        <translation>退出错误</translation>
+        <translation>关机错误</translation>
     </message>
     <message>
         <location line="+4"/>
