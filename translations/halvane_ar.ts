@@ -6,37 +6,37 @@
     <message>
         <location filename="../src/actions/action_kind.h" line="+69"/>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التشغيل</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>إسبات</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Power off monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>إطفاء الشاشة</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>المنبّه</translation>
     </message>
 </context>
 <context>
@@ -44,37 +44,37 @@
     <message>
         <location line="-96"/>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التشغيل</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>إسبات</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Power off monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>إطفاء الشاشة</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>المنبّه</translation>
     </message>
 </context>
 <context>
@@ -82,102 +82,102 @@
     <message>
         <location filename="../src/app/command_line.cpp" line="+169"/>
         <source>Unknown option %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار غير معروف %1.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعطي --%1 أكثر من مرة.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 and %2 cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الجمع بين %1 و%2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unexpected argument %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>معامل غير متوقع %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Quote the date and time of --at, as in --at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> ضع تاريخ --at ووقته بين علامتَي اقتباس، كما في --at %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--below goes with --when-idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم --below مع --when-idle.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--action goes with --in, --at or --when-idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم --action مع --in أو --at أو --when-idle.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: %1 ليس مدة؛ اكتب مثلًا %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: في %1 دقائق أو ثوانٍ تتجاوز 59 بعد وحدة أكبر؛ اكتب مثلًا 2h39m.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--in: %1 is too long (at most %2; use --at).</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: %1 طويل جدًا (الحد الأقصى %2؛ استخدم --at).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--at: %1 is not a date and time of the form &quot;YYYY-MM-DD HH:MM[:SS]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 ليس تاريخًا ووقتًا بالصيغة &quot;YYYY-MM-DD HH:MM[:SS]&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--at: %1 is no date and time of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 ليس تاريخًا ووقتًا موجودين في التقويم.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--at: %1 does not exist in the local time zone (the clocks skip it).</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 غير موجود في المنطقة الزمنية المحلية (تتخطاه الساعات).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 خارج التواريخ التي يستطيع Halvane عرضها (%2 إلى %3).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--at: %1 has already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 قد مضى.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--at: %1 is less than two seconds ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 يأتي بعد أقل من ثانيتين.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--at: %1 lies too far ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 بعيد جدًا في المستقبل.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--when-idle needs --below PERCENT.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج --when-idle إلى --below PERCENT.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-idle: %1 ليس عددًا من الدقائق من %2 إلى %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--below: %1 is not a percentage from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>--below: %1 ليس نسبة مئوية من %2 إلى %3.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -214,45 +214,76 @@ Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
         <extracomment>--help&apos;s text, in columns for a terminal of 80 characters. The option names, the action names, the value names in capitals and the status example stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
+                --when-idle MINUTES --below PERCENT] [--action NAME]
+       halvane --now NAME | --status | --stop | --help | --version
+
+بلا خيارات، يبدأ Halvane في منطقة الإشعارات، أو يُظهر نافذة Halvane العامل
+في المقدمة. ومع مشغِّل، يبدؤه Halvane العامل كما يفعل زر «ابدأ» في اللسان؛
+وإن لم يكن Halvane يعمل، فإنه يبدأ والمشغِّل مُفعَّل.
+
+المشغِّلات:
+  --in DURATION         عُدّ تنازليًا DURATION، من ثانية واحدة إلى 23:59:59:
+                        90 أو 90s (ثوانٍ)، 45m، 1h30m، 1h30m15s أو 01:30:00
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
+                        نفِّذ الإجراء في هذا التاريخ والوقت المحليين
+  --when-idle MINUTES --below PERCENT
+                        نفِّذ الإجراء حين يبقى حِمل المعالج عند PERCENT أو أقل
+                        (1 إلى 100) لمدة MINUTES دقيقة (1 إلى 100)
+  --action NAME         poweroff (افتراضيًا)، reboot، logoff، suspend، hibernate،
+                        monitor-off أو alarm-clock
+
+الأوامر:
+  --now NAME            نفِّذ الإجراء NAME فورًا في Halvane العامل، كما تفعل
+                        قائمة علبة النظام (وهو ما يشغّله اختصار لوحة مفاتيح
+                        سطح المكتب)؛ لا يحدث شيء إن لم يكن Halvane يعمل
+  --status              اطبع المشغِّل العامل وإجراءه والوقت المتبقي، مثل
+                        &quot;countdown poweroff 00:12:31&quot;، أو &quot;none&quot;
+  --stop                أوقف كل المشغِّلات، كما يفعل زر «إيقاف» في الألسنة
+  -h, --help            اطبع هذه المساعدة
+  -v, --version         اطبع الإصدار
+
+حالة الخروج: 0 تم، 1 رفض Halvane العامل الطلب أو تعذّر الوصول إليه،
+2 معاملات خاطئة.
+</translation>
     </message>
     <message>
         <location filename="../src/app/command_line_client.cpp" line="+24"/>
         <source>on this system the command line cannot reach a running Halvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>على هذا النظام لا يستطيع سطر الأوامر الوصول إلى Halvane عامل.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Halvane is not running; %1 was not run.</source>
         <comment>the action&apos;s name, as --now gave it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane لا يعمل؛ لم يُنفَّذ %1.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="+57"/>
         <source>Try &apos;halvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب &apos;halvane --help&apos; لمزيد من المعلومات.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;halvane %1&quot; was not carried out</source>
         <comment>the command line&apos;s arguments</comment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنفَّذ &quot;halvane %1&quot;</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Halvane is running, but the command line cannot reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane يعمل، لكن سطر الأوامر لا يستطيع الوصول إليه.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Halvane is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane يعمل بالفعل لكنه لا يستجيب.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Halvane is already running but does not answer: %1.</source>
         <comment>why, in words for developers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane يعمل بالفعل لكنه لا يستجيب: %1.</translation>
     </message>
 </context>
 <context>
@@ -262,7 +293,9 @@ reached, 2 bad arguments.
         <source>A countdown of 00:00:00 would act at once, without a warning.
 
 Set a time of at least one second. To act at once, use the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>العدّ التنازلي من 00:00:00 سينفّذ الإجراء فورًا، دون تحذير.
+
+اضبط وقتًا لا يقل عن ثانية واحدة. للتنفيذ فورًا، استخدم قائمة علبة النظام.</translation>
     </message>
 </context>
 <context>
@@ -270,98 +303,98 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/credits_scroll.cpp" line="+20"/>
         <source>(c) Halvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>(c) مطوّرو Halvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام على مسؤوليتك.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main programmer:</source>
-        <translation type="unfinished"></translation>
+        <translation>المبرمج الرئيسي:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Halvane lead</source>
-        <translation type="unfinished"></translation>
+        <translation>قائد Halvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Programmers:</source>
-        <translation type="unfinished"></translation>
+        <translation>المبرمجون:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>الواجهة والنوافذ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Power and hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة ومفاتيح الاختصار</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timers and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤقتات والإعدادات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main tester:</source>
-        <translation type="unfinished"></translation>
+        <translation>المختبِر الرئيسي:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The test lead</source>
-        <translation type="unfinished"></translation>
+        <translation>قائد الاختبار</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Testers:</source>
-        <translation type="unfinished"></translation>
+        <translation>المختبِرون:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desktop test crew</source>
-        <translation type="unfinished"></translation>
+        <translation>فريق اختبار سطح المكتب</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows test crew</source>
-        <translation type="unfinished"></translation>
+        <translation>فريق اختبار Windows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accessibility crew</source>
-        <translation type="unfinished"></translation>
+        <translation>فريق إمكانية الوصول</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special thanks:</source>
-        <translation type="unfinished"></translation>
+        <translation>شكر خاص:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Everyone who reports</source>
         <extracomment>The thanks run over three rows: &quot;Everyone who reports / bugs and asks for / new features.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لكل من يبلّغ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bugs and asks for</source>
-        <translation type="unfinished"></translation>
+        <translation>عن العلل ويطلب</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>new features.</source>
-        <translation type="unfinished"></translation>
+        <translation>ميزات جديدة.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
 </context>
 <context>
@@ -369,12 +402,12 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/engine/date_trigger.cpp" line="+10"/>
         <source>The chosen date and time have already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ والوقت المختاران قد مضيا.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The chosen date and time do not exist in the local time zone (the clocks skip them).</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ والوقت المختاران غير موجودين في المنطقة الزمنية المحلية (تتخطاهما الساعات).</translation>
     </message>
 </context>
 <context>
@@ -382,29 +415,29 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/desktop_autorun.cpp" line="+115"/>
         <source>it is a link that leads round in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه رابط يدور في حلقة</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+27"/>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءته (%1)</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+21"/>
         <source>it is larger than %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>حجمه أكبر من %1 KiB</translation>
     </message>
     <message>
         <location line="+139"/>
         <source>The autostart entry %1 was left alone: %2. Halvane does not change it, so &quot;Automatically load when Windows starts.&quot; has no effect until that entry is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُرك مدخل التشغيل التلقائي %1 كما هو: %2. لا يغيّره Halvane، لذا لا أثر لـ«التشغيل تلقائيًا عند بدء الجلسة.» حتى يُزال ذلك المدخل.</translation>
     </message>
 </context>
 <context>
@@ -413,7 +446,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/fallback_hotkeys.cpp" line="+65"/>
         <source>not assigned</source>
         <comment>global keys the desktop gave a shortcut: none</comment>
-        <translation type="unfinished"></translation>
+        <translation>غير معيَّن</translation>
     </message>
 </context>
 <context>
@@ -421,7 +454,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/gnome_shortcut_hotkeys.cpp" line="+120"/>
         <source>GNOME lets no program take global keys: the ticked rows are GNOME keyboard shortcuts named &quot;Halvane: ...&quot; while Halvane runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يسمح GNOME لأي برنامج بأخذ مفاتيح عامة: الصفوف المؤشَّرة تصبح اختصارات لوحة مفاتيح في GNOME باسم &quot;Halvane: ...&quot; ما دام Halvane يعمل.</translation>
     </message>
 </context>
 <context>
@@ -430,34 +463,34 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/hotkey_binding.cpp" line="+67"/>
         <source>Desktop keys: %1</source>
         <comment>the keys the desktop gave a hotkey row</comment>
-        <translation type="unfinished"></translation>
+        <translation>مفاتيح سطح المكتب: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not taken by this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يأخذها سطح المكتب هذا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدمها برنامج آخر</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hotkeys need an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج مفاتيح الاختصار إلى جلسة X11</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Same keys as %1</source>
         <comment>another hotkey row: Same keys as Power off</comment>
-        <translation type="unfinished"></translation>
+        <translation>المفاتيح نفسها كما في «%1»</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not applied yet</source>
         <comment>beside a hotkey field changed since the last Apply</comment>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبَّق بعد</translation>
     </message>
 </context>
 <context>
@@ -465,54 +498,54 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-88"/>
         <source>Power off HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصار إيقاف التشغيل</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Rebot HotKey</source>
         <extracomment>The reboot&apos;s hotkey row; the English caption&apos;s spelling is not to be copied.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختصار إعادة التشغيل</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Log off HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصار تسجيل الخروج</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصار التعليق</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصار الإسبات</translation>
     </message>
     <message>
         <location filename="../src/actions/hotkey_rows.h" line="+59"/>
         <source>Open CDROM</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح القرص</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open CD-ROM door</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح درج القرص المدمج</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close CDROM</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق القرص</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close CD-ROM door</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق درج القرص المدمج</translation>
     </message>
     <message>
         <location filename="../src/app/hotkey_binding.cpp" line="-13"/>
         <source> HotKey</source>
         <comment>the words the power rows&apos; captions end in, left out where another row names one: Same keys as Power off</comment>
-        <translation type="unfinished"></translation>
+        <translation>اختصار </translation>
     </message>
 </context>
 <context>
@@ -520,187 +553,187 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/hotkey_word.cpp" line="+18"/>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Screen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليمات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Del</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Num %1</source>
         <extracomment>a digit key of the number pad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Key 0x%1</source>
         <extracomment>a key without a name, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح 0x%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>None</source>
         <extracomment>a hotkey field without a combination</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <location filename="../src/platform/linux/platform_factory.cpp" line="+113"/>
         <source>Super</source>
         <extracomment>the key with the system&apos;s logo, as a hotkey names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/platform_factory.cpp" line="+86"/>
         <source>Win</source>
         <extracomment>the key with the system&apos;s logo, as a hotkey names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Win</translation>
     </message>
 </context>
 <context>
@@ -709,7 +742,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/widgets/shown_time.cpp" line="+82"/>
         <source>%1 %2</source>
         <comment>a moment not today: its date (%1), then its time (%2)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -717,7 +750,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/no_global_keys.h" line="+20"/>
         <source>This desktop does not let programs take global keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يسمح سطح المكتب هذا للبرامج بأخذ مفاتيح عامة.</translation>
     </message>
 </context>
 <context>
@@ -726,7 +759,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/dialogs/open_target.cpp" line="+48"/>
         <source>%1 could not be opened: no program to show it was found.</source>
         <comment>a web address, a help page&apos;s file or an e-mail address</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح %1: لم يوجد برنامج لعرضه.</translation>
     </message>
 </context>
 <context>
@@ -735,143 +768,143 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/actions/action_kind.h" line="-72"/>
         <source>a power off</source>
         <comment>an action in a sentence: a power off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تشغيل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the power off</source>
         <comment>an action in a sentence: the power off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التشغيل</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>a reboot</source>
         <comment>an action in a sentence: a reboot is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تشغيل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the reboot</source>
         <comment>an action in a sentence: the reboot planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>a log off</source>
         <comment>an action in a sentence: a log off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل خروج</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the log off</source>
         <comment>an action in a sentence: the log off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>a suspend</source>
         <comment>an action in a sentence: a suspend is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعليق</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the suspend</source>
         <comment>an action in a sentence: the suspend planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>التعليق</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>a hibernation</source>
         <comment>an action in a sentence: a hibernation is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>إسبات</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the hibernation</source>
         <comment>an action in a sentence: the hibernation planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإسبات</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the monitor power off</source>
         <comment>an action in a sentence: the monitor power off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>إطفاء الشاشة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the monitor power off</source>
         <comment>an action in a sentence: the monitor power off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>إطفاء الشاشة</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>an alarm</source>
         <comment>an action in a sentence: an alarm is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>منبّه</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the alarm</source>
         <comment>an action in a sentence: the alarm planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>المنبّه</translation>
     </message>
     <message>
         <location filename="../src/app/armed_plans.cpp" line="+75"/>
         <source>Quit</source>
         <comment>the Exit question&apos;s button that quits</comment>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep running</source>
         <comment>the Exit question&apos;s button that changes nothing</comment>
-        <translation type="unfinished"></translation>
+        <translation>الاستمرار في العمل</translation>
     </message>
     <message>
         <location filename="../src/app/plan_texts.cpp" line="+65"/>
         <source>%1 is planned for %2.</source>
         <comment>the action (a power off), then the moment</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 مخطَّط له في %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is planned when the CPU stays idle.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 مخطَّط له حين يبقى المعالج خاملًا.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quit and cancel it?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتريد الإنهاء وإلغاءه؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit and cancel them?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتريد الإنهاء وإلغاءها؟</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 at %2</source>
         <comment>the tray icon&apos;s tooltip: Power off at 23:40</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 when the CPU is idle</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the CPU is idle</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 حين يكون المعالج خاملًا</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 planned for %2 did not happen: Halvane was ended.</source>
         <comment>the action (the power off), then the moment</comment>
-        <translation type="unfinished"></translation>
+        <translation>لم يحدث %1 المخطَّط له في %2: أُنهي Halvane.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 planned for when the CPU stays idle did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>لم يحدث %1 المخطَّط له حين يبقى المعالج خاملًا: أُنهي Halvane.</translation>
     </message>
 </context>
 <context>
@@ -879,121 +912,121 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-96"/>
         <source>power off this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تشغيل هذا الحاسوب</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>restart this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تشغيل هذا الحاسوب</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>log you off</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل خروجك</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>suspend this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق هذا الحاسوب</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>hibernate this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>إسبات هذا الحاسوب</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>power off the monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>إطفاء الشاشة</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>ring the alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل المنبّه</translation>
     </message>
     <message>
         <location filename="../src/actions/power_messages.cpp" line="+30"/>
         <source>this computer does not support it</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الحاسوب لا يدعمه</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system does not allow you to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>النظام لا يسمح لك بذلك</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is blocked by %1</source>
         <comment>the programs that block the action</comment>
-        <translation type="unfinished"></translation>
+        <translation>يمنعه %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة الطاقة في النظام (systemd-logind) لا تعمل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system&apos;s power service did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة الطاقة في النظام لم تُجب</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system cannot tell which login session to end</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع النظام معرفة جلسة الدخول التي يجب إنهاؤها</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system answered &quot;%1&quot;</source>
         <comment>the system&apos;s error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>أجاب النظام: &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose another action.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر إجراءً آخر.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ask the administrator of this computer to allow it, or choose another action.</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلب من مدير هذا الحاسوب السماح بذلك، أو اختر إجراءً آخر.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close that program or let it finish its work, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق ذلك البرنامج أو دعه يُنهِ عمله، ثم حاول مجددًا.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم قائمة سطح المكتب نفسه بدلًا من ذلك.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مجددًا بعد لحظة.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log off from the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الخروج من قائمة سطح المكتب نفسه بدلًا من ذلك.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try again, or use the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مجددًا، أو استخدم قائمة سطح المكتب نفسه بدلًا من ذلك.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane cannot %1: %2.</source>
         <comment>the action (power off this computer), then the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع Halvane %1: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Halvane could not %1: %2.</source>
         <comment>the action (log you off), then the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Halvane %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1002,40 +1035,40 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/registry_file.cpp" line="+239"/>
         <source>the value %1\%2 cannot be stored</source>
         <comment>the key&apos;s path, then the value&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تخزين القيمة %1\%2</translation>
     </message>
     <message>
         <location filename="../src/platform/linux/registry_text_format.cpp" line="+93"/>
         <source>line %1: %2</source>
         <comment>a line of the settings file, what is wrong with it</comment>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1: %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1, and 1 more line</source>
         <comment>the first unreadable line of the settings file</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1، وسطر آخر</translation>
     </message>
     <message>
         <location filename="../src/platform/registry_operations.h" line="+89"/>
         <source>the key cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء المفتاح</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the value cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة القيمة</translation>
     </message>
     <message>
         <location filename="../src/settings/value_batch.cpp" line="+13"/>
         <source>the registry</source>
         <comment>where the settings are saved: The settings could not be saved in the registry: ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>an unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف</translation>
     </message>
 </context>
 <context>
@@ -1044,46 +1077,46 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/registry_file_cache.cpp" line="+83"/>
         <source>it cannot be read: %1</source>
         <comment>the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءته: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The settings file %1 could not be read (%2), so Halvane started with the default settings. The file was kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف الإعدادات %1 (%2)، لذا بدأ Halvane بالإعدادات الافتراضية. حُفظ الملف باسم %3.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>it has lines that cannot be read (%1) and no copy of it can be kept (%2)</source>
         <comment>the lines, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>فيه أسطر لا يمكن قراءتها (%1) ولا يمكن الاحتفاظ بنسخة منه (%2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Some settings could not be read and were reset to their defaults (%1, %2). The original file was kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة بعض الإعدادات فأُعيدت إلى قيمها الافتراضية (%1، %2). حُفظ الملف الأصلي باسم %3.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it is damaged (%1) and cannot be moved aside (%2)</source>
         <comment>the damage, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>إنه تالف (%1) ولا يمكن نقله جانبًا (%2)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
-        <translation type="unfinished"></translation>
+        <translation>أكبر من %1 بايت</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>it has lines that cannot be read (%1) and cannot be locked (%2)</source>
         <comment>the lines, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>فيه أسطر لا يمكن قراءتها (%1) ولا يمكن قفله (%2)</translation>
     </message>
 </context>
 <context>
@@ -1092,7 +1125,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/settings/save_failure_notice.cpp" line="+34"/>
         <source>The settings could not be saved in %1: %2. Halvane goes on with the settings as they are now and tries again at the next save.</source>
         <comment>where (a file&apos;s path, the registry), then why</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الإعدادات في %1: %2. يستمر Halvane بالإعدادات كما هي الآن ويحاول مجددًا عند الحفظ التالي.</translation>
     </message>
 </context>
 <context>
@@ -1101,69 +1134,69 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/dbus_script_client.cpp" line="+129"/>
         <source>Without a D-Bus session bus the command line cannot tell whether Halvane runs: %1.</source>
         <comment>why, in words for developers</comment>
-        <translation type="unfinished"></translation>
+        <translation>دون ناقل جلسة D-Bus لا يستطيع سطر الأوامر معرفة ما إذا كان Halvane يعمل: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Halvane runs, but there is no D-Bus session bus here, and the command line reaches it only over the session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane يعمل، لكن لا يوجد هنا ناقل جلسة D-Bus، وسطر الأوامر لا يصل إليه إلا عبر ناقل الجلسة.</translation>
     </message>
     <message numerus="yes">
         <location line="+50"/>
         <source>Halvane runs, but it has not come onto the D-Bus session bus within %n seconds, and the command line reaches it only over the session bus.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Halvane يعمل، لكنه لم يظهر على ناقل جلسة D-Bus خلال %n ثانية، وسطر الأوامر لا يصل إليه إلا عبر ناقل الجلسة.</numerusform>
+            <numerusform>Halvane يعمل، لكنه لم يظهر على ناقل جلسة D-Bus خلال ثانية واحدة، وسطر الأوامر لا يصل إليه إلا عبر ناقل الجلسة.</numerusform>
+            <numerusform>Halvane يعمل، لكنه لم يظهر على ناقل جلسة D-Bus خلال ثانيتين، وسطر الأوامر لا يصل إليه إلا عبر ناقل الجلسة.</numerusform>
+            <numerusform>Halvane يعمل، لكنه لم يظهر على ناقل جلسة D-Bus خلال %n ثوانٍ، وسطر الأوامر لا يصل إليه إلا عبر ناقل الجلسة.</numerusform>
+            <numerusform>Halvane يعمل، لكنه لم يظهر على ناقل جلسة D-Bus خلال %n ثانية، وسطر الأوامر لا يصل إليه إلا عبر ناقل الجلسة.</numerusform>
+            <numerusform>Halvane يعمل، لكنه لم يظهر على ناقل جلسة D-Bus خلال %n ثانية، وسطر الأوامر لا يصل إليه إلا عبر ناقل الجلسة.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The running Halvane does not offer the scripting interface %1.</source>
         <comment>a D-Bus interface&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane العامل لا يوفّر واجهة البرمجة النصية %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>The running Halvane did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُجب Halvane العامل خلال %n ثانية.</numerusform>
+            <numerusform>لم يُجب Halvane العامل خلال ثانية واحدة.</numerusform>
+            <numerusform>لم يُجب Halvane العامل خلال ثانيتين.</numerusform>
+            <numerusform>لم يُجب Halvane العامل خلال %n ثوانٍ.</numerusform>
+            <numerusform>لم يُجب Halvane العامل خلال %n ثانية.</numerusform>
+            <numerusform>لم يُجب Halvane العامل خلال %n ثانية.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/platform/windows/win_script_client.cpp" line="+58"/>
         <source>Halvane is running but does not take requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane يعمل لكنه لا يقبل الطلبات.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No window for the answer could be made (error %1).</source>
         <comment>a system error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء نافذة للإجابة (الخطأ %1).</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane يعمل لكنه لم يُجب (الخطأ %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Halvane is running but did not take the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane يعمل لكنه لم يقبل الطلب.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة إجابة Halvane.</translation>
     </message>
 </context>
 <context>
@@ -1171,66 +1204,66 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/script_commands.cpp" line="+72"/>
         <source>A countdown of 0 seconds would act at once, without a warning: give at least 1 second, or run the action at once with RunNow (on the command line: --now ACTION).</source>
-        <translation type="unfinished"></translation>
+        <translation>العدّ التنازلي من 0 ثانية سينفّذ الإجراء فورًا، دون تحذير: أعطِ ثانية واحدة على الأقل، أو نفّذ الإجراء فورًا باستخدام RunNow (في سطر الأوامر: --now ACTION).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> and </source>
         <comment>before the last name of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation> و</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, </source>
         <comment>between two names of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown action %1: the actions are %2.</source>
         <comment>what was given, the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>إجراء غير معروف %1: الإجراءات هي %2.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>A countdown runs for at most 23:59:59 (%1 seconds); %2 seconds is longer: use StartAt for a later moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمر العدّ التنازلي 23:59:59 على الأكثر (%1 ثانية)؛ %2 ثانية أطول من ذلك: استخدم StartAt للحظة لاحقة.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The moment %1 seconds after 1970-01-01 00:00 UTC lies outside the dates Halvane can show (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>اللحظة التي تلي 1970-01-01 00:00 UTC بـ %1 ثانية خارج التواريخ التي يستطيع Halvane عرضها (%2 إلى %3).</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+66"/>
         <source>The date and time %1 have already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ والوقت %1 قد مضيا.</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>The date and time %1 are less than two seconds ahead: give a later moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ والوقت %1 يأتيان بعد أقل من ثانيتين: أعطِ لحظة لاحقة.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The date and time %1 lie too far ahead: the timer counts at most %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ والوقت %1 بعيدان جدًا: المؤقت يعدّ %2 ثانية على الأكثر.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The CPU timer waits %1 to %2 minutes; %3 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتظر مؤقت المعالج من %1 إلى %2 دقيقة؛ %3 خارج النطاق.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The CPU load limit goes from %1 to %2 percent; %3 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّ حِمل المعالج من %1 إلى %2 بالمئة؛ %3 خارج النطاق.</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
         <source>The request could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الطلب.</translation>
     </message>
 </context>
 <context>
@@ -1239,7 +1272,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/status_bar_updater.cpp" line="+123"/>
         <source>n/a</source>
         <comment>the CPU load panel when the load cannot be read</comment>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح</translation>
     </message>
 </context>
 <context>
@@ -1248,19 +1281,20 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/dialogs/tip_of_day.cpp" line="+16"/>
         <source>If you precisely do not know, when it is necessary for you<byte value="xd"/>to execute shutdown, but the computer when performs work, strongly uses CPU then, use CPU timer. Action will be executed, if loading CPU will not exceed the level set by you in current of set time.</source>
         <extracomment>A hint of the tip of the day. The carriage return breaks the line; it may move or go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إن كنت لا تعرف بالضبط متى تحتاج إلى إيقاف التشغيل،
+لكن الحاسوب يستخدم المعالج بكثافة حين يعمل، فاستخدم مؤقت المعالج. سيُنفَّذ الإجراء إن لم يتجاوز حِمل المعالج المستوى الذي ضبطته طوال المدة التي حددتها.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>To avoid loss of not saved information it is necessary to use a shutdown mode «Hibernate». The all data will be saved and restored after Windows start.</source>
         <extracomment>A hint of the tip-of-the-day window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لتجنّب فقدان المعلومات غير المحفوظة استخدم وضع الإيقاف «إسبات». ستُحفظ كل البيانات وتُستعاد بعد بدء Windows.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You can use Hot keys for fast performance of action.</source>
         <extracomment>A hint of the tip-of-the-day window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك استخدام مفاتيح الاختصار لتنفيذ الإجراءات بسرعة.</translation>
     </message>
 </context>
 <context>
@@ -1268,62 +1302,62 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-95"/>
         <source>&amp;Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إيقاف التشغيل</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;عادة التشغيل</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجي&amp;ل الخروج</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تعليق</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;سبات</translation>
     </message>
     <message>
         <location filename="../src/app/tray_menu.h" line="+37"/>
         <source>R&amp;eference</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;مرجع</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tip of Day</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميحة ال&amp;يوم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Check updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التح&amp;ديثات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send e&amp;mail to support</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال &amp;بريد إلى الدعم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>St&amp;op timer</source>
-        <translation type="unfinished"></translation>
+        <translation>إي&amp;قاف المؤقت</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
 </context>
 <context>
@@ -1332,13 +1366,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/windows_power.cpp" line="+17"/>
         <source>Exit Error</source>
         <comment>a power off or reboot could not be started</comment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إيقاف التشغيل</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>فشل %1</translation>
     </message>
 </context>
 <context>
@@ -1346,28 +1380,28 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/about_window.cpp" line="+56"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>حول...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Support Email: for comments, bugs, or any questions </source>
         <extracomment>The link to the maker&apos;s contact page; the window grows to fit it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بريد الدعم: للملاحظات أو العلل أو أي أسئلة </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane home page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة الرئيسية لـ Halvane</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>المساهمون</translation>
     </message>
 </context>
 <context>
@@ -1376,24 +1410,24 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/alarm_window.cpp" line="+30"/>
         <source>Alarm clock</source>
         <comment>a picture of an alarm clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>المنبّه</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Halvane Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>منبّه Halvane</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Turn off Alarm clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>أطفئ المنبّه.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+5"/>
         <source>Turn off</source>
         <comment>stops the alarm</comment>
-        <translation type="unfinished"></translation>
+        <translation>إطفاء</translation>
     </message>
 </context>
 <context>
@@ -1401,18 +1435,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/countdown_tab.cpp" line="+9"/>
         <source>CountDown Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت العدّ التنازلي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CountDown timer</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت العدّ التنازلي</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time</source>
         <comment>the duration to count down</comment>
-        <translation type="unfinished"></translation>
+        <translation>المدة</translation>
     </message>
 </context>
 <context>
@@ -1420,27 +1454,27 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/cpu_timer_tab.cpp" line="+11"/>
         <source>CPU Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت المعالج</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU timer</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت المعالج</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time of minimal CPU using (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الاستخدام الأدنى للمعالج (دقائق)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximal use of CPU (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى استخدام للمعالج (%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The processor load cannot be read on this system: the CPU timer cannot fire.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة حِمل المعالج على هذا النظام: لا يمكن لمؤقت المعالج أن يعمل.</translation>
     </message>
 </context>
 <context>
@@ -1449,19 +1483,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/date_timer_tab.cpp" line="+12"/>
         <location line="+1"/>
         <source>Timer of system time</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت وقت النظام</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Time</source>
         <comment>the time of day to act at</comment>
-        <translation type="unfinished"></translation>
+        <translation>الوقت</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
         <comment>the day to act on</comment>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
 </context>
 <context>
@@ -1470,7 +1504,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/widgets/hotkey_edit.cpp" line="+43"/>
         <source>Hold Ctrl, Alt or %1 with the key</source>
         <extracomment>beside a hotkey field given a key without a modifier; %1 is the logo key (Super, Win)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اضغط Ctrl أو Alt أو %1 مع المفتاح</translation>
     </message>
 </context>
 <context>
@@ -1478,23 +1512,23 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/main_status_bar.cpp" line="+53"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CPU Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام المعالج</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>%1 in</source>
         <comment>the action a timer counts towards, before its time left: Power off in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 خلال</translation>
     </message>
 </context>
 <context>
@@ -1503,60 +1537,60 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/main_window.cpp" line="+113"/>
         <source>Options</source>
         <comment>the tab of the program&apos;s settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane goes on running: this desktop has no notification area, so the window waits in the window list. Starting Halvane again also brings it back, as does a tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمر Halvane في العمل: لا توجد منطقة إشعارات في سطح المكتب هذا، لذا تنتظر النافذة في قائمة النوافذ. تشغيل Halvane مجددًا يعيدها أيضًا، وكذلك ظهور علبة النظام.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
         <comment>forgets the changes since the last Apply</comment>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
         <comment>the menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reference</source>
         <comment>the help pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>المرج&amp;ع</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Send e-mail to support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أرسل بريدًا إلى الدعم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحقق من التحديثات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول...</translation>
     </message>
 </context>
 <context>
@@ -1564,62 +1598,62 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/options_tab.cpp" line="+23"/>
         <source>Programm preferences </source>
-        <translation type="unfinished"></translation>
+        <translation>تفضيلات البرنامج </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Automatically load when Windows starts.</source>
         <extracomment>The program starts with the user&apos;s session, on any system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل تلقائيًا عند بدء الجلسة.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Always start in system tray only.</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء دائمًا في علبة النظام فقط.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Display the left time.</source>
         <extracomment>Shows the small window with the time left while a timer runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض الوقت المتبقي.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Force open programs to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>إجبار البرامج المفتوحة على الإغلاق.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show warning window before action.</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض نافذة تحذير قبل الإجراء.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>HotKeys</source>
-        <translation type="unfinished"></translation>
+        <translation>مفاتيح الاختصار</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>On Wayland the desktop places every window: the time-left window does not open at its stored place, and the warning and the alarm clock may open behind other windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>في Wayland يضع سطح المكتب كل نافذة بنفسه: لا تُفتح نافذة الوقت المتبقي في مكانها المحفوظ، وقد يُفتح التحذير والمنبّه خلف نوافذ أخرى.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Drive to open</source>
         <comment>the CD drive whose door a hotkey opens</comment>
-        <translation type="unfinished"></translation>
+        <translation>محرك الأقراص المراد فتحه</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drive to close</source>
         <comment>the CD drive whose door a hotkey closes</comment>
-        <translation type="unfinished"></translation>
+        <translation>محرك الأقراص المراد إغلاقه</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة: الخيارات</translation>
     </message>
 </context>
 <context>
@@ -1628,75 +1662,75 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/side_bar.cpp" line="+31"/>
         <source>arrow</source>
         <comment>the glyph beside a side bar section&apos;s header that shows whether it is open</comment>
-        <translation type="unfinished"></translation>
+        <translation>سهم</translation>
     </message>
     <message>
         <location line="+71"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
-        <translation type="unfinished"></translation>
+        <translation> مساعدة</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Help for this tab</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة لهذا اللسان</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>المرجع</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>About programm...</source>
-        <translation type="unfinished"></translation>
+        <translation>حول البرنامج...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check Updates</source>
         <extracomment>the link that opens the maker&apos;s home page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التحديثات</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> Quick start, to sleep</source>
-        <translation type="unfinished"></translation>
+        <translation> مؤقت النوم</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بعد 15 دقيقة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 30 minuts</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد 30 دقيقة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد ساعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد ساعتين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in 3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد 3 ساعات</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد 4 ساعات</translation>
     </message>
 </context>
 <context>
@@ -1704,7 +1738,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/schedulers/time_left_window.cpp" line="+33"/>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي</translation>
     </message>
 </context>
 <context>
@@ -1712,29 +1746,29 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/tip_window.cpp" line="+40"/>
         <source>Tip of day</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميحة اليوم</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Did you now?</source>
         <comment>the tip&apos;s heading: did you know?</comment>
-        <translation type="unfinished"></translation>
+        <translation>هل تعلم؟</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Show tips at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض التلميحات عند البدء</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>التلميحة التالية</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close</source>
         <comment>closes the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -1742,31 +1776,31 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/trigger_tab.cpp" line="+16"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراءات</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Start</source>
         <comment>starts the tab&apos;s timer</comment>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
         <comment>stops every timer</comment>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Help</source>
         <comment>a button that opens the tab&apos;s help page</comment>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Help: %1</source>
         <comment>the picture that opens the help page of a tab, by its caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة: %1</translation>
     </message>
 </context>
 <context>
@@ -1775,35 +1809,35 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/warning_window.cpp" line="+50"/>
         <location line="+7"/>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Run now</source>
         <comment>runs the action at once</comment>
-        <translation type="unfinished"></translation>
+        <translation>نفّذ الآن</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop action</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف الإجراء</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Action will be executed in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُنفَّذ الإجراء خلال ثانية واحدة</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Action will be executed in %n seconds</source>
         <comment>the seconds left; 1 has a sentence of its own</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>سيُنفَّذ الإجراء خلال %n ثانية</numerusform>
+            <numerusform>سيُنفَّذ الإجراء خلال ثانية واحدة</numerusform>
+            <numerusform>سيُنفَّذ الإجراء خلال ثانيتين</numerusform>
+            <numerusform>سيُنفَّذ الإجراء خلال %n ثوانٍ</numerusform>
+            <numerusform>سيُنفَّذ الإجراء خلال %n ثانية</numerusform>
+            <numerusform>سيُنفَّذ الإجراء خلال %n ثانية</numerusform>
         </translation>
     </message>
 </context>
@@ -1813,18 +1847,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/portal_hotkeys.cpp" line="+78"/>
         <source>not assigned</source>
         <comment>global keys the desktop gave a shortcut: none</comment>
-        <translation type="unfinished"></translation>
+        <translation>غير معيَّن</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This desktop hands out global keys itself: it may ask you first, and it may give other keys than those chosen here. The keys it gave are shown beside each row.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوزّع سطح المكتب هذا المفاتيح العامة بنفسه: قد يسألك أولًا، وقد يعطي مفاتيح غير التي اخترتها هنا. تظهر المفاتيح التي أعطاها بجانب كل صف.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Hotkey %1</source>
         <comment>a global key by its number</comment>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح الاختصار %1</translation>
     </message>
 </context>
 </TS>

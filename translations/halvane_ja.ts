@@ -6,37 +6,37 @@
     <message>
         <location filename="../src/actions/action_kind.h" line="+69"/>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>ログオフ</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>サスペンド</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>休止状態</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Power off monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>モニターの電源オフ</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
 </context>
 <context>
@@ -44,37 +44,37 @@
     <message>
         <location line="-96"/>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>ログオフ</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>サスペンド</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>休止状態</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Power off monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>モニターの電源オフ</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
 </context>
 <context>
@@ -82,102 +82,102 @@
     <message>
         <location filename="../src/app/command_line.cpp" line="+169"/>
         <source>Unknown option %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション %1 です。</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 が複数回指定されています。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 and %2 cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2 は同時に指定できません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unexpected argument %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数 %1 です。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Quote the date and time of --at, as in --at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> --at の日時は --at %1 のように引用符で囲んでください。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--below goes with --when-idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>--below は --when-idle と一緒に指定します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--action goes with --in, --at or --when-idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>--action は --in、--at、--when-idle のいずれかと一緒に指定します。</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: %1 は時間の長さではありません。例えば %2 のように指定してください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: %1 は大きい単位の後の分または秒が 59 を超えています。例えば 2h39m のように指定してください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--in: %1 is too long (at most %2; use --at).</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: %1 は長すぎます (最大 %2。--at を使ってください)。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--at: %1 is not a date and time of the form &quot;YYYY-MM-DD HH:MM[:SS]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 は &quot;YYYY-MM-DD HH:MM[:SS]&quot; 形式の日時ではありません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--at: %1 is no date and time of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 は暦に存在しない日時です。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--at: %1 does not exist in the local time zone (the clocks skip it).</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 はローカルのタイムゾーンに存在しません (時計がその時刻を飛ばします)。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 は Halvane が表示できる日付 (%2 から %3) の範囲外です。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--at: %1 has already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 は既に過ぎています。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--at: %1 is less than two seconds ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 まで 2 秒もありません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--at: %1 lies too far ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 は先すぎます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--when-idle needs --below PERCENT.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-idle には --below PERCENT が必要です。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-idle: %1 は %2 から %3 までの分数ではありません。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--below: %1 is not a percentage from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>--below: %1 は %2 から %3 までのパーセント値ではありません。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -214,45 +214,79 @@ Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
         <extracomment>--help&apos;s text, in columns for a terminal of 80 characters. The option names, the action names, the value names in capitals and the status example stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
+                --when-idle MINUTES --below PERCENT] [--action NAME]
+       halvane --now NAME | --status | --stop | --help | --version
+
+オプションなしでは、Halvane は通知領域で起動するか、実行中の Halvane の
+ウィンドウを前面に出します。トリガーを指定すると、実行中の Halvane が
+タブの「開始」ボタンと同じようにそれを開始します。Halvane が実行されて
+いなければ、そのトリガーを設定した状態で Halvane が起動します。
+
+トリガー:
+  --in DURATION         DURATION をカウントダウン (1 秒から 23:59:59 まで):
+                        90 または 90s (秒)、45m、1h30m、1h30m15s、01:30:00
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
+                        このローカル日時に操作を実行
+  --when-idle MINUTES --below PERCENT
+                        CPU 負荷が MINUTES 分間 (1～100) PERCENT (1～100)
+                        以下のままだったら操作を実行
+  --action NAME         poweroff (既定)、reboot、logoff、suspend、hibernate、
+                        monitor-off、alarm-clock のいずれか
+
+コマンド:
+  --now NAME            実行中の Halvane で操作 NAME をすぐに実行 (トレイ
+                        メニューと同じ。デスクトップのキーボードショート
+                        カットが実行するもの)。Halvane が実行されていなけ
+                        れば何もしない
+  --status              実行中のトリガー、その操作と残り時間を
+                        &quot;countdown poweroff 00:12:31&quot; のように、または
+                        &quot;none&quot; と表示
+  --stop                タブの「停止」ボタンと同じく、すべてのトリガーを停止
+  -h, --help            このヘルプを表示
+  -v, --version         バージョンを表示
+
+終了ステータス: 0 完了、1 実行中の Halvane が要求を拒否したか接続できな
+かった、2 引数が不正。
+</translation>
     </message>
     <message>
         <location filename="../src/app/command_line_client.cpp" line="+24"/>
         <source>on this system the command line cannot reach a running Halvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>このシステムでは、コマンドラインから実行中の Halvane に接続できません。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Halvane is not running; %1 was not run.</source>
         <comment>the action&apos;s name, as --now gave it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane は実行されていません。%1 は実行されませんでした。</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="+57"/>
         <source>Try &apos;halvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>詳しくは &apos;halvane --help&apos; を実行してください。</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;halvane %1&quot; was not carried out</source>
         <comment>the command line&apos;s arguments</comment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;halvane %1&quot; は実行されませんでした</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Halvane is running, but the command line cannot reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane は実行中ですが、コマンドラインから接続できません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Halvane is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane は既に実行中ですが、応答しません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Halvane is already running but does not answer: %1.</source>
         <comment>why, in words for developers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane は既に実行中ですが、応答しません: %1。</translation>
     </message>
 </context>
 <context>
@@ -262,7 +296,9 @@ reached, 2 bad arguments.
         <source>A countdown of 00:00:00 would act at once, without a warning.
 
 Set a time of at least one second. To act at once, use the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00:00 のカウントダウンでは、警告なしにすぐ操作が実行されます。
+
+1 秒以上の時間を設定してください。すぐに実行するには、トレイメニューを使ってください。</translation>
     </message>
 </context>
 <context>
@@ -270,98 +306,98 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/credits_scroll.cpp" line="+20"/>
         <source>(c) Halvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>(c) Halvane 開発者</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>自己責任でご使用ください。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main programmer:</source>
-        <translation type="unfinished"></translation>
+        <translation>メインプログラマー:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Halvane lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane リーダー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Programmers:</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラマー:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>シェルとウィンドウ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Power and hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>電源とホットキー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timers and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーと設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main tester:</source>
-        <translation type="unfinished"></translation>
+        <translation>メインテスター:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The test lead</source>
-        <translation type="unfinished"></translation>
+        <translation>テストリーダー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Testers:</source>
-        <translation type="unfinished"></translation>
+        <translation>テスター:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desktop test crew</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップテストチーム</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows test crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows テストチーム</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accessibility crew</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティチーム</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special thanks:</source>
-        <translation type="unfinished"></translation>
+        <translation>スペシャルサンクス:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Everyone who reports</source>
         <extracomment>The thanks run over three rows: &quot;Everyone who reports / bugs and asks for / new features.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バグを報告し、</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bugs and asks for</source>
-        <translation type="unfinished"></translation>
+        <translation>新機能を提案してくださる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>new features.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての皆さん。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
 </context>
 <context>
@@ -369,12 +405,12 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/engine/date_trigger.cpp" line="+10"/>
         <source>The chosen date and time have already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した日時は既に過ぎています。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The chosen date and time do not exist in the local time zone (the clocks skip them).</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した日時はローカルのタイムゾーンに存在しません (時計がその時刻を飛ばします)。</translation>
     </message>
 </context>
 <context>
@@ -382,29 +418,29 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/desktop_autorun.cpp" line="+115"/>
         <source>it is a link that leads round in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>循環するリンクです</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+27"/>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めません (%1)</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+21"/>
         <source>it is larger than %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB より大きいです</translation>
     </message>
     <message>
         <location line="+139"/>
         <source>The autostart entry %1 was left alone: %2. Halvane does not change it, so &quot;Automatically load when Windows starts.&quot; has no effect until that entry is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動起動エントリ %1 は変更されませんでした: %2。Halvane はこれを変更しないため、そのエントリが削除されるまで「ログイン時に自動的に起動する。」は効果がありません。</translation>
     </message>
 </context>
 <context>
@@ -413,7 +449,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/fallback_hotkeys.cpp" line="+65"/>
         <source>not assigned</source>
         <comment>global keys the desktop gave a shortcut: none</comment>
-        <translation type="unfinished"></translation>
+        <translation>未割り当て</translation>
     </message>
 </context>
 <context>
@@ -421,7 +457,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/gnome_shortcut_hotkeys.cpp" line="+120"/>
         <source>GNOME lets no program take global keys: the ticked rows are GNOME keyboard shortcuts named &quot;Halvane: ...&quot; while Halvane runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME ではプログラムがグローバルキーを使えません。Halvane の実行中は、チェックした行が「Halvane: ...」という名前の GNOME のキーボードショートカットになります。</translation>
     </message>
 </context>
 <context>
@@ -430,34 +466,34 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/hotkey_binding.cpp" line="+67"/>
         <source>Desktop keys: %1</source>
         <comment>the keys the desktop gave a hotkey row</comment>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのキー: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not taken by this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップで使用できません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>他のプログラムが使用中です</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hotkeys need an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットキーには X11 セッションが必要です</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Same keys as %1</source>
         <comment>another hotkey row: Same keys as Power off</comment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」と同じキーです</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not applied yet</source>
         <comment>beside a hotkey field changed since the last Apply</comment>
-        <translation type="unfinished"></translation>
+        <translation>まだ適用されていません</translation>
     </message>
 </context>
 <context>
@@ -465,54 +501,54 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-88"/>
         <source>Power off HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン ホットキー</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Rebot HotKey</source>
         <extracomment>The reboot&apos;s hotkey row; the English caption&apos;s spelling is not to be copied.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再起動 ホットキー</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Log off HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>ログオフ ホットキー</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>サスペンド ホットキー</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>休止状態 ホットキー</translation>
     </message>
     <message>
         <location filename="../src/actions/hotkey_rows.h" line="+59"/>
         <source>Open CDROM</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-ROM を開く</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open CD-ROM door</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-ROM のトレイを開く</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close CDROM</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-ROM を閉じる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close CD-ROM door</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-ROM のトレイを閉じる</translation>
     </message>
     <message>
         <location filename="../src/app/hotkey_binding.cpp" line="-13"/>
         <source> HotKey</source>
         <comment>the words the power rows&apos; captions end in, left out where another row names one: Same keys as Power off</comment>
-        <translation type="unfinished"></translation>
+        <translation> ホットキー</translation>
     </message>
 </context>
 <context>
@@ -520,187 +556,187 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/hotkey_word.cpp" line="+18"/>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>スペース</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Screen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Del</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Num %1</source>
         <extracomment>a digit key of the number pad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Key 0x%1</source>
         <extracomment>a key without a name, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キー 0x%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>None</source>
         <extracomment>a hotkey field without a combination</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <location filename="../src/platform/linux/platform_factory.cpp" line="+113"/>
         <source>Super</source>
         <extracomment>the key with the system&apos;s logo, as a hotkey names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/platform_factory.cpp" line="+86"/>
         <source>Win</source>
         <extracomment>the key with the system&apos;s logo, as a hotkey names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Win</translation>
     </message>
 </context>
 <context>
@@ -709,7 +745,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/widgets/shown_time.cpp" line="+82"/>
         <source>%1 %2</source>
         <comment>a moment not today: its date (%1), then its time (%2)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -717,7 +753,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/no_global_keys.h" line="+20"/>
         <source>This desktop does not let programs take global keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップではプログラムがグローバルキーを使えません。</translation>
     </message>
 </context>
 <context>
@@ -726,7 +762,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/dialogs/open_target.cpp" line="+48"/>
         <source>%1 could not be opened: no program to show it was found.</source>
         <comment>a web address, a help page&apos;s file or an e-mail address</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けませんでした: 表示するプログラムが見つかりません。</translation>
     </message>
 </context>
 <context>
@@ -735,143 +771,143 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/actions/action_kind.h" line="-72"/>
         <source>a power off</source>
         <comment>an action in a sentence: a power off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the power off</source>
         <comment>an action in a sentence: the power off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>a reboot</source>
         <comment>an action in a sentence: a reboot is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>再起動</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the reboot</source>
         <comment>an action in a sentence: the reboot planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>再起動</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>a log off</source>
         <comment>an action in a sentence: a log off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>ログオフ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the log off</source>
         <comment>an action in a sentence: the log off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>ログオフ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>a suspend</source>
         <comment>an action in a sentence: a suspend is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>サスペンド</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the suspend</source>
         <comment>an action in a sentence: the suspend planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>サスペンド</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>a hibernation</source>
         <comment>an action in a sentence: a hibernation is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>休止状態への移行</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the hibernation</source>
         <comment>an action in a sentence: the hibernation planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>休止状態への移行</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the monitor power off</source>
         <comment>an action in a sentence: the monitor power off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>モニターの電源オフ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the monitor power off</source>
         <comment>an action in a sentence: the monitor power off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>モニターの電源オフ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>an alarm</source>
         <comment>an action in a sentence: an alarm is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the alarm</source>
         <comment>an action in a sentence: the alarm planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <location filename="../src/app/armed_plans.cpp" line="+75"/>
         <source>Quit</source>
         <comment>the Exit question&apos;s button that quits</comment>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep running</source>
         <comment>the Exit question&apos;s button that changes nothing</comment>
-        <translation type="unfinished"></translation>
+        <translation>実行を続ける</translation>
     </message>
     <message>
         <location filename="../src/app/plan_texts.cpp" line="+65"/>
         <source>%1 is planned for %2.</source>
         <comment>the action (a power off), then the moment</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 に%1が予定されています。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is planned when the CPU stays idle.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>CPU がアイドル状態になったときの%1が予定されています。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quit and cancel it?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了して取り消しますか?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit and cancel them?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了してすべて取り消しますか?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 at %2</source>
         <comment>the tray icon&apos;s tooltip: Power off at 23:40</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 に%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 when the CPU is idle</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the CPU is idle</comment>
-        <translation type="unfinished"></translation>
+        <translation>CPU アイドル時に%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 planned for %2 did not happen: Halvane was ended.</source>
         <comment>the action (the power off), then the moment</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 に予定されていた%1は実行されませんでした: Halvane が終了しました。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 planned for when the CPU stays idle did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>CPU がアイドル状態になったときに予定されていた%1は実行されませんでした: Halvane が終了しました。</translation>
     </message>
 </context>
 <context>
@@ -879,121 +915,121 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-96"/>
         <source>power off this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターをシャットダウンする</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>restart this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターを再起動する</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>log you off</source>
-        <translation type="unfinished"></translation>
+        <translation>ログオフする</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>suspend this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターをサスペンドする</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>hibernate this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターを休止状態にする</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>power off the monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>モニターの電源をオフにする</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>ring the alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームを鳴らす</translation>
     </message>
     <message>
         <location filename="../src/actions/power_messages.cpp" line="+30"/>
         <source>this computer does not support it</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターはこの操作に対応していません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system does not allow you to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>システムがこの操作を許可していません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is blocked by %1</source>
         <comment>the programs that block the action</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 によってブロックされています</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの電源サービス (systemd-logind) が実行されていません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system&apos;s power service did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの電源サービスが応答しませんでした</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system cannot tell which login session to end</source>
-        <translation type="unfinished"></translation>
+        <translation>終了するログインセッションをシステムが特定できません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system answered &quot;%1&quot;</source>
         <comment>the system&apos;s error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>システムの応答: &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose another action.</source>
-        <translation type="unfinished"></translation>
+        <translation>別の操作を選んでください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ask the administrator of this computer to allow it, or choose another action.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターの管理者に許可を求めるか、別の操作を選んでください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close that program or let it finish its work, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのプログラムを閉じるか作業の完了を待ってから、もう一度お試しください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>代わりにデスクトップのメニューを使ってください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log off from the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>代わりにデスクトップのメニューからログオフしてください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try again, or use the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度試すか、代わりにデスクトップのメニューを使ってください。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane cannot %1: %2.</source>
         <comment>the action (power off this computer), then the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane は%1ことができません: %2。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Halvane could not %1: %2.</source>
         <comment>the action (log you off), then the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane は%1ことができませんでした: %2。</translation>
     </message>
 </context>
 <context>
@@ -1002,40 +1038,40 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/registry_file.cpp" line="+239"/>
         <source>the value %1\%2 cannot be stored</source>
         <comment>the key&apos;s path, then the value&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>値 %1\%2 を保存できません</translation>
     </message>
     <message>
         <location filename="../src/platform/linux/registry_text_format.cpp" line="+93"/>
         <source>line %1: %2</source>
         <comment>a line of the settings file, what is wrong with it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1, and 1 more line</source>
         <comment>the first unreadable line of the settings file</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1、ほか 1 行</translation>
     </message>
     <message>
         <location filename="../src/platform/registry_operations.h" line="+89"/>
         <source>the key cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを作成できません</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the value cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>値を書き込めません</translation>
     </message>
     <message>
         <location filename="../src/settings/value_batch.cpp" line="+13"/>
         <source>the registry</source>
         <comment>where the settings are saved: The settings could not be saved in the registry: ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>レジストリ</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>an unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
@@ -1044,46 +1080,46 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/registry_file_cache.cpp" line="+83"/>
         <source>it cannot be read: %1</source>
         <comment>the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>読み込めません: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The settings file %1 could not be read (%2), so Halvane started with the default settings. The file was kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 を読み込めなかったため (%2)、Halvane は既定の設定で起動しました。ファイルは %3 として残してあります。</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>it has lines that cannot be read (%1) and no copy of it can be kept (%2)</source>
         <comment>the lines, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>読み込めない行があり (%1)、コピーも残せません (%2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Some settings could not be read and were reset to their defaults (%1, %2). The original file was kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>一部の設定を読み込めなかったため、既定値に戻しました (%1、%2)。元のファイルは %3 として残してあります。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it is damaged (%1) and cannot be moved aside (%2)</source>
         <comment>the damage, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>壊れていて (%1)、別の場所に移せません (%2)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイトより大きい</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>it has lines that cannot be read (%1) and cannot be locked (%2)</source>
         <comment>the lines, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>読み込めない行があり (%1)、ロックできません (%2)</translation>
     </message>
 </context>
 <context>
@@ -1092,7 +1128,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/settings/save_failure_notice.cpp" line="+34"/>
         <source>The settings could not be saved in %1: %2. Halvane goes on with the settings as they are now and tries again at the next save.</source>
         <comment>where (a file&apos;s path, the registry), then why</comment>
-        <translation type="unfinished"></translation>
+        <translation>設定を %1 に保存できませんでした: %2。Halvane は現在の設定のまま動作を続け、次回の保存時に再試行します。</translation>
     </message>
 </context>
 <context>
@@ -1101,59 +1137,59 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/dbus_script_client.cpp" line="+129"/>
         <source>Without a D-Bus session bus the command line cannot tell whether Halvane runs: %1.</source>
         <comment>why, in words for developers</comment>
-        <translation type="unfinished"></translation>
+        <translation>D-Bus セッションバスがないため、コマンドラインから Halvane が実行中かどうかを確認できません: %1。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Halvane runs, but there is no D-Bus session bus here, and the command line reaches it only over the session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane は実行中ですが、ここには D-Bus セッションバスがありません。コマンドラインはセッションバス経由でしか接続できません。</translation>
     </message>
     <message numerus="yes">
         <location line="+50"/>
         <source>Halvane runs, but it has not come onto the D-Bus session bus within %n seconds, and the command line reaches it only over the session bus.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Halvane は実行中ですが、%n 秒以内に D-Bus セッションバスに現れませんでした。コマンドラインはセッションバス経由でしか接続できません。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The running Halvane does not offer the scripting interface %1.</source>
         <comment>a D-Bus interface&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>実行中の Halvane はスクリプトインターフェース %1 を提供していません。</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>The running Halvane did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>実行中の Halvane が %n 秒以内に応答しませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/platform/windows/win_script_client.cpp" line="+58"/>
         <source>Halvane is running but does not take requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane は実行中ですが、要求を受け付けません。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No window for the answer could be made (error %1).</source>
         <comment>a system error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>応答用のウィンドウを作成できませんでした (エラー %1)。</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane は実行中ですが、応答しませんでした (エラー %1)。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Halvane is running but did not take the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane は実行中ですが、要求を受け付けませんでした。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane の応答を読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1161,66 +1197,66 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/script_commands.cpp" line="+72"/>
         <source>A countdown of 0 seconds would act at once, without a warning: give at least 1 second, or run the action at once with RunNow (on the command line: --now ACTION).</source>
-        <translation type="unfinished"></translation>
+        <translation>0 秒のカウントダウンでは、警告なしにすぐ操作が実行されます。1 秒以上を指定するか、RunNow で操作をすぐに実行してください (コマンドラインでは --now ACTION)。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> and </source>
         <comment>before the last name of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, </source>
         <comment>between two names of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown action %1: the actions are %2.</source>
         <comment>what was given, the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>不明な操作 %1 です。使える操作は %2 です。</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>A countdown runs for at most 23:59:59 (%1 seconds); %2 seconds is longer: use StartAt for a later moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンは最長 23:59:59 (%1 秒) です。%2 秒はそれより長いため、より後の時刻には StartAt を使ってください。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The moment %1 seconds after 1970-01-01 00:00 UTC lies outside the dates Halvane can show (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>1970-01-01 00:00 UTC から %1 秒後の時刻は、Halvane が表示できる日付 (%2 から %3) の範囲外です。</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+66"/>
         <source>The date and time %1 have already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>日時 %1 は既に過ぎています。</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>The date and time %1 are less than two seconds ahead: give a later moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>日時 %1 まで 2 秒もありません。より後の時刻を指定してください。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The date and time %1 lie too far ahead: the timer counts at most %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>日時 %1 は先すぎます。タイマーが数えられるのは最大 %2 秒です。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The CPU timer waits %1 to %2 minutes; %3 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU タイマーの待ち時間は %1～%2 分です。%3 は範囲外です。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The CPU load limit goes from %1 to %2 percent; %3 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 負荷の上限は %1～%2 パーセントです。%3 は範囲外です。</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
         <source>The request could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求を読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1229,7 +1265,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/status_bar_updater.cpp" line="+123"/>
         <source>n/a</source>
         <comment>the CPU load panel when the load cannot be read</comment>
-        <translation type="unfinished"></translation>
+        <translation>該当なし</translation>
     </message>
 </context>
 <context>
@@ -1238,19 +1274,20 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/dialogs/tip_of_day.cpp" line="+16"/>
         <source>If you precisely do not know, when it is necessary for you<byte value="xd"/>to execute shutdown, but the computer when performs work, strongly uses CPU then, use CPU timer. Action will be executed, if loading CPU will not exceed the level set by you in current of set time.</source>
         <extracomment>A hint of the tip of the day. The carriage return breaks the line; it may move or go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>いつシャットダウンすればよいか正確にわからないが、
+コンピューターが作業中に CPU を多く使う場合は、CPU タイマーを使ってください。設定した時間のあいだ CPU 負荷が設定したレベルを超えなければ、操作が実行されます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>To avoid loss of not saved information it is necessary to use a shutdown mode «Hibernate». The all data will be saved and restored after Windows start.</source>
         <extracomment>A hint of the tip-of-the-day window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存していない情報を失わないように、シャットダウン方法として「休止状態」を使ってください。すべてのデータが保存され、Windows の起動後に復元されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You can use Hot keys for fast performance of action.</source>
         <extracomment>A hint of the tip-of-the-day window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ホットキーを使うと、操作をすばやく実行できます。</translation>
     </message>
 </context>
 <context>
@@ -1258,62 +1295,62 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-95"/>
         <source>&amp;Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン(&amp;P)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動(&amp;R)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>ログオフ(&amp;L)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>サスペンド(&amp;S)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>休止状態(&amp;H)</translation>
     </message>
     <message>
         <location filename="../src/app/tray_menu.h" line="+37"/>
         <source>R&amp;eference</source>
-        <translation type="unfinished"></translation>
+        <translation>リファレンス(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tip of Day</source>
-        <translation type="unfinished"></translation>
+        <translation>今日のヒント(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Check updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を確認(&amp;C)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send e&amp;mail to support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートにメールを送信(&amp;M)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>St&amp;op timer</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーを停止(&amp;O)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
 </context>
 <context>
@@ -1322,13 +1359,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/windows_power.cpp" line="+17"/>
         <source>Exit Error</source>
         <comment>a power off or reboot could not be started</comment>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン エラー</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1336,28 +1373,28 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/about_window.cpp" line="+56"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Support Email: for comments, bugs, or any questions </source>
         <extracomment>The link to the maker&apos;s contact page; the window grows to fit it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サポートのメール：ご意見・バグ報告・ご質問 </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane ホームページ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>クレジット</translation>
     </message>
 </context>
 <context>
@@ -1366,24 +1403,24 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/alarm_window.cpp" line="+30"/>
         <source>Alarm clock</source>
         <comment>a picture of an alarm clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Halvane Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane アラーム</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Turn off Alarm clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームを止めます。</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+5"/>
         <source>Turn off</source>
         <comment>stops the alarm</comment>
-        <translation type="unfinished"></translation>
+        <translation>止める</translation>
     </message>
 </context>
 <context>
@@ -1391,18 +1428,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/countdown_tab.cpp" line="+9"/>
         <source>CountDown Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンタイマー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CountDown timer</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンタイマー</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time</source>
         <comment>the duration to count down</comment>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
 </context>
 <context>
@@ -1410,27 +1447,27 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/cpu_timer_tab.cpp" line="+11"/>
         <source>CPU Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU タイマー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU timer</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU タイマー</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time of minimal CPU using (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 低負荷の継続時間 (分)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximal use of CPU (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 使用率の上限 (%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The processor load cannot be read on this system: the CPU timer cannot fire.</source>
-        <translation type="unfinished"></translation>
+        <translation>このシステムではプロセッサーの負荷を読み取れないため、CPU タイマーは作動しません。</translation>
     </message>
 </context>
 <context>
@@ -1439,19 +1476,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/date_timer_tab.cpp" line="+12"/>
         <location line="+1"/>
         <source>Timer of system time</source>
-        <translation type="unfinished"></translation>
+        <translation>システム時刻タイマー</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Time</source>
         <comment>the time of day to act at</comment>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
         <comment>the day to act on</comment>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
 </context>
 <context>
@@ -1460,7 +1497,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/widgets/hotkey_edit.cpp" line="+43"/>
         <source>Hold Ctrl, Alt or %1 with the key</source>
         <extracomment>beside a hotkey field given a key without a modifier; %1 is the logo key (Super, Win)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl、Alt、%1 のいずれかと一緒に押してください</translation>
     </message>
 </context>
 <context>
@@ -1468,23 +1505,23 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/main_status_bar.cpp" line="+53"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CPU Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 使用率</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>%1 in</source>
         <comment>the action a timer counts towards, before its time left: Power off in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1まで</translation>
     </message>
 </context>
 <context>
@@ -1493,60 +1530,60 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/main_window.cpp" line="+113"/>
         <source>Options</source>
         <comment>the tab of the program&apos;s settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane goes on running: this desktop has no notification area, so the window waits in the window list. Starting Halvane again also brings it back, as does a tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane は実行を続けます: このデスクトップには通知領域がないため、ウィンドウはウィンドウ一覧に残ります。Halvane をもう一度起動するか、トレイが現れると元に戻ります。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
         <comment>forgets the changes since the last Apply</comment>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
         <comment>the menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reference</source>
         <comment>the help pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>リファレンス(&amp;R)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Send e-mail to support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートにメールを送信(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を確認(&amp;C)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)...</translation>
     </message>
 </context>
 <context>
@@ -1554,62 +1591,62 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/options_tab.cpp" line="+23"/>
         <source>Programm preferences </source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムの設定 </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Automatically load when Windows starts.</source>
         <extracomment>The program starts with the user&apos;s session, on any system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に自動的に起動する。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Always start in system tray only.</source>
-        <translation type="unfinished"></translation>
+        <translation>常にシステムトレイのみで起動する。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Display the left time.</source>
         <extracomment>Shows the small window with the time left while a timer runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>残り時間を表示する。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Force open programs to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているプログラムを強制的に閉じる。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show warning window before action.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作の前に警告ウィンドウを表示する。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>HotKeys</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットキー</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>On Wayland the desktop places every window: the time-left window does not open at its stored place, and the warning and the alarm clock may open behind other windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland ではデスクトップがすべてのウィンドウを配置します: 残り時間ウィンドウは保存した位置に開かず、警告やアラームは他のウィンドウの後ろに開くことがあります。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Drive to open</source>
         <comment>the CD drive whose door a hotkey opens</comment>
-        <translation type="unfinished"></translation>
+        <translation>開くドライブ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drive to close</source>
         <comment>the CD drive whose door a hotkey closes</comment>
-        <translation type="unfinished"></translation>
+        <translation>閉じるドライブ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ: オプション</translation>
     </message>
 </context>
 <context>
@@ -1618,75 +1655,75 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/side_bar.cpp" line="+31"/>
         <source>arrow</source>
         <comment>the glyph beside a side bar section&apos;s header that shows whether it is open</comment>
-        <translation type="unfinished"></translation>
+        <translation>矢印</translation>
     </message>
     <message>
         <location line="+71"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
-        <translation type="unfinished"></translation>
+        <translation> ヘルプ</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Help for this tab</source>
-        <translation type="unfinished"></translation>
+        <translation>このタブのヘルプ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>リファレンス</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>About programm...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check Updates</source>
         <extracomment>the link that opens the maker&apos;s home page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>更新を確認</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> Quick start, to sleep</source>
-        <translation type="unfinished"></translation>
+        <translation> おやすみタイマー</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>15 分後</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 30 minuts</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分後</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 時間後</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 時間後</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in 3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 時間後</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 時間後</translation>
     </message>
 </context>
 <context>
@@ -1694,7 +1731,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/schedulers/time_left_window.cpp" line="+33"/>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間</translation>
     </message>
 </context>
 <context>
@@ -1702,29 +1739,29 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/tip_window.cpp" line="+40"/>
         <source>Tip of day</source>
-        <translation type="unfinished"></translation>
+        <translation>今日のヒント</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Did you now?</source>
         <comment>the tip&apos;s heading: did you know?</comment>
-        <translation type="unfinished"></translation>
+        <translation>ご存じですか?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Show tips at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時にヒントを表示する</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>次のヒント</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close</source>
         <comment>closes the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1732,31 +1769,31 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/trigger_tab.cpp" line="+16"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Start</source>
         <comment>starts the tab&apos;s timer</comment>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
         <comment>stops every timer</comment>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Help</source>
         <comment>a button that opens the tab&apos;s help page</comment>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Help: %1</source>
         <comment>the picture that opens the help page of a tab, by its caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ: %1</translation>
     </message>
 </context>
 <context>
@@ -1765,30 +1802,30 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/warning_window.cpp" line="+50"/>
         <location line="+7"/>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Run now</source>
         <comment>runs the action at once</comment>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ実行</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop action</source>
-        <translation type="unfinished"></translation>
+        <translation>操作を中止</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Action will be executed in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒後に操作が実行されます</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Action will be executed in %n seconds</source>
         <comment>the seconds left; 1 has a sentence of its own</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒後に操作が実行されます</numerusform>
         </translation>
     </message>
 </context>
@@ -1798,18 +1835,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/portal_hotkeys.cpp" line="+78"/>
         <source>not assigned</source>
         <comment>global keys the desktop gave a shortcut: none</comment>
-        <translation type="unfinished"></translation>
+        <translation>未割り当て</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This desktop hands out global keys itself: it may ask you first, and it may give other keys than those chosen here. The keys it gave are shown beside each row.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップはグローバルキーを自分で割り当てます: 先に確認を求めたり、ここで選んだものと違うキーを割り当てたりすることがあります。割り当てられたキーは各行の横に表示されます。</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Hotkey %1</source>
         <comment>a global key by its number</comment>
-        <translation type="unfinished"></translation>
+        <translation>ホットキー %1</translation>
     </message>
 </context>
 </TS>
