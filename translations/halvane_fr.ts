@@ -215,7 +215,7 @@ reached, 2 bad arguments.
 </source>
         <extracomment>--help&apos;s text, in columns for a terminal of 80 characters. The option names, the action names, the value names in capitals and the status example stay as they are.</extracomment>
         <translation>Utilisation : halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
-                      --when-idle MINUTES --below PERCENT] [--action NAME]
+                       --when-idle MINUTES --below PERCENT] [--action NAME]
               halvane --now NAME | --status | --stop | --help | --version
 
 Sans option, Halvane démarre dans la zone de notification, ou met au premier plan
