@@ -218,10 +218,10 @@ reached, 2 bad arguments.
                        --when-idle MINUTES --below PERCENT] [--action NAME]
               halvane --now NAME | --status | --stop | --help | --version
 
-Sans option, Halvane démarre dans la zone de notification, ou met au premier plan
-la fenêtre du Halvane déjà lancé. Avec un déclencheur, le Halvane déjà lancé le
-démarre comme le fait le bouton Démarrer de l&apos;onglet ; si aucun ne tourne,
-Halvane démarre avec le déclencheur armé.
+Sans option, Halvane démarre dans la zone de notification, ou met au premier
+plan la fenêtre du Halvane déjà lancé. Avec un déclencheur, le Halvane déjà
+lancé le démarre comme le fait le bouton Démarrer de l&apos;onglet ; si aucun ne
+tourne, Halvane démarre avec le déclencheur armé.
 
 Déclencheurs :
   --in DURATION         compte à rebours de DURATION, de 1 seconde à 23:59:59 :
@@ -229,21 +229,21 @@ Déclencheurs :
   --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         exécute l&apos;action à cette date et cette heure locales
   --when-idle MINUTES --below PERCENT
-                        exécute l&apos;action une fois que la charge du processeur est
-                        restée à PERCENT ou moins (1 à 100) pendant MINUTES
-                        minutes (1 à 100)
-  --action NAME         poweroff (par défaut), reboot, logoff, suspend, hibernate,
-                        monitor-off ou alarm-clock
+                        exécute l&apos;action une fois que la charge du processeur
+                        est restée à PERCENT ou moins (1 à 100) pendant
+                        MINUTES minutes (1 à 100)
+  --action NAME         poweroff (par défaut), reboot, logoff, suspend,
+                        hibernate, monitor-off ou alarm-clock
 
 Commandes :
-  --now NAME            exécute aussitôt l&apos;action NAME dans le Halvane lancé, comme
-                        son menu de la zone de notification (ce que lance un
-                        raccourci clavier du bureau) ; rien n&apos;est fait si aucun
-                        Halvane ne tourne
+  --now NAME            exécute aussitôt l&apos;action NAME dans le Halvane lancé,
+                        comme son menu de la zone de notification (ce que lance
+                        un raccourci clavier du bureau) ; rien n&apos;est fait si
+                        aucun Halvane ne tourne
   --status              affiche le déclencheur en cours, son action et le temps
                         restant, comme &quot;countdown poweroff 00:12:31&quot;, ou &quot;none&quot;
-  --stop                arrête tous les déclencheurs, comme le bouton Arrêter des
-                        onglets
+  --stop                arrête tous les déclencheurs, comme le bouton Arrêter
+                        des onglets
   -h, --help            affiche cette aide
   -v, --version         affiche la version
 
