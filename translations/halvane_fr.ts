@@ -425,7 +425,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+2"/>
         <location line="+27"/>
         <source>it cannot be read (%1)</source>
-        <translation>il ne peut pas être lu (%1)</translation>
+        <translation>elle ne peut pas être lue (%1)</translation>
     </message>
     <message>
         <location line="-20"/>
@@ -436,7 +436,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+2"/>
         <location line="+21"/>
         <source>it is larger than %1 KiB</source>
-        <translation>il dépasse %1 Kio</translation>
+        <translation>elle dépasse %1 Kio</translation>
     </message>
     <message>
         <location line="+139"/>
