@@ -1322,7 +1322,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location filename="../src/app/tray_menu.h" line="+37"/>
         <source>R&amp;eference</source>
-        <translation>A&amp;ide</translation>
+        <translation>Rubriques d&apos;a&amp;ide</translation>
     </message>
     <message>
         <location line="+1"/>
