@@ -1322,7 +1322,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location filename="../src/app/tray_menu.h" line="+37"/>
         <source>R&amp;eference</source>
-        <translation>A&amp;yuda</translation>
+        <translation>Contenido de la a&amp;yuda</translation>
     </message>
     <message>
         <location line="+1"/>
