@@ -482,7 +482,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+5"/>
         <source>Hotkeys need an X11 session</source>
-        <translation>Les raccourcis demandent une session X11</translation>
+        <translation>Session X11 nécessaire</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1752,12 +1752,12 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+17"/>
         <source>Show tips at startup</source>
-        <translation>Afficher les astuces au démarrage</translation>
+        <translation>Afficher au démarrage</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Tip</source>
-        <translation>Astuce suivante</translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <location line="+3"/>
