@@ -482,7 +482,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location line="+5"/>
         <source>Hotkeys need an X11 session</source>
-        <translation>Los atajos necesitan una sesión X11</translation>
+        <translation>Requiere una sesión X11</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1415,7 +1415,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location line="+11"/>
         <source>Turn off Alarm clock.</source>
-        <translation>Apagar el despertador.</translation>
+        <translation>Apagar la alarma.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1673,7 +1673,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location line="+6"/>
         <source>Reference</source>
-        <translation>Contenido de la ayuda</translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1757,7 +1757,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location line="+5"/>
         <source>Next Tip</source>
-        <translation>Siguiente consejo</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+3"/>
