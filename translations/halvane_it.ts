@@ -482,7 +482,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location line="+5"/>
         <source>Hotkeys need an X11 session</source>
-        <translation>Le scorciatoie richiedono una sessione X11</translation>
+        <translation>Serve una sessione X11</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1757,7 +1757,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location line="+5"/>
         <source>Next Tip</source>
-        <translation>Consiglio successivo</translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <location line="+3"/>
