@@ -471,7 +471,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
     <message>
         <location line="+9"/>
         <source>Not taken by this desktop</source>
-        <translation>Não concedido por esta área de trabalho</translation>
+        <translation>Negado pela área de trabalho</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -481,7 +481,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
     <message>
         <location line="+5"/>
         <source>Hotkeys need an X11 session</source>
-        <translation>Atalhos precisam de uma sessão X11</translation>
+        <translation>Requer uma sessão X11</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1414,7 +1414,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
     <message>
         <location line="+11"/>
         <source>Turn off Alarm clock.</source>
-        <translation>Desligar o despertador.</translation>
+        <translation>Desligar o alarme.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1693,7 +1693,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
     <message>
         <location line="+19"/>
         <source> Quick start, to sleep</source>
-        <translation> Início rápido, para dormir</translation>
+        <translation> Hora de dormir</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1756,7 +1756,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
     <message>
         <location line="+5"/>
         <source>Next Tip</source>
-        <translation>Próxima dica</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <location line="+3"/>
