@@ -1694,7 +1694,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location line="+19"/>
         <source> Quick start, to sleep</source>
-        <translation> Inicio rápido, a dormir</translation>
+        <translation> Hora de dormir</translation>
     </message>
     <message>
         <location line="+17"/>

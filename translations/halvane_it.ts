@@ -1694,7 +1694,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location line="+19"/>
         <source> Quick start, to sleep</source>
-        <translation> Avvio rapido, a nanna</translation>
+        <translation> Ora di dormire</translation>
     </message>
     <message>
         <location line="+17"/>
