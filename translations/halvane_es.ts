@@ -6,37 +6,37 @@
     <message>
         <location filename="../src/actions/action_kind.h" line="+69"/>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspender</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibernar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Power off monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar la pantalla</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertador</translation>
     </message>
 </context>
 <context>
@@ -44,37 +44,37 @@
     <message>
         <location line="-96"/>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre de sesión</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspensión</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibernación</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Power off monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado de pantalla</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertador</translation>
     </message>
 </context>
 <context>
@@ -82,102 +82,102 @@
     <message>
         <location filename="../src/app/command_line.cpp" line="+169"/>
         <source>Unknown option %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida %1.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 se ha indicado más de una vez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 and %2 cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 no se pueden combinar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unexpected argument %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Quote the date and time of --at, as in --at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ponga entre comillas la fecha y la hora de --at, como en --at %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--below goes with --when-idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>--below va con --when-idle.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--action goes with --in, --at or --when-idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>--action va con --in, --at o --when-idle.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: %1 no es una duración; escriba por ejemplo %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: %1 tiene minutos o segundos por encima de 59 tras una unidad mayor; escriba por ejemplo 2h39m.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--in: %1 is too long (at most %2; use --at).</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: %1 es demasiado largo (como máximo %2; use --at).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--at: %1 is not a date and time of the form &quot;YYYY-MM-DD HH:MM[:SS]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 no es una fecha y hora de la forma «AAAA-MM-DD HH:MM[:SS]».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--at: %1 is no date and time of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 no es una fecha y hora del calendario.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--at: %1 does not exist in the local time zone (the clocks skip it).</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 no existe en la zona horaria local (el reloj se la salta).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 está fuera de las fechas que Halvane puede mostrar (%2 a %3).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--at: %1 has already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 ya ha pasado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--at: %1 is less than two seconds ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 está a menos de dos segundos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--at: %1 lies too far ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 está demasiado lejos en el futuro.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--when-idle needs --below PERCENT.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-idle necesita --below PERCENT.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-idle: %1 no es un número de minutos de %2 a %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--below: %1 is not a percentage from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>--below: %1 no es un porcentaje de %2 a %3.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -214,45 +214,80 @@ Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
         <extracomment>--help&apos;s text, in columns for a terminal of 80 characters. The option names, the action names, the value names in capitals and the status example stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
+              --when-idle MINUTES --below PERCENT] [--action NAME]
+     halvane --now NAME | --status | --stop | --help | --version
+
+Sin opciones, Halvane se inicia en el área de notificación, o trae al frente la
+ventana del Halvane que ya está en marcha. Con un disparador, el Halvane en
+marcha lo inicia como lo hace el botón Iniciar de la pestaña; si no hay ninguno
+en marcha, Halvane se inicia con el disparador armado.
+
+Disparadores:
+  --in DURATION         cuenta atrás de DURATION, de 1 segundo a 23:59:59: 90 o
+                        90s (segundos), 45m, 1h30m, 1h30m15s o 01:30:00
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
+                        ejecuta la acción en esta fecha y hora locales
+  --when-idle MINUTES --below PERCENT
+                        ejecuta la acción cuando la carga de la CPU se haya
+                        mantenido en PERCENT o menos (1 a 100) durante MINUTES
+                        minutos (1 a 100)
+  --action NAME         poweroff (predeterminada), reboot, logoff, suspend,
+                        hibernate, monitor-off o alarm-clock
+
+Órdenes:
+  --now NAME            ejecuta al instante la acción NAME en el Halvane en
+                        marcha, como su menú del área de notificación (lo que
+                        ejecuta un atajo de teclado del escritorio); no se hace
+                        nada si no hay ningún Halvane en marcha
+  --status              muestra el disparador en curso, su acción y el tiempo
+                        restante, como &quot;countdown poweroff 00:12:31&quot;, o &quot;none&quot;
+  --stop                detiene todos los disparadores, como el botón Detener de
+                        las pestañas
+  -h, --help            muestra esta ayuda
+  -v, --version         muestra la versión
+
+Estado de salida: 0 hecho, 1 el Halvane en marcha rechazó la petición o no se
+pudo contactar con él, 2 argumentos incorrectos.
+</translation>
     </message>
     <message>
         <location filename="../src/app/command_line_client.cpp" line="+24"/>
         <source>on this system the command line cannot reach a running Halvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>en este sistema la línea de órdenes no puede contactar con un Halvane en marcha.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Halvane is not running; %1 was not run.</source>
         <comment>the action&apos;s name, as --now gave it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane no está en marcha; no se ejecutó %1.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="+57"/>
         <source>Try &apos;halvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «halvane --help» para más información.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;halvane %1&quot; was not carried out</source>
         <comment>the command line&apos;s arguments</comment>
-        <translation type="unfinished"></translation>
+        <translation>«halvane %1» no se llevó a cabo</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Halvane is running, but the command line cannot reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane está en marcha, pero la línea de órdenes no puede contactar con él.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Halvane is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane ya está en marcha pero no responde.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Halvane is already running but does not answer: %1.</source>
         <comment>why, in words for developers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane ya está en marcha pero no responde: %1.</translation>
     </message>
 </context>
 <context>
@@ -262,7 +297,9 @@ reached, 2 bad arguments.
         <source>A countdown of 00:00:00 would act at once, without a warning.
 
 Set a time of at least one second. To act at once, use the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cuenta atrás de 00:00:00 actuaría al instante, sin aviso.
+
+Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú del área de notificación.</translation>
     </message>
 </context>
 <context>
@@ -270,98 +307,98 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/credits_scroll.cpp" line="+20"/>
         <source>(c) Halvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>(c) Los desarrolladores de Halvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úselo bajo su propia responsabilidad.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main programmer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programador principal:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Halvane lead</source>
-        <translation type="unfinished"></translation>
+        <translation>El responsable de Halvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Programmers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programadores:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz y ventanas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Power and hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía y atajos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timers and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizadores y configuración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main tester:</source>
-        <translation type="unfinished"></translation>
+        <translation>Probador principal:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The test lead</source>
-        <translation type="unfinished"></translation>
+        <translation>El responsable de pruebas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Testers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Probadores:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desktop test crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo de pruebas de escritorio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows test crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo de pruebas de Windows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accessibility crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo de accesibilidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special thanks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimientos especiales:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Everyone who reports</source>
         <extracomment>The thanks run over three rows: &quot;Everyone who reports / bugs and asks for / new features.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A todos los que informan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bugs and asks for</source>
-        <translation type="unfinished"></translation>
+        <translation>de errores y piden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>new features.</source>
-        <translation type="unfinished"></translation>
+        <translation>nuevas funciones.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -369,12 +406,12 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/engine/date_trigger.cpp" line="+10"/>
         <source>The chosen date and time have already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha y la hora elegidas ya han pasado.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The chosen date and time do not exist in the local time zone (the clocks skip them).</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha y la hora elegidas no existen en la zona horaria local (el reloj se las salta).</translation>
     </message>
 </context>
 <context>
@@ -382,29 +419,29 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/desktop_autorun.cpp" line="+115"/>
         <source>it is a link that leads round in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace que da vueltas en círculo</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+27"/>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer (%1)</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+21"/>
         <source>it is larger than %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 KiB</translation>
     </message>
     <message>
         <location line="+139"/>
         <source>The autostart entry %1 was left alone: %2. Halvane does not change it, so &quot;Automatically load when Windows starts.&quot; has no effect until that entry is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada de inicio automático %1 se dejó como estaba: %2. Halvane no la modifica, así que «Iniciar automáticamente al iniciar la sesión.» no tiene efecto hasta que se elimine esa entrada.</translation>
     </message>
 </context>
 <context>
@@ -413,7 +450,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/fallback_hotkeys.cpp" line="+65"/>
         <source>not assigned</source>
         <comment>global keys the desktop gave a shortcut: none</comment>
-        <translation type="unfinished"></translation>
+        <translation>sin asignar</translation>
     </message>
 </context>
 <context>
@@ -421,7 +458,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/gnome_shortcut_hotkeys.cpp" line="+120"/>
         <source>GNOME lets no program take global keys: the ticked rows are GNOME keyboard shortcuts named &quot;Halvane: ...&quot; while Halvane runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME no deja que ningún programa tome teclas globales: las filas marcadas son atajos de teclado de GNOME llamados «Halvane: ...» mientras Halvane está en marcha.</translation>
     </message>
 </context>
 <context>
@@ -430,34 +467,34 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/hotkey_binding.cpp" line="+67"/>
         <source>Desktop keys: %1</source>
         <comment>the keys the desktop gave a hotkey row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teclas del escritorio: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not taken by this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>No concedido por este escritorio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso por otro programa</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hotkeys need an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere una sesión X11</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Same keys as %1</source>
         <comment>another hotkey row: Same keys as Power off</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mismas teclas que %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not applied yet</source>
         <comment>beside a hotkey field changed since the last Apply</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aún no aplicado</translation>
     </message>
 </context>
 <context>
@@ -465,54 +502,54 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-88"/>
         <source>Power off HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar (atajo)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Rebot HotKey</source>
         <extracomment>The reboot&apos;s hotkey row; the English caption&apos;s spelling is not to be copied.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar (atajo)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Log off HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión (atajo)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspender (atajo)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibernar (atajo)</translation>
     </message>
     <message>
         <location filename="../src/actions/hotkey_rows.h" line="+59"/>
         <source>Open CDROM</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el CD-ROM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open CD-ROM door</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la bandeja del CD-ROM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close CDROM</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el CD-ROM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close CD-ROM door</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la bandeja del CD-ROM</translation>
     </message>
     <message>
         <location filename="../src/app/hotkey_binding.cpp" line="-13"/>
         <source> HotKey</source>
         <comment>the words the power rows&apos; captions end in, left out where another row names one: Same keys as Power off</comment>
-        <translation type="unfinished"></translation>
+        <translation> (atajo)</translation>
     </message>
 </context>
 <context>
@@ -520,187 +557,187 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/hotkey_word.cpp" line="+18"/>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloq Mayús</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Re Pág</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Av Pág</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impr Pant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Supr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Supr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloq Num</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloq Despl</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Num %1</source>
         <extracomment>a digit key of the number pad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Key 0x%1</source>
         <extracomment>a key without a name, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 0x%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>None</source>
         <extracomment>a hotkey field without a combination</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <location filename="../src/platform/linux/platform_factory.cpp" line="+113"/>
         <source>Super</source>
         <extracomment>the key with the system&apos;s logo, as a hotkey names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/platform_factory.cpp" line="+86"/>
         <source>Win</source>
         <extracomment>the key with the system&apos;s logo, as a hotkey names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Win</translation>
     </message>
 </context>
 <context>
@@ -709,7 +746,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/widgets/shown_time.cpp" line="+82"/>
         <source>%1 %2</source>
         <comment>a moment not today: its date (%1), then its time (%2)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -717,7 +754,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/no_global_keys.h" line="+20"/>
         <source>This desktop does not let programs take global keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no deja que los programas tomen teclas globales.</translation>
     </message>
 </context>
 <context>
@@ -726,7 +763,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/dialogs/open_target.cpp" line="+48"/>
         <source>%1 could not be opened: no program to show it was found.</source>
         <comment>a web address, a help page&apos;s file or an e-mail address</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: no se encontró ningún programa para mostrarlo.</translation>
     </message>
 </context>
 <context>
@@ -735,143 +772,143 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/actions/action_kind.h" line="-72"/>
         <source>a power off</source>
         <comment>an action in a sentence: a power off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>un apagado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the power off</source>
         <comment>an action in a sentence: the power off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>el apagado</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>a reboot</source>
         <comment>an action in a sentence: a reboot is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>un reinicio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the reboot</source>
         <comment>an action in a sentence: the reboot planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>el reinicio</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>a log off</source>
         <comment>an action in a sentence: a log off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>un cierre de sesión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the log off</source>
         <comment>an action in a sentence: the log off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>el cierre de sesión</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>a suspend</source>
         <comment>an action in a sentence: a suspend is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>una suspensión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the suspend</source>
         <comment>an action in a sentence: the suspend planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>la suspensión</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>a hibernation</source>
         <comment>an action in a sentence: a hibernation is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>una hibernación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the hibernation</source>
         <comment>an action in a sentence: the hibernation planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>la hibernación</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the monitor power off</source>
         <comment>an action in a sentence: the monitor power off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>el apagado de la pantalla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the monitor power off</source>
         <comment>an action in a sentence: the monitor power off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>el apagado de la pantalla</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>an alarm</source>
         <comment>an action in a sentence: an alarm is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>una alarma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the alarm</source>
         <comment>an action in a sentence: the alarm planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>la alarma</translation>
     </message>
     <message>
         <location filename="../src/app/armed_plans.cpp" line="+75"/>
         <source>Quit</source>
         <comment>the Exit question&apos;s button that quits</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep running</source>
         <comment>the Exit question&apos;s button that changes nothing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seguir en marcha</translation>
     </message>
     <message>
         <location filename="../src/app/plan_texts.cpp" line="+65"/>
         <source>%1 is planned for %2.</source>
         <comment>the action (a power off), then the moment</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha programado %1 para %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is planned when the CPU stays idle.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha programado %1 para cuando la CPU esté inactiva.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quit and cancel it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir y cancelar la acción?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit and cancel them?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir y cancelar las acciones?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 at %2</source>
         <comment>the tray icon&apos;s tooltip: Power off at 23:40</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 when the CPU is idle</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the CPU is idle</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cuando la CPU esté inactiva</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 planned for %2 did not happen: Halvane was ended.</source>
         <comment>the action (the power off), then the moment</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se llevó a cabo %1 a la hora prevista (%2): Halvane se cerró.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 planned for when the CPU stays idle did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se llevó a cabo %1, que esperaba a que la CPU estuviera inactiva: Halvane se cerró.</translation>
     </message>
 </context>
 <context>
@@ -879,121 +916,121 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-96"/>
         <source>power off this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>apagar este equipo</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>restart this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>reiniciar este equipo</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>log you off</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrar su sesión</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>suspend this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>suspender este equipo</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>hibernate this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>hibernar este equipo</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>power off the monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>apagar la pantalla</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>ring the alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>hacer sonar el despertador</translation>
     </message>
     <message>
         <location filename="../src/actions/power_messages.cpp" line="+30"/>
         <source>this computer does not support it</source>
-        <translation type="unfinished"></translation>
+        <translation>este equipo no lo admite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system does not allow you to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema no le permite hacerlo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is blocked by %1</source>
         <comment>the programs that block the action</comment>
-        <translation type="unfinished"></translation>
+        <translation>lo bloquea %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>el servicio de energía del sistema (systemd-logind) no está en marcha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system&apos;s power service did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el servicio de energía del sistema no respondió</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system cannot tell which login session to end</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema no sabe qué sesión cerrar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system answered &quot;%1&quot;</source>
         <comment>the system&apos;s error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>el sistema respondió «%1»</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose another action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija otra acción.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ask the administrator of this computer to allow it, or choose another action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pida al administrador de este equipo que lo permita, o elija otra acción.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close that program or let it finish its work, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre ese programa o deje que termine su trabajo y vuelva a intentarlo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use en su lugar el menú del propio escritorio.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a intentarlo en un momento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log off from the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre la sesión desde el menú del propio escritorio.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try again, or use the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a intentarlo, o use en su lugar el menú del propio escritorio.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane cannot %1: %2.</source>
         <comment>the action (power off this computer), then the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane no puede %1: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Halvane could not %1: %2.</source>
         <comment>the action (log you off), then the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane no pudo %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1002,40 +1039,40 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/registry_file.cpp" line="+239"/>
         <source>the value %1\%2 cannot be stored</source>
         <comment>the key&apos;s path, then the value&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar el valor %1\%2</translation>
     </message>
     <message>
         <location filename="../src/platform/linux/registry_text_format.cpp" line="+93"/>
         <source>line %1: %2</source>
         <comment>a line of the settings file, what is wrong with it</comment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1, and 1 more line</source>
         <comment>the first unreadable line of the settings file</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, y 1 línea más</translation>
     </message>
     <message>
         <location filename="../src/platform/registry_operations.h" line="+89"/>
         <source>the key cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la clave</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the value cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el valor</translation>
     </message>
     <message>
         <location filename="../src/settings/value_batch.cpp" line="+13"/>
         <source>the registry</source>
         <comment>where the settings are saved: The settings could not be saved in the registry: ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>el registro</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>an unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>un error desconocido</translation>
     </message>
 </context>
 <context>
@@ -1044,46 +1081,46 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/registry_file_cache.cpp" line="+83"/>
         <source>it cannot be read: %1</source>
         <comment>the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The settings file %1 could not be read (%2), so Halvane started with the default settings. The file was kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de configuración %1 (%2), así que Halvane se inició con la configuración predeterminada. El archivo se guardó como %3.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>it has lines that cannot be read (%1) and no copy of it can be kept (%2)</source>
         <comment>the lines, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>tiene líneas que no se pueden leer (%1) y no se puede guardar una copia (%2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Some settings could not be read and were reset to their defaults (%1, %2). The original file was kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos ajustes no se pudieron leer y volvieron a sus valores predeterminados (%1, %2). El archivo original se guardó como %3.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it is damaged (%1) and cannot be moved aside (%2)</source>
         <comment>the damage, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>está dañado (%1) y no se puede apartar (%2)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
-        <translation type="unfinished"></translation>
+        <translation>mayor de %1 bytes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>it has lines that cannot be read (%1) and cannot be locked (%2)</source>
         <comment>the lines, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>tiene líneas que no se pueden leer (%1) y no se puede bloquear (%2)</translation>
     </message>
 </context>
 <context>
@@ -1092,7 +1129,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/settings/save_failure_notice.cpp" line="+34"/>
         <source>The settings could not be saved in %1: %2. Halvane goes on with the settings as they are now and tries again at the next save.</source>
         <comment>where (a file&apos;s path, the registry), then why</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración en %1: %2. Halvane sigue con la configuración actual y lo volverá a intentar en el próximo guardado.</translation>
     </message>
 </context>
 <context>
@@ -1101,61 +1138,61 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/dbus_script_client.cpp" line="+129"/>
         <source>Without a D-Bus session bus the command line cannot tell whether Halvane runs: %1.</source>
         <comment>why, in words for developers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin un bus de sesión D-Bus, la línea de órdenes no puede saber si Halvane está en marcha: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Halvane runs, but there is no D-Bus session bus here, and the command line reaches it only over the session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane está en marcha, pero aquí no hay bus de sesión D-Bus, y la línea de órdenes solo contacta con él a través del bus de sesión.</translation>
     </message>
     <message numerus="yes">
         <location line="+50"/>
         <source>Halvane runs, but it has not come onto the D-Bus session bus within %n seconds, and the command line reaches it only over the session bus.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Halvane está en marcha, pero no ha aparecido en el bus de sesión D-Bus en %n segundo, y la línea de órdenes solo contacta con él a través del bus de sesión.</numerusform>
+            <numerusform>Halvane está en marcha, pero no ha aparecido en el bus de sesión D-Bus en %n segundos, y la línea de órdenes solo contacta con él a través del bus de sesión.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The running Halvane does not offer the scripting interface %1.</source>
         <comment>a D-Bus interface&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>El Halvane en marcha no ofrece la interfaz de scripts %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>The running Halvane did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El Halvane en marcha no respondió en %n segundo.</numerusform>
+            <numerusform>El Halvane en marcha no respondió en %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/platform/windows/win_script_client.cpp" line="+58"/>
         <source>Halvane is running but does not take requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane está en marcha pero no acepta peticiones.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No window for the answer could be made (error %1).</source>
         <comment>a system error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una ventana para la respuesta (error %1).</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane está en marcha pero no respondió (error %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Halvane is running but did not take the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane está en marcha pero no aceptó la petición.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta de Halvane.</translation>
     </message>
 </context>
 <context>
@@ -1163,66 +1200,66 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/script_commands.cpp" line="+72"/>
         <source>A countdown of 0 seconds would act at once, without a warning: give at least 1 second, or run the action at once with RunNow (on the command line: --now ACTION).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cuenta atrás de 0 segundos actuaría al instante, sin aviso: indique al menos 1 segundo, o ejecute la acción al instante con RunNow (en la línea de órdenes: --now ACTION).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> and </source>
         <comment>before the last name of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, </source>
         <comment>between two names of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown action %1: the actions are %2.</source>
         <comment>what was given, the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acción desconocida %1: las acciones son %2.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>A countdown runs for at most 23:59:59 (%1 seconds); %2 seconds is longer: use StartAt for a later moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cuenta atrás dura como máximo 23:59:59 (%1 segundos); %2 segundos es más: use StartAt para un momento posterior.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The moment %1 seconds after 1970-01-01 00:00 UTC lies outside the dates Halvane can show (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>El momento %1 segundos después de 1970-01-01 00:00 UTC está fuera de las fechas que Halvane puede mostrar (%2 a %3).</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+66"/>
         <source>The date and time %1 have already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha y la hora %1 ya han pasado.</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>The date and time %1 are less than two seconds ahead: give a later moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha y la hora %1 están a menos de dos segundos: indique un momento posterior.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The date and time %1 lie too far ahead: the timer counts at most %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha y la hora %1 están demasiado lejos: el temporizador cuenta como máximo %2 segundos.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The CPU timer waits %1 to %2 minutes; %3 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>El temporizador de CPU espera de %1 a %2 minutos; %3 está fuera del intervalo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The CPU load limit goes from %1 to %2 percent; %3 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>El límite de carga de la CPU va del %1 al %2 por ciento; %3 está fuera del intervalo.</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
         <source>The request could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la petición.</translation>
     </message>
 </context>
 <context>
@@ -1231,7 +1268,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/status_bar_updater.cpp" line="+123"/>
         <source>n/a</source>
         <comment>the CPU load panel when the load cannot be read</comment>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
 </context>
 <context>
@@ -1240,19 +1277,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/dialogs/tip_of_day.cpp" line="+16"/>
         <source>If you precisely do not know, when it is necessary for you<byte value="xd"/>to execute shutdown, but the computer when performs work, strongly uses CPU then, use CPU timer. Action will be executed, if loading CPU will not exceed the level set by you in current of set time.</source>
         <extracomment>A hint of the tip of the day. The carriage return breaks the line; it may move or go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si no sabe con exactitud cuándo habrá que apagar el equipo, pero mientras trabaja usa mucho la CPU, use el temporizador de CPU. La acción se ejecutará si la carga de la CPU no supera el nivel que haya fijado durante el tiempo indicado.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>To avoid loss of not saved information it is necessary to use a shutdown mode «Hibernate». The all data will be saved and restored after Windows start.</source>
         <extracomment>A hint of the tip-of-the-day window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para no perder información sin guardar, use el modo de apagado «Hibernar». Todos los datos se guardarán y se restaurarán al volver a iniciar el sistema.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You can use Hot keys for fast performance of action.</source>
         <extracomment>A hint of the tip-of-the-day window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puede usar atajos de teclado para ejecutar una acción rápidamente.</translation>
     </message>
 </context>
 <context>
@@ -1260,62 +1297,62 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-95"/>
         <source>&amp;Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apagar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar sesión</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suspender</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hibernar</translation>
     </message>
     <message>
         <location filename="../src/app/tray_menu.h" line="+37"/>
         <source>R&amp;eference</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de la a&amp;yuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tip of Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Consej&amp;o del día</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Check updates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send e&amp;mail to support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar correo al soporte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>St&amp;op timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el &amp;temporizador</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
 </context>
 <context>
@@ -1324,13 +1361,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/windows_power.cpp" line="+17"/>
         <source>Exit Error</source>
         <comment>a power off or reboot could not be started</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error al apagar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falló %1</translation>
     </message>
 </context>
 <context>
@@ -1338,28 +1375,28 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/about_window.cpp" line="+56"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Support Email: for comments, bugs, or any questions </source>
         <extracomment>The link to the maker&apos;s contact page; the window grows to fit it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Correo de soporte: para comentarios, errores o cualquier pregunta </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web de Halvane</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
 </context>
 <context>
@@ -1368,24 +1405,24 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/alarm_window.cpp" line="+30"/>
         <source>Alarm clock</source>
         <comment>a picture of an alarm clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>Despertador</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Halvane Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertador de Halvane</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Turn off Alarm clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar la alarma.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+5"/>
         <source>Turn off</source>
         <comment>stops the alarm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
 </context>
 <context>
@@ -1393,18 +1430,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/countdown_tab.cpp" line="+9"/>
         <source>CountDown Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta atrás</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CountDown timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta atrás</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time</source>
         <comment>the duration to count down</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
 </context>
 <context>
@@ -1412,27 +1449,27 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/cpu_timer_tab.cpp" line="+11"/>
         <source>CPU Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador CPU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador CPU</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time of minimal CPU using (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo con poco uso de CPU (minutos)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximal use of CPU (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso máximo de CPU (%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The processor load cannot be read on this system: the CPU timer cannot fire.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este sistema no se puede leer la carga del procesador: el temporizador de CPU no puede dispararse.</translation>
     </message>
 </context>
 <context>
@@ -1441,19 +1478,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/date_timer_tab.cpp" line="+12"/>
         <location line="+1"/>
         <source>Timer of system time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Time</source>
         <comment>the time of day to act at</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
         <comment>the day to act on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
 </context>
 <context>
@@ -1462,7 +1499,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/widgets/hotkey_edit.cpp" line="+43"/>
         <source>Hold Ctrl, Alt or %1 with the key</source>
         <extracomment>beside a hotkey field given a key without a modifier; %1 is the logo key (Super, Win)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga Ctrl, Alt o %1 con la tecla</translation>
     </message>
 </context>
 <context>
@@ -1470,23 +1507,23 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/main_status_bar.cpp" line="+53"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CPU Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de CPU</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>%1 in</source>
         <comment>the action a timer counts towards, before its time left: Power off in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en</translation>
     </message>
 </context>
 <context>
@@ -1495,60 +1532,60 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/main_window.cpp" line="+113"/>
         <source>Options</source>
         <comment>the tab of the program&apos;s settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane goes on running: this desktop has no notification area, so the window waits in the window list. Starting Halvane again also brings it back, as does a tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane sigue en marcha: este escritorio no tiene área de notificación, así que la ventana espera en la lista de ventanas. Volver a iniciar Halvane también la trae de vuelta, igual que un área de notificación.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
         <comment>forgets the changes since the last Apply</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
         <comment>the menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reference</source>
         <comment>the help pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido de la ayuda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Send e-mail to support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar correo al soporte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de...</translation>
     </message>
 </context>
 <context>
@@ -1556,62 +1593,62 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/options_tab.cpp" line="+23"/>
         <source>Programm preferences </source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias del programa </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Automatically load when Windows starts.</source>
         <extracomment>The program starts with the user&apos;s session, on any system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar automáticamente al iniciar la sesión.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Always start in system tray only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar siempre solo en el área de notificación.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Display the left time.</source>
         <extracomment>Shows the small window with the time left while a timer runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el tiempo restante.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Force open programs to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar el cierre de los programas abiertos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show warning window before action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un aviso antes de la acción.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>HotKeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>On Wayland the desktop places every window: the time-left window does not open at its stored place, and the warning and the alarm clock may open behind other windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Wayland el escritorio coloca cada ventana: la ventana del tiempo restante no se abre en su posición guardada, y el aviso y el despertador pueden abrirse detrás de otras ventanas.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Drive to open</source>
         <comment>the CD drive whose door a hotkey opens</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unidad que abrir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drive to close</source>
         <comment>the CD drive whose door a hotkey closes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unidad que cerrar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda: Opciones</translation>
     </message>
 </context>
 <context>
@@ -1620,75 +1657,75 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/side_bar.cpp" line="+31"/>
         <source>arrow</source>
         <comment>the glyph beside a side bar section&apos;s header that shows whether it is open</comment>
-        <translation type="unfinished"></translation>
+        <translation>flecha</translation>
     </message>
     <message>
         <location line="+71"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
-        <translation type="unfinished"></translation>
+        <translation> Ayuda</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Help for this tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de esta pestaña</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>About programm...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check Updates</source>
         <extracomment>the link that opens the maker&apos;s home page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> Quick start, to sleep</source>
-        <translation type="unfinished"></translation>
+        <translation> Hora de dormir</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en 15 minutos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 30 minuts</source>
-        <translation type="unfinished"></translation>
+        <translation>en 30 minutos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>en 1 hora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>en 2 horas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in 3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>en 3 horas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>en 4 horas</translation>
     </message>
 </context>
 <context>
@@ -1696,7 +1733,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/schedulers/time_left_window.cpp" line="+33"/>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante</translation>
     </message>
 </context>
 <context>
@@ -1704,29 +1741,29 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/tip_window.cpp" line="+40"/>
         <source>Tip of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo del día</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Did you now?</source>
         <comment>the tip&apos;s heading: did you know?</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Sabía que...?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Show tips at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar consejos al iniciar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close</source>
         <comment>closes the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1734,31 +1771,31 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/trigger_tab.cpp" line="+16"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Start</source>
         <comment>starts the tab&apos;s timer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
         <comment>stops every timer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Help</source>
         <comment>a button that opens the tab&apos;s help page</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Help: %1</source>
         <comment>the picture that opens the help page of a tab, by its caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda: %1</translation>
     </message>
 </context>
 <context>
@@ -1767,31 +1804,31 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/warning_window.cpp" line="+50"/>
         <location line="+7"/>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Run now</source>
         <comment>runs the action at once</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar ahora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop action</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la acción</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Action will be executed in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>La acción se ejecutará en 1 segundo</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Action will be executed in %n seconds</source>
         <comment>the seconds left; 1 has a sentence of its own</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La acción se ejecutará en %n segundo</numerusform>
+            <numerusform>La acción se ejecutará en %n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -1801,18 +1838,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/portal_hotkeys.cpp" line="+78"/>
         <source>not assigned</source>
         <comment>global keys the desktop gave a shortcut: none</comment>
-        <translation type="unfinished"></translation>
+        <translation>sin asignar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This desktop hands out global keys itself: it may ask you first, and it may give other keys than those chosen here. The keys it gave are shown beside each row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio reparte las teclas globales por sí mismo: puede preguntarle antes y puede dar otras teclas que las elegidas aquí. Las teclas que dio se muestran junto a cada fila.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Hotkey %1</source>
         <comment>a global key by its number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Atajo %1</translation>
     </message>
 </context>
 </TS>

@@ -6,37 +6,37 @@
     <message>
         <location filename="../src/actions/action_kind.h" line="+69"/>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar sessão</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspender</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibernar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Power off monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar a tela</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertador</translation>
     </message>
 </context>
 <context>
@@ -44,37 +44,37 @@
     <message>
         <location line="-96"/>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligamento</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinício</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim da sessão</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspensão</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibernação</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Power off monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligamento da tela</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertador</translation>
     </message>
 </context>
 <context>
@@ -82,102 +82,102 @@
     <message>
         <location filename="../src/app/command_line.cpp" line="+169"/>
         <source>Unknown option %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção desconhecida %1.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 foi informado mais de uma vez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 and %2 cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 não podem ser combinados.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unexpected argument %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Quote the date and time of --at, as in --at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Coloque a data e a hora de --at entre aspas, como em --at %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--below goes with --when-idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>--below vai com --when-idle.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--action goes with --in, --at or --when-idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>--action vai com --in, --at ou --when-idle.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: %1 não é uma duração; escreva, por exemplo, %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: %1 tem minutos ou segundos acima de 59 após uma unidade maior; escreva, por exemplo, 2h39m.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--in: %1 is too long (at most %2; use --at).</source>
-        <translation type="unfinished"></translation>
+        <translation>--in: %1 é longo demais (no máximo %2; use --at).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--at: %1 is not a date and time of the form &quot;YYYY-MM-DD HH:MM[:SS]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 não é uma data e hora no formato &quot;AAAA-MM-DD HH:MM[:SS]&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--at: %1 is no date and time of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 não é uma data e hora do calendário.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--at: %1 does not exist in the local time zone (the clocks skip it).</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 não existe no fuso horário local (o relógio pula esse horário).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 está fora das datas que o Halvane pode mostrar (%2 a %3).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--at: %1 has already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 já passou.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--at: %1 is less than two seconds ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 está a menos de dois segundos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--at: %1 lies too far ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 está longe demais no futuro.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--when-idle needs --below PERCENT.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-idle precisa de --below PERCENT.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-idle: %1 não é um número de minutos de %2 a %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--below: %1 is not a percentage from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>--below: %1 não é uma porcentagem de %2 a %3.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -214,45 +214,79 @@ Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
         <extracomment>--help&apos;s text, in columns for a terminal of 80 characters. The option names, the action names, the value names in capitals and the status example stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
+              --when-idle MINUTES --below PERCENT] [--action NAME]
+     halvane --now NAME | --status | --stop | --help | --version
+
+Sem opções, o Halvane inicia na área de notificação, ou traz para a frente a
+janela do Halvane que já está em execução. Com um gatilho, o Halvane em execução
+o inicia como faz o botão Iniciar da aba; se nenhum estiver em execução, o
+Halvane inicia com o gatilho armado.
+
+Gatilhos:
+  --in DURATION         contagem regressiva de DURATION, de 1 segundo a
+                        23:59:59: 90 ou 90s (segundos), 45m, 1h30m,
+                        1h30m15s ou 01:30:00
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
+                        executa a ação nesta data e hora locais
+  --when-idle MINUTES --below PERCENT
+                        executa a ação quando o uso da CPU tiver ficado em
+                        PERCENT ou menos (1 a 100) por MINUTES minutos (1 a 100)
+  --action NAME         poweroff (o padrão), reboot, logoff, suspend, hibernate,
+                        monitor-off ou alarm-clock
+
+Comandos:
+  --now NAME            executa na hora a ação NAME no Halvane em execução, como
+                        faz o menu da área de notificação (o que um atalho de
+                        teclado da área de trabalho executa); nada é feito se
+                        nenhum Halvane estiver em execução
+  --status              mostra o gatilho em curso, sua ação e o tempo restante,
+                        como &quot;countdown poweroff 00:12:31&quot;, ou &quot;none&quot;
+  --stop                para todos os gatilhos, como faz o botão Parar das abas
+  -h, --help            mostra esta ajuda
+  -v, --version         mostra a versão
+
+Status de saída: 0 feito, 1 o Halvane em execução recusou o pedido ou não pôde
+ser contatado, 2 argumentos inválidos.
+</translation>
     </message>
     <message>
         <location filename="../src/app/command_line_client.cpp" line="+24"/>
         <source>on this system the command line cannot reach a running Halvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>neste sistema a linha de comando não consegue contatar um Halvane em execução.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Halvane is not running; %1 was not run.</source>
         <comment>the action&apos;s name, as --now gave it</comment>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane não está em execução; %1 não foi executado.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="+57"/>
         <source>Try &apos;halvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente &quot;halvane --help&quot; para mais informações.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;halvane %1&quot; was not carried out</source>
         <comment>the command line&apos;s arguments</comment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;halvane %1&quot; não foi executado</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Halvane is running, but the command line cannot reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane está em execução, mas a linha de comando não consegue contatá-lo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Halvane is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane já está em execução, mas não responde.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Halvane is already running but does not answer: %1.</source>
         <comment>why, in words for developers</comment>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane já está em execução, mas não responde: %1.</translation>
     </message>
 </context>
 <context>
@@ -262,7 +296,9 @@ reached, 2 bad arguments.
         <source>A countdown of 00:00:00 would act at once, without a warning.
 
 Set a time of at least one second. To act at once, use the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma contagem regressiva de 00:00:00 agiria na hora, sem aviso.
+
+Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área de notificação.</translation>
     </message>
 </context>
 <context>
@@ -270,98 +306,98 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/credits_scroll.cpp" line="+20"/>
         <source>(c) Halvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>(c) Desenvolvedores do Halvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use por sua conta e risco.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main programmer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programador principal:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Halvane lead</source>
-        <translation type="unfinished"></translation>
+        <translation>O líder do Halvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Programmers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programadores:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface e janelas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Power and hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia e atalhos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timers and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizadores e configurações</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main tester:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testador principal:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The test lead</source>
-        <translation type="unfinished"></translation>
+        <translation>O líder de testes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Testers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testadores:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desktop test crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipe de testes de desktop</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows test crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipe de testes do Windows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accessibility crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipe de acessibilidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special thanks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimentos especiais:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Everyone who reports</source>
         <extracomment>The thanks run over three rows: &quot;Everyone who reports / bugs and asks for / new features.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A todos que relatam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bugs and asks for</source>
-        <translation type="unfinished"></translation>
+        <translation>erros e pedem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>new features.</source>
-        <translation type="unfinished"></translation>
+        <translation>novos recursos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
@@ -369,12 +405,12 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/engine/date_trigger.cpp" line="+10"/>
         <source>The chosen date and time have already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data e a hora escolhidas já passaram.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The chosen date and time do not exist in the local time zone (the clocks skip them).</source>
-        <translation type="unfinished"></translation>
+        <translation>A data e a hora escolhidas não existem no fuso horário local (o relógio pula esse horário).</translation>
     </message>
 </context>
 <context>
@@ -382,29 +418,29 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/desktop_autorun.cpp" line="+115"/>
         <source>it is a link that leads round in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link que anda em círculos</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+27"/>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lida (%1)</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+21"/>
         <source>it is larger than %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>é maior que %1 KiB</translation>
     </message>
     <message>
         <location line="+139"/>
         <source>The autostart entry %1 was left alone: %2. Halvane does not change it, so &quot;Automatically load when Windows starts.&quot; has no effect until that entry is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada de início automático %1 foi deixada como estava: %2. O Halvane não a altera, então &quot;Iniciar automaticamente com a sessão.&quot; não tem efeito até que essa entrada seja removida.</translation>
     </message>
 </context>
 <context>
@@ -413,7 +449,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/fallback_hotkeys.cpp" line="+65"/>
         <source>not assigned</source>
         <comment>global keys the desktop gave a shortcut: none</comment>
-        <translation type="unfinished"></translation>
+        <translation>não atribuído</translation>
     </message>
 </context>
 <context>
@@ -421,7 +457,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/gnome_shortcut_hotkeys.cpp" line="+120"/>
         <source>GNOME lets no program take global keys: the ticked rows are GNOME keyboard shortcuts named &quot;Halvane: ...&quot; while Halvane runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>O GNOME não deixa nenhum programa usar teclas globais: as linhas marcadas são atalhos de teclado do GNOME chamados &quot;Halvane: ...&quot; enquanto o Halvane estiver em execução.</translation>
     </message>
 </context>
 <context>
@@ -430,34 +466,34 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/hotkey_binding.cpp" line="+67"/>
         <source>Desktop keys: %1</source>
         <comment>the keys the desktop gave a hotkey row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teclas da área de trabalho: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not taken by this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Negado pela área de trabalho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uso por outro programa</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hotkeys need an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer uma sessão X11</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Same keys as %1</source>
         <comment>another hotkey row: Same keys as Power off</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mesmas teclas de %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not applied yet</source>
         <comment>beside a hotkey field changed since the last Apply</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não aplicado</translation>
     </message>
 </context>
 <context>
@@ -465,54 +501,54 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-88"/>
         <source>Power off HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar (atalho)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Rebot HotKey</source>
         <extracomment>The reboot&apos;s hotkey row; the English caption&apos;s spelling is not to be copied.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar (atalho)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Log off HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar sessão (atalho)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspender (atalho)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibernar (atalho)</translation>
     </message>
     <message>
         <location filename="../src/actions/hotkey_rows.h" line="+59"/>
         <source>Open CDROM</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o CD-ROM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open CD-ROM door</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a bandeja do CD-ROM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close CDROM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar o CD-ROM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close CD-ROM door</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a bandeja do CD-ROM</translation>
     </message>
     <message>
         <location filename="../src/app/hotkey_binding.cpp" line="-13"/>
         <source> HotKey</source>
         <comment>the words the power rows&apos; captions end in, left out where another row names one: Same keys as Power off</comment>
-        <translation type="unfinished"></translation>
+        <translation> (atalho)</translation>
     </message>
 </context>
 <context>
@@ -520,187 +556,187 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/hotkey_word.cpp" line="+18"/>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Screen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Del</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Num %1</source>
         <extracomment>a digit key of the number pad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Key 0x%1</source>
         <extracomment>a key without a name, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 0x%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>None</source>
         <extracomment>a hotkey field without a combination</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <location filename="../src/platform/linux/platform_factory.cpp" line="+113"/>
         <source>Super</source>
         <extracomment>the key with the system&apos;s logo, as a hotkey names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/platform_factory.cpp" line="+86"/>
         <source>Win</source>
         <extracomment>the key with the system&apos;s logo, as a hotkey names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Win</translation>
     </message>
 </context>
 <context>
@@ -709,7 +745,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/widgets/shown_time.cpp" line="+82"/>
         <source>%1 %2</source>
         <comment>a moment not today: its date (%1), then its time (%2)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -717,7 +753,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/no_global_keys.h" line="+20"/>
         <source>This desktop does not let programs take global keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta área de trabalho não deixa programas usarem teclas globais.</translation>
     </message>
 </context>
 <context>
@@ -726,7 +762,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/dialogs/open_target.cpp" line="+48"/>
         <source>%1 could not be opened: no program to show it was found.</source>
         <comment>a web address, a help page&apos;s file or an e-mail address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: nenhum programa para exibi-lo foi encontrado.</translation>
     </message>
 </context>
 <context>
@@ -735,143 +771,143 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/actions/action_kind.h" line="-72"/>
         <source>a power off</source>
         <comment>an action in a sentence: a power off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>um desligamento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the power off</source>
         <comment>an action in a sentence: the power off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>o desligamento</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>a reboot</source>
         <comment>an action in a sentence: a reboot is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>um reinício</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the reboot</source>
         <comment>an action in a sentence: the reboot planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>o reinício</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>a log off</source>
         <comment>an action in a sentence: a log off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>um encerramento de sessão</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the log off</source>
         <comment>an action in a sentence: the log off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>o encerramento de sessão</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>a suspend</source>
         <comment>an action in a sentence: a suspend is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>uma suspensão</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the suspend</source>
         <comment>an action in a sentence: the suspend planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>a suspensão</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>a hibernation</source>
         <comment>an action in a sentence: a hibernation is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>uma hibernação</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the hibernation</source>
         <comment>an action in a sentence: the hibernation planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>a hibernação</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the monitor power off</source>
         <comment>an action in a sentence: the monitor power off is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>o desligamento da tela</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the monitor power off</source>
         <comment>an action in a sentence: the monitor power off planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>o desligamento da tela</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>an alarm</source>
         <comment>an action in a sentence: an alarm is planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>um alarme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the alarm</source>
         <comment>an action in a sentence: the alarm planned</comment>
-        <translation type="unfinished"></translation>
+        <translation>o alarme</translation>
     </message>
     <message>
         <location filename="../src/app/armed_plans.cpp" line="+75"/>
         <source>Quit</source>
         <comment>the Exit question&apos;s button that quits</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep running</source>
         <comment>the Exit question&apos;s button that changes nothing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <location filename="../src/app/plan_texts.cpp" line="+65"/>
         <source>%1 is planned for %2.</source>
         <comment>the action (a power off), then the moment</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vai acontecer em %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is planned when the CPU stays idle.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vai acontecer quando a CPU ficar ociosa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quit and cancel it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair e cancelar a ação?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit and cancel them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair e cancelar as ações?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 at %2</source>
         <comment>the tray icon&apos;s tooltip: Power off at 23:40</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 when the CPU is idle</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the CPU is idle</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 quando a CPU estiver ociosa</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 planned for %2 did not happen: Halvane was ended.</source>
         <comment>the action (the power off), then the moment</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aconteceu no horário previsto (%2): o Halvane foi encerrado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 planned for when the CPU stays idle did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, que aguardava a CPU ficar ociosa, não aconteceu: o Halvane foi encerrado.</translation>
     </message>
 </context>
 <context>
@@ -879,121 +915,121 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-96"/>
         <source>power off this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>desligar este computador</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>restart this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>reiniciar este computador</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>log you off</source>
-        <translation type="unfinished"></translation>
+        <translation>encerrar a sua sessão</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>suspend this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>suspender este computador</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>hibernate this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>hibernar este computador</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>power off the monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>desligar a tela</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>ring the alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>tocar o despertador</translation>
     </message>
     <message>
         <location filename="../src/actions/power_messages.cpp" line="+30"/>
         <source>this computer does not support it</source>
-        <translation type="unfinished"></translation>
+        <translation>este computador não tem suporte a isso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system does not allow you to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema não permite que você faça isso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is blocked by %1</source>
         <comment>the programs that block the action</comment>
-        <translation type="unfinished"></translation>
+        <translation>está bloqueado por %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>o serviço de energia do sistema (systemd-logind) não está em execução</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system&apos;s power service did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>o serviço de energia do sistema não respondeu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system cannot tell which login session to end</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema não sabe qual sessão encerrar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the system answered &quot;%1&quot;</source>
         <comment>the system&apos;s error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>o sistema respondeu &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose another action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha outra ação.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ask the administrator of this computer to allow it, or choose another action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça ao administrador deste computador que permita isso, ou escolha outra ação.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close that program or let it finish its work, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche esse programa ou deixe-o terminar o trabalho e tente novamente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use o menu da própria área de trabalho.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente em instantes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log off from the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerre a sessão pelo menu da própria área de trabalho.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try again, or use the desktop&apos;s own menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente, ou use o menu da própria área de trabalho.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane cannot %1: %2.</source>
         <comment>the action (power off this computer), then the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane não pode %1: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Halvane could not %1: %2.</source>
         <comment>the action (log you off), then the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane não conseguiu %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1002,40 +1038,40 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/registry_file.cpp" line="+239"/>
         <source>the value %1\%2 cannot be stored</source>
         <comment>the key&apos;s path, then the value&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>o valor %1\%2 não pode ser armazenado</translation>
     </message>
     <message>
         <location filename="../src/platform/linux/registry_text_format.cpp" line="+93"/>
         <source>line %1: %2</source>
         <comment>a line of the settings file, what is wrong with it</comment>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1, and 1 more line</source>
         <comment>the first unreadable line of the settings file</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e mais 1 linha</translation>
     </message>
     <message>
         <location filename="../src/platform/registry_operations.h" line="+89"/>
         <source>the key cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>a chave não pode ser criada</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the value cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>o valor não pode ser gravado</translation>
     </message>
     <message>
         <location filename="../src/settings/value_batch.cpp" line="+13"/>
         <source>the registry</source>
         <comment>where the settings are saved: The settings could not be saved in the registry: ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>o registro</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>an unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>um erro desconhecido</translation>
     </message>
 </context>
 <context>
@@ -1044,46 +1080,46 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/registry_file_cache.cpp" line="+83"/>
         <source>it cannot be read: %1</source>
         <comment>the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The settings file %1 could not be read (%2), so Halvane started with the default settings. The file was kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 não pôde ser lido (%2), então o Halvane iniciou com as configurações padrão. O arquivo foi mantido como %3.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>it has lines that cannot be read (%1) and no copy of it can be kept (%2)</source>
         <comment>the lines, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>tem linhas que não podem ser lidas (%1) e não é possível guardar uma cópia dele (%2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Some settings could not be read and were reset to their defaults (%1, %2). The original file was kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas configurações não puderam ser lidas e voltaram ao padrão (%1, %2). O arquivo original foi mantido como %3.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it is damaged (%1) and cannot be moved aside (%2)</source>
         <comment>the damage, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>está danificado (%1) e não pode ser posto de lado (%2)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
-        <translation type="unfinished"></translation>
+        <translation>maior que %1 bytes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>it has lines that cannot be read (%1) and cannot be locked (%2)</source>
         <comment>the lines, then the system&apos;s error text</comment>
-        <translation type="unfinished"></translation>
+        <translation>tem linhas que não podem ser lidas (%1) e não pode ser bloqueado (%2)</translation>
     </message>
 </context>
 <context>
@@ -1092,7 +1128,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/settings/save_failure_notice.cpp" line="+34"/>
         <source>The settings could not be saved in %1: %2. Halvane goes on with the settings as they are now and tries again at the next save.</source>
         <comment>where (a file&apos;s path, the registry), then why</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as configurações em %1: %2. O Halvane continua com as configurações atuais e tentará de novo no próximo salvamento.</translation>
     </message>
 </context>
 <context>
@@ -1101,61 +1137,61 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/dbus_script_client.cpp" line="+129"/>
         <source>Without a D-Bus session bus the command line cannot tell whether Halvane runs: %1.</source>
         <comment>why, in words for developers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sem um barramento de sessão D-Bus, a linha de comando não consegue saber se o Halvane está em execução: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Halvane runs, but there is no D-Bus session bus here, and the command line reaches it only over the session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane está em execução, mas aqui não há barramento de sessão D-Bus, e a linha de comando só o alcança pelo barramento de sessão.</translation>
     </message>
     <message numerus="yes">
         <location line="+50"/>
         <source>Halvane runs, but it has not come onto the D-Bus session bus within %n seconds, and the command line reaches it only over the session bus.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O Halvane está em execução, mas não apareceu no barramento de sessão D-Bus em %n segundo, e a linha de comando só o alcança pelo barramento de sessão.</numerusform>
+            <numerusform>O Halvane está em execução, mas não apareceu no barramento de sessão D-Bus em %n segundos, e a linha de comando só o alcança pelo barramento de sessão.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The running Halvane does not offer the scripting interface %1.</source>
         <comment>a D-Bus interface&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane em execução não oferece a interface de scripts %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>The running Halvane did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O Halvane em execução não respondeu em %n segundo.</numerusform>
+            <numerusform>O Halvane em execução não respondeu em %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/platform/windows/win_script_client.cpp" line="+58"/>
         <source>Halvane is running but does not take requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane está em execução, mas não aceita pedidos.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No window for the answer could be made (error %1).</source>
         <comment>a system error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar uma janela para a resposta (erro %1).</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane está em execução, mas não respondeu (erro %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Halvane is running but did not take the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane está em execução, mas não aceitou o pedido.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a resposta do Halvane.</translation>
     </message>
 </context>
 <context>
@@ -1163,66 +1199,66 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/script_commands.cpp" line="+72"/>
         <source>A countdown of 0 seconds would act at once, without a warning: give at least 1 second, or run the action at once with RunNow (on the command line: --now ACTION).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma contagem regressiva de 0 segundo agiria na hora, sem aviso: informe pelo menos 1 segundo, ou execute a ação na hora com RunNow (na linha de comando: --now ACTION).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> and </source>
         <comment>before the last name of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, </source>
         <comment>between two names of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown action %1: the actions are %2.</source>
         <comment>what was given, the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ação desconhecida %1: as ações são %2.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>A countdown runs for at most 23:59:59 (%1 seconds); %2 seconds is longer: use StartAt for a later moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma contagem regressiva dura no máximo 23:59:59 (%1 segundos); %2 segundos é mais que isso: use StartAt para um momento posterior.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The moment %1 seconds after 1970-01-01 00:00 UTC lies outside the dates Halvane can show (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>O momento %1 segundos após 1970-01-01 00:00 UTC está fora das datas que o Halvane pode mostrar (%2 a %3).</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+66"/>
         <source>The date and time %1 have already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data e a hora %1 já passaram.</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>The date and time %1 are less than two seconds ahead: give a later moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data e a hora %1 estão a menos de dois segundos: informe um momento posterior.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The date and time %1 lie too far ahead: the timer counts at most %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data e a hora %1 estão longe demais: o temporizador conta no máximo %2 segundos.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The CPU timer waits %1 to %2 minutes; %3 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>O temporizador de CPU espera de %1 a %2 minutos; %3 está fora do intervalo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The CPU load limit goes from %1 to %2 percent; %3 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite de uso da CPU vai de %1 a %2 por cento; %3 está fora do intervalo.</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
         <source>The request could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o pedido.</translation>
     </message>
 </context>
 <context>
@@ -1231,7 +1267,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/status_bar_updater.cpp" line="+123"/>
         <source>n/a</source>
         <comment>the CPU load panel when the load cannot be read</comment>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
 </context>
 <context>
@@ -1240,19 +1276,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/dialogs/tip_of_day.cpp" line="+16"/>
         <source>If you precisely do not know, when it is necessary for you<byte value="xd"/>to execute shutdown, but the computer when performs work, strongly uses CPU then, use CPU timer. Action will be executed, if loading CPU will not exceed the level set by you in current of set time.</source>
         <extracomment>A hint of the tip of the day. The carriage return breaks the line; it may move or go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se você não sabe exatamente quando será preciso desligar, mas o computador usa muito a CPU enquanto trabalha, use o temporizador de CPU. A ação será executada se o uso da CPU não passar do nível que você definiu durante o tempo escolhido.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>To avoid loss of not saved information it is necessary to use a shutdown mode «Hibernate». The all data will be saved and restored after Windows start.</source>
         <extracomment>A hint of the tip-of-the-day window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para não perder informações não salvas, use o modo de desligamento &quot;Hibernar&quot;. Todos os dados serão salvos e restaurados quando o sistema iniciar de novo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You can use Hot keys for fast performance of action.</source>
         <extracomment>A hint of the tip-of-the-day window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Você pode usar atalhos de teclado para executar uma ação rapidamente.</translation>
     </message>
 </context>
 <context>
@@ -1260,62 +1296,62 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/actions/action_kind.h" line="-95"/>
         <source>&amp;Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desligar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encerrar sessão</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suspender</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hibernar</translation>
     </message>
     <message>
         <location filename="../src/app/tray_menu.h" line="+37"/>
         <source>R&amp;eference</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tip of Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&amp;ca do dia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Check updates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificar atualizações</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send e&amp;mail to support</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar e-&amp;mail ao suporte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;obre...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>St&amp;op timer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar o temporizador</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ir</translation>
     </message>
 </context>
 <context>
@@ -1324,13 +1360,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/windows_power.cpp" line="+17"/>
         <source>Exit Error</source>
         <comment>a power off or reboot could not be started</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao desligar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falha em %1</translation>
     </message>
 </context>
 <context>
@@ -1338,28 +1374,28 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/about_window.cpp" line="+56"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Support Email: for comments, bugs, or any questions </source>
         <extracomment>The link to the maker&apos;s contact page; the window grows to fit it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail de suporte: para comentários, erros ou qualquer dúvida </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página do Halvane</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
 </context>
 <context>
@@ -1368,24 +1404,24 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/alarm_window.cpp" line="+30"/>
         <source>Alarm clock</source>
         <comment>a picture of an alarm clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>Despertador</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Halvane Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertador do Halvane</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Turn off Alarm clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar o alarme.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+5"/>
         <source>Turn off</source>
         <comment>stops the alarm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
 </context>
 <context>
@@ -1393,18 +1429,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/countdown_tab.cpp" line="+9"/>
         <source>CountDown Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem regressiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CountDown timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem regressiva</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time</source>
         <comment>the duration to count down</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
 </context>
 <context>
@@ -1412,27 +1448,27 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/cpu_timer_tab.cpp" line="+11"/>
         <source>CPU Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de CPU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de CPU</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time of minimal CPU using (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de uso mínimo da CPU (minutos)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximal use of CPU (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso máximo da CPU (%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The processor load cannot be read on this system: the CPU timer cannot fire.</source>
-        <translation type="unfinished"></translation>
+        <translation>O uso do processador não pode ser lido neste sistema: o temporizador de CPU não pode disparar.</translation>
     </message>
 </context>
 <context>
@@ -1441,19 +1477,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/date_timer_tab.cpp" line="+12"/>
         <location line="+1"/>
         <source>Timer of system time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Time</source>
         <comment>the time of day to act at</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
         <comment>the day to act on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
@@ -1462,7 +1498,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/widgets/hotkey_edit.cpp" line="+43"/>
         <source>Hold Ctrl, Alt or %1 with the key</source>
         <extracomment>beside a hotkey field given a key without a modifier; %1 is the logo key (Super, Win)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segure Ctrl, Alt ou %1 com a tecla</translation>
     </message>
 </context>
 <context>
@@ -1470,23 +1506,23 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/main_status_bar.cpp" line="+53"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CPU Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso da CPU</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>%1 in</source>
         <comment>the action a timer counts towards, before its time left: Power off in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 em</translation>
     </message>
 </context>
 <context>
@@ -1495,60 +1531,60 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/main_window.cpp" line="+113"/>
         <source>Options</source>
         <comment>the tab of the program&apos;s settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Halvane goes on running: this desktop has no notification area, so the window waits in the window list. Starting Halvane again also brings it back, as does a tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Halvane continua em execução: esta área de trabalho não tem área de notificação, então a janela espera na lista de janelas. Iniciar o Halvane de novo também a traz de volta, assim como uma área de notificação.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
         <comment>forgets the changes since the last Apply</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
         <comment>the menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reference</source>
         <comment>the help pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tópicos de ajuda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Send e-mail to support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar e-mail ao suporte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificar atualizações</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre...</translation>
     </message>
 </context>
 <context>
@@ -1556,62 +1592,62 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/options_tab.cpp" line="+23"/>
         <source>Programm preferences </source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências do programa </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Automatically load when Windows starts.</source>
         <extracomment>The program starts with the user&apos;s session, on any system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar automaticamente com a sessão.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Always start in system tray only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre iniciar só na área de notificação.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Display the left time.</source>
         <extracomment>Shows the small window with the time left while a timer runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o tempo restante.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Force open programs to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar o fechamento dos programas abertos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show warning window before action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar aviso antes da ação.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>HotKeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>On Wayland the desktop places every window: the time-left window does not open at its stored place, and the warning and the alarm clock may open behind other windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Wayland a área de trabalho posiciona cada janela: a janela de tempo restante não abre na posição salva, e o aviso e o despertador podem abrir atrás de outras janelas.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Drive to open</source>
         <comment>the CD drive whose door a hotkey opens</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unidade a abrir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drive to close</source>
         <comment>the CD drive whose door a hotkey closes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unidade a fechar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda: Opções</translation>
     </message>
 </context>
 <context>
@@ -1620,75 +1656,75 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/side_bar.cpp" line="+31"/>
         <source>arrow</source>
         <comment>the glyph beside a side bar section&apos;s header that shows whether it is open</comment>
-        <translation type="unfinished"></translation>
+        <translation>seta</translation>
     </message>
     <message>
         <location line="+71"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
-        <translation type="unfinished"></translation>
+        <translation> Ajuda</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Help for this tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda desta aba</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Tópicos de ajuda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>About programm...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check Updates</source>
         <extracomment>the link that opens the maker&apos;s home page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> Quick start, to sleep</source>
-        <translation type="unfinished"></translation>
+        <translation> Hora de dormir</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>em 15 minutos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 30 minuts</source>
-        <translation type="unfinished"></translation>
+        <translation>em 30 minutos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>em 1 hora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>em 2 horas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in 3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>em 3 horas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in 4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>em 4 horas</translation>
     </message>
 </context>
 <context>
@@ -1696,7 +1732,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/schedulers/time_left_window.cpp" line="+33"/>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante</translation>
     </message>
 </context>
 <context>
@@ -1704,29 +1740,29 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/tip_window.cpp" line="+40"/>
         <source>Tip of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica do dia</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Did you now?</source>
         <comment>the tip&apos;s heading: did you know?</comment>
-        <translation type="unfinished"></translation>
+        <translation>Você sabia?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Show tips at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dicas ao iniciar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close</source>
         <comment>closes the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1734,31 +1770,31 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/trigger_tab.cpp" line="+16"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Start</source>
         <comment>starts the tab&apos;s timer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
         <comment>stops every timer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Help</source>
         <comment>a button that opens the tab&apos;s help page</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Help: %1</source>
         <comment>the picture that opens the help page of a tab, by its caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda: %1</translation>
     </message>
 </context>
 <context>
@@ -1767,31 +1803,31 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/schedulers/warning_window.cpp" line="+50"/>
         <location line="+7"/>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Run now</source>
         <comment>runs the action at once</comment>
-        <translation type="unfinished"></translation>
+        <translation>Executar agora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop action</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar ação</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Action will be executed in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>A ação será executada em 1 segundo</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Action will be executed in %n seconds</source>
         <comment>the seconds left; 1 has a sentence of its own</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ação será executada em %n segundo</numerusform>
+            <numerusform>A ação será executada em %n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -1801,18 +1837,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/portal_hotkeys.cpp" line="+78"/>
         <source>not assigned</source>
         <comment>global keys the desktop gave a shortcut: none</comment>
-        <translation type="unfinished"></translation>
+        <translation>não atribuído</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This desktop hands out global keys itself: it may ask you first, and it may give other keys than those chosen here. The keys it gave are shown beside each row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta área de trabalho distribui as teclas globais por conta própria: ela pode perguntar a você antes e pode dar teclas diferentes das escolhidas aqui. As teclas que ela deu aparecem ao lado de cada linha.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Hotkey %1</source>
         <comment>a global key by its number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Atalho %1</translation>
     </message>
 </context>
 </TS>
