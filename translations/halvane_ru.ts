@@ -1280,7 +1280,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/dialogs/tip_of_day.cpp" line="+16"/>
         <source>If you precisely do not know, when it is necessary for you<byte value="xd"/>to execute shutdown, but the computer when performs work, strongly uses CPU then, use CPU timer. Action will be executed, if loading CPU will not exceed the level set by you in current of set time.</source>
         <extracomment>A hint of the tip of the day. The carriage return breaks the line; it may move or go.</extracomment>
-        <translation>Если вы не знаете точно, когда нужно выключить компьютер, но знаете, что пока он работает, процессор сильно загружен, воспользуйтесь таймером ЦП. Действие будет выполнено, если загрузка процессора в течение заданного времени не превысит установленный вами уровень.</translation>
+        <translation>Если вы не знаете точно, когда выключить компьютер, но знаете, что пока он работает, процессор сильно загружен, воспользуйтесь таймером ЦП. Действие будет выполнено, если загрузка процессора в течение заданного времени не превысит установленный вами уровень.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1418,14 +1418,14 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+11"/>
         <source>Turn off Alarm clock.</source>
-        <translation>Выключите будильник.</translation>
+        <translation>Выключите звонок.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+5"/>
         <source>Turn off</source>
         <comment>stops the alarm</comment>
-        <translation>Выключить</translation>
+        <translation>Стоп</translation>
     </message>
 </context>
 <context>
@@ -1755,12 +1755,12 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+17"/>
         <source>Show tips at startup</source>
-        <translation>Показывать советы при запуске</translation>
+        <translation>Показывать при запуске</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Tip</source>
-        <translation>Следующий совет</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <location line="+3"/>
