@@ -508,7 +508,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+17"/>
         <source>Rebot HotKey</source>
         <extracomment>The reboot&apos;s hotkey row; the English caption&apos;s spelling is not to be copied.</extracomment>
-        <translation>Перезавантаження</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1279,7 +1279,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/dialogs/tip_of_day.cpp" line="+16"/>
         <source>If you precisely do not know, when it is necessary for you<byte value="xd"/>to execute shutdown, but the computer when performs work, strongly uses CPU then, use CPU timer. Action will be executed, if loading CPU will not exceed the level set by you in current of set time.</source>
         <extracomment>A hint of the tip of the day. The carriage return breaks the line; it may move or go.</extracomment>
-        <translation>Якщо ви не знаєте точно, коли треба вимкнути комп&apos;ютер, але знаєте, що поки він працює, процесор сильно навантажений, скористайтеся таймером ЦП. Дію буде виконано, якщо навантаження процесора протягом заданого часу не перевищить встановлений вами рівень.</translation>
+        <translation>Якщо ви не знаєте точно, коли вимкнути комп&apos;ютер, але знаєте, що поки він працює, процесор сильно навантажений, скористайтеся таймером ЦП. Дію буде виконано, якщо навантаження процесора протягом заданого часу не перевищить встановлений вами рівень.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1393,7 +1393,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation>Гаразд</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1417,14 +1417,14 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+11"/>
         <source>Turn off Alarm clock.</source>
-        <translation>Вимкніть будильник.</translation>
+        <translation>Вимкніть дзвінок.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+5"/>
         <source>Turn off</source>
         <comment>stops the alarm</comment>
-        <translation>Вимкнути</translation>
+        <translation>Стоп</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1480,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/date_timer_tab.cpp" line="+12"/>
         <location line="+1"/>
         <source>Timer of system time</source>
-        <translation>Таймер за годинником</translation>
+        <translation>Таймер годинника</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1534,7 +1534,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/main_window.cpp" line="+113"/>
         <source>Options</source>
         <comment>the tab of the program&apos;s settings</comment>
-        <translation>Налаштування</translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1650,7 +1650,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+9"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
-        <translation>Довідка: Налаштування</translation>
+        <translation>Довідка: Параметри</translation>
     </message>
 </context>
 <context>
@@ -1754,12 +1754,12 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+17"/>
         <source>Show tips at startup</source>
-        <translation>Показувати поради під час запуску</translation>
+        <translation>Показувати під час запуску</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Tip</source>
-        <translation>Наступна порада</translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <location line="+3"/>
