@@ -504,33 +504,33 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location filename="../src/actions/action_kind.h" line="-88"/>
         <source>Power off HotKey</source>
-        <translation>Kapatma kısayolu</translation>
+        <translation>Kapatma</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Rebot HotKey</source>
         <extracomment>The reboot&apos;s hotkey row; the English caption&apos;s spelling is not to be copied.</extracomment>
-        <translation>Yeniden başlatma kısayolu</translation>
+        <translation>Yeniden başlatma</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Log off HotKey</source>
-        <translation>Oturum kapatma kısayolu</translation>
+        <translation>Oturum kapatma</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Suspend HotKey</source>
-        <translation>Askıya alma kısayolu</translation>
+        <translation>Askıya alma</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Hibernate HotKey</source>
-        <translation>Hazırda bekletme kısayolu</translation>
+        <translation>Hazırda bekletme</translation>
     </message>
     <message>
         <location filename="../src/actions/hotkey_rows.h" line="+59"/>
         <source>Open CDROM</source>
-        <translation>CD-ROM&apos;u aç</translation>
+        <translation>CD-ROM açma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -540,7 +540,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location line="+1"/>
         <source>Close CDROM</source>
-        <translation>CD-ROM&apos;u kapat</translation>
+        <translation>CD-ROM kapatma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -551,7 +551,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <location filename="../src/app/hotkey_binding.cpp" line="-13"/>
         <source> HotKey</source>
         <comment>the words the power rows&apos; captions end in, left out where another row names one: Same keys as Power off</comment>
-        <translation> kısayolu</translation>
+        <translation> (kısayol tuşu)</translation>
     </message>
 </context>
 <context>
@@ -1391,7 +1391,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1415,7 +1415,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location line="+11"/>
         <source>Turn off Alarm clock.</source>
-        <translation>Alarm saatini kapatın.</translation>
+        <translation>Alarmı kapatın.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1757,7 +1757,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location line="+5"/>
         <source>Next Tip</source>
-        <translation>Sonraki ipucu</translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <location line="+3"/>
