@@ -308,22 +308,22 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/credits_scroll.cpp" line="+20"/>
         <source>(c) Halvane developers</source>
-        <translation>(c) Разработчики Halvane</translation>
+        <translation>(c) Авторы Halvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use at your own risk.</source>
-        <translation>Используйте на свой страх и риск.</translation>
+        <translation>На свой страх и риск.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main programmer:</source>
-        <translation>Ведущий программист:</translation>
+        <translation>Гл. программист:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Halvane lead</source>
-        <translation>Руководитель Halvane</translation>
+        <translation>Лидер Halvane</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -338,22 +338,22 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+1"/>
         <source>Power and hotkeys</source>
-        <translation>Питание и горячие клавиши</translation>
+        <translation>Питание и клавиши</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timers and settings</source>
-        <translation>Таймеры и настройки</translation>
+        <translation>Таймеры, настройки</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main tester:</source>
-        <translation>Ведущий тестировщик:</translation>
+        <translation>Гл. тестировщик:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The test lead</source>
-        <translation>Руководитель тестирования</translation>
+        <translation>Лидер тестирования</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -363,22 +363,22 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+1"/>
         <source>Desktop test crew</source>
-        <translation>Тестирование рабочих столов</translation>
+        <translation>Тесты рабочих столов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows test crew</source>
-        <translation>Тестирование в Windows</translation>
+        <translation>Тесты в Windows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accessibility crew</source>
-        <translation>Тестирование доступности</translation>
+        <translation>Тесты доступности</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special thanks:</source>
-        <translation>Особая благодарность:</translation>
+        <translation>Благодарности:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -389,12 +389,12 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+1"/>
         <source>bugs and asks for</source>
-        <translation>об ошибках и просит</translation>
+        <translation>об ошибках и ждёт</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>new features.</source>
-        <translation>новых возможностей.</translation>
+        <translation>новых функций.</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -309,12 +309,12 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location filename="../src/dialogs/credits_scroll.cpp" line="+20"/>
         <source>(c) Halvane developers</source>
-        <translation>(c) Halvane geliştiricileri</translation>
+        <translation>(c) Halvane ekibi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use at your own risk.</source>
-        <translation>Kullanım riski size aittir.</translation>
+        <translation>Risk size aittir.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -344,7 +344,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location line="+1"/>
         <source>Timers and settings</source>
-        <translation>Zamanlayıcılar ve ayarlar</translation>
+        <translation>Sayaçlar ve ayarlar</translation>
     </message>
     <message>
         <location line="+1"/>

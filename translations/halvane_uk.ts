@@ -307,17 +307,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/dialogs/credits_scroll.cpp" line="+20"/>
         <source>(c) Halvane developers</source>
-        <translation>(c) Розробники Halvane</translation>
+        <translation>(c) Автори Halvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use at your own risk.</source>
-        <translation>Використовуйте на власний ризик.</translation>
+        <translation>На власний ризик.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main programmer:</source>
-        <translation>Провідний програміст:</translation>
+        <translation>Гол. програміст:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -337,17 +337,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+1"/>
         <source>Power and hotkeys</source>
-        <translation>Живлення й гарячі клавіші</translation>
+        <translation>Живлення й клавіші</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timers and settings</source>
-        <translation>Таймери й налаштування</translation>
+        <translation>Таймери, параметри</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main tester:</source>
-        <translation>Провідний тестувальник:</translation>
+        <translation>Гол. тестувальник:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -362,17 +362,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+1"/>
         <source>Desktop test crew</source>
-        <translation>Тестування стільниць</translation>
+        <translation>Тести стільниць</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows test crew</source>
-        <translation>Тестування у Windows</translation>
+        <translation>Тести у Windows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accessibility crew</source>
-        <translation>Тестування доступності</translation>
+        <translation>Тести доступності</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -388,12 +388,12 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+1"/>
         <source>bugs and asks for</source>
-        <translation>про помилки й просить</translation>
+        <translation>про помилки й чекає</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>new features.</source>
-        <translation>нових можливостей.</translation>
+        <translation>нових функцій.</translation>
     </message>
     <message>
         <location line="+6"/>
