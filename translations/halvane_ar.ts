@@ -85,17 +85,17 @@
         <translation>خيار غير معروف %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>أُعطي --%1 أكثر من مرة.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>لا يمكن الجمع بين %1 و%2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>معامل غير متوقع %1.</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>يُستخدم --action مع --in أو --at أو --when-idle.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 ليس مدة؛ اكتب مثلًا %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: في %1 دقائق أو ثوانٍ تتجاوز 59 بعد وحدة أكبر؛ اكتب مثلًا 2h39m.</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 غير موجود في المنطقة الزمنية المحلية (تتخطاه الساعات).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1 خارج التواريخ التي يستطيع Halvane عرضها (%2 إلى %3).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: %1 قد مضى.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: %1 يأتي بعد أقل من ثانيتين.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: %1 بعيد جدًا في المستقبل.</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>يحتاج --when-idle إلى --below PERCENT.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1 ليس عددًا من الدقائق من %2 إلى %3.</translation>
     </message>
@@ -275,7 +275,7 @@ reached, 2 bad arguments.
         <translation>Halvane يعمل، لكن سطر الأوامر لا يستطيع الوصول إليه.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane يعمل بالفعل لكنه لا يستجيب.</translation>
     </message>
@@ -961,7 +961,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>يمنعه %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>خدمة الطاقة في النظام (systemd-logind) لا تعمل</translation>
     </message>
@@ -982,7 +982,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>أجاب النظام: &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>اختر إجراءً آخر.</translation>
     </message>
@@ -997,7 +997,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>أغلق ذلك البرنامج أو دعه يُنهِ عمله، ثم حاول مجددًا.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>استخدم قائمة سطح المكتب نفسه بدلًا من ذلك.</translation>
     </message>
@@ -1049,13 +1049,27 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1، وسطر آخر</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1، ولا أسطر أخرى</numerusform>
+            <numerusform>%1، وسطر آخر</numerusform>
+            <numerusform>%1، وسطران آخران</numerusform>
+            <numerusform>%1، و%n أسطر أخرى</numerusform>
+            <numerusform>%1، و%n سطرًا آخر</numerusform>
+            <numerusform>%1، و%n سطر آخر</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>لا يمكن إنشاء المفتاح</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>لا يمكن كتابة القيمة</translation>
     </message>
@@ -1107,7 +1121,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>إنه تالف (%1) ولا يمكن نقله جانبًا (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>أكبر من %1 بايت</translation>
@@ -1183,13 +1197,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>تعذّر إنشاء نافذة للإجابة (الخطأ %1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane يعمل لكنه لم يُجب (الخطأ %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane يعمل لكنه لم يقبل الطلب.</translation>
     </message>
@@ -1261,7 +1275,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>حدّ حِمل المعالج من %1 إلى %2 بالمئة؛ %3 خارج النطاق.</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>تعذّرت قراءة الطلب.</translation>
     </message>
@@ -1433,7 +1447,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>مؤقت العدّ التنازلي</translation>
     </message>
@@ -1650,7 +1664,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>محرك الأقراص المراد إغلاقه</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>مساعدة: الخيارات</translation>
@@ -1665,7 +1679,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>سهم</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> مساعدة</translation>
@@ -1676,17 +1690,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>مساعدة لهذا اللسان</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>المرجع</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>حول البرنامج...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>الدعم</translation>
     </message>
@@ -1702,7 +1716,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation> مؤقت النوم</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>بعد 15 دقيقة</translation>

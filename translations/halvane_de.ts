@@ -85,17 +85,17 @@
         <translation>Unbekannte Option %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 ist mehrfach angegeben.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>%1 und %2 können nicht zusammen verwendet werden.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>Unerwartetes Argument %1.</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>--action gehört zu --in, --at oder --when-idle.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 ist keine Dauer; schreiben Sie zum Beispiel %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: %1 hat nach einer größeren Einheit Minuten oder Sekunden über 59; schreiben Sie zum Beispiel 2h39m.</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 gibt es in der lokalen Zeitzone nicht (die Uhr springt darüber).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1 liegt außerhalb der Daten, die Halvane anzeigen kann (%2 bis %3).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: %1 ist bereits vergangen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: %1 liegt weniger als zwei Sekunden in der Zukunft.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: %1 liegt zu weit in der Zukunft.</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>--when-idle benötigt --below PERCENT.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1 ist keine Minutenzahl von %2 bis %3.</translation>
     </message>
@@ -279,7 +279,7 @@ war nicht erreichbar, 2 ungültige Argumente.
         <translation>Halvane läuft, ist aber über die Befehlszeile nicht erreichbar.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane läuft bereits, antwortet aber nicht.</translation>
     </message>
@@ -965,7 +965,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <translation>es wird von %1 blockiert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>der Energiedienst des Systems (systemd-logind) läuft nicht</translation>
     </message>
@@ -986,7 +986,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <translation>das System antwortete „%1“</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>Wählen Sie eine andere Aktion.</translation>
     </message>
@@ -1001,7 +1001,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <translation>Schließen Sie dieses Programm oder lassen Sie es seine Arbeit beenden und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>Verwenden Sie stattdessen das Menü des Desktops.</translation>
     </message>
@@ -1053,13 +1053,23 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1 und 1 weitere Zeile</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1 und %n weitere Zeile</numerusform>
+            <numerusform>%1 und %n weitere Zeilen</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>der Schlüssel kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>der Wert kann nicht geschrieben werden</translation>
     </message>
@@ -1111,7 +1121,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <translation>sie ist beschädigt (%1) und kann nicht beiseitegelegt werden (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>größer als %1 Byte</translation>
@@ -1179,13 +1189,13 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <translation>Es konnte kein Fenster für die Antwort erstellt werden (Fehler %1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane läuft, hat aber nicht geantwortet (Fehler %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane läuft, hat die Anfrage aber nicht angenommen.</translation>
     </message>
@@ -1257,7 +1267,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <translation>Die Grenze der CPU-Last reicht von %1 bis %2 Prozent; %3 liegt außerhalb dieses Bereichs.</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>Die Anfrage konnte nicht gelesen werden.</translation>
     </message>
@@ -1428,7 +1438,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>Countdown-Timer</translation>
     </message>
@@ -1645,7 +1655,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <translation>Zu schließendes Laufwerk</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>Hilfe: Optionen</translation>
@@ -1660,7 +1670,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <translation>Pfeil</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> Hilfe</translation>
@@ -1671,17 +1681,17 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <translation>Hilfe zu diesem Reiter</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>Handbuch</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>Über Halvane...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>Support</translation>
     </message>
@@ -1697,7 +1707,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <translation> Schlaf-Schnellstart</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>in 15 Minuten</translation>

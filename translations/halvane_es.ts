@@ -85,17 +85,17 @@
         <translation>Opción desconocida %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 se ha indicado más de una vez.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>%1 y %2 no se pueden combinar.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>Argumento inesperado %1.</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>--action va con --in, --at o --when-idle.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 no es una duración; escriba por ejemplo %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: %1 tiene minutos o segundos por encima de 59 tras una unidad mayor; escriba por ejemplo 2h39m.</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 no existe en la zona horaria local (el reloj se la salta).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1 está fuera de las fechas que Halvane puede mostrar (%2 a %3).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: %1 ya ha pasado.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: %1 está a menos de dos segundos.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: %1 está demasiado lejos en el futuro.</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>--when-idle necesita --below PERCENT.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1 no es un número de minutos de %2 a %3.</translation>
     </message>
@@ -279,7 +279,7 @@ pudo contactar con él, 2 argumentos incorrectos.
         <translation>Halvane está en marcha, pero la línea de órdenes no puede contactar con él.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane ya está en marcha pero no responde.</translation>
     </message>
@@ -965,7 +965,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <translation>lo bloquea %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>el servicio de energía del sistema (systemd-logind) no está en marcha</translation>
     </message>
@@ -986,7 +986,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <translation>el sistema respondió «%1»</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>Elija otra acción.</translation>
     </message>
@@ -1001,7 +1001,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <translation>Cierre ese programa o deje que termine su trabajo y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>Use en su lugar el menú del propio escritorio.</translation>
     </message>
@@ -1053,13 +1053,23 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1, y 1 línea más</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1, y %n línea más</numerusform>
+            <numerusform>%1, y %n líneas más</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>no se puede crear la clave</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>no se puede escribir el valor</translation>
     </message>
@@ -1111,7 +1121,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <translation>está dañado (%1) y no se puede apartar (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>mayor de %1 bytes</translation>
@@ -1179,13 +1189,13 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <translation>No se pudo crear una ventana para la respuesta (error %1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane está en marcha pero no respondió (error %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane está en marcha pero no aceptó la petición.</translation>
     </message>
@@ -1257,7 +1267,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <translation>El límite de carga de la CPU va del %1 al %2 por ciento; %3 está fuera del intervalo.</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>No se pudo leer la petición.</translation>
     </message>
@@ -1428,7 +1438,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>Cuenta atrás</translation>
     </message>
@@ -1645,7 +1655,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <translation>Unidad que cerrar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>Ayuda: Opciones</translation>
@@ -1660,7 +1670,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <translation>flecha</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> Ayuda</translation>
@@ -1671,17 +1681,17 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <translation>Ayuda de esta pestaña</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>Contenido</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
@@ -1697,7 +1707,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <translation> Hora de dormir</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>en 15 minutos</translation>

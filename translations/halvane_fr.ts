@@ -85,17 +85,17 @@
         <translation>Option inconnue %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 est donné plus d&apos;une fois.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>%1 et %2 ne peuvent pas être combinés.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>Argument inattendu %1.</translation>
     </message>
@@ -115,54 +115,54 @@
         <translation>--action va avec --in, --at ou --when-idle.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
-        <translation>--in : %1 n&apos;est pas une durée ; écrivez par exemple %2.</translation>
+        <translation>--in&#xa0;: %1 n&apos;est pas une durée&#xa0;; écrivez par exemple %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
-        <translation>--in : %1 a des minutes ou des secondes au-delà de 59 après une unité plus grande ; écrivez par exemple 2h39m.</translation>
+        <translation>--in&#xa0;: %1 a des minutes ou des secondes au-delà de 59 après une unité plus grande&#xa0;; écrivez par exemple 2h39m.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--in: %1 is too long (at most %2; use --at).</source>
-        <translation>--in : %1 est trop long (au plus %2 ; utilisez --at).</translation>
+        <translation>--in&#xa0;: %1 est trop long (au plus %2&#xa0;; utilisez --at).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--at: %1 is not a date and time of the form &quot;YYYY-MM-DD HH:MM[:SS]&quot;.</source>
-        <translation>--at : %1 n&apos;est pas une date et une heure de la forme « AAAA-MM-JJ HH:MM[:SS] ».</translation>
+        <translation>--at&#xa0;: %1 n&apos;est pas une date et une heure de la forme «&#xa0;AAAA-MM-JJ HH:MM[:SS]&#xa0;».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--at: %1 is no date and time of the calendar.</source>
-        <translation>--at : %1 n&apos;est pas une date et une heure du calendrier.</translation>
+        <translation>--at&#xa0;: %1 n&apos;est pas une date et une heure du calendrier.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--at: %1 does not exist in the local time zone (the clocks skip it).</source>
-        <translation>--at : %1 n&apos;existe pas dans le fuseau horaire local (l&apos;horloge saute cette heure).</translation>
+        <translation>--at&#xa0;: %1 n&apos;existe pas dans le fuseau horaire local (l&apos;horloge saute cette heure).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
-        <translation>--at : %1 est en dehors des dates que Halvane peut afficher (%2 à %3).</translation>
+        <translation>--at&#xa0;: %1 est en dehors des dates que Halvane peut afficher (%2 à %3).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
-        <translation>--at : %1 est déjà passé.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>--at: %1 is less than two seconds ahead.</source>
-        <translation>--at : %1 est à moins de deux secondes.</translation>
+        <translation>--at&#xa0;: %1 est déjà passé.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>--at: %1 is less than two seconds ahead.</source>
+        <translation>--at&#xa0;: %1 est à moins de deux secondes.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
-        <translation>--at : %1 est trop loin dans le futur.</translation>
+        <translation>--at&#xa0;: %1 est trop loin dans le futur.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -170,14 +170,14 @@
         <translation>--when-idle demande --below PERCENT.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
-        <translation>--when-idle : %1 n&apos;est pas un nombre de minutes de %2 à %3.</translation>
+        <translation>--when-idle&#xa0;: %1 n&apos;est pas un nombre de minutes de %2 à %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--below: %1 is not a percentage from %2 to %3.</source>
-        <translation>--below : %1 n&apos;est pas un pourcentage de %2 à %3.</translation>
+        <translation>--below&#xa0;: %1 n&apos;est pas un pourcentage de %2 à %3.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -260,18 +260,18 @@ Code de sortie : 0 fait, 1 le Halvane lancé a refusé la demande ou n&apos;a pa
         <location line="+22"/>
         <source>Halvane is not running; %1 was not run.</source>
         <comment>the action&apos;s name, as --now gave it</comment>
-        <translation>Halvane n&apos;est pas lancé ; %1 n&apos;a pas été exécuté.</translation>
+        <translation>Halvane n&apos;est pas lancé&#xa0;; %1 n&apos;a pas été exécuté.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="+57"/>
         <source>Try &apos;halvane --help&apos; for more information.</source>
-        <translation>Essayez « halvane --help » pour plus d&apos;informations.</translation>
+        <translation>Essayez «&#xa0;halvane --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;halvane %1&quot; was not carried out</source>
         <comment>the command line&apos;s arguments</comment>
-        <translation>« halvane %1 » n&apos;a pas été exécuté</translation>
+        <translation>«&#xa0;halvane %1&#xa0;» n&apos;a pas été exécuté</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -279,7 +279,7 @@ Code de sortie : 0 fait, 1 le Halvane lancé a refusé la demande ou n&apos;a pa
         <translation>Halvane est lancé, mais la ligne de commande ne peut pas le joindre.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane est déjà lancé mais ne répond pas.</translation>
     </message>
@@ -287,7 +287,7 @@ Code de sortie : 0 fait, 1 le Halvane lancé a refusé la demande ou n&apos;a pa
         <location line="+3"/>
         <source>Halvane is already running but does not answer: %1.</source>
         <comment>why, in words for developers</comment>
-        <translation>Halvane est déjà lancé mais ne répond pas : %1.</translation>
+        <translation>Halvane est déjà lancé mais ne répond pas&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+1"/>
         <source>Main programmer:</source>
-        <translation>Programmeur principal :</translation>
+        <translation>Programmeur principal&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -327,7 +327,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+1"/>
         <source>Programmers:</source>
-        <translation>Programmeurs :</translation>
+        <translation>Programmeurs&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -347,7 +347,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+1"/>
         <source>Main tester:</source>
-        <translation>Testeur principal :</translation>
+        <translation>Testeur principal&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -357,7 +357,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+1"/>
         <source>Testers:</source>
-        <translation>Testeurs :</translation>
+        <translation>Testeurs&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -377,7 +377,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+1"/>
         <source>Special thanks:</source>
-        <translation>Remerciements :</translation>
+        <translation>Remerciements&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -441,7 +441,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+139"/>
         <source>The autostart entry %1 was left alone: %2. Halvane does not change it, so &quot;Automatically load when Windows starts.&quot; has no effect until that entry is removed.</source>
-        <translation>L&apos;entrée de démarrage automatique %1 a été laissée telle quelle : %2. Halvane ne la modifie pas, donc « Lancer automatiquement à l&apos;ouverture de session. » reste sans effet tant que cette entrée n&apos;est pas supprimée.</translation>
+        <translation>L&apos;entrée de démarrage automatique %1 a été laissée telle quelle&#xa0;: %2. Halvane ne la modifie pas, donc «&#xa0;Lancer automatiquement à l&apos;ouverture de session.&#xa0;» reste sans effet tant que cette entrée n&apos;est pas supprimée.</translation>
     </message>
 </context>
 <context>
@@ -458,7 +458,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location filename="../src/platform/linux/gnome_shortcut_hotkeys.cpp" line="+120"/>
         <source>GNOME lets no program take global keys: the ticked rows are GNOME keyboard shortcuts named &quot;Halvane: ...&quot; while Halvane runs.</source>
-        <translation>GNOME ne laisse aucun programme prendre des touches globales : les lignes cochées sont des raccourcis clavier GNOME nommés « Halvane: ... » tant que Halvane tourne.</translation>
+        <translation>GNOME ne laisse aucun programme prendre des touches globales&#xa0;: les lignes cochées sont des raccourcis clavier GNOME nommés «&#xa0;Halvane: ...&#xa0;» tant que Halvane tourne.</translation>
     </message>
 </context>
 <context>
@@ -467,7 +467,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location filename="../src/app/hotkey_binding.cpp" line="+67"/>
         <source>Desktop keys: %1</source>
         <comment>the keys the desktop gave a hotkey row</comment>
-        <translation>Touches du bureau : %1</translation>
+        <translation>Touches du bureau&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -763,7 +763,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location filename="../src/dialogs/open_target.cpp" line="+48"/>
         <source>%1 could not be opened: no program to show it was found.</source>
         <comment>a web address, a help page&apos;s file or an e-mail address</comment>
-        <translation>Impossible d&apos;ouvrir %1 : aucun programme pour l&apos;afficher n&apos;a été trouvé.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: aucun programme pour l&apos;afficher n&apos;a été trouvé.</translation>
     </message>
 </context>
 <context>
@@ -879,12 +879,12 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+3"/>
         <source>Quit and cancel it?</source>
-        <translation>Quitter et l&apos;annuler ?</translation>
+        <translation>Quitter et l&apos;annuler&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit and cancel them?</source>
-        <translation>Quitter et les annuler ?</translation>
+        <translation>Quitter et les annuler&#xa0;?</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -902,13 +902,13 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+12"/>
         <source>%1 planned for %2 did not happen: Halvane was ended.</source>
         <comment>the action (the power off), then the moment</comment>
-        <translation>%1 n&apos;a pas eu lieu comme prévu à %2 : Halvane a été fermé.</translation>
+        <translation>%1 n&apos;a pas eu lieu comme prévu à %2&#xa0;: Halvane a été fermé.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 planned for when the CPU stays idle did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation>%1 n&apos;a pas eu lieu comme prévu à l&apos;inactivité du processeur : Halvane a été fermé.</translation>
+        <translation>%1 n&apos;a pas eu lieu comme prévu à l&apos;inactivité du processeur&#xa0;: Halvane a été fermé.</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <translation>c&apos;est bloqué par %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>le service d&apos;alimentation du système (systemd-logind) n&apos;est pas lancé</translation>
     </message>
@@ -983,10 +983,10 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+2"/>
         <source>the system answered &quot;%1&quot;</source>
         <comment>the system&apos;s error message</comment>
-        <translation>le système a répondu « %1 »</translation>
+        <translation>le système a répondu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>Choisissez une autre action.</translation>
     </message>
@@ -1001,7 +1001,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <translation>Fermez ce programme ou laissez-le terminer son travail, puis réessayez.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>Utilisez plutôt le menu du bureau.</translation>
     </message>
@@ -1024,13 +1024,13 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+6"/>
         <source>Halvane cannot %1: %2.</source>
         <comment>the action (power off this computer), then the reason</comment>
-        <translation>Halvane ne peut pas %1 : %2.</translation>
+        <translation>Halvane ne peut pas %1&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Halvane could not %1: %2.</source>
         <comment>the action (log you off), then the reason</comment>
-        <translation>Halvane n&apos;a pas pu %1 : %2.</translation>
+        <translation>Halvane n&apos;a pas pu %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1045,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location filename="../src/platform/linux/registry_text_format.cpp" line="+93"/>
         <source>line %1: %2</source>
         <comment>a line of the settings file, what is wrong with it</comment>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1053,13 +1053,23 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1, et 1 ligne de plus</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1, et %n ligne de plus</numerusform>
+            <numerusform>%1, et %n lignes de plus</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>la clé ne peut pas être créée</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>la valeur ne peut pas être écrite</translation>
     </message>
@@ -1081,7 +1091,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location filename="../src/platform/linux/registry_file_cache.cpp" line="+83"/>
         <source>it cannot be read: %1</source>
         <comment>the system&apos;s error text</comment>
-        <translation>il ne peut pas être lu : %1</translation>
+        <translation>il ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1111,7 +1121,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <translation>il est endommagé (%1) et ne peut pas être mis de côté (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>plus grand que %1 octets</translation>
@@ -1129,7 +1139,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location filename="../src/settings/save_failure_notice.cpp" line="+34"/>
         <source>The settings could not be saved in %1: %2. Halvane goes on with the settings as they are now and tries again at the next save.</source>
         <comment>where (a file&apos;s path, the registry), then why</comment>
-        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1 : %2. Halvane continue avec les paramètres actuels et réessaiera au prochain enregistrement.</translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1&#xa0;: %2. Halvane continue avec les paramètres actuels et réessaiera au prochain enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -1138,7 +1148,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location filename="../src/platform/linux/dbus_script_client.cpp" line="+129"/>
         <source>Without a D-Bus session bus the command line cannot tell whether Halvane runs: %1.</source>
         <comment>why, in words for developers</comment>
-        <translation>Sans bus de session D-Bus, la ligne de commande ne peut pas savoir si Halvane tourne : %1.</translation>
+        <translation>Sans bus de session D-Bus, la ligne de commande ne peut pas savoir si Halvane tourne&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1179,13 +1189,13 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <translation>Aucune fenêtre pour la réponse n&apos;a pu être créée (erreur %1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane est lancé mais n&apos;a pas répondu (erreur %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane est lancé mais n&apos;a pas accepté la demande.</translation>
     </message>
@@ -1200,7 +1210,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location filename="../src/app/script_commands.cpp" line="+72"/>
         <source>A countdown of 0 seconds would act at once, without a warning: give at least 1 second, or run the action at once with RunNow (on the command line: --now ACTION).</source>
-        <translation>Un compte à rebours de 0 seconde agirait aussitôt, sans avertissement : donnez au moins 1 seconde, ou exécutez l&apos;action aussitôt avec RunNow (en ligne de commande : --now ACTION).</translation>
+        <translation>Un compte à rebours de 0 seconde agirait aussitôt, sans avertissement&#xa0;: donnez au moins 1 seconde, ou exécutez l&apos;action aussitôt avec RunNow (en ligne de commande&#xa0;: --now ACTION).</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1218,12 +1228,12 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+4"/>
         <source>Unknown action %1: the actions are %2.</source>
         <comment>what was given, the list</comment>
-        <translation>Action inconnue %1 : les actions sont %2.</translation>
+        <translation>Action inconnue %1&#xa0;: les actions sont %2.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>A countdown runs for at most 23:59:59 (%1 seconds); %2 seconds is longer: use StartAt for a later moment.</source>
-        <translation>Un compte à rebours dure au plus 23:59:59 (%1 secondes) ; %2 secondes, c&apos;est plus long : utilisez StartAt pour un moment plus tardif.</translation>
+        <translation>Un compte à rebours dure au plus 23:59:59 (%1 secondes)&#xa0;; %2 secondes, c&apos;est plus long&#xa0;: utilisez StartAt pour un moment plus tardif.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1239,25 +1249,25 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="-63"/>
         <source>The date and time %1 are less than two seconds ahead: give a later moment.</source>
-        <translation>La date et l&apos;heure %1 sont à moins de deux secondes : donnez un moment plus tardif.</translation>
+        <translation>La date et l&apos;heure %1 sont à moins de deux secondes&#xa0;: donnez un moment plus tardif.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The date and time %1 lie too far ahead: the timer counts at most %2 seconds.</source>
-        <translation>La date et l&apos;heure %1 sont trop loin dans le futur : le minuteur compte au plus %2 secondes.</translation>
+        <translation>La date et l&apos;heure %1 sont trop loin dans le futur&#xa0;: le minuteur compte au plus %2 secondes.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The CPU timer waits %1 to %2 minutes; %3 is out of range.</source>
-        <translation>Le minuteur CPU attend de %1 à %2 minutes ; %3 est hors limites.</translation>
+        <translation>Le minuteur CPU attend de %1 à %2 minutes&#xa0;; %3 est hors limites.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The CPU load limit goes from %1 to %2 percent; %3 is out of range.</source>
-        <translation>Le seuil de charge du processeur va de %1 à %2 pour cent ; %3 est hors limites.</translation>
+        <translation>Le seuil de charge du processeur va de %1 à %2 pour cent&#xa0;; %3 est hors limites.</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>La demande n&apos;a pas pu être lue.</translation>
     </message>
@@ -1283,7 +1293,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+6"/>
         <source>To avoid loss of not saved information it is necessary to use a shutdown mode «Hibernate». The all data will be saved and restored after Windows start.</source>
         <extracomment>A hint of the tip-of-the-day window.</extracomment>
-        <translation>Pour ne pas perdre de données non enregistrées, utilisez le mode d&apos;arrêt « Hiberner ». Toutes les données seront conservées et restaurées au prochain démarrage.</translation>
+        <translation>Pour ne pas perdre de données non enregistrées, utilisez le mode d&apos;arrêt «&#xa0;Hiberner&#xa0;». Toutes les données seront conservées et restaurées au prochain démarrage.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1381,7 +1391,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+7"/>
         <source>Support Email: for comments, bugs, or any questions </source>
         <extracomment>The link to the maker&apos;s contact page; the window grows to fit it.</extracomment>
-        <translation>Contact : pour vos remarques, bogues ou questions </translation>
+        <translation>Contact&#xa0;: pour vos remarques, bogues ou questions </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1428,7 +1438,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>Compte à rebours</translation>
     </message>
@@ -1469,7 +1479,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+8"/>
         <source>The processor load cannot be read on this system: the CPU timer cannot fire.</source>
-        <translation>La charge du processeur ne peut pas être lue sur ce système : le minuteur CPU ne peut pas se déclencher.</translation>
+        <translation>La charge du processeur ne peut pas être lue sur ce système&#xa0;: le minuteur CPU ne peut pas se déclencher.</translation>
     </message>
 </context>
 <context>
@@ -1537,7 +1547,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+6"/>
         <source>Halvane goes on running: this desktop has no notification area, so the window waits in the window list. Starting Halvane again also brings it back, as does a tray.</source>
-        <translation>Halvane continue de tourner : ce bureau n&apos;a pas de zone de notification, la fenêtre attend donc dans la liste des fenêtres. Relancer Halvane la fait aussi revenir, tout comme une zone de notification.</translation>
+        <translation>Halvane continue de tourner&#xa0;: ce bureau n&apos;a pas de zone de notification, la fenêtre attend donc dans la liste des fenêtres. Relancer Halvane la fait aussi revenir, tout comme une zone de notification.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1630,7 +1640,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+31"/>
         <source>On Wayland the desktop places every window: the time-left window does not open at its stored place, and the warning and the alarm clock may open behind other windows.</source>
-        <translation>Sous Wayland, le bureau place chaque fenêtre : la fenêtre du temps restant ne s&apos;ouvre pas à sa place enregistrée, et l&apos;avertissement et le réveil peuvent s&apos;ouvrir derrière d&apos;autres fenêtres.</translation>
+        <translation>Sous Wayland, le bureau place chaque fenêtre&#xa0;: la fenêtre du temps restant ne s&apos;ouvre pas à sa place enregistrée, et l&apos;avertissement et le réveil peuvent s&apos;ouvrir derrière d&apos;autres fenêtres.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1645,10 +1655,10 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <translation>Lecteur à fermer</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
-        <translation>Aide : Options</translation>
+        <translation>Aide&#xa0;: Options</translation>
     </message>
 </context>
 <context>
@@ -1660,7 +1670,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <translation>flèche</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> Aide</translation>
@@ -1671,17 +1681,17 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <translation>Aide sur cet onglet</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>Rubriques d&apos;aide</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>À propos...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>Support</translation>
     </message>
@@ -1697,7 +1707,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <translation> Démarrage rapide</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>dans 15 minutes</translation>
@@ -1747,7 +1757,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+52"/>
         <source>Did you now?</source>
         <comment>the tip&apos;s heading: did you know?</comment>
-        <translation>Le saviez-vous ?</translation>
+        <translation>Le saviez-vous&#xa0;?</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1795,7 +1805,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+10"/>
         <source>Help: %1</source>
         <comment>the picture that opens the help page of a tab, by its caption</comment>
-        <translation>Aide : %1</translation>
+        <translation>Aide&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1804,7 +1814,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location filename="../src/schedulers/warning_window.cpp" line="+50"/>
         <location line="+7"/>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1843,7 +1853,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+5"/>
         <source>This desktop hands out global keys itself: it may ask you first, and it may give other keys than those chosen here. The keys it gave are shown beside each row.</source>
-        <translation>Ce bureau attribue lui-même les touches globales : il peut d&apos;abord vous le demander, et donner d&apos;autres touches que celles choisies ici. Les touches attribuées sont affichées à côté de chaque ligne.</translation>
+        <translation>Ce bureau attribue lui-même les touches globales&#xa0;: il peut d&apos;abord vous le demander, et donner d&apos;autres touches que celles choisies ici. Les touches attribuées sont affichées à côté de chaque ligne.</translation>
     </message>
     <message>
         <location line="+28"/>

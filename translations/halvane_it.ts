@@ -85,17 +85,17 @@
         <translation>Opzione sconosciuta %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 è indicato più di una volta.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>%1 e %2 non si possono combinare.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>Argomento inatteso %1.</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>--action va con --in, --at o --when-idle.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 non è una durata; scrivi per esempio %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: %1 ha minuti o secondi oltre 59 dopo un&apos;unità più grande; scrivi per esempio 2h39m.</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 non esiste nel fuso orario locale (l&apos;orologio la salta).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1 è fuori dalle date che Halvane può mostrare (da %2 a %3).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: %1 è già passato.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: %1 è a meno di due secondi da adesso.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: %1 è troppo lontano nel futuro.</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>--when-idle richiede --below PERCENT.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1 non è un numero di minuti da %2 a %3.</translation>
     </message>
@@ -279,7 +279,7 @@ non è raggiungibile, 2 argomenti errati.
         <translation>Halvane è in esecuzione, ma la riga di comando non riesce a raggiungerlo.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane è già in esecuzione ma non risponde.</translation>
     </message>
@@ -965,7 +965,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>è bloccato da %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>il servizio di alimentazione del sistema (systemd-logind) non è in esecuzione</translation>
     </message>
@@ -986,7 +986,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>il sistema ha risposto «%1»</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>Scegli un&apos;altra azione.</translation>
     </message>
@@ -1001,7 +1001,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>Chiudi quel programma o lascia che finisca il suo lavoro, poi riprova.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>Usa invece il menu del desktop.</translation>
     </message>
@@ -1053,13 +1053,23 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1 e 1 altra riga</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1 e %n altra riga</numerusform>
+            <numerusform>%1 e altre %n righe</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>la chiave non può essere creata</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>il valore non può essere scritto</translation>
     </message>
@@ -1111,7 +1121,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>è danneggiato (%1) e non può essere spostato da parte (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>più grande di %1 byte</translation>
@@ -1179,13 +1189,13 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>Impossibile creare una finestra per la risposta (errore %1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane è in esecuzione ma non ha risposto (errore %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane è in esecuzione ma non ha accettato la richiesta.</translation>
     </message>
@@ -1257,7 +1267,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>Il limite di carico della CPU va dal %1 al %2 per cento; %3 è fuori intervallo.</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>Impossibile leggere la richiesta.</translation>
     </message>
@@ -1428,7 +1438,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>Conto alla rovescia</translation>
     </message>
@@ -1645,7 +1655,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>Unità da chiudere</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>Aiuto: Opzioni</translation>
@@ -1660,7 +1670,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>freccia</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> Aiuto</translation>
@@ -1671,17 +1681,17 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>Aiuto per questa scheda</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>Guida</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>Informazioni...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>Supporto</translation>
     </message>
@@ -1697,7 +1707,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation> Ora di dormire</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>tra 15 minuti</translation>

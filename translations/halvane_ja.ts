@@ -85,17 +85,17 @@
         <translation>不明なオプション %1 です。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 が複数回指定されています。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>%1 と %2 は同時に指定できません。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>予期しない引数 %1 です。</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>--action は --in、--at、--when-idle のいずれかと一緒に指定します。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 は時間の長さではありません。例えば %2 のように指定してください。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: %1 は大きい単位の後の分または秒が 59 を超えています。例えば 2h39m のように指定してください。</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 はローカルのタイムゾーンに存在しません (時計がその時刻を飛ばします)。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1 は Halvane が表示できる日付 (%2 から %3) の範囲外です。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: %1 は既に過ぎています。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: %1 まで 2 秒もありません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: %1 は先すぎます。</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>--when-idle には --below PERCENT が必要です。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1 は %2 から %3 までの分数ではありません。</translation>
     </message>
@@ -278,7 +278,7 @@ reached, 2 bad arguments.
         <translation>Halvane は実行中ですが、コマンドラインから接続できません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane は既に実行中ですが、応答しません。</translation>
     </message>
@@ -964,7 +964,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>%1 によってブロックされています</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>システムの電源サービス (systemd-logind) が実行されていません</translation>
     </message>
@@ -985,7 +985,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>システムの応答: &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>別の操作を選んでください。</translation>
     </message>
@@ -1000,7 +1000,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>そのプログラムを閉じるか作業の完了を待ってから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>代わりにデスクトップのメニューを使ってください。</translation>
     </message>
@@ -1052,13 +1052,22 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1、ほか 1 行</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1、ほか %n 行</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>キーを作成できません</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>値を書き込めません</translation>
     </message>
@@ -1110,7 +1119,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>壊れていて (%1)、別の場所に移せません (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>%1 バイトより大きい</translation>
@@ -1176,13 +1185,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>応答用のウィンドウを作成できませんでした (エラー %1)。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane は実行中ですが、応答しませんでした (エラー %1)。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane は実行中ですが、要求を受け付けませんでした。</translation>
     </message>
@@ -1254,7 +1263,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>CPU 負荷の上限は %1～%2 パーセントです。%3 は範囲外です。</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>要求を読み込めませんでした。</translation>
     </message>
@@ -1426,7 +1435,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>カウントダウンタイマー</translation>
     </message>
@@ -1643,7 +1652,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>閉じるドライブ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>ヘルプ: オプション</translation>
@@ -1658,7 +1667,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>矢印</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> ヘルプ</translation>
@@ -1669,17 +1678,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>このタブのヘルプ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>リファレンス</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>バージョン情報...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>サポート</translation>
     </message>
@@ -1695,7 +1704,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation> おやすみタイマー</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>15 分後</translation>

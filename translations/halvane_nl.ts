@@ -85,17 +85,17 @@
         <translation>Onbekende optie %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 is meer dan eens opgegeven.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>%1 en %2 kunnen niet samen worden gebruikt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>Onverwacht argument %1.</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>--action hoort bij --in, --at of --when-idle.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 is geen tijdsduur; schrijf bijvoorbeeld %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: %1 heeft na een grotere eenheid minuten of seconden boven 59; schrijf bijvoorbeeld 2h39m.</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 bestaat niet in de lokale tijdzone (de klok slaat dit tijdstip over).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1 ligt buiten de datums die Halvane kan tonen (%2 tot %3).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: %1 is al voorbij.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: %1 ligt minder dan twee seconden in de toekomst.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: %1 ligt te ver in de toekomst.</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>--when-idle heeft --below PERCENT nodig.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1 is geen aantal minuten van %2 tot %3.</translation>
     </message>
@@ -278,7 +278,7 @@ bereikbaar, 2 ongeldige argumenten.
         <translation>Halvane draait, maar de opdrachtregel kan het niet bereiken.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane draait al, maar antwoordt niet.</translation>
     </message>
@@ -964,7 +964,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <translation>het wordt geblokkeerd door %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>de energiedienst van het systeem (systemd-logind) draait niet</translation>
     </message>
@@ -985,7 +985,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <translation>het systeem antwoordde &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>Kies een andere actie.</translation>
     </message>
@@ -1000,7 +1000,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <translation>Sluit dat programma of laat het zijn werk afmaken en probeer het dan opnieuw.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>Gebruik in plaats daarvan het menu van de desktop.</translation>
     </message>
@@ -1052,13 +1052,23 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1, en nog 1 regel</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1, en nog %n regel</numerusform>
+            <numerusform>%1, en nog %n regels</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>de sleutel kan niet worden aangemaakt</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>de waarde kan niet worden geschreven</translation>
     </message>
@@ -1110,7 +1120,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <translation>het is beschadigd (%1) en kan niet opzij worden gezet (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>groter dan %1 bytes</translation>
@@ -1178,13 +1188,13 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <translation>Er kon geen venster voor het antwoord worden gemaakt (fout %1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane draait, maar antwoordde niet (fout %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane draait, maar nam het verzoek niet aan.</translation>
     </message>
@@ -1256,7 +1266,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <translation>De grens voor de processorbelasting loopt van %1 tot %2 procent; %3 valt daarbuiten.</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>Het verzoek kon niet worden gelezen.</translation>
     </message>
@@ -1427,7 +1437,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>Afteltimer</translation>
     </message>
@@ -1644,7 +1654,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <translation>Te sluiten station</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>Help: Opties</translation>
@@ -1659,7 +1669,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <translation>pijl</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> Help</translation>
@@ -1670,17 +1680,17 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <translation>Help bij dit tabblad</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>Handleiding</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>Over Halvane...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>Ondersteuning</translation>
     </message>
@@ -1696,7 +1706,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <translation> Snelstart: slapen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>over 15 minuten</translation>

@@ -85,17 +85,17 @@
         <translation>Nieznana opcja %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 podano więcej niż raz.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>Nie można łączyć %1 i %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>Nieoczekiwany argument %1.</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>--action należy podać razem z --in, --at lub --when-idle.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 nie jest czasem trwania; należy napisać np. %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: %1 ma po większej jednostce minuty lub sekundy powyżej 59; należy napisać np. 2h39m.</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 nie istnieje w lokalnej strefie czasowej (zegar ją przeskakuje).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1 wykracza poza daty, które Halvane potrafi wyświetlić (od %2 do %3).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: %1 już minęło.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: do %1 zostało mniej niż dwie sekundy.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: %1 jest zbyt odległe w czasie.</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>--when-idle wymaga --below PERCENT.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1 nie jest liczbą minut od %2 do %3.</translation>
     </message>
@@ -279,7 +279,7 @@ nieosiągalny, 2 błędne argumenty.
         <translation>Halvane działa, ale wiersz poleceń nie może się z nim połączyć.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane już działa, ale nie odpowiada.</translation>
     </message>
@@ -965,7 +965,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <translation>blokuje to %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>usługa zasilania systemu (systemd-logind) nie działa</translation>
     </message>
@@ -986,7 +986,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <translation>system odpowiedział „%1”</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>Wybierz inną akcję.</translation>
     </message>
@@ -1001,7 +1001,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <translation>Zamknij ten program lub pozwól mu dokończyć pracę, a potem spróbuj ponownie.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>Zamiast tego użyj menu pulpitu.</translation>
     </message>
@@ -1053,13 +1053,24 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1 i jeszcze 1 wiersz</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1 i jeszcze %n wiersz</numerusform>
+            <numerusform>%1 i jeszcze %n wiersze</numerusform>
+            <numerusform>%1 i jeszcze %n wierszy</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>nie można utworzyć klucza</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>nie można zapisać wartości</translation>
     </message>
@@ -1111,7 +1122,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <translation>jest uszkodzony (%1) i nie można go odłożyć na bok (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>większy niż %1 bajtów</translation>
@@ -1181,13 +1192,13 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <translation>Nie można utworzyć okna na odpowiedź (błąd %1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane działa, ale nie odpowiedział (błąd %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane działa, ale nie przyjął żądania.</translation>
     </message>
@@ -1259,7 +1270,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <translation>Próg obciążenia procesora wynosi od %1 do %2 procent; %3 wykracza poza ten zakres.</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>Nie można odczytać żądania.</translation>
     </message>
@@ -1430,7 +1441,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>Odliczanie</translation>
     </message>
@@ -1647,7 +1658,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <translation>Napęd do zamknięcia</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>Pomoc: Opcje</translation>
@@ -1662,7 +1673,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <translation>strzałka</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> Pomoc</translation>
@@ -1673,17 +1684,17 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <translation>Pomoc do tej karty</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>Podręcznik</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>O programie...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>Wsparcie</translation>
     </message>
@@ -1699,7 +1710,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <translation> Szybki start do snu</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>za 15 minut</translation>

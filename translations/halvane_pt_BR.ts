@@ -85,17 +85,17 @@
         <translation>Opção desconhecida %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 foi informado mais de uma vez.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>%1 e %2 não podem ser combinados.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>Argumento inesperado %1.</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>--action vai com --in, --at ou --when-idle.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 não é uma duração; escreva, por exemplo, %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: %1 tem minutos ou segundos acima de 59 após uma unidade maior; escreva, por exemplo, 2h39m.</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 não existe no fuso horário local (o relógio pula esse horário).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1 está fora das datas que o Halvane pode mostrar (%2 a %3).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: %1 já passou.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: %1 está a menos de dois segundos.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: %1 está longe demais no futuro.</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>--when-idle precisa de --below PERCENT.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1 não é um número de minutos de %2 a %3.</translation>
     </message>
@@ -278,7 +278,7 @@ ser contatado, 2 argumentos inválidos.
         <translation>O Halvane está em execução, mas a linha de comando não consegue contatá-lo.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>O Halvane já está em execução, mas não responde.</translation>
     </message>
@@ -964,7 +964,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <translation>está bloqueado por %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>o serviço de energia do sistema (systemd-logind) não está em execução</translation>
     </message>
@@ -985,7 +985,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <translation>o sistema respondeu &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>Escolha outra ação.</translation>
     </message>
@@ -1000,7 +1000,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <translation>Feche esse programa ou deixe-o terminar o trabalho e tente novamente.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>Use o menu da própria área de trabalho.</translation>
     </message>
@@ -1052,13 +1052,23 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1 e mais 1 linha</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1 e mais %n linha</numerusform>
+            <numerusform>%1 e mais %n linhas</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>a chave não pode ser criada</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>o valor não pode ser gravado</translation>
     </message>
@@ -1110,7 +1120,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <translation>está danificado (%1) e não pode ser posto de lado (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>maior que %1 bytes</translation>
@@ -1178,13 +1188,13 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <translation>Não foi possível criar uma janela para a resposta (erro %1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>O Halvane está em execução, mas não respondeu (erro %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>O Halvane está em execução, mas não aceitou o pedido.</translation>
     </message>
@@ -1256,7 +1266,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <translation>O limite de uso da CPU vai de %1 a %2 por cento; %3 está fora do intervalo.</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>Não foi possível ler o pedido.</translation>
     </message>
@@ -1427,7 +1437,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>Contagem regressiva</translation>
     </message>
@@ -1644,7 +1654,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <translation>Unidade a fechar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>Ajuda: Opções</translation>
@@ -1659,7 +1669,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <translation>seta</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> Ajuda</translation>
@@ -1670,17 +1680,17 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <translation>Ajuda desta aba</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>Tópicos de ajuda</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>Sobre...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>Suporte</translation>
     </message>
@@ -1696,7 +1706,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <translation> Hora de dormir</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>em 15 minutos</translation>

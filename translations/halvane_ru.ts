@@ -85,17 +85,17 @@
         <translation>Неизвестный параметр %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 указан более одного раза.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>%1 и %2 нельзя использовать вместе.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>Неожиданный аргумент %1.</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>--action используется только вместе с --in, --at или --when-idle.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 — это не длительность; укажите, например, %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: в %1 минуты или секунды после более крупной единицы превышают 59; укажите, например, 2h39m.</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 не существует в местном часовом поясе (часы его пропускают).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1 вне диапазона дат, которые может показать Halvane (с %2 по %3).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: момент %1 уже прошёл.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: до момента %1 осталось меньше двух секунд.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: момент %1 слишком далеко в будущем.</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>Для --when-idle нужен --below PERCENT.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1 — это не число минут от %2 до %3.</translation>
     </message>
@@ -280,7 +280,7 @@ reached, 2 bad arguments.
         <translation>Halvane запущен, но командная строка не может с ним связаться.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane уже запущен, но не отвечает.</translation>
     </message>
@@ -966,7 +966,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>это блокирует %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>системная служба питания (systemd-logind) не запущена</translation>
     </message>
@@ -987,7 +987,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>система ответила: &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>Выберите другое действие.</translation>
     </message>
@@ -1002,7 +1002,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>Закройте эту программу или дождитесь окончания её работы, затем повторите попытку.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>Воспользуйтесь вместо этого меню рабочего стола.</translation>
     </message>
@@ -1054,13 +1054,24 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1 и ещё 1 строка</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1 и ещё %n строка</numerusform>
+            <numerusform>%1 и ещё %n строки</numerusform>
+            <numerusform>%1 и ещё %n строк</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>невозможно создать раздел</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>невозможно записать значение</translation>
     </message>
@@ -1112,7 +1123,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>он повреждён (%1), и его невозможно переместить (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>больше %1 байт</translation>
@@ -1182,13 +1193,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>Не удалось создать окно для ответа (ошибка %1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane запущен, но не ответил (ошибка %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane запущен, но не принял запрос.</translation>
     </message>
@@ -1260,7 +1271,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>Порог загрузки ЦП — от %1 до %2 процентов; %3 — вне допустимого диапазона.</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>Не удалось прочитать запрос.</translation>
     </message>
@@ -1431,7 +1442,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>Обратный отсчёт</translation>
     </message>
@@ -1648,7 +1659,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>Закрываемый привод</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>Справка: Настройки</translation>
@@ -1663,7 +1674,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>стрелка</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> Справка</translation>
@@ -1674,17 +1685,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>Справка по этой вкладке</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>Содержание</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>О программе...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>Поддержка</translation>
     </message>
@@ -1700,7 +1711,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation> Быстро усыпить</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>через 15 минут</translation>

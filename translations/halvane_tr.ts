@@ -85,17 +85,17 @@
         <translation>Bilinmeyen seçenek %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 birden fazla kez verilmiş.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>%1 ve %2 birlikte kullanılamaz.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>Beklenmeyen bağımsız değişken %1.</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>--action yalnızca --in, --at veya --when-idle ile birlikte kullanılır.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 bir süre değil; örneğin %2 yazın.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: %1 içinde daha büyük bir birimden sonra gelen dakika veya saniye 59&apos;u aşıyor; örneğin 2h39m yazın.</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 yerel saat diliminde yok (saatler bu anı atlıyor).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1, Halvane&apos;nin gösterebildiği tarihlerin dışında (%2 - %3).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: %1 zaten geçti.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: %1 için iki saniyeden az kaldı.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: %1 çok ileride.</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>--when-idle için --below PERCENT gerekir.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1, %2 ile %3 arasında bir dakika sayısı değil.</translation>
     </message>
@@ -281,7 +281,7 @@ ulaşılamadı, 2 hatalı bağımsız değişkenler.
         <translation>Halvane çalışıyor, ancak komut satırı ona ulaşamıyor.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane zaten çalışıyor ancak yanıt vermiyor.</translation>
     </message>
@@ -967,7 +967,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <translation>%1 tarafından engelleniyor</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>sistemin güç hizmeti (systemd-logind) çalışmıyor</translation>
     </message>
@@ -988,7 +988,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <translation>sistem şu yanıtı verdi: &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>Başka bir eylem seçin.</translation>
     </message>
@@ -1003,7 +1003,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <translation>O programı kapatın veya işini bitirmesini bekleyin, sonra yeniden deneyin.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>Bunun yerine masaüstünün kendi menüsünü kullanın.</translation>
     </message>
@@ -1055,13 +1055,22 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1 ve 1 satır daha</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1 ve %n satır daha</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>anahtar oluşturulamıyor</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>değer yazılamıyor</translation>
     </message>
@@ -1113,7 +1122,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <translation>bozuk (%1) ve bir kenara taşınamıyor (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>%1 bayttan büyük</translation>
@@ -1179,13 +1188,13 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <translation>Yanıt için pencere oluşturulamadı (hata %1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane çalışıyor ancak yanıt vermedi (hata %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane çalışıyor ancak isteği kabul etmedi.</translation>
     </message>
@@ -1257,7 +1266,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <translation>CPU yükü sınırı yüzde %1 ile %2 arasındadır; %3 aralık dışında.</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>İstek okunamadı.</translation>
     </message>
@@ -1428,7 +1437,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>Geri sayım</translation>
     </message>
@@ -1645,7 +1654,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <translation>Kapatılacak sürücü</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>Yardım: Seçenekler</translation>
@@ -1660,7 +1669,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <translation>ok</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> Yardım</translation>
@@ -1671,17 +1680,17 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <translation>Bu sekme için yardım</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>Kılavuz</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>Hakkında...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>Destek</translation>
     </message>
@@ -1697,7 +1706,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <translation> Hızlı uyku</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>15 dakika sonra</translation>

@@ -85,17 +85,17 @@
         <translation>Невідомий параметр %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 вказано більше одного разу.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>%1 і %2 не можна використовувати разом.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>Неочікуваний аргумент %1.</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>--action використовується лише разом із --in, --at або --when-idle.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 — це не тривалість; вкажіть, наприклад, %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: у %1 хвилини або секунди після більшої одиниці перевищують 59; вкажіть, наприклад, 2h39m.</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 не існує в місцевому часовому поясі (годинник його пропускає).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1 поза межами дат, які може показати Halvane (з %2 до %3).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: момент %1 уже минув.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: до моменту %1 лишилося менше двох секунд.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: момент %1 надто далеко в майбутньому.</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>Для --when-idle потрібен --below PERCENT.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1 — це не кількість хвилин від %2 до %3.</translation>
     </message>
@@ -279,7 +279,7 @@ reached, 2 bad arguments.
         <translation>Halvane запущено, але командний рядок не може з ним зв&apos;язатися.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane уже запущено, але він не відповідає.</translation>
     </message>
@@ -965,7 +965,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>це блокує %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>системна служба живлення (systemd-logind) не працює</translation>
     </message>
@@ -986,7 +986,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>система відповіла: &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>Виберіть іншу дію.</translation>
     </message>
@@ -1001,7 +1001,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>Закрийте цю програму або дочекайтеся завершення її роботи, потім спробуйте ще раз.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>Натомість скористайтеся меню стільниці.</translation>
     </message>
@@ -1053,13 +1053,24 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1 і ще 1 рядок</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1 і ще %n рядок</numerusform>
+            <numerusform>%1 і ще %n рядки</numerusform>
+            <numerusform>%1 і ще %n рядків</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>неможливо створити розділ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>неможливо записати значення</translation>
     </message>
@@ -1111,7 +1122,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>його пошкоджено (%1), і його неможливо перемістити (%2)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>більший за %1 байтів</translation>
@@ -1181,13 +1192,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>Не вдалося створити вікно для відповіді (помилка %1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane запущено, але він не відповів (помилка %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane запущено, але він не прийняв запиту.</translation>
     </message>
@@ -1259,7 +1270,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>Поріг навантаження ЦП — від %1 до %2 відсотків; %3 — поза допустимим діапазоном.</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>Не вдалося прочитати запит.</translation>
     </message>
@@ -1430,7 +1441,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>Зворотний відлік</translation>
     </message>
@@ -1647,7 +1658,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>Привід для закриття</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>Довідка: Параметри</translation>
@@ -1662,7 +1673,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>стрілка</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> Довідка</translation>
@@ -1673,17 +1684,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>Довідка для цієї вкладки</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>Зміст</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>Про програму...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>Підтримка</translation>
     </message>
@@ -1699,7 +1710,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation> Швидко приспати</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>через 15 хвилин</translation>

@@ -85,17 +85,17 @@
         <translation>未知选项 %1。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 被指定了多次。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 and %2 cannot be combined.</source>
         <translation>%1 和 %2 不能同时使用。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unexpected argument %1.</source>
         <translation>意外的参数 %1。</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>--action 需与 --in、--at 或 --when-idle 一起使用。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 不是时长；请写成例如 %2。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--in: %1 has minutes or seconds over 59 after a larger unit; write for example 2h39m.</source>
         <translation>--in: %1 在较大单位之后的分钟或秒数超过 59；请写成例如 2h39m。</translation>
     </message>
@@ -145,22 +145,22 @@
         <translation>--at: %1 在本地时区中不存在（时钟会跳过它）。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--at: %1 lies outside the dates Halvane can show (%2 to %3).</source>
         <translation>--at: %1 超出了 Halvane 能显示的日期范围（%2 至 %3）。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--at: %1 has already passed.</source>
         <translation>--at: %1 已经过去。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>--at: %1 is less than two seconds ahead.</source>
         <translation>--at: %1 距现在不足两秒。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--at: %1 lies too far ahead.</source>
         <translation>--at: %1 太远了。</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>--when-idle 需要 --below PERCENT。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--when-idle: %1 is not a number of minutes from %2 to %3.</source>
         <translation>--when-idle: %1 不是 %2 到 %3 之间的分钟数。</translation>
     </message>
@@ -275,7 +275,7 @@ reached, 2 bad arguments.
         <translation>Halvane 正在运行，但命令行无法连接到它。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Halvane is already running but does not answer.</source>
         <translation>Halvane 已在运行，但没有响应。</translation>
     </message>
@@ -961,7 +961,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>它被 %1 阻止</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the system&apos;s power service (systemd-logind) is not running</source>
         <translation>系统的电源服务（systemd-logind）未在运行</translation>
     </message>
@@ -982,7 +982,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>系统回答“%1”</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Choose another action.</source>
         <translation>请选择其他操作。</translation>
     </message>
@@ -997,7 +997,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>请关闭该程序或等它完成工作，然后重试。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use the desktop&apos;s own menu instead.</source>
         <translation>请改用桌面自身的菜单。</translation>
     </message>
@@ -1049,13 +1049,22 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <comment>the first unreadable line of the settings file</comment>
         <translation>%1，以及另外 1 行</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1, and %n more lines</source>
+        <comment>the first unreadable line of the settings file</comment>
+        <extracomment>Always two or more lines; %1 describes the first unreadable line.</extracomment>
+        <translation>
+            <numerusform>%1，以及另外 %n 行</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/platform/registry_operations.h" line="+89"/>
+        <location filename="../src/platform/registry_operations.h" line="+90"/>
         <source>the key cannot be created</source>
         <translation>无法创建该键</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the value cannot be written</source>
         <translation>无法写入该值</translation>
     </message>
@@ -1107,7 +1116,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>它已损坏（%1），且无法移到一旁（%2）</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>larger than %1 bytes</source>
         <comment>the settings file</comment>
         <translation>大于 %1 字节</translation>
@@ -1173,13 +1182,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>无法创建用于接收回答的窗口（错误 %1）。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Halvane is running but did not answer (error %1).</source>
         <comment>a system error code</comment>
         <translation>Halvane 正在运行，但没有响应（错误 %1）。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Halvane is running but did not take the request.</source>
         <translation>Halvane 正在运行，但没有接受请求。</translation>
     </message>
@@ -1251,7 +1260,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>CPU 负载上限为 %1% 到 %2%；%3 超出范围。</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+79"/>
+        <location filename="../src/platform/windows/win_script_endpoint.cpp" line="+80"/>
         <source>The request could not be read.</source>
         <translation>无法读取该请求。</translation>
     </message>
@@ -1423,7 +1432,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
 <context>
     <name>halvane::CountdownTab</name>
     <message>
-        <location filename="../src/app/countdown_tab.cpp" line="+9"/>
+        <location filename="../src/app/countdown_tab.cpp" line="+10"/>
         <source>CountDown Timer</source>
         <translation>倒计时定时器</translation>
     </message>
@@ -1640,7 +1649,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>要关闭的光驱</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Help: Options</source>
         <comment>the tab&apos;s picture that opens its help page</comment>
         <translation>帮助：选项</translation>
@@ -1655,7 +1664,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>箭头</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source> Help</source>
         <comment>the side bar&apos;s section header</comment>
         <translation> 帮助</translation>
@@ -1666,17 +1675,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation>此选项卡的帮助</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reference</source>
         <translation>参考手册</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>About programm...</source>
         <translation>关于程序...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Support</source>
         <translation>支持</translation>
     </message>
@@ -1692,7 +1701,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation> 快速启动，去睡觉</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>in 15 minuts</source>
         <extracomment>a quick-start preset: a countdown of this length (the English spelling is not to be copied)</extracomment>
         <translation>15 分钟后</translation>

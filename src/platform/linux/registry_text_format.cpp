@@ -103,15 +103,17 @@ QString describe(const SkippedLines& skipped) {
         return describe(skipped.first);
     }
     // One more line, or more than one: each form translated with the plural forms it needs.
-    return skipped.count == 2
-               ? QCoreApplication::translate("Registry", "%1, and 1 more line",
-                                             "the first unreadable line of the settings file")
-                     .arg(describe(skipped.first))
-               : QCoreApplication::translate("Registry", "%1, and %n more lines",
-                                             "the first unreadable line of the settings file; "
-                                             "always two or more",
-                                             skipped.count - 1)
-                     .arg(describe(skipped.first));
+    if (skipped.count == 2) {
+        return QCoreApplication::translate("Registry", "%1, and 1 more line",
+                                           "the first unreadable line of the settings file")
+            .arg(describe(skipped.first));
+    }
+    // (A plain variable: lupdate does not see a text whose count is an expression.)
+    const int more = static_cast<int>(skipped.count - 1);
+    //: Always two or more lines; %1 describes the first unreadable line.
+    return QCoreApplication::translate("Registry", "%1, and %n more lines",
+                                       "the first unreadable line of the settings file", more)
+        .arg(describe(skipped.first));
 }
 
 void SkippedLines::add(const ParseError& error) {
