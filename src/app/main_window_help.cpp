@@ -65,7 +65,13 @@ void MainWindow::onUpdatesLinkClicked() {
 }
 
 void MainWindow::onContextHelpClicked() {
-    openTarget(contextHelpPage(ui_.tabs->currentIndex()));
+    // The options keep their help page; the "when done" tab, fourth on screen, has none yet.
+    const int tab = ui_.tabs->currentIndex();
+    if (ui_.tabs->widget(tab) == ui_.optionsTab) {
+        openTarget(contextHelpPage(3));
+    } else if (ui_.tabs->widget(tab) != ui_.whenDoneTab) {
+        openTarget(contextHelpPage(tab));
+    }
 }
 
 void MainWindow::onTabHelpClicked(int tabIndex) {

@@ -122,6 +122,8 @@ QString triggerName(TriggerKind kind) {
             return QStringLiteral("date");
         case TriggerKind::CpuIdle:
             return QStringLiteral("cpu-idle");
+        case TriggerKind::WhenDone:
+            return QStringLiteral("when-done");
     }
     return QStringLiteral("none");
 }
@@ -275,6 +277,10 @@ ScriptResult ScriptCommands::arm(const Arming& arming) {
         case ArmRefusal::Reason::MomentSkipped:
             return refused(kPastDate, QStringLiteral("The date and time %1 have already passed.")
                                           .arg(targetText(arming.momentMs / 1000)));
+        case ArmRefusal::Reason::NoCondition:
+        case ArmRefusal::Reason::ProgramNotRunning:
+        case ArmRefusal::Reason::ConditionUnavailable:
+            return refused(kNotAvailable, refusal->message());
         case ArmRefusal::Reason::ActionRefused:
             break;
     }

@@ -74,7 +74,10 @@ class Trigger {
     // no moment, or when it is not armed.
     virtual bool moveBy(qint64 /*ms*/) { return false; }
 
-    void stop() { timer_.stop(); }
+    void stop() {
+        timer_.stop();
+        stopped();
+    }
 
   private:
     friend class TriggerEngine;
@@ -84,6 +87,10 @@ class Trigger {
     std::optional<ActionKind> action_;
 
   protected:
+    // After every stop (a firing, the shared Stop, another trigger's start): what the trigger
+    // watched while armed is let go.
+    virtual void stopped() {}
+
     // "Run now" of the warning window this trigger opened: the next tick fires.
     bool runNowRequested_ = false;
 };

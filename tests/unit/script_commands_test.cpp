@@ -27,7 +27,7 @@ class RecordingTarget final : public ScriptTarget {
     std::optional<ArmRefusal> arm(const Arming& a) override {
         EXPECT_EQ(a.origin, Arming::Origin::Script);
         if (a.action == refused) {
-            return ArmRefusal{ArmRefusal::Reason::ActionRefused, *a.action, kUnsupported};
+            return ArmRefusal{ArmRefusal::Reason::ActionRefused, *a.action, kUnsupported, {}};
         }
         const int action = int(*a.action);
         switch (a.kind) {
@@ -46,6 +46,9 @@ class RecordingTarget final : public ScriptTarget {
                              .arg(a.condition.minutes)
                              .arg(a.condition.percent)
                              .arg(action);
+                break;
+            case TriggerKind::WhenDone:
+                calls << QStringLiteral("when-done %1 %2").arg(a.whenDone.holdMinutes).arg(action);
                 break;
             case TriggerKind::None:
                 break;

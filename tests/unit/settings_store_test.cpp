@@ -290,7 +290,7 @@ TEST_F(SettingsStoreTest, CleanFirstRunKeepsFormDefaultsWritesAutorunAndMarkerAn
     EXPECT_FALSE(ui().optionsTab->timeLeftBox->isChecked());
     EXPECT_TRUE(ui().optionsTab->forceCloseBox->isChecked());
     EXPECT_TRUE(ui().optionsTab->warningBox->isChecked());
-    EXPECT_EQ(ui().tabs->currentIndex(), 3);
+    EXPECT_EQ(ui().tabs->currentWidget(), ui().optionsTab);  // stored as page 3
     EXPECT_EQ(ui().countdownTab->duration->time(), QTime(1, 0, 0));
     EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 0);
     EXPECT_EQ(ui().optionsTab->closeDriveList->currentIndex(), 1);
@@ -531,9 +531,9 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheirControlsRangeLeaveTheControl) {
         {"Proc", "100", 100},   {"Proc", "101", {}},       {"Proc", "0", {}},
         {"Hk1", "0", 0},        {"Hk1", "65535", 0xF0FF},  {"Hk1", "65536", {}},
         {"Hk1", "-1", {}},      {"Hk1", "4294967296", {}}, {"Hk6", "24656", 24656},
-        {"page", "0", 0},       {"page", "3", 3},          {"page", "4", {}},
-        {"page", "99", {}},     {"page", "-1", {}},        {"d1", "2", 2},
-        {"d1", "3", {}},        {"d1", "-2", {}},
+        {"page", "0", 0},       {"page", "3", 3},          {"page", "4", 4},
+        {"page", "5", {}},      {"page", "99", {}},        {"page", "-1", {}},
+        {"d1", "2", 2},         {"d1", "3", {}},           {"d1", "-2", {}},
     };
     auto current = [this](const QString& name) {
         if (name == "minutes")
@@ -544,8 +544,11 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheirControlsRangeLeaveTheControl) {
             return int{ui().optionsTab->hotkeyEdits[0]->value()};
         if (name == "Hk6")
             return int{ui().optionsTab->hotkeyEdits[5]->value()};
-        if (name == "page")
-            return ui().tabs->currentIndex();
+        if (name == "page") {
+            // The stored page: the options are 3, the "when done" tab 4.
+            const int tab = ui().tabs->currentIndex();
+            return tab == 3 ? 4 : tab == 4 ? 3 : tab;
+        }
         return ui().optionsTab->openDriveList->currentIndex();
     };
     for (const Case& c : cases) {
@@ -603,7 +606,7 @@ TEST_F(SettingsStoreTest, UnexpectedValuesAtStartLeaveEveryControlAtItsDefault) 
     EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{0});
     EXPECT_FALSE(ui().optionsTab->trayOnlyBox->isChecked());
     EXPECT_TRUE(ui().optionsTab->forceCloseBox->isChecked());
-    EXPECT_EQ(ui().tabs->currentIndex(), 3);
+    EXPECT_EQ(ui().tabs->currentWidget(), ui().optionsTab);
     EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{0});
     // One drive selection out of the list drops the pair.
     EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 0);
@@ -659,7 +662,7 @@ TEST_F(SettingsStoreTest, ADwordCountsAsMissingAndApplyRewritesItAsText) {
     start();
     EXPECT_TRUE(ui().optionsTab->autorunBox->isChecked());
     EXPECT_EQ(ui().optionsTab->hotkeyEdits[0]->value(), 24656);
-    EXPECT_EQ(ui().tabs->currentIndex(), 3);
+    EXPECT_EQ(ui().tabs->currentWidget(), ui().optionsTab);
     EXPECT_TRUE(window->helpExpanded());
 
     ui().applyButton->click();
@@ -871,7 +874,7 @@ TEST_F(SettingsStoreTest, ARegistryThatThrowsLeavesDefaultsAndLetsNothingOut) {
     putOption("page", QStringLiteral("1"));
     registry.throwEverywhere = true;
     EXPECT_NO_THROW(start());
-    EXPECT_EQ(ui().tabs->currentIndex(), 3);
+    EXPECT_EQ(ui().tabs->currentWidget(), ui().optionsTab);
     EXPECT_FALSE(ui().optionsTab->trayOnlyBox->isChecked());
     EXPECT_TRUE(window->isVisible());
     EXPECT_NO_THROW(window->onApplyClicked());
