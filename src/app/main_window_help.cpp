@@ -32,6 +32,11 @@ void MainWindow::connectHelpCommands() {
         connect(button, &QAbstractButton::clicked, this,
                 [this, tab = tab] { onTabHelpClicked(tab); });
     }
+    // The "when done" tab has no page of its own yet: the reference.
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui_.whenDoneTab->help),
+                                    static_cast<QAbstractButton*>(ui_.whenDoneTab->picture)}) {
+        connect(button, &QAbstractButton::clicked, this, &MainWindow::onReferenceTriggered);
+    }
 }
 
 void MainWindow::openTarget(const QString& target) {

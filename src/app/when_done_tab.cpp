@@ -21,7 +21,6 @@ QSpinBox* spin(const char* name, int minimum, int maximum, int value) {
 
 QLabel* reading(const char* name) {
     auto* label = named(new QLabel, name);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0000.0 KB/s")));
     return label;
 }
 
@@ -58,23 +57,24 @@ WhenDoneTab::WhenDoneTab(QWidget* parent) : TriggerTab("whenDone", "When done", 
 
     programBox = named(new QCheckBox(tr("A program ends:")), "whenProgramBox");
     program = named(new ProgramPicker, "whenProgram");
-    program->lineEdit()->setPlaceholderText(tr("a program's name, or pick one"));
+    program->lineEdit()->setPlaceholderText(tr("a program's name or process id, or pick one"));
     program->setAccessibleName(tr("Program"));
+    program->lineEdit()->setAccessibleName(tr("Program"));
     programReading = named(new QLabel, "whenProgramReading");
     form->addWidget(programBox, 0, 0);
-    form->addWidget(program, 0, 1, 1, 2);
-    form->addWidget(programReading, 1, 1, 1, 2);
+    form->addWidget(programReading, 0, 1, 1, 2);
+    form->addWidget(program, 1, 0, 1, 3);
 
-    networkBox = named(new QCheckBox(tr("The network is below (KB/s):")), "whenNetworkBox");
+    networkBox = named(new QCheckBox(tr("Network below (KB/s):")), "whenNetworkBox");
     networkKbps = spin("whenNetworkKbps", 1, kMaxNetworkKbps, 10);
     networkReading = reading("whenNetworkReading");
-    diskBox = named(new QCheckBox(tr("The disks are below (MB/s):")), "whenDiskBox");
+    diskBox = named(new QCheckBox(tr("Disks below (MB/s):")), "whenDiskBox");
     diskMbps = spin("whenDiskMbps", 1, kMaxDiskMbps, 1);
     diskReading = reading("whenDiskReading");
-    awayBox = named(new QCheckBox(tr("Nobody at the keyboard (minutes):")), "whenAwayBox");
+    awayBox = named(new QCheckBox(tr("No keyboard or mouse for (minutes):")), "whenAwayBox");
     awayMinutes = spin("whenAwayMinutes", 1, kMaxAwayMinutes, 10);
     awayReading = reading("whenAwayReading");
-    cpuBox = named(new QCheckBox(tr("The CPU is at or below (%):")), "whenCpuBox");
+    cpuBox = named(new QCheckBox(tr("CPU at or below (%):")), "whenCpuBox");
     cpuPercent = spin("whenCpuPercent", 1, 100, 10);
     cpuReading = reading("whenCpuReading");
     const std::tuple<QCheckBox*, QSpinBox*, QLabel*> rows[] = {
@@ -91,7 +91,7 @@ WhenDoneTab::WhenDoneTab(QWidget* parent) : TriggerTab("whenDone", "When done", 
         form->addWidget(shown, row, 2);
         ++row;
     }
-    auto* holdLabel = new QLabel(tr("All of them hold for (minutes):"));
+    auto* holdLabel = new QLabel(tr("All hold together for (minutes):"));
     holdMinutes = spin("whenHoldMinutes", kMinHoldMinutes, kMaxHoldMinutes, 1);
     holdLabel->setBuddy(holdMinutes);
     heldReading = reading("whenHeldReading");
@@ -103,7 +103,8 @@ WhenDoneTab::WhenDoneTab(QWidget* parent) : TriggerTab("whenDone", "When done", 
     unavailableNote->setWordWrap(true);
     unavailableNote->hide();
     form->addWidget(unavailableNote, row, 0, 1, 3);
-    form->setColumnStretch(2, 1);
+    form->setColumnStretch(0, 1);
+    form->setRowStretch(row + 1, 1);  // the rows stay together at the top
     layOutBeside(group);
 }
 
@@ -123,8 +124,12 @@ WhenDoneConditions WhenDoneTab::conditions() const {
         // A listed process when the text is one of the list's; else every process of the name.
         const QString text = program->currentText().trimmed();
         const int index = program->findText(text);
+        bool isNumber = false;
+        const qint64 typedPid = text.toLongLong(&isNumber);
         if (index >= 0) {
             c.pid = program->itemData(index).toLongLong();
+        } else if (isNumber) {
+            c.pid = typedPid;  // a process id typed
         } else {
             c.program = text;
         }

@@ -115,11 +115,15 @@ PidfdProcessWatcher::PidfdProcessWatcher(QString procFolder) : procFolder_(std::
 QString PidfdProcessWatcher::nameFrom(const QByteArray& commandLine, const QByteArray& kernelName) {
     const QByteArray first = commandLine.left(commandLine.indexOf('\0'));
     if (!first.isEmpty()) {
-        const QString program = QFileInfo(QString::fromLocal8Bit(first)).fileName();
-        // A command line a program rewrote (e.g. "sshd: user@pts/0") keeps the first word.
-        const QString word = program.section(u' ', 0, 0);
-        if (!word.isEmpty()) {
-            return word;
+        // A command line a program rewrote ("sshd: user@pts/0") is named by its first word; a
+        // path may hold blanks.
+        QString program = QString::fromLocal8Bit(first);
+        if (!program.startsWith(u'/')) {
+            program = program.section(u' ', 0, 0);
+        }
+        const QString name = QFileInfo(program).fileName();
+        if (!name.isEmpty()) {
+            return name;
         }
     }
     return QString::fromLocal8Bit(kernelName.trimmed());
