@@ -1,12 +1,14 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
 
 #include "app/script_commands.h"
+#include "app/when_done_options.h"
 #include "engine/local_instant.h"
 #include "schedulers/time_left_text.h"
 #include "settings/trigger_limits.h"
@@ -64,7 +66,8 @@ QString quoted(const QString& text) {
 bool CommandLine::startsTrigger() const {
     return mode == Mode::Request && (request.method == ScriptRequest::Method::StartCountdown ||
                                      request.method == ScriptRequest::Method::StartAt ||
-                                     request.method == ScriptRequest::Method::StartCpuIdle);
+                                     request.method == ScriptRequest::Method::StartCpuIdle ||
+                                     request.method == ScriptRequest::Method::StartWhenDone);
 }
 
 ParsedDuration parseDuration(const QString& input) {
@@ -148,6 +151,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
         QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({in, at, whenIdle, below, action, status, stop, runNow, help, version});
+    const WhenDoneOptions whenDone;
+    whenDone.addTo(parser);
     for (const char* name : kToolkitValueOptions) {
         parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("v")));
     }
@@ -186,7 +191,20 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
             given << commandNames[static_cast<int>(i)];
         }
     }
-    for (const QCommandLineOption* valued : {&in, &at, &whenIdle, &below, &action, &runNow}) {
+    // --below without --when-idle is the processor's condition of the "when done" trigger.
+    std::optional<QString> whenDoneGiven = whenDone.firstGiven(parser);
+    if (!whenDoneGiven && parser.isSet(below) && !parser.isSet(whenIdle)) {
+        whenDoneGiven = QStringLiteral("--below");
+    }
+    if (whenDoneGiven) {
+        given << *whenDoneGiven;
+    }
+    std::vector<const QCommandLineOption*> valuedOptions = {&in,    &at,     &whenIdle,
+                                                            &below, &action, &runNow};
+    for (const QCommandLineOption* option : whenDone.valued()) {
+        valuedOptions.push_back(option);
+    }
+    for (const QCommandLineOption* valued : valuedOptions) {
         if (parser.values(*valued).size() > 1) {
             return invalid(
                 QStringLiteral("--%1 is given more than once.").arg(valued->names().constFirst()));
@@ -204,9 +222,13 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
         }
         return invalid(reason);
     }
-    const bool startsTrigger = parser.isSet(in) || parser.isSet(at) || parser.isSet(whenIdle);
-    if (parser.isSet(below) && !parser.isSet(whenIdle)) {
-        return invalid(QStringLiteral("--below goes with --when-idle."));
+    const bool startsTrigger =
+        parser.isSet(in) || parser.isSet(at) || parser.isSet(whenIdle) || whenDoneGiven.has_value();
+    if (parser.isSet(whenDone.hold) && !whenDoneGiven) {
+        return invalid(QCoreApplication::translate(
+            "CommandLine",
+            "--for goes with --when-ends, --when-net-below, --when-disk-below, "
+            "--when-away or --below."));
     }
     if (parser.isSet(action) && !startsTrigger) {
         return invalid(QStringLiteral("--action goes with --in, --at or --when-idle."));
@@ -258,6 +280,13 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
         }
         request.method = ScriptRequest::Method::StartCountdown;
         request.seconds = duration.seconds;
+        return line;
+    }
+    if (whenDoneGiven) {
+        request.method = ScriptRequest::Method::StartWhenDone;
+        if (const auto why = whenDone.read(parser, below, request.whenDone)) {
+            return invalid(*why);
+        }
         return line;
     }
     if (parser.isSet(at)) {
@@ -341,6 +370,14 @@ QString commandLineHelp() {
         "  --when-idle MINUTES --below PERCENT\n"
         "                        run the action once the CPU load has stayed at or below\n"
         "                        PERCENT (1 to 100) for MINUTES minutes (1 to 100)\n"
+        "  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,\n"
+        "  --when-away MIN, --below PERCENT (without --when-idle) [--for MIN]\n"
+        "                        run the action once every condition given holds: the\n"
+        "                        program (all its processes) or process has ended, the\n"
+        "                        network or the disks move less than KBPS KB/s or MBPS MB/s,\n"
+        "                        nobody touched keyboard or mouse for MIN minutes, the CPU\n"
+        "                        load is at or below PERCENT; the measured ones together\n"
+        "                        for --for minutes (1 to 999, 1 by default)\n"
         "  --action NAME         poweroff (the default), reboot, logoff, suspend, hibernate,\n"
         "                        monitor-off or alarm-clock\n"
         "\n"

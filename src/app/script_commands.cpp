@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "actions/power_messages.h"
+#include "app/when_done_script.h"
 #include "schedulers/time_left_text.h"
 #include "settings/trigger_limits.h"
 
@@ -247,6 +248,17 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
             return arm(Arming::cpuIdle(
                 {static_cast<int>(request.minutes), static_cast<int>(request.percent)}, kind,
                 Arming::Origin::Script));
+        case ScriptRequest::Method::StartWhenDone: {
+            if (auto bad = checkAction(request.action, kind)) {
+                return *bad;
+            }
+            auto checked = checkWhenDone(request.whenDone);
+            if (const QString* why = std::get_if<QString>(&checked)) {
+                return refused(kOutOfRange, *why);
+            }
+            return arm(Arming::whenDoneOf(std::get<WhenDoneConditions>(std::move(checked)), kind,
+                                          Arming::Origin::Script));
+        }
         case ScriptRequest::Method::Stop:
             target_.stop();
             return {};
@@ -310,6 +322,9 @@ ScriptStatus ScriptCommands::status() const {
     }
     ScriptStatus status;
     status.trigger = triggerName(first->kind);
+    if (!first->waitingFor.isEmpty()) {
+        status.trigger += QStringLiteral(": ") + first->waitingFor;  // "when-done: wget to end"
+    }
     status.action = first->action ? scriptActionName(*first->action) : QString();
     status.secondsLeft = static_cast<quint32>(std::max(0, first->secondsLeft));
     status.deadline = first->deadlineMs * 1000;

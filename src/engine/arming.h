@@ -130,6 +130,7 @@ struct ArmedTrigger {
     std::optional<ActionKind> action;
     int secondsLeft = 0;
     qint64 deadlineMs = 0;  // the moment of firing on the wall clock, since 1970 UTC
+    QString waitingFor = {};  // a condition's trigger: what it still waits for, in words
 };
 
 }  // namespace halvane

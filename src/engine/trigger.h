@@ -73,6 +73,8 @@ class Trigger {
     // Moves the moment of firing by `ms` (later when positive); false for a trigger that has
     // no moment, or when it is not armed.
     virtual bool moveBy(qint64 /*ms*/) { return false; }
+    // What a trigger that waits for conditions still waits for, in words; empty for the others.
+    virtual QString waitingFor() const { return {}; }
 
     void stop() {
         timer_.stop();

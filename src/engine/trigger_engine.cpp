@@ -70,7 +70,8 @@ std::vector<ArmedTrigger> TriggerEngine::armedTriggers() const {
     std::vector<ArmedTrigger> armed;
     for (const Trigger* t : triggers_) {
         if (t->armed()) {
-            armed.push_back({t->kind(), t->action(), t->secondsLeft(), t->wallDeadlineMs()});
+            armed.push_back(
+                {t->kind(), t->action(), t->secondsLeft(), t->wallDeadlineMs(), t->waitingFor()});
         }
     }
     return armed;

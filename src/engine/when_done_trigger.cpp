@@ -284,8 +284,8 @@ QString WhenDoneTrigger::waitingFor() const {
         parts << tr("%1 to end").arg(name);
     }
     if (conditions_.measures()) {
-        //: what a "when done" trigger still waits for; %1 is a number of seconds
-        parts << tr("the conditions to hold %1 more seconds").arg(secondsLeft());
+        //: what a "when done" trigger still waits for; %1 is a number of minutes
+        parts << tr("the conditions to hold %1 min").arg(conditions_.holdMinutes);
     }
     return parts.join(QStringLiteral("; "));
 }

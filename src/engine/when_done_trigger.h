@@ -76,7 +76,7 @@ class WhenDoneTrigger final : public Trigger {
     bool endsOthers() const override { return true; }
 
     // What it still waits for, in words: the program's end, the conditions' hold.
-    QString waitingFor() const;
+    QString waitingFor() const override;
 
   protected:
     void stopped() override;

@@ -85,3 +85,48 @@ def test_input_keeps_nobody_at_the_keyboard_from_holding(halvane, desk):
     assert halvane.status_panels()[7] == "00:01:00"
     assert not halvane.power_calls()
     halvane.end()
+
+
+def run_client(desk, *args):
+    return subprocess.run([desk.binary, *args], env=desk.env, stdin=subprocess.DEVNULL,
+                          capture_output=True, text=True, timeout=15)
+
+
+def test_the_command_line_and_dbus_arm_what_the_tab_shows(halvane, desk):
+    halvane.start()
+    bus = halvane.bus
+    halvane.tab(TAB)
+    sleeper = subprocess.Popen(["sleep", "60"])
+    try:
+        result = run_client(desk, "--when-ends", str(sleeper.pid), "--action", "suspend")
+        assert result.returncode == 0, result.stderr
+        desktop.wait_until(lambda: bus.checked("check box", "A program ends:"), 5,
+                           "the tab to show the program's condition")
+        assert bus.text("text", "Program") == str(sleeper.pid)
+        assert bus.checked("push button", "Start")
+        state = run_client(desk, "--status").stdout.strip()
+        assert state.startswith(f"when-done: process {sleeper.pid} to end suspend"), state
+
+        bad = run_client(desk, "--when-away", "5", "--for", "1000")
+        assert bad.returncode == 2 and "hold_minutes goes from 1 to 999" in bad.stderr, bad
+
+        call = subprocess.run(
+            ["gdbus", "call", "--session", "--dest", "org.halvane.Halvane", "--object-path",
+             "/Halvane", "--method", "org.halvane.Halvane1.StartWhenDone",
+             "{'away_minutes': <7>, 'hold_minutes': <2>}", "hibernate"],
+            env=desk.env, capture_output=True, text=True, timeout=15)
+        assert call.returncode == 0, call.stderr
+        desktop.wait_until(
+            lambda: bus.checked("check box", "No keyboard or mouse for (minutes):") and
+            bus.text("spin button", "No keyboard or mouse for (minutes):") == "7", 5,
+            "the tab to show the away condition")
+        assert not bus.checked("check box", "A program ends:")
+        assert bus.text("spin button", "All hold together for (minutes):") == "2"
+        assert bus.checked("radio button", "Hibernate")
+        state = run_client(desk, "--status").stdout.strip()
+        assert state.startswith("when-done: the conditions to hold 2 min hibernate"), state
+    finally:
+        sleeper.kill()
+        sleeper.wait()
+    assert not halvane.power_calls()
+    halvane.end()
