@@ -129,7 +129,7 @@ struct ArmedTrigger {
     TriggerKind kind = TriggerKind::None;
     std::optional<ActionKind> action;
     int secondsLeft = 0;
-    qint64 deadlineMs = 0;  // the moment of firing on the wall clock, since 1970 UTC
+    qint64 deadlineMs = 0;    // the moment of firing on the wall clock, since 1970 UTC
     QString waitingFor = {};  // a condition's trigger: what it still waits for, in words
 };
 

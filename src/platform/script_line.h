@@ -35,11 +35,11 @@ struct ScriptRequest {
     };
 
     Method method = Method::Status;
-    qint64 seconds = 0;        // StartCountdown
-    qint64 unixSeconds = 0;    // StartAt
-    qint64 minutes = 0;        // StartCpuIdle
-    qint64 percent = 0;        // StartCpuIdle
-    QString action;            // the Start methods and RunNow
+    qint64 seconds = 0;             // StartCountdown
+    qint64 unixSeconds = 0;         // StartAt
+    qint64 minutes = 0;             // StartCpuIdle
+    qint64 percent = 0;             // StartCpuIdle
+    QString action;                 // the Start methods and RunNow
     WhenDoneRequest whenDone = {};  // StartWhenDone
 };
 
