@@ -71,7 +71,7 @@ WhenDoneTab::WhenDoneTab(QWidget* parent) : TriggerTab("whenDone", "When done", 
     diskBox = named(new QCheckBox(tr("Disks below (MB/s):")), "whenDiskBox");
     diskMbps = spin("whenDiskMbps", 1, kMaxDiskMbps, 1);
     diskReading = reading("whenDiskReading");
-    awayBox = named(new QCheckBox(tr("No keyboard or mouse for (minutes):")), "whenAwayBox");
+    awayBox = named(new QCheckBox(tr("No input for (min):")), "whenAwayBox");
     awayMinutes = spin("whenAwayMinutes", 1, kMaxAwayMinutes, 10);
     awayReading = reading("whenAwayReading");
     cpuBox = named(new QCheckBox(tr("CPU at or below (%):")), "whenCpuBox");
@@ -91,7 +91,7 @@ WhenDoneTab::WhenDoneTab(QWidget* parent) : TriggerTab("whenDone", "When done", 
         form->addWidget(shown, row, 2);
         ++row;
     }
-    auto* holdLabel = new QLabel(tr("All hold together for (minutes):"));
+    auto* holdLabel = new QLabel(tr("Hold all for (min):"));
     holdMinutes = spin("whenHoldMinutes", kMinHoldMinutes, kMaxHoldMinutes, 1);
     holdLabel->setBuddy(holdMinutes);
     heldReading = reading("whenHeldReading");
@@ -174,8 +174,10 @@ void WhenDoneTab::showConditions(const WhenDoneConditions& c) {
 }
 
 void WhenDoneTab::showReadings(const WhenDoneReadings& r, bool armed) {
-    const QString none = armed ? tr("not known yet") : QString();
     const WhenDoneConditions c = conditions();
+    //: a reading not taken yet (the first second of a rate), or not readable
+    const QString unknown = tr("...");
+    auto none = [armed, &unknown](bool set) { return armed && set ? unknown : QString(); };
     if (!armed || !programBox->isChecked()) {
         programReading->clear();
     } else if (r.programEnded) {
@@ -184,12 +186,15 @@ void WhenDoneTab::showReadings(const WhenDoneReadings& r, bool armed) {
         //: how many processes of the program waited for still run
         programReading->setText(tr("%n process(es) still running", nullptr, r.processesLeft));
     }
-    networkReading->setText(r.networkKbps ? tr("%1 KB/s").arg(*r.networkKbps, 0, 'f', 1) : none);
-    diskReading->setText(r.diskMbps ? tr("%1 MB/s").arg(*r.diskMbps, 0, 'f', 2) : none);
+    networkReading->setText(r.networkKbps ? tr("%1 KB/s").arg(*r.networkKbps, 0, 'f', 1)
+                                          : none(c.networkKbps.has_value()));
+    diskReading->setText(r.diskMbps ? tr("%1 MB/s").arg(*r.diskMbps, 0, 'f', 2)
+                                    : none(c.diskMbps.has_value()));
     awayReading->setText(r.idleSeconds ? tr("idle %1").arg(formatTimeLeft(static_cast<int>(
                                              std::min<qint64>(*r.idleSeconds, 359'999))))
-                                       : none);
-    cpuReading->setText(r.cpuPercent ? tr("%1 %").arg(*r.cpuPercent) : none);
+                                       : none(c.awayMinutes.has_value()));
+    cpuReading->setText(r.cpuPercent ? tr("%1 %").arg(*r.cpuPercent)
+                                     : none(c.cpuPercent.has_value()));
     //: how long the measured conditions have held together, as 00:01:30
     heldReading->setText(armed && c.measures() ? tr("held %1").arg(formatTimeLeft(static_cast<int>(
                                                      std::min<qint64>(r.heldSeconds, 359'999))))

@@ -65,8 +65,8 @@ def test_input_keeps_nobody_at_the_keyboard_from_holding(halvane, desk):
     halvane.start()
     bus = halvane.bus
     halvane.tab(TAB)
-    bus.press("check box", "No keyboard or mouse for (minutes):")
-    bus.set_number("No keyboard or mouse for (minutes):", 1)
+    bus.press("check box", "No input for (min):")
+    bus.set_number("No input for (min):", 1)
     bus.press("radio button", "Suspend")
     bus.press("push button", "Start")
     # The full wait shows: a minute of idleness, then the minute of hold.
@@ -79,6 +79,8 @@ def test_input_keeps_nobody_at_the_keyboard_from_holding(halvane, desk):
                 return int(found.group(1))
         return None
     desktop.wait_until(lambda: (idle_seconds() or 0) >= 3, 10, "three seconds of idleness")
+    if halvane.screenshots:
+        halvane.screenshot("when-done-away.png", "Halvane")
     subprocess.run(["xdotool", "mousemove_relative", "5", "5"], env=desk.env, check=True)
     desktop.wait_until(lambda: idle_seconds() is not None and idle_seconds() <= 1, 5,
                        "the input to reset the idleness")
@@ -117,11 +119,11 @@ def test_the_command_line_and_dbus_arm_what_the_tab_shows(halvane, desk):
             env=desk.env, capture_output=True, text=True, timeout=15)
         assert call.returncode == 0, call.stderr
         desktop.wait_until(
-            lambda: bus.checked("check box", "No keyboard or mouse for (minutes):") and
-            bus.text("spin button", "No keyboard or mouse for (minutes):") == "7", 5,
+            lambda: bus.checked("check box", "No input for (min):") and
+            bus.text("spin button", "No input for (min):") == "7", 5,
             "the tab to show the away condition")
         assert not bus.checked("check box", "A program ends:")
-        assert bus.text("spin button", "All hold together for (minutes):") == "2"
+        assert bus.text("spin button", "Hold all for (min):") == "2"
         assert bus.checked("radio button", "Hibernate")
         state = run_client(desk, "--status").stdout.strip()
         assert state.startswith("when-done: the conditions to hold 2 min hibernate"), state
