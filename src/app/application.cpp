@@ -50,6 +50,9 @@ Application::Application(platform::Platform& platform,
     // and the tip window comes above the main window.
     trayHost_ = std::make_unique<TrayHost>();
     trayHost_->setWindowStacking(platform_.windowStacking.get());
+    // The processor's load comes from the main window's status bar, which adds it.
+    engine_.whenDone().setSources({platform_.processes.get(), platform_.network.get(),
+                                   platform_.disks.get(), platform_.inputIdleness.get(), nullptr});
     mainWindow_ =
         std::make_unique<MainWindow>(engine_, settings_.get(), &hotkeyBinding_, cpuSampler_.get());
     if (!TrayHost::trayAvailable()) {

@@ -1,12 +1,14 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
 
 #include "app/script_commands.h"
+#include "app/when_done_options.h"
 #include "engine/local_instant.h"
 #include "schedulers/time_left_text.h"
 #include "settings/trigger_limits.h"
@@ -70,7 +72,8 @@ QString quoted(const QString& text) {
 bool CommandLine::startsTrigger() const {
     return mode == Mode::Request && (request.method == ScriptRequest::Method::StartCountdown ||
                                      request.method == ScriptRequest::Method::StartAt ||
-                                     request.method == ScriptRequest::Method::StartCpuIdle);
+                                     request.method == ScriptRequest::Method::StartCpuIdle ||
+                                     request.method == ScriptRequest::Method::StartWhenDone);
 }
 
 ParsedDuration parseDuration(const QString& input) {
@@ -154,6 +157,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
         QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({in, at, whenIdle, below, action, status, stop, runNow, help, version});
+    const WhenDoneOptions whenDone;
+    whenDone.addTo(parser);
     for (const char* name : kToolkitValueOptions) {
         parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("v")));
     }
@@ -192,7 +197,20 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
             given << commandNames[static_cast<int>(i)];
         }
     }
-    for (const QCommandLineOption* valued : {&in, &at, &whenIdle, &below, &action, &runNow}) {
+    // --below without --when-idle is the processor's condition of the "when done" trigger.
+    std::optional<QString> whenDoneGiven = whenDone.firstGiven(parser);
+    if (!whenDoneGiven && parser.isSet(below) && !parser.isSet(whenIdle)) {
+        whenDoneGiven = QStringLiteral("--below");
+    }
+    if (whenDoneGiven) {
+        given << *whenDoneGiven;
+    }
+    std::vector<const QCommandLineOption*> valuedOptions = {&in,    &at,     &whenIdle,
+                                                            &below, &action, &runNow};
+    for (const QCommandLineOption* option : whenDone.valued()) {
+        valuedOptions.push_back(option);
+    }
+    for (const QCommandLineOption* valued : valuedOptions) {
         if (parser.values(*valued).size() > 1) {
             return invalid(CommandLineText::tr("--%1 is given more than once.")
                                .arg(valued->names().constFirst()));
@@ -212,9 +230,12 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
         }
         return invalid(reason);
     }
-    const bool startsTrigger = parser.isSet(in) || parser.isSet(at) || parser.isSet(whenIdle);
-    if (parser.isSet(below) && !parser.isSet(whenIdle)) {
-        return invalid(CommandLineText::tr("--below goes with --when-idle."));
+    const bool startsTrigger =
+        parser.isSet(in) || parser.isSet(at) || parser.isSet(whenIdle) || whenDoneGiven.has_value();
+    if (parser.isSet(whenDone.hold) && !whenDoneGiven) {
+        return invalid(
+            CommandLineText::tr("--for goes with --when-ends, --when-net-below, --when-disk-below, "
+                                "--when-away or --below."));
     }
     if (parser.isSet(action) && !startsTrigger) {
         return invalid(CommandLineText::tr("--action goes with --in, --at or --when-idle."));
@@ -268,6 +289,13 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
         }
         request.method = ScriptRequest::Method::StartCountdown;
         request.seconds = duration.seconds;
+        return line;
+    }
+    if (whenDoneGiven) {
+        request.method = ScriptRequest::Method::StartWhenDone;
+        if (const auto why = whenDone.read(parser, below, request.whenDone)) {
+            return invalid(*why);
+        }
         return line;
     }
     if (parser.isSet(at)) {
@@ -335,43 +363,6 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     request.minutes = *minutes;
     request.percent = *percent;
     return line;
-}
-
-QString commandLineHelp() {
-    //: --help's text, in columns for a terminal of 80 characters. The option names, the action
-    //: names, the value names in capitals and the status example stay as they are.
-    return CommandLineText::tr(
-        "Usage: halvane [--in DURATION | --at \"YYYY-MM-DD HH:MM[:SS]\" |\n"
-        "                --when-idle MINUTES --below PERCENT] [--action NAME]\n"
-        "       halvane --now NAME | --status | --stop | --help | --version\n"
-        "\n"
-        "Without options, Halvane starts in the notification area, or brings the running\n"
-        "Halvane's window to the front. With a trigger, the running Halvane starts it as the\n"
-        "tab's Start button does; when none runs, Halvane starts with the trigger armed.\n"
-        "\n"
-        "Triggers:\n"
-        "  --in DURATION         count down DURATION, from 1 second to 23:59:59: 90 or 90s\n"
-        "                        (seconds), 45m, 1h30m, 1h30m15s or 01:30:00\n"
-        "  --at \"YYYY-MM-DD HH:MM[:SS]\"\n"
-        "                        run the action at this local date and time\n"
-        "  --when-idle MINUTES --below PERCENT\n"
-        "                        run the action once the CPU load has stayed at or below\n"
-        "                        PERCENT (1 to 100) for MINUTES minutes (1 to 100)\n"
-        "  --action NAME         poweroff (the default), reboot, logoff, suspend, hibernate,\n"
-        "                        monitor-off or alarm-clock\n"
-        "\n"
-        "Commands:\n"
-        "  --now NAME            run the action NAME at once in the running Halvane, as its\n"
-        "                        tray menu does (what a desktop's keyboard shortcut runs);\n"
-        "                        nothing is done when no Halvane runs\n"
-        "  --status              print the running trigger, its action and the time left, as\n"
-        "                        \"countdown poweroff 00:12:31\", or \"none\"\n"
-        "  --stop                stop every trigger, as the tabs' Stop button does\n"
-        "  -h, --help            print this help\n"
-        "  -v, --version         print the version\n"
-        "\n"
-        "Exit status: 0 done, 1 the running Halvane refused the request or could not be\n"
-        "reached, 2 bad arguments.\n");
 }
 
 }  // namespace halvane

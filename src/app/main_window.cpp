@@ -78,6 +78,9 @@ MainWindow::MainWindow(TriggerEngine& engine, settings::SettingsStorage* storage
     statusBarUpdater_->setPanelsShown([this] { return isVisible(); });
     measuredLoad_ = std::make_unique<StatusBarLoad>(*statusBarUpdater_, *ui_.statusTimer);
     engine_.cpuIdle().setLoadSource(measuredLoad_.get());
+    WhenDoneSources sources = engine_.whenDone().sources();
+    sources.cpu = measuredLoad_.get();
+    engine_.whenDone().setSources(sources);
     doors_ = new TriggerDoors(*this, engine_);
     connectHandlers();
     loadAtStart();
@@ -85,6 +88,9 @@ MainWindow::MainWindow(TriggerEngine& engine, settings::SettingsStorage* storage
 
 MainWindow::~MainWindow() {
     engine_.cpuIdle().setLoadSource(nullptr);
+    WhenDoneSources sources = engine_.whenDone().sources();
+    sources.cpu = nullptr;
+    engine_.whenDone().setSources(sources);
 }
 
 void MainWindow::buildWindow() {
@@ -106,10 +112,13 @@ void MainWindow::buildWindow() {
     ui_.countdownTab = new CountdownTab;
     ui_.dateTimerTab = new DateTimerTab;
     ui_.cpuTimerTab = new CpuTimerTab;
+    ui_.whenDoneTab = new WhenDoneTab;
     ui_.optionsTab = new OptionsTab;
     ui_.tabs->addTab(ui_.countdownTab, ui_.countdownTab->caption());
     ui_.tabs->addTab(ui_.dateTimerTab, ui_.dateTimerTab->caption());
     ui_.tabs->addTab(ui_.cpuTimerTab, ui_.cpuTimerTab->caption());
+    //: the tab of the triggers that wait for work to end (a program, downloads, the user)
+    ui_.tabs->addTab(ui_.whenDoneTab, tr("When done"));
     ui_.tabs->addTab(ui_.optionsTab, tr("Options", "the tab of the program's settings"));
     connect(ui_.optionsTab, &OptionsTab::desktopNoteChanged, this, &MainWindow::fitToContent);
     right->addWidget(ui_.tabs);
@@ -331,6 +340,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::onStatusTick() {
     statusBarUpdater_->tick();
     ui_.cpuTimerTab->loadUnreadableNote->setVisible(statusBarUpdater_->loadUnreadable());
+    ui_.whenDoneTab->showReadings(engine_.whenDone().readings(),
+                                  engine_.isArmed(TriggerKind::WhenDone));
 }
 
 void MainWindow::hideEvent(QHideEvent* event) {

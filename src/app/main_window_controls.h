@@ -12,16 +12,18 @@
 #include "app/main_status_bar.h"
 #include "app/options_tab.h"
 #include "app/side_bar.h"
+#include "app/when_done_tab.h"
 
 namespace halvane {
 
 // The main window's parts and controls. The window owns them through Qt's parent chain; this
 // record only points at them.
 struct MainWindowControls {
-    QTabWidget* tabs = nullptr;  // the four tabs below, in this order
+    QTabWidget* tabs = nullptr;  // the five tabs below, in this order
     CountdownTab* countdownTab = nullptr;
     DateTimerTab* dateTimerTab = nullptr;
     CpuTimerTab* cpuTimerTab = nullptr;
+    WhenDoneTab* whenDoneTab = nullptr;
     OptionsTab* optionsTab = nullptr;
     SideBar* sideBar = nullptr;
     MainStatusBar* statusBar = nullptr;

@@ -32,6 +32,11 @@ void MainWindow::connectHelpCommands() {
         connect(button, &QAbstractButton::clicked, this,
                 [this, tab = tab] { onTabHelpClicked(tab); });
     }
+    // The "when done" tab has no page of its own yet: the reference.
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui_.whenDoneTab->help),
+                                    static_cast<QAbstractButton*>(ui_.whenDoneTab->picture)}) {
+        connect(button, &QAbstractButton::clicked, this, &MainWindow::onReferenceTriggered);
+    }
 }
 
 void MainWindow::openTarget(const QString& target) {
@@ -65,7 +70,13 @@ void MainWindow::onUpdatesLinkClicked() {
 }
 
 void MainWindow::onContextHelpClicked() {
-    openTarget(contextHelpPage(ui_.tabs->currentIndex()));
+    // The options keep their help page; the "when done" tab, fourth on screen, has none yet.
+    const int tab = ui_.tabs->currentIndex();
+    if (ui_.tabs->widget(tab) == ui_.optionsTab) {
+        openTarget(contextHelpPage(3));
+    } else if (ui_.tabs->widget(tab) != ui_.whenDoneTab) {
+        openTarget(contextHelpPage(tab));
+    }
 }
 
 void MainWindow::onTabHelpClicked(int tabIndex) {

@@ -76,8 +76,27 @@ void bind(Direction d, QComboBox& list, int& index) {
     exchange(d, list, index, &QComboBox::currentIndex, &QComboBox::setCurrentIndex);
 }
 
-void bind(Direction d, QTabWidget& tabs, int& index) {
-    exchange(d, tabs, index, &QTabWidget::currentIndex, &QTabWidget::setCurrentIndex);
+// The page is stored by number: the options keep 3, the "when done" tab, fourth on screen, is 4.
+int storedPage(int tabIndex) {
+    return tabIndex == 3 ? 4 : tabIndex == 4 ? 3 : tabIndex;
+}
+
+void bind(Direction d, QTabWidget& tabs, int& page) {
+    if (d == Direction::ToSettings) {
+        page = storedPage(tabs.currentIndex());
+    } else {
+        tabs.setCurrentIndex(storedPage(page));  // the same swap, both ways
+    }
+}
+
+// The stored action of a tab whose actions are stored as one index.
+void bind(Direction d, TriggerTab& tab, int& action) {
+    if (d == Direction::ToSettings) {
+        action =
+            static_cast<int>(actionIndex(tab.selectedAction().value_or(kActionTable.front().kind)));
+    } else if (action >= 0 && action < settings::kActionCount) {
+        tab.selectAction(kActionTable.at(static_cast<std::size_t>(action)).kind);
+    }
 }
 
 void bind(Direction d, QTimeEdit& edit, QTime& time) {
@@ -106,6 +125,16 @@ void bindControls(Direction d, MainWindowControls& ui, settings::Settings& s) {
     bind(d, ui.dateTimerTab->actions, s.dateTimerActions);
     bind(d, *ui.cpuTimerTab->idleMinutes, s.cpuIdleMinutes);
     bind(d, *ui.cpuTimerTab->loadPercent, s.cpuLoadPercent);
+    bind(d, *ui.whenDoneTab->networkBox, s.whenNetworkOn);
+    bind(d, *ui.whenDoneTab->networkKbps, s.whenNetworkKbps);
+    bind(d, *ui.whenDoneTab->diskBox, s.whenDiskOn);
+    bind(d, *ui.whenDoneTab->diskMbps, s.whenDiskMbps);
+    bind(d, *ui.whenDoneTab->awayBox, s.whenAwayOn);
+    bind(d, *ui.whenDoneTab->awayMinutes, s.whenAwayMinutes);
+    bind(d, *ui.whenDoneTab->cpuBox, s.whenCpuOn);
+    bind(d, *ui.whenDoneTab->cpuPercent, s.whenCpuPercent);
+    bind(d, *ui.whenDoneTab->holdMinutes, s.whenHoldMinutes);
+    bind(d, *ui.whenDoneTab, s.whenDoneAction);
     for (std::size_t row = 0; row < ui.optionsTab->hotkeyEdits.size(); ++row) {
         bind(d, *ui.optionsTab->hotkeyEdits[row], s.hotkeys[row]);
     }

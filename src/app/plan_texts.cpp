@@ -64,6 +64,9 @@ QString exitQuestion(const std::vector<Plan>& plans, const QDateTime& now) {
             plan.hasMoment()
                 ? Plans::tr("%1 is planned for %2.", "the action (a power off), then the moment")
                       .arg(actionWithA(plan.action), plannedMomentText(plan.momentMs, now))
+            : plan.kind == TriggerKind::WhenDone
+                ? Plans::tr("%1 is planned when the work is done.", "the action (a power off)")
+                      .arg(actionWithA(plan.action))
                 : Plans::tr("%1 is planned when the CPU stays idle.", "the action (a power off)")
                       .arg(actionWithA(plan.action)));
     }
@@ -81,6 +84,10 @@ QString trayToolTip(const std::vector<Plan>& plans, const QDateTime& now) {
         lines << (plan.hasMoment()
                       ? Plans::tr("%1 at %2", "the tray icon's tooltip: Power off at 23:40")
                             .arg(statusName(plan.action), plannedMomentText(plan.momentMs, now))
+                  : plan.kind == TriggerKind::WhenDone
+                      ? Plans::tr("%1 when the work is done",
+                                  "the tray icon's tooltip: Suspend when the work is done")
+                            .arg(statusName(plan.action))
                       : Plans::tr("%1 when the CPU is idle",
                                   "the tray icon's tooltip: Suspend when the CPU is idle")
                             .arg(statusName(plan.action)));
@@ -96,6 +103,11 @@ QString missedPlansNotice(const std::vector<Plan>& plans, const QDateTime& now) 
                 ? Plans::tr("%1 planned for %2 did not happen: Halvane was ended.",
                             "the action (the power off), then the moment")
                       .arg(actionWithThe(plan.action), plannedMomentText(plan.momentMs, now))
+            : plan.kind == TriggerKind::WhenDone
+                ? Plans::tr("%1 planned for when the work is done did not happen: Halvane was "
+                            "ended.",
+                            "the action (the power off)")
+                      .arg(actionWithThe(plan.action))
                 : Plans::tr("%1 planned for when the CPU stays idle did not happen: Halvane "
                             "was ended.",
                             "the action (the power off)")

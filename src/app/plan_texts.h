@@ -14,11 +14,11 @@ namespace halvane {
 struct Plan {
     TriggerKind kind = TriggerKind::None;
     ActionKind action = ActionKind::PowerOff;
-    // When it fires, in milliseconds since 1970 UTC; 0 for the CPU-idle timer, which has no
-    // fixed moment.
+    // When it fires, in milliseconds since 1970 UTC; 0 for the CPU-idle and "when done"
+    // triggers, which have no fixed moment.
     qint64 momentMs = 0;
 
-    bool hasMoment() const { return kind != TriggerKind::CpuIdle; }
+    bool hasMoment() const { return kind != TriggerKind::CpuIdle && kind != TriggerKind::WhenDone; }
     bool operator==(const Plan&) const = default;
 };
 

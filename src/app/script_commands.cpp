@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "actions/power_messages.h"
+#include "app/when_done_script.h"
 #include "schedulers/time_left_text.h"
 #include "settings/trigger_limits.h"
 
@@ -129,6 +130,8 @@ QString triggerName(TriggerKind kind) {
             return QStringLiteral("date");
         case TriggerKind::CpuIdle:
             return QStringLiteral("cpu-idle");
+        case TriggerKind::WhenDone:
+            return QStringLiteral("when-done");
     }
     return QStringLiteral("none");
 }
@@ -252,6 +255,17 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
             return arm(Arming::cpuIdle(
                 {static_cast<int>(request.minutes), static_cast<int>(request.percent)}, kind,
                 Arming::Origin::Script));
+        case ScriptRequest::Method::StartWhenDone: {
+            if (auto bad = checkAction(request.action, kind)) {
+                return *bad;
+            }
+            auto checked = checkWhenDone(request.whenDone);
+            if (const QString* why = std::get_if<QString>(&checked)) {
+                return refused(kOutOfRange, *why);
+            }
+            return arm(Arming::whenDoneOf(std::get<WhenDoneConditions>(std::move(checked)), kind,
+                                          Arming::Origin::Script));
+        }
         case ScriptRequest::Method::Stop:
             target_.stop();
             return {};
@@ -282,6 +296,10 @@ ScriptResult ScriptCommands::arm(const Arming& arming) {
         case ArmRefusal::Reason::MomentSkipped:
             return refused(kPastDate, ScriptText::tr("The date and time %1 have already passed.")
                                           .arg(targetText(arming.momentMs / 1000)));
+        case ArmRefusal::Reason::NoCondition:
+        case ArmRefusal::Reason::ProgramNotRunning:
+        case ArmRefusal::Reason::ConditionUnavailable:
+            return refused(kNotAvailable, refusal->message());
         case ArmRefusal::Reason::ActionRefused:
             break;
     }
@@ -311,6 +329,9 @@ ScriptStatus ScriptCommands::status() const {
     }
     ScriptStatus status;
     status.trigger = triggerName(first->kind);
+    if (!first->waitingFor.isEmpty()) {
+        status.trigger += QStringLiteral(": ") + first->waitingFor;  // "when-done: wget to end"
+    }
     status.action = first->action ? scriptActionName(*first->action) : QString();
     status.secondsLeft = static_cast<quint32>(std::max(0, first->secondsLeft));
     status.deadline = first->deadlineMs * 1000;

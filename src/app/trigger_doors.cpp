@@ -1,6 +1,7 @@
 #include "app/trigger_doors.h"
 
 #include <QTime>
+#include <tuple>
 
 #include "app/main_window.h"
 #include "schedulers/time_left_text.h"
@@ -15,6 +16,23 @@ constexpr int kPresetSeconds[kPresetCount] = {15 * 60, 30 * 60, 3600, 2 * 3600, 
 
 int secondsOf(const QTime& time) {
     return time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0;
+}
+
+// A script's conditions in the values the tab stores.
+void storeConditions(settings::Settings& values, const WhenDoneConditions& c) {
+    const std::tuple<bool*, int*, std::optional<int>> rows[] = {
+        {&values.whenNetworkOn, &values.whenNetworkKbps, c.networkKbps},
+        {&values.whenDiskOn, &values.whenDiskMbps, c.diskMbps},
+        {&values.whenAwayOn, &values.whenAwayMinutes, c.awayMinutes},
+        {&values.whenCpuOn, &values.whenCpuPercent, c.cpuPercent},
+    };
+    for (const auto& [on, value, wanted] : rows) {
+        *on = wanted.has_value();
+        if (wanted) {
+            *value = *wanted;
+        }
+    }
+    values.whenHoldMinutes = c.holdMinutes;
 }
 
 settings::ActionFlags flagsOf(ActionKind action) {
@@ -34,7 +52,10 @@ TriggerDoors::TriggerDoors(MainWindow& window, TriggerEngine& engine)
             &TriggerDoors::onDateTimerStartClicked);
     connect(ui.cpuTimerTab->start, &QPushButton::clicked, this,
             &TriggerDoors::onCpuTimerStartClicked);
-    for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop}) {
+    connect(ui.whenDoneTab->start, &QPushButton::clicked, this,
+            &TriggerDoors::onWhenDoneStartClicked);
+    for (QPushButton* stop : {ui.countdownTab->stop, ui.dateTimerTab->stop, ui.cpuTimerTab->stop,
+                              ui.whenDoneTab->stop}) {
         connect(stop, &QPushButton::clicked, this, &TriggerDoors::onStopClicked);
     }
     for (int i = 0; i < kPresetCount; ++i) {
@@ -56,6 +77,14 @@ TriggerDoors::TriggerDoors(MainWindow& window, TriggerEngine& engine)
         connect(box, &QCheckBox::toggled, this, &TriggerDoors::pushOptions);
     }
     pushOptions();
+    connect(ui.whenDoneTab->program, &ProgramPicker::aboutToOpen, this,
+            &TriggerDoors::listPrograms);
+    connect(ui.tabs, &QTabWidget::currentChanged, this, [this] {
+        MainWindowControls& controls = window_.controls();
+        if (controls.tabs->currentWidget() == controls.whenDoneTab) {
+            showWhenDoneSources();
+        }
+    });
 
     connect(&engine_, &TriggerEngine::triggerArming, this, &TriggerDoors::saveForArming);
     connect(&engine_, &TriggerEngine::triggerArmed, this, &TriggerDoors::showArmed);
@@ -71,6 +100,8 @@ TriggerTab& TriggerDoors::tabOf(TriggerKind kind) const {
             return *ui.dateTimerTab;
         case TriggerKind::CpuIdle:
             return *ui.cpuTimerTab;
+        case TriggerKind::WhenDone:
+            return *ui.whenDoneTab;
         case TriggerKind::None:
         case TriggerKind::Countdown:
             break;
@@ -91,7 +122,7 @@ void TriggerDoors::onDateTimerStartClicked() {
     const std::optional<qint64> moment = DateTrigger::momentOf(tab.date->date(), tab.time->time());
     if (!moment) {
         started(TriggerKind::Date,
-                ArmRefusal{ArmRefusal::Reason::MomentSkipped, ActionKind::PowerOff, {}});
+                ArmRefusal{ArmRefusal::Reason::MomentSkipped, ActionKind::PowerOff, {}, {}});
         return;
     }
     started(TriggerKind::Date, engine_.arm(Arming::at(*moment, tab.selectedAction())));
@@ -102,6 +133,27 @@ void TriggerDoors::onCpuTimerStartClicked() {
     tab.start->setChecked(true);
     const CpuIdleCondition condition{tab.idleMinutes->value(), tab.loadPercent->value()};
     started(TriggerKind::CpuIdle, engine_.arm(Arming::cpuIdle(condition, tab.selectedAction())));
+}
+
+void TriggerDoors::onWhenDoneStartClicked() {
+    WhenDoneTab& tab = *window_.controls().whenDoneTab;
+    tab.start->setChecked(true);
+    started(TriggerKind::WhenDone,
+            engine_.arm(Arming::whenDoneOf(tab.conditions(), tab.selectedAction())));
+}
+
+void TriggerDoors::listPrograms() {
+    if (platform::ProcessWatcher* processes = engine_.whenDone().sources().processes) {
+        window_.controls().whenDoneTab->listPrograms(processes->runningPrograms());
+    }
+}
+
+void TriggerDoors::showWhenDoneSources() {
+    platform::InputIdleness* input = engine_.whenDone().sources().input;
+    window_.controls().whenDoneTab->setAwayUnavailable(
+        input != nullptr ? input->unavailableReason()
+                         : tr("This system does not tell when the keyboard and mouse were last "
+                              "used."));
 }
 
 void TriggerDoors::started(TriggerKind kind, const std::optional<ArmRefusal>& refusal) {
@@ -152,6 +204,9 @@ void TriggerDoors::saveForArming(const Arming& arming) {
             values.countdownActions = flagsOf(*arming.action);
         }
     }
+    if (arming.kind == TriggerKind::WhenDone && fromScript) {
+        storeConditions(values, arming.whenDone);
+    }
     if (arming.kind == TriggerKind::CpuIdle && fromScript) {
         values.cpuIdleMinutes = arming.condition.minutes;
         values.cpuLoadPercent = arming.condition.percent;
@@ -180,6 +235,9 @@ void TriggerDoors::showArmed(TriggerKind kind) {
             ui.cpuTimerTab->loadPercent->setValue(condition.percent);
             break;
         }
+        case TriggerKind::WhenDone:
+            ui.whenDoneTab->showConditions(engine_.whenDone().conditions());
+            break;
         case TriggerKind::None:
             return;
     }

@@ -27,6 +27,7 @@ class TriggerDoors final : public QObject {
     void onCountdownStartClicked();
     void onDateTimerStartClicked();
     void onCpuTimerStartClicked();
+    void onWhenDoneStartClicked();
     void onStopClicked();
     void onQuickStartLinkClicked(int index);  // the six presets, 0..5
 
@@ -43,6 +44,10 @@ class TriggerDoors final : public QObject {
     void clearStatus();
     void pushOptions();
     void followCpuCondition();
+    // The "when done" tab's list of programs, filled as it opens.
+    void listPrograms();
+    // Whether the tab's conditions can be told here (asked when the tab shows).
+    void showWhenDoneSources();
 
     MainWindow& window_;
     TriggerEngine& engine_;

@@ -87,4 +87,19 @@ void TriggerTab::layOut(QWidget* settingsGroup) {
     grid->setRowStretch(1, 1);
 }
 
+void TriggerTab::layOutBeside(QWidget* settingsGroup) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(start);
+    buttons->addWidget(stop);
+    buttons->addStretch();
+    buttons->addWidget(help);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(settingsGroup, 0, 0, 2, 1);
+    grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(actionGroup_, 1, 1);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
+}
+
 }  // namespace halvane

@@ -49,6 +49,9 @@ class TriggerTab : public QWidget {
     // Lays the page out: the tab's own settings with the picture beside them, the actions, the
     // buttons.
     void layOut(QWidget* settingsGroup);
+    // For a tab whose settings need the height: the settings on the left, the picture and the
+    // actions on the right.
+    void layOutBeside(QWidget* settingsGroup);
 
   private:
     QWidget* actionGroup_ = nullptr;

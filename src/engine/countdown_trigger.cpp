@@ -16,7 +16,7 @@ QString CountdownTrigger::zeroMessage() {
 
 std::optional<ArmRefusal> CountdownTrigger::check(const Arming& arming) const {
     if (arming.seconds <= 0) {
-        return ArmRefusal{ArmRefusal::Reason::ZeroDuration, ActionKind::PowerOff, {}};
+        return ArmRefusal{ArmRefusal::Reason::ZeroDuration, ActionKind::PowerOff, {}, {}};
     }
     return std::nullopt;
 }

@@ -30,7 +30,7 @@ std::optional<qint64> DateTrigger::momentOf(const QDate& date, const QTime& time
 std::optional<ArmRefusal> DateTrigger::check(const Arming& arming) const {
     if (secondsShown(arming.momentMs - wallNowMs()) <= 0) {
         // Counting from here would run the action at once without any warning.
-        return ArmRefusal{ArmRefusal::Reason::MomentPassed, ActionKind::PowerOff, {}};
+        return ArmRefusal{ArmRefusal::Reason::MomentPassed, ActionKind::PowerOff, {}, {}};
     }
     return std::nullopt;
 }

@@ -73,8 +73,13 @@ class Trigger {
     // Moves the moment of firing by `ms` (later when positive); false for a trigger that has
     // no moment, or when it is not armed.
     virtual bool moveBy(qint64 /*ms*/) { return false; }
+    // What a trigger that waits for conditions still waits for, in words; empty for the others.
+    virtual QString waitingFor() const { return {}; }
 
-    void stop() { timer_.stop(); }
+    void stop() {
+        timer_.stop();
+        stopped();
+    }
 
   private:
     friend class TriggerEngine;
@@ -84,6 +89,10 @@ class Trigger {
     std::optional<ActionKind> action_;
 
   protected:
+    // After every stop (a firing, the shared Stop, another trigger's start): what the trigger
+    // watched while armed is let go.
+    virtual void stopped() {}
+
     // "Run now" of the warning window this trigger opened: the next tick fires.
     bool runNowRequested_ = false;
 };

@@ -20,7 +20,8 @@ TriggerEngine::TriggerEngine(ActionCarrier& carrier, TriggerClocks clocks, QObje
       countdown_(clocks_),
       date_(clocks_),
       cpuIdle_(clocks_.wall),
-      triggers_{&countdown_, &date_, &cpuIdle_} {
+      whenDone_(clocks_.boot, clocks_.wall),
+      triggers_{&countdown_, &date_, &cpuIdle_, &whenDone_} {
     setObjectName(QStringLiteral("triggerEngine"));
     for (Trigger* trigger : triggers_) {
         // Through the event queue: Qt never runs a timer's timeout again while its handler is
@@ -69,7 +70,8 @@ std::vector<ArmedTrigger> TriggerEngine::armedTriggers() const {
     std::vector<ArmedTrigger> armed;
     for (const Trigger* t : triggers_) {
         if (t->armed()) {
-            armed.push_back({t->kind(), t->action(), t->secondsLeft(), t->wallDeadlineMs()});
+            armed.push_back(
+                {t->kind(), t->action(), t->secondsLeft(), t->wallDeadlineMs(), t->waitingFor()});
         }
     }
     return armed;
@@ -105,7 +107,7 @@ std::optional<ArmRefusal> TriggerEngine::arm(const Arming& arming) {
     }
     if (arming.action) {
         if (const auto verdict = carrier_.refusal(*arming.action)) {
-            return ArmRefusal{ArmRefusal::Reason::ActionRefused, *arming.action, *verdict};
+            return ArmRefusal{ArmRefusal::Reason::ActionRefused, *arming.action, *verdict, {}};
         }
     }
     emit triggerArming(arming);

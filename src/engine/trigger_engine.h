@@ -12,6 +12,7 @@
 #include "engine/cpu_idle_trigger.h"
 #include "engine/date_trigger.h"
 #include "engine/warning_operations.h"
+#include "engine/when_done_trigger.h"
 
 namespace halvane {
 
@@ -70,6 +71,8 @@ class TriggerEngine final : public QObject, public ActionPerformer {
     CountdownTrigger& countdown() { return countdown_; }
     DateTrigger& date() { return date_; }
     CpuIdleTrigger& cpuIdle() { return cpuIdle_; }
+    WhenDoneTrigger& whenDone() { return whenDone_; }
+    const WhenDoneTrigger& whenDone() const { return whenDone_; }
     const CountdownTrigger& countdown() const { return countdown_; }
     const DateTrigger& date() const { return date_; }
     const CpuIdleTrigger& cpuIdle() const { return cpuIdle_; }
@@ -119,6 +122,7 @@ class TriggerEngine final : public QObject, public ActionPerformer {
     CountdownTrigger countdown_;
     DateTrigger date_;
     CpuIdleTrigger cpuIdle_;
+    WhenDoneTrigger whenDone_;
     std::vector<Trigger*> triggers_;  // in tab order
     TriggerOptions options_;
     WarningOperations* warning_ = nullptr;

@@ -5,9 +5,9 @@
 namespace halvane {
 
 // The triggers, in the order of their tabs; None: nothing is armed.
-enum class TriggerKind { None, Countdown, Date, CpuIdle };
+enum class TriggerKind { None, Countdown, Date, CpuIdle, WhenDone };
 
-inline constexpr std::array<TriggerKind, 3> kAllTriggers = {
-    TriggerKind::Countdown, TriggerKind::Date, TriggerKind::CpuIdle};
+inline constexpr std::array<TriggerKind, 4> kAllTriggers = {
+    TriggerKind::Countdown, TriggerKind::Date, TriggerKind::CpuIdle, TriggerKind::WhenDone};
 
 }  // namespace halvane

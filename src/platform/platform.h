@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/activity_sources.h"
 #include "platform/autorun_operations.h"
 #include "platform/cd_drive_operations.h"
 #include "platform/clocks.h"
@@ -36,6 +37,11 @@ struct Platform {
     std::unique_ptr<WindowStacking> windowStacking;
     std::unique_ptr<ShellOperations> shell;
     std::unique_ptr<ResumeNotifier> resume;
+    // What the "when done" trigger watches; each may be null (its condition is then refused).
+    std::unique_ptr<ProcessWatcher> processes;
+    std::unique_ptr<NetworkCounters> network;
+    std::unique_ptr<DiskCounters> disks;
+    std::unique_ptr<InputIdleness> inputIdleness;
     // Null: the system's clocks (systemWallClock(), systemBootClock()).
     std::unique_ptr<WallClock> wallClock;
     std::unique_ptr<BootClock> bootClock;

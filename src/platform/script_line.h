@@ -4,19 +4,43 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace halvane::platform {
 
+// What StartWhenDone waits for, as the request names it (checked by the running instance).
+struct WhenDoneRequest {
+    QString program;                    // "program": every process of this name ends
+    std::optional<qint64> pid;          // "pid": this process ends
+    std::optional<qint64> networkKbps;  // "network_kbps"
+    std::optional<qint64> diskMbps;     // "disk_mbps"
+    std::optional<qint64> awayMinutes;  // "away_minutes"
+    std::optional<qint64> cpuPercent;   // "cpu_percent"
+    qint64 holdMinutes = 1;             // "hold_minutes"
+    QString problem;  // what the request's map got wrong (an unknown key, a wrong type)
+
+    bool operator==(const WhenDoneRequest&) const = default;
+};
+
 // One request of the scripting interface, as a script or the command line sends it.
 struct ScriptRequest {
-    enum class Method { StartCountdown, StartAt, StartCpuIdle, Stop, RunNow, Status };
+    enum class Method {
+        StartCountdown,
+        StartAt,
+        StartCpuIdle,
+        Stop,
+        RunNow,
+        Status,
+        StartWhenDone
+    };
 
     Method method = Method::Status;
-    qint64 seconds = 0;      // StartCountdown
-    qint64 unixSeconds = 0;  // StartAt
-    qint64 minutes = 0;      // StartCpuIdle
-    qint64 percent = 0;      // StartCpuIdle
-    QString action;          // the Start methods and RunNow
+    qint64 seconds = 0;             // StartCountdown
+    qint64 unixSeconds = 0;         // StartAt
+    qint64 minutes = 0;             // StartCpuIdle
+    qint64 percent = 0;             // StartCpuIdle
+    QString action;                 // the Start methods and RunNow
+    WhenDoneRequest whenDone = {};  // StartWhenDone
 };
 
 // What the running instance shows of its triggers: the properties of the interface.

@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "platform/when_done_request.h"
+
 #include <array>
 #include <utility>
 
@@ -12,13 +14,14 @@ namespace {
 
 using Method = ScriptRequest::Method;
 
-constexpr std::array<std::pair<Method, const char*>, 6> kMethodNames{{
+constexpr std::array<std::pair<Method, const char*>, 7> kMethodNames{{
     {Method::StartCountdown, "StartCountdown"},
     {Method::StartAt, "StartAt"},
     {Method::StartCpuIdle, "StartCpuIdle"},
     {Method::Stop, "Stop"},
     {Method::RunNow, "RunNow"},
     {Method::Status, "Status"},
+    {Method::StartWhenDone, "StartWhenDone"},
 }};
 
 std::optional<QJsonObject> objectOf(const QByteArray& bytes) {
@@ -67,6 +70,10 @@ QByteArray encodeScriptRequest(const ScriptRequest& request) {
     object.insert(QStringLiteral("minutes"), static_cast<double>(request.minutes));
     object.insert(QStringLiteral("percent"), static_cast<double>(request.percent));
     object.insert(QStringLiteral("action"), request.action);
+    if (request.method == Method::StartWhenDone) {
+        object.insert(QStringLiteral("conditions"),
+                      QJsonObject::fromVariantMap(whenDoneToMap(request.whenDone)));
+    }
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -93,6 +100,13 @@ std::optional<ScriptRequest> decodeScriptRequest(const QByteArray& bytes) {
             request.minutes = *minutes;
             request.percent = *percent;
             request.action = *action;
+            if (method == Method::StartWhenDone) {
+                const QJsonValue conditions = object->value(QStringLiteral("conditions"));
+                if (!conditions.isObject()) {
+                    return std::nullopt;
+                }
+                request.whenDone = whenDoneFromMap(conditions.toObject().toVariantMap());
+            }
             return request;
         }
     }

@@ -31,6 +31,17 @@ struct Settings {
     // The CPU-idle timer
     int cpuIdleMinutes = 0;
     int cpuLoadPercent = 0;
+    // The "when done" trigger: each condition ticked or not, with its figure, and the hold
+    bool whenNetworkOn = false;
+    int whenNetworkKbps = 0;
+    bool whenDiskOn = false;
+    int whenDiskMbps = 0;
+    bool whenAwayOn = false;
+    int whenAwayMinutes = 0;
+    bool whenCpuOn = false;
+    int whenCpuPercent = 0;
+    int whenHoldMinutes = 0;
+    int whenDoneAction = 0;  // index in the table of actions
     // Options
     bool autorun = false;
     bool trayOnly = false;

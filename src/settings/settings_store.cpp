@@ -33,9 +33,11 @@ constexpr Step kAutorun{Group::Options, Mode::AutorunEntry};
 
 // Each operation's values, in the order they are read or written.
 constexpr Step kLoadAtStart[] = {
-    {Group::CpuTimer},         {Group::Hotkeys},     {Group::CountdownActions},
-    {Group::Options},          {Group::HotkeyBoxes}, {Group::DoorHotkeys},
-    {Group::DateTimerActions}, {Group::Page},        kAutorun,
+    {Group::CpuTimer},    {Group::WhenDone},
+    {Group::Hotkeys},     {Group::CountdownActions},
+    {Group::Options},     {Group::HotkeyBoxes},
+    {Group::DoorHotkeys}, {Group::DateTimerActions},
+    {Group::Page},        kAutorun,
 };
 constexpr Step kLoadAfterDriveLists[] = {
     {Group::StartDrives, Mode::Pair},
@@ -49,6 +51,7 @@ constexpr Step kReload[] = {
     {Group::DoorHotkeys},
     {Group::HotkeyBoxes},
     {Group::CpuTimer},
+    {Group::WhenDone},
     {Group::CountdownDuration},
     {Group::CountdownActions},
     {Group::Options},
@@ -83,6 +86,7 @@ constexpr Step kTimerStart[] = {
     {Group::CountdownDuration},
     {Group::CountdownActions},
     {Group::CpuTimer},
+    {Group::WhenDone},
     {Group::Options},
     {Group::DateTimerActions},
     {Group::Page},

@@ -12,7 +12,10 @@ namespace halvane::settings {
 
 namespace {
 
-constexpr int kLastPage = 3;
+// The pages by their stored numbers: the options are 3, the "when done" tab that came later
+// is 4.
+constexpr int kLastPage = 4;
+constexpr int kOptionsPage = 3;
 constexpr int kMaxHotkeyWord = std::numeric_limits<std::uint16_t>::max();
 // A time-left position outside what a window system can place (X11 coordinates are 16-bit) is
 // not loaded.
@@ -107,6 +110,18 @@ std::vector<Setting> makeTable() {
     rows.push_back(integer(G::CpuTimer, K::Options, "minutes", &S::cpuIdleMinutes, kMinCpuMinutes, kMaxCpuMinutes, 1));
     rows.push_back(integer(G::CpuTimer, K::Options, "Proc", &S::cpuLoadPercent, kMinCpuPercent, kMaxCpuPercent, 10));
 
+    // The "when done" tab's values, named apart from every earlier one.
+    rows.push_back(flag(G::WhenDone, K::Options, "WhenDoneNetworkOn", &S::whenNetworkOn, false));
+    rows.push_back(integer(G::WhenDone, K::Options, "WhenDoneNetworkKbps", &S::whenNetworkKbps, 1, kMaxNetworkKbps, 10));
+    rows.push_back(flag(G::WhenDone, K::Options, "WhenDoneDiskOn", &S::whenDiskOn, false));
+    rows.push_back(integer(G::WhenDone, K::Options, "WhenDoneDiskMbps", &S::whenDiskMbps, 1, kMaxDiskMbps, 1));
+    rows.push_back(flag(G::WhenDone, K::Options, "WhenDoneAwayOn", &S::whenAwayOn, false));
+    rows.push_back(integer(G::WhenDone, K::Options, "WhenDoneAwayMinutes", &S::whenAwayMinutes, 1, kMaxAwayMinutes, 10));
+    rows.push_back(flag(G::WhenDone, K::Options, "WhenDoneCpuOn", &S::whenCpuOn, false));
+    rows.push_back(integer(G::WhenDone, K::Options, "WhenDoneCpuPercent", &S::whenCpuPercent, kMinCpuPercent, kMaxCpuPercent, 10));
+    rows.push_back(integer(G::WhenDone, K::Options, "WhenDoneHoldMinutes", &S::whenHoldMinutes, kMinHoldMinutes, kMaxHoldMinutes, 1));
+    rows.push_back(integer(G::WhenDone, K::Options, "WhenDoneAction", &S::whenDoneAction, 0, kActionCount - 1, 0));
+
     // The option check boxes, named after their places on the page (there is no "CheckBox4").
     rows.push_back(flag(G::Options, K::Options, "CheckBox1", &S::autorun, true));
     rows.push_back(flag(G::Options, K::Options, "CheckBox2", &S::trayOnly, false));
@@ -123,7 +138,7 @@ std::vector<Setting> makeTable() {
     rows.push_back(listIndex(G::Drives, "d1", &S::openDrive, 0));
     rows.push_back(listIndex(G::Drives, "d2", &S::closeDrive, 1));
 
-    rows.push_back(integer(G::Page, K::Options, "page", &S::page, 0, kLastPage, kLastPage));
+    rows.push_back(integer(G::Page, K::Options, "page", &S::page, 0, kLastPage, kOptionsPage));
     rows.push_back(flag(G::QuickStartPanel, K::Product, "p2", &S::quickStartExpanded, true));
     rows.push_back(flag(G::HelpPanel, K::Product, "p1", &S::helpExpanded, true));
     // The time-left window's place: "H" holds its top and "W" its left (the stored forms).

@@ -39,6 +39,7 @@ enum class Group {
     DateTimerDate,
     DateTimerActions,
     CpuTimer,
+    WhenDone,
     Options,
     HotkeyBoxes,
     Hotkeys,      // the five power hotkeys

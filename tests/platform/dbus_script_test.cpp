@@ -184,7 +184,7 @@ TEST_F(DBusScriptFixture, TheExportedInterfaceIsTheOneTheRepositoryDescribes) {
     QFile file(QStringLiteral(HALVANE_INTERFACE_XML));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList described = members(QString::fromUtf8(file.readAll()), kInterface);
-    EXPECT_EQ(described.size(), 12);
+    EXPECT_EQ(described.size(), 13);
     EXPECT_EQ(members(reply.arguments().value(0).toString(), kInterface), described);
 }
 

@@ -291,7 +291,15 @@ TEST(ParseCommandLine, BadArgumentsSayWhy) {
         {{"--when-idle", "ten", "--below", "5"}, "\"ten\" is not a number of minutes"},
         {{"--when-idle", "5", "--below", "0"}, "--below: \"0\" is not a percentage from 1 to 100"},
         {{"--when-idle", "5", "--below", "50%"}, "\"50%\" is not a percentage"},
-        {{"--below", "5"}, "--below goes with --when-idle"},
+        {{"--for", "5"}, "--for goes with --when-ends"},
+        {{"--when-away", "ten"}, "--when-away: \"ten\" is not a whole number"},
+        {{"--when-ends", "x", "--for", "1h"}, "--for: \"1h\" is not a whole number"},
+        {{"--when-ends", " "}, "--when-ends needs a program's name or a process id"},
+        {{"--below", "0"}, "cpu_percent goes from 1 to 100; 0 is out of range"},
+        {{"--when-away", "5", "--for", "1000"}, "hold_minutes goes from 1 to 999"},
+        {{"--when-ends", "x", "--in", "5"}, "--in and --when-ends cannot be combined"},
+        {{"--when-idle", "5", "--below", "5", "--when-away", "3"},
+         "--when-idle and --when-away cannot be combined"},
         {{"--action", "poweroff"}, "--action goes with --in, --at or --when-idle"},
         {{"--now"}, "Missing value after '--now'"},
         {{"--now", "shutdown"}, "--now: Unknown action \"shutdown\""},
@@ -315,6 +323,46 @@ TEST(ParseCommandLine, BadArgumentsSayWhy) {
         EXPECT_TRUE(line.text.contains(QLatin1String(reason)))
             << name << ": " << line.text.toStdString();
         EXPECT_FALSE(line.startsTrigger()) << name;
+    }
+}
+
+TEST(ParseCommandLine, WhenDoneConditionsCombine) {
+    const QDateTime now = QDateTime::currentDateTime();
+    auto request = [](std::optional<qint64> pid, QString program, std::optional<qint64> network,
+                      std::optional<qint64> disk, std::optional<qint64> away,
+                      std::optional<qint64> cpu, qint64 hold) {
+        platform::WhenDoneRequest r;
+        r.pid = pid;
+        r.program = std::move(program);
+        r.networkKbps = network;
+        r.diskMbps = disk;
+        r.awayMinutes = away;
+        r.cpuPercent = cpu;
+        r.holdMinutes = hold;
+        return r;
+    };
+    const struct {
+        QStringList arguments;
+        platform::WhenDoneRequest expected;
+        const char* action;
+    } cases[] = {
+        {{"--when-ends", "4242"}, request(4242, {}, {}, {}, {}, {}, 1), "poweroff"},
+        {{"--when-ends", "ffmpeg", "--when-net-below", "50", "--for", "3", "--action", "suspend"},
+         request({}, "ffmpeg", 50, {}, {}, {}, 3),
+         "suspend"},
+        {{"--when-disk-below", "2", "--when-away", "15", "--below", "20"},
+         request({}, {}, {}, 2, 15, 20, 1),
+         "poweroff"},
+        {{"--below", "100", "--for", "999"}, request({}, {}, {}, {}, {}, 100, 999), "poweroff"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = parse(c.arguments, now);
+        const std::string name = c.arguments.join(QLatin1Char(' ')).toStdString();
+        ASSERT_EQ(line.mode, Mode::Request) << name << ": " << line.text.toStdString();
+        EXPECT_EQ(line.request.method, Method::StartWhenDone) << name;
+        EXPECT_EQ(line.request.whenDone, c.expected) << name;
+        EXPECT_EQ(line.request.action, QLatin1String(c.action)) << name;
+        EXPECT_TRUE(line.startsTrigger()) << name;
     }
 }
 

@@ -26,7 +26,7 @@ struct DateTimerFixture : ::testing::Test, EngineFixture {
     std::optional<ArmRefusal> start(const QDate& date, const QTime& time) {
         const auto moment = DateTrigger::momentOf(date, time);
         if (!moment) {
-            return ArmRefusal{ArmRefusal::Reason::MomentSkipped, ActionKind::PowerOff, {}};
+            return ArmRefusal{ArmRefusal::Reason::MomentSkipped, ActionKind::PowerOff, {}, {}};
         }
         return engine.arm(Arming::at(*moment, action));
     }

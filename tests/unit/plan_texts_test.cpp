@@ -70,6 +70,11 @@ TEST_F(PlanTexts, EachKindOfPlanNamedThreeWays) {
          "Power off when the CPU is idle",
          "The power off planned for when the CPU stays idle did not happen: Halvane was "
          "ended."},
+        // Nor has the "when done" trigger.
+        {{TriggerKind::WhenDone, ActionKind::Hibernate, 0},
+         "A hibernation is planned when the work is done. Quit and cancel it?",
+         "Hibernate when the work is done",
+         "The hibernation planned for when the work is done did not happen: Halvane was ended."},
     };
     for (const Case& c : cases) {
         const std::vector<Plan> plans{c.plan};

@@ -6,6 +6,7 @@
 
 #include "actions/power_messages.h"
 #include "app/script_commands.h"
+#include "platform/when_done_request.h"
 
 namespace halvane {
 namespace {
@@ -27,7 +28,7 @@ class RecordingTarget final : public ScriptTarget {
     std::optional<ArmRefusal> arm(const Arming& a) override {
         EXPECT_EQ(a.origin, Arming::Origin::Script);
         if (a.action == refused) {
-            return ArmRefusal{ArmRefusal::Reason::ActionRefused, *a.action, kUnsupported};
+            return ArmRefusal{ArmRefusal::Reason::ActionRefused, *a.action, kUnsupported, {}};
         }
         const int action = int(*a.action);
         switch (a.kind) {
@@ -46,6 +47,9 @@ class RecordingTarget final : public ScriptTarget {
                              .arg(a.condition.minutes)
                              .arg(a.condition.percent)
                              .arg(action);
+                break;
+            case TriggerKind::WhenDone:
+                calls << QStringLiteral("when-done %1 %2").arg(a.whenDone.holdMinutes).arg(action);
                 break;
             case TriggerKind::None:
                 break;
@@ -222,6 +226,53 @@ TEST(ScriptCommands, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
             << result.message.left(300).toStdString();
         EXPECT_LT(result.message.size(), 300);
         EXPECT_TRUE(target.calls.isEmpty()) << c.message;
+    }
+}
+
+// StartWhenDone's map, as it comes from the bus, checked as the tab checks its controls.
+TEST(ScriptCommands, StartWhenDoneChecksEveryCondition) {
+    auto whenDone = [](QVariantMap map, const char* action = "suspend") {
+        ScriptRequest r;
+        r.method = Method::StartWhenDone;
+        r.action = QLatin1String(action);
+        r.whenDone = platform::whenDoneFromMap(map);
+        return r;
+    };
+    using V = QVariantMap;
+    const struct {
+        ScriptRequest request;
+        const char* outcome;  // the call made, or a part of the refusal's message
+    } cases[] = {
+        {whenDone(V{{"pid", 4242}}), "when-done 1 3"},
+        {whenDone(V{{"program", "wget"}, {"network_kbps", 50u}, {"hold_minutes", 999}}),
+         "when-done 999 3"},
+        {whenDone(V{{"disk_mbps", qlonglong(2)}, {"away_minutes", 10}, {"cpu_percent", 100}}),
+         "when-done 1 3"},
+        {whenDone(V{}), "Give at least one condition"},
+        {whenDone(V{{"hold_minutes", 5}}), "Give at least one condition"},
+        {whenDone(V{{"pid", 1}, {"program", "x"}}), "Give program or pid, not both"},
+        {whenDone(V{{"pid", 0}}), "pid goes from 1 to"},
+        {whenDone(V{{"cpu_percent", 101}}), "cpu_percent goes from 1 to 100; 101 is out of range"},
+        {whenDone(V{{"away_minutes", 1}, {"hold_minutes", 0}}), "hold_minutes goes from 1 to 999"},
+        {whenDone(V{{"network_kbps", -5}}), "network_kbps goes from 1"},
+        {whenDone(V{{"disk_mbps", "fast"}}), "\"disk_mbps\" must be a whole number"},
+        {whenDone(V{{"program", 7}}), "\"program\" must be a text"},
+        {whenDone(V{{"pids", 7}}), "Unknown condition \"pids\""},
+        {whenDone(V{{"pid", 7}}, "shutdown"), "Unknown action \"shutdown\""},
+    };
+    for (const auto& c : cases) {
+        RecordingTarget target;
+        ScriptCommands commands(target, [] { return kNow; });
+        const ScriptResult result = commands.handle(c.request);
+        const QString outcome = QLatin1String(c.outcome);
+        if (outcome.startsWith(QLatin1String("when-done"))) {
+            EXPECT_TRUE(result.done()) << c.outcome << ": " << result.message.toStdString();
+            EXPECT_EQ(target.calls, QStringList{outcome});
+        } else {
+            EXPECT_FALSE(result.done()) << c.outcome;
+            EXPECT_TRUE(result.message.contains(outcome)) << result.message.toStdString();
+            EXPECT_TRUE(target.calls.isEmpty()) << c.outcome;
+        }
     }
 }
 

@@ -261,6 +261,11 @@ const QStringList kCheckBoxes = names("CheckBox", {1, 2, 3, 5, 6});
 const QStringList kCb = names("CB", {1, 2, 3, 4, 5, 6, 7});
 const QStringList kHk = names("Hk", {1, 2, 3, 4, 5, 6, 7});
 const QStringList kDateRadios = names("RadioButton", {1, 2, 3, 4, 5});
+// The "when done" tab's values, loaded and saved with the CPU tab's.
+const QStringList kWhenDone = {"WhenDoneNetworkOn", "WhenDoneNetworkKbps", "WhenDoneDiskOn",
+                               "WhenDoneDiskMbps",  "WhenDoneAwayOn",      "WhenDoneAwayMinutes",
+                               "WhenDoneCpuOn",     "WhenDoneCpuPercent",  "WhenDoneHoldMinutes",
+                               "WhenDoneAction"};
 
 // What Apply writes, in order, then the autorun entry and the hotkey registration.
 // Apply: the autorun entry, then its values in one batch (a value written twice keeps its first
@@ -290,7 +295,7 @@ TEST_F(SettingsStoreTest, CleanFirstRunKeepsFormDefaultsWritesAutorunAndMarkerAn
     EXPECT_FALSE(ui().optionsTab->timeLeftBox->isChecked());
     EXPECT_TRUE(ui().optionsTab->forceCloseBox->isChecked());
     EXPECT_TRUE(ui().optionsTab->warningBox->isChecked());
-    EXPECT_EQ(ui().tabs->currentIndex(), 3);
+    EXPECT_EQ(ui().tabs->currentWidget(), ui().optionsTab);  // stored as page 3
     EXPECT_EQ(ui().countdownTab->duration->time(), QTime(1, 0, 0));
     EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 0);
     EXPECT_EQ(ui().optionsTab->closeDriveList->currentIndex(), 1);
@@ -312,17 +317,19 @@ TEST_F(SettingsStoreTest, LoadingReadsTheStartValuesInOrderAndReloadItsOwn) {
     putOption("unrelated", QStringLiteral("1"));
     putProduct("fistrun", QStringLiteral("123"));
     start();
-    const QStringList atStart = QStringList{"O:minutes", "O:Proc"} +
-                                options(kHk.mid(0, 5) + kRbc + kCheckBoxes + kCb + kHk.mid(5) +
-                                        kDateRadios + QStringList{"page", "cd1", "cd2"}) +
-                                QStringList{"P:p2", "P:p1", "P:H", "P:W", "P:fistrun"};
+    const QStringList atStart =
+        QStringList{"O:minutes", "O:Proc"} +
+        options(kWhenDone + kHk.mid(0, 5) + kRbc + kCheckBoxes + kCb + kHk.mid(5) + kDateRadios +
+                QStringList{"page", "cd1", "cd2"}) +
+        QStringList{"P:p2", "P:p1", "P:H", "P:W", "P:fistrun"};
     EXPECT_EQ(registry.reads, atStart);
 
     clearRecords();
     window->reloadSettings();
-    EXPECT_EQ(registry.reads, options(QStringList{"d1", "d2"} + kHk + kCb +
-                                      QStringList{"minutes", "Proc", "Hours"} + kRbc + kCheckBoxes +
-                                      kDateRadios + QStringList{"page"}));
+    EXPECT_EQ(
+        registry.reads,
+        options(QStringList{"d1", "d2"} + kHk + kCb + QStringList{"minutes", "Proc"} + kWhenDone +
+                QStringList{"Hours"} + kRbc + kCheckBoxes + kDateRadios + QStringList{"page"}));
 }
 
 // --- Apply and the saves on timer start --------------------------------------------------------
@@ -413,7 +420,8 @@ TEST_F(SettingsStoreTest, SaveOnTimerStartWritesItsListInOrder) {
     const QStringList expected =
         QStringList{QStringLiteral("autorun=") + kProgram, "batch"} +
         options(QStringList{"d1", "d2"} + kHk + kCb + QStringList{"Hours"} + kRbc +
-                QStringList{"minutes", "Proc"} + kCheckBoxes + kDateRadios + QStringList{"page"}) +
+                QStringList{"minutes", "Proc"} + kWhenDone + kCheckBoxes + kDateRadios +
+                QStringList{"page"}) +
         QStringList{"P:p2", "P:p1"};
     EXPECT_EQ(events, expected);
 }
@@ -434,6 +442,38 @@ TEST_F(SettingsStoreTest, CpuTimerValuesSurviveARestartOnlyAfterATimerStart) {
     start();
     EXPECT_EQ(ui().cpuTimerTab->idleMinutes->value(), 7);
     EXPECT_EQ(ui().cpuTimerTab->loadPercent->value(), 35);
+}
+
+TEST_F(SettingsStoreTest, WhenDoneValuesAreStoredAtATimerStartAndComeBackAtStartAndOnCancel) {
+    start();
+    WhenDoneTab& tab = *ui().whenDoneTab;
+    auto change = [&tab] {
+        tab.networkBox->setChecked(true);
+        tab.networkKbps->setValue(250);
+        tab.awayBox->setChecked(true);
+        tab.awayMinutes->setValue(20);
+        tab.holdMinutes->setValue(5);
+        tab.selectAction(ActionKind::Hibernate);
+    };
+    auto expectChanged = [&] {
+        EXPECT_TRUE(ui().whenDoneTab->networkBox->isChecked());
+        EXPECT_EQ(ui().whenDoneTab->networkKbps->value(), 250);
+        EXPECT_FALSE(ui().whenDoneTab->diskBox->isChecked());
+        EXPECT_TRUE(ui().whenDoneTab->awayBox->isChecked());
+        EXPECT_EQ(ui().whenDoneTab->awayMinutes->value(), 20);
+        EXPECT_EQ(ui().whenDoneTab->holdMinutes->value(), 5);
+        EXPECT_EQ(ui().whenDoneTab->selectedAction(), ActionKind::Hibernate);
+    };
+    change();
+    ui().countdownTab->start->click();  // a timer's Start saves every tab's values
+    EXPECT_EQ(option("WhenDoneNetworkKbps"), QStringLiteral("250"));
+    start();
+    expectChanged();
+
+    ui().whenDoneTab->networkBox->setChecked(false);
+    ui().whenDoneTab->holdMinutes->setValue(9);
+    ui().cancelButton->click();  // back to the stored copy
+    expectChanged();
 }
 
 // --- Cancel -----------------------------------------------------------------------------------
@@ -531,9 +571,9 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheirControlsRangeLeaveTheControl) {
         {"Proc", "100", 100},   {"Proc", "101", {}},       {"Proc", "0", {}},
         {"Hk1", "0", 0},        {"Hk1", "65535", 0xF0FF},  {"Hk1", "65536", {}},
         {"Hk1", "-1", {}},      {"Hk1", "4294967296", {}}, {"Hk6", "24656", 24656},
-        {"page", "0", 0},       {"page", "3", 3},          {"page", "4", {}},
-        {"page", "99", {}},     {"page", "-1", {}},        {"d1", "2", 2},
-        {"d1", "3", {}},        {"d1", "-2", {}},
+        {"page", "0", 0},       {"page", "3", 3},          {"page", "4", 4},
+        {"page", "5", {}},      {"page", "99", {}},        {"page", "-1", {}},
+        {"d1", "2", 2},         {"d1", "3", {}},           {"d1", "-2", {}},
     };
     auto current = [this](const QString& name) {
         if (name == "minutes")
@@ -544,8 +584,11 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheirControlsRangeLeaveTheControl) {
             return int{ui().optionsTab->hotkeyEdits[0]->value()};
         if (name == "Hk6")
             return int{ui().optionsTab->hotkeyEdits[5]->value()};
-        if (name == "page")
-            return ui().tabs->currentIndex();
+        if (name == "page") {
+            // The stored page: the options are 3, the "when done" tab 4.
+            const int tab = ui().tabs->currentIndex();
+            return tab == 3 ? 4 : tab == 4 ? 3 : tab;
+        }
         return ui().optionsTab->openDriveList->currentIndex();
     };
     for (const Case& c : cases) {
@@ -603,7 +646,7 @@ TEST_F(SettingsStoreTest, UnexpectedValuesAtStartLeaveEveryControlAtItsDefault) 
     EXPECT_EQ(checked(ui().countdownTab->actions), std::vector<int>{0});
     EXPECT_FALSE(ui().optionsTab->trayOnlyBox->isChecked());
     EXPECT_TRUE(ui().optionsTab->forceCloseBox->isChecked());
-    EXPECT_EQ(ui().tabs->currentIndex(), 3);
+    EXPECT_EQ(ui().tabs->currentWidget(), ui().optionsTab);
     EXPECT_EQ(checked(ui().dateTimerTab->actions), std::vector<int>{0});
     // One drive selection out of the list drops the pair.
     EXPECT_EQ(ui().optionsTab->openDriveList->currentIndex(), 0);
@@ -659,7 +702,7 @@ TEST_F(SettingsStoreTest, ADwordCountsAsMissingAndApplyRewritesItAsText) {
     start();
     EXPECT_TRUE(ui().optionsTab->autorunBox->isChecked());
     EXPECT_EQ(ui().optionsTab->hotkeyEdits[0]->value(), 24656);
-    EXPECT_EQ(ui().tabs->currentIndex(), 3);
+    EXPECT_EQ(ui().tabs->currentWidget(), ui().optionsTab);
     EXPECT_TRUE(window->helpExpanded());
 
     ui().applyButton->click();
@@ -871,7 +914,7 @@ TEST_F(SettingsStoreTest, ARegistryThatThrowsLeavesDefaultsAndLetsNothingOut) {
     putOption("page", QStringLiteral("1"));
     registry.throwEverywhere = true;
     EXPECT_NO_THROW(start());
-    EXPECT_EQ(ui().tabs->currentIndex(), 3);
+    EXPECT_EQ(ui().tabs->currentWidget(), ui().optionsTab);
     EXPECT_FALSE(ui().optionsTab->trayOnlyBox->isChecked());
     EXPECT_TRUE(window->isVisible());
     EXPECT_NO_THROW(window->onApplyClicked());

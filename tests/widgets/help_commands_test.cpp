@@ -91,7 +91,7 @@ TEST_F(MainWindowHelpTest, TabButtonsAndPicturesVersusTheContextIcon) {
         {0, ui.countdownTab->help, ui.countdownTab->picture, "data\\1.html", "data\\2.html"},
         {1, ui.dateTimerTab->help, ui.dateTimerTab->picture, "data\\2.html", "data\\4.html"},
         {2, ui.cpuTimerTab->help, ui.cpuTimerTab->picture, "data\\3.html", "data\\5.html"},
-        {3, nullptr, ui.optionsTab->picture, "data\\4.html", "data\\6.html"},
+        {4, nullptr, ui.optionsTab->picture, "data\\4.html", "data\\6.html"},  // after "When done"
     };
     for (const auto& c : cases) {
         ui.tabs->setCurrentIndex(c.tab);

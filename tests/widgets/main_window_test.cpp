@@ -73,12 +73,13 @@ TEST_F(MainWindowFixture, FrameTitleAndTabs) {
     EXPECT_EQ(window.minimumSize(), QSize(741, 463));
     EXPECT_EQ(window.maximumSize(), QSize(741, 463));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-    const QStringList tabs = {"CountDown Timer", "Timer of system time", "CPU Timer", "Options"};
-    ASSERT_EQ(ui.tabs->count(), 4);
-    for (int i = 0; i < 4; ++i) {
+    const QStringList tabs = {"CountDown Timer", "Timer of system time", "CPU Timer", "When done",
+                              "Options"};
+    ASSERT_EQ(ui.tabs->count(), tabs.size());
+    for (int i = 0; i < tabs.size(); ++i) {
         EXPECT_EQ(ui.tabs->tabText(i), tabs[i]);
     }
-    EXPECT_EQ(ui.tabs->currentIndex(), 3);
+    EXPECT_EQ(ui.tabs->currentWidget(), ui.optionsTab);
     EXPECT_EQ(settings.calls, (QStringList{"loadBefore", "loadAfter"}));
 }
 

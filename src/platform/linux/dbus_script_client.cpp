@@ -1,5 +1,7 @@
 #include "platform/linux/dbus_script_client.h"
 
+#include "platform/when_done_request.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -62,6 +64,8 @@ QDBusMessage requestMessage(const ScriptRequest& request) {
             return call("StartCpuIdle",
                         {QVariant::fromValue(static_cast<uint>(request.minutes)),
                          QVariant::fromValue(static_cast<uint>(request.percent)), request.action});
+        case ScriptRequest::Method::StartWhenDone:
+            return call("StartWhenDone", {whenDoneToMap(request.whenDone), request.action});
         case ScriptRequest::Method::Stop:
             return call("Stop", {});
         case ScriptRequest::Method::RunNow:

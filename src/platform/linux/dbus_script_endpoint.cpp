@@ -5,6 +5,8 @@
 #include <QDBusMessage>
 #include <QVariantMap>
 
+#include "platform/when_done_request.h"
+
 namespace halvane::platform {
 
 namespace {
@@ -49,6 +51,13 @@ class ScriptObject final : public QObject, protected QDBusContext {
         request.method = ScriptRequest::Method::StartCpuIdle;
         request.minutes = minutes;
         request.percent = percent;
+        request.action = action;
+        answer(request);
+    }
+    void StartWhenDone(const QVariantMap& conditions, const QString& action) {
+        ScriptRequest request;
+        request.method = ScriptRequest::Method::StartWhenDone;
+        request.whenDone = whenDoneFromMap(conditions);
         request.action = action;
         answer(request);
     }

@@ -19,10 +19,13 @@
 #include "platform/linux/logind_resume.h"
 #include "platform/linux/module_sound.h"
 #include "platform/linux/no_global_keys.h"
+#include "platform/linux/pidfd_process_watcher.h"
 #include "platform/linux/posix_clocks.h"
 #include "platform/linux/proc_stat_times.h"
+#include "platform/linux/proc_transfer_counters.h"
 #include "platform/linux/qt_message_box.h"
 #include "platform/linux/registry_file.h"
+#include "platform/linux/session_input_idleness.h"
 #include "platform/linux/session_instance_channel.h"
 #include "platform/linux/signal_close_requests.h"
 #include "platform/linux/socket_instance_channel.h"
@@ -68,6 +71,10 @@ std::unique_ptr<Platform> createPlatform() {
     platform->windowStacking = std::make_unique<WindowManagerStacking>();
     platform->shell = std::make_unique<DesktopShell>();
     platform->resume = std::make_unique<LogindResume>();
+    platform->processes = std::make_unique<PidfdProcessWatcher>();
+    platform->network = std::make_unique<ProcNetworkCounters>();
+    platform->disks = std::make_unique<ProcDiskCounters>();
+    platform->inputIdleness = SessionInputIdleness::forSession();
     return platform;
 }
 

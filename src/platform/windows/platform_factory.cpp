@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "platform/per_user_registry.h"
+#include "platform/windows/win_activity_sources.h"
 #include "platform/windows/win_autorun.h"
 #include "platform/windows/win_cd_drives.h"
 #include "platform/windows/win_clocks.h"
@@ -44,6 +45,10 @@ std::unique_ptr<Platform> createPlatform() {
     platform->windowStacking = std::make_unique<WinWindowStacking>();
     platform->shell = std::make_unique<WinShell>();
     platform->resume = std::make_unique<WinResume>();
+    platform->processes = std::make_unique<WinProcessWatcher>();
+    platform->network = std::make_unique<WinNetworkCounters>();
+    platform->disks = std::make_unique<WinDiskCounters>();
+    platform->inputIdleness = std::make_unique<WinInputIdleness>();
     return platform;
 }
 
