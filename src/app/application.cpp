@@ -8,6 +8,7 @@
 #include "app/time_left_follower.h"
 #include "app/time_left_place.h"
 #include "app/tray_host.h"
+#include "app/tray_postpone.h"
 #include "app/trigger_doors.h"
 #include "dialogs/about_window.h"
 #include "dialogs/help_location.h"
@@ -50,6 +51,8 @@ Application::Application(platform::Platform& platform,
     // and the tip window comes above the main window.
     trayHost_ = std::make_unique<TrayHost>();
     trayHost_->setWindowStacking(platform_.windowStacking.get());
+    trayPostpone_ = std::make_unique<TrayPostpone>(engine_, *trayHost_->trayMenu(),
+                                                   trayHost_->menuAction(TrayItem::StopTimer));
     mainWindow_ =
         std::make_unique<MainWindow>(engine_, settings_.get(), &hotkeyBinding_, cpuSampler_.get());
     if (!TrayHost::trayAvailable()) {

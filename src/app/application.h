@@ -24,6 +24,7 @@ class TimeLeftFollower;
 class TimeLeftPlaceKeeper;
 class TipWindow;
 class TrayHost;
+class TrayPostpone;
 class WarningWindow;
 
 // The program's parts, created once in a fixed order and kept until the program ends. Here the
@@ -85,6 +86,7 @@ class Application {
     HotkeyBinding hotkeyBinding_;
     std::unique_ptr<TargetOpener> opener_;
     std::unique_ptr<TrayHost> trayHost_;
+    std::unique_ptr<TrayPostpone> trayPostpone_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<TimeLeftWindow> timeLeft_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/postpone.h"
 #include "app/script_commands.h"
 #include "engine/local_instant.h"
 #include "schedulers/time_left_text.h"
@@ -67,7 +68,7 @@ bool CommandLine::startsTrigger() const {
                                      request.method == ScriptRequest::Method::StartCpuIdle);
 }
 
-ParsedDuration parseDuration(const QString& input) {
+ParsedDuration parseDuration(const QString& input, qint64 limit) {
     using Problem = ParsedDuration::Problem;
     const QString text = input.trimmed();
     static const QRegularExpression seconds(QStringLiteral("^(\\d+)s?$"),
@@ -84,9 +85,9 @@ ParsedDuration parseDuration(const QString& input) {
         }
         return value;
     };
-    const auto within = [](qint64 total) {
-        return total > kMaxCountdownSeconds ? ParsedDuration{Problem::TooLong, 0}
-                                            : ParsedDuration{Problem::None, total};
+    const auto within = [limit](qint64 total) {
+        return total > limit ? ParsedDuration{Problem::TooLong, 0}
+                             : ParsedDuration{Problem::None, total};
     };
     if (const auto match = seconds.match(text); match.hasMatch()) {
         return within(number(match.captured(1)));
@@ -144,10 +145,13 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     const QCommandLineOption status(QStringLiteral("status"));
     const QCommandLineOption stop(QStringLiteral("stop"));
     const QCommandLineOption runNow(QStringLiteral("now"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption postpone(QStringLiteral("postpone"), QString(),
+                                      QStringLiteral("DURATION"));
     const QCommandLineOption help(
         QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({in, at, whenIdle, below, action, status, stop, runNow, help, version});
+    parser.addOptions(
+        {in, at, whenIdle, below, action, status, stop, runNow, postpone, help, version});
     for (const char* name : kToolkitValueOptions) {
         parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("v")));
     }
@@ -177,16 +181,18 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
 
     const QStringList commandNames = {QStringLiteral("--in"),        QStringLiteral("--at"),
                                       QStringLiteral("--when-idle"), QStringLiteral("--status"),
-                                      QStringLiteral("--stop"),      QStringLiteral("--now")};
-    const std::array<const QCommandLineOption*, 6> commands = {&in,     &at,   &whenIdle,
-                                                               &status, &stop, &runNow};
+                                      QStringLiteral("--stop"),      QStringLiteral("--now"),
+                                      QStringLiteral("--postpone")};
+    const std::array<const QCommandLineOption*, 7> commands = {&in,   &at,     &whenIdle, &status,
+                                                               &stop, &runNow, &postpone};
     QStringList given;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (parser.isSet(*commands[i])) {
             given << commandNames[static_cast<int>(i)];
         }
     }
-    for (const QCommandLineOption* valued : {&in, &at, &whenIdle, &below, &action, &runNow}) {
+    for (const QCommandLineOption* valued :
+         {&in, &at, &whenIdle, &below, &action, &runNow, &postpone}) {
         if (parser.values(*valued).size() > 1) {
             return invalid(
                 QStringLiteral("--%1 is given more than once.").arg(valued->names().constFirst()));
@@ -224,6 +230,15 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     }
     if (parser.isSet(stop)) {
         request.method = ScriptRequest::Method::Stop;
+        return line;
+    }
+    if (parser.isSet(postpone)) {
+        const PostponeArgument amount = parsePostponeArgument(parser.value(postpone));
+        if (!amount.problem.isEmpty()) {
+            return invalid(amount.problem);
+        }
+        request.method = ScriptRequest::Method::Postpone;
+        request.seconds = amount.seconds;
         return line;
     }
     if (parser.isSet(runNow)) {
@@ -327,7 +342,8 @@ QString commandLineHelp() {
     return QStringLiteral(
         "Usage: halvane [--in DURATION | --at \"YYYY-MM-DD HH:MM[:SS]\" |\n"
         "                --when-idle MINUTES --below PERCENT] [--action NAME]\n"
-        "       halvane --now NAME | --status | --stop | --help | --version\n"
+        "       halvane --now NAME | --postpone DURATION | --status | --stop | --help |\n"
+        "               --version\n"
         "\n"
         "Without options, Halvane starts in the notification area, or brings the running\n"
         "Halvane's window to the front. With a trigger, the running Halvane starts it as the\n"
@@ -351,6 +367,8 @@ QString commandLineHelp() {
         "  --status              print the running trigger, its action and the time left, as\n"
         "                        \"countdown poweroff 00:12:31\", or \"none\"\n"
         "  --stop                stop every trigger, as the tabs' Stop button does\n"
+        "  --postpone DURATION   move the running timers' moment later by DURATION, from\n"
+        "                        1 second to 24 hours: 15m, 90s, 1h or 01:30:00\n"
         "  -h, --help            print this help\n"
         "  -v, --version         print the version\n"
         "\n"

@@ -9,10 +9,10 @@ namespace halvane::platform {
 
 // One request of the scripting interface, as a script or the command line sends it.
 struct ScriptRequest {
-    enum class Method { StartCountdown, StartAt, StartCpuIdle, Stop, RunNow, Status };
+    enum class Method { StartCountdown, StartAt, StartCpuIdle, Stop, RunNow, Status, Postpone };
 
     Method method = Method::Status;
-    qint64 seconds = 0;      // StartCountdown
+    qint64 seconds = 0;      // StartCountdown, Postpone
     qint64 unixSeconds = 0;  // StartAt
     qint64 minutes = 0;      // StartCpuIdle
     qint64 percent = 0;      // StartCpuIdle

@@ -12,13 +12,14 @@ namespace {
 
 using Method = ScriptRequest::Method;
 
-constexpr std::array<std::pair<Method, const char*>, 6> kMethodNames{{
+constexpr std::array<std::pair<Method, const char*>, 7> kMethodNames{{
     {Method::StartCountdown, "StartCountdown"},
     {Method::StartAt, "StartAt"},
     {Method::StartCpuIdle, "StartCpuIdle"},
     {Method::Stop, "Stop"},
     {Method::RunNow, "RunNow"},
     {Method::Status, "Status"},
+    {Method::Postpone, "Postpone"},
 }};
 
 std::optional<QJsonObject> objectOf(const QByteArray& bytes) {
