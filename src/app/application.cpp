@@ -5,8 +5,11 @@
 
 #include "app/armed_plans.h"
 #include "app/main_window.h"
+#include "app/notices_ahead.h"
+#include "app/stay_awake.h"
 #include "app/time_left_follower.h"
 #include "app/time_left_place.h"
+#include "app/tray_balloon_notices.h"
 #include "app/tray_host.h"
 #include "app/tray_postpone.h"
 #include "app/trigger_doors.h"
@@ -79,6 +82,7 @@ Application::Application(platform::Platform& platform,
                                           *platform_.messageBox);
     timeLeftPlace_ = std::make_unique<TimeLeftPlaceKeeper>(*timeLeft_, *mainWindow_);
     timeLeftFollower_ = std::make_unique<TimeLeftFollower>(engine_, *timeLeft_);
+    connectBeforeAction();
     mainWindow_->setTrayPresence(trayHost_.get());
     mainWindow_->setTimeLeftWindow(timeLeft_.get());
     mainWindow_->triggerDoors().setMessageBox(platform_.messageBox.get());
@@ -129,6 +133,26 @@ void Application::connectTray(const MakerSite& site) {
             bringMainWindowToFront();
         }
     });
+}
+
+void Application::connectBeforeAction() {
+    const BeforeActionBox& options = *mainWindow_->controls().optionsTab->beforeAction;
+    stayAwake_ = std::make_unique<StayAwake>(engine_, platform_.sleepInhibitor.get());
+    stayAwake_->setEnabled(options.stayAwakeBox->isChecked());
+    QObject::connect(options.stayAwakeBox, &QCheckBox::toggled, stayAwake_.get(),
+                     &StayAwake::setEnabled);
+
+    platform::DesktopNotices* notices = platform_.notices.get();
+    if (notices == nullptr) {
+        balloonNotices_ = std::make_unique<TrayBalloonNotices>(*trayHost_->trayIcon());
+        notices = balloonNotices_.get();
+    }
+    noticesAhead_ = std::make_unique<NoticesAhead>(engine_, notices);
+    noticesAhead_->setOpenWindow([this] { bringMainWindowToFront(); });
+    noticesAhead_->setLeadMinutes(noticeLeadMinutes(options.noticeLeadsEdit->text()));
+    QObject::connect(
+        options.noticeLeadsEdit, &QLineEdit::textChanged, noticesAhead_.get(),
+        [this](const QString& text) { noticesAhead_->setLeadMinutes(noticeLeadMinutes(text)); });
 }
 
 void Application::connectMainWindow() {

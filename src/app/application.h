@@ -25,6 +25,9 @@ class TimeLeftPlaceKeeper;
 class TipWindow;
 class TrayHost;
 class TrayPostpone;
+class StayAwake;
+class NoticesAhead;
+class TrayBalloonNotices;
 class WarningWindow;
 
 // The program's parts, created once in a fixed order and kept until the program ends. Here the
@@ -48,6 +51,8 @@ class Application {
     CpuUsageSampler* cpuSampler() { return cpuSampler_.get(); }
     ArmedPlans& armedPlans() { return *plans_; }
     TimeLeftFollower& timeLeftFollower() { return *timeLeftFollower_; }
+    StayAwake& stayAwake() { return *stayAwake_; }
+    NoticesAhead& noticesAhead() { return *noticesAhead_; }
     Hotkeys& hotkeys() { return hotkeys_; }
     HotkeyBinding& hotkeyBinding() { return hotkeyBinding_; }
 
@@ -75,6 +80,7 @@ class Application {
   private:
     void connectTray(const MakerSite& site);
     void connectMainWindow();
+    void connectBeforeAction();
 
     platform::Platform& platform_;
     ActionExecutor executor_;
@@ -97,6 +103,9 @@ class Application {
     std::unique_ptr<ArmedPlans> plans_;
     std::unique_ptr<TimeLeftPlaceKeeper> timeLeftPlace_;
     std::unique_ptr<TimeLeftFollower> timeLeftFollower_;
+    std::unique_ptr<StayAwake> stayAwake_;
+    std::unique_ptr<TrayBalloonNotices> balloonNotices_;  // where the platform has no notices
+    std::unique_ptr<NoticesAhead> noticesAhead_;
     bool wired_ = false;       // every part made and connected
     bool closeAsked_ = false;  // a close request came before that
     std::function<void()> endEventLoop_ = &Application::endEventLoop;

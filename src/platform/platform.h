@@ -6,6 +6,7 @@
 #include "platform/cd_drive_operations.h"
 #include "platform/clocks.h"
 #include "platform/close_requests.h"
+#include "platform/desktop_notices.h"
 #include "platform/hotkey_operations.h"
 #include "platform/instance_channel.h"
 #include "platform/launch_feedback.h"
@@ -16,6 +17,7 @@
 #include "platform/resume_notifier.h"
 #include "platform/script_line.h"
 #include "platform/shell_operations.h"
+#include "platform/sleep_inhibitor.h"
 #include "platform/sound_operations.h"
 #include "platform/window_stacking.h"
 
@@ -36,6 +38,10 @@ struct Platform {
     std::unique_ptr<WindowStacking> windowStacking;
     std::unique_ptr<ShellOperations> shell;
     std::unique_ptr<ResumeNotifier> resume;
+    // Null: nothing keeps the machine awake while a trigger is armed.
+    std::unique_ptr<SleepInhibitor> sleepInhibitor;
+    // Null: notices go to the tray icon's balloon.
+    std::unique_ptr<DesktopNotices> notices;
     // Null: the system's clocks (systemWallClock(), systemBootClock()).
     std::unique_ptr<WallClock> wallClock;
     std::unique_ptr<BootClock> bootClock;

@@ -17,20 +17,19 @@ struct TrayPostponeTest : ::testing::Test, testing::EngineFixture {
     TrayPostpone postpone{engine, menu, stop};
 };
 
-TEST_F(TrayPostponeTest, ShowsAboveStopTimerOnlyWhileAMomentIsArmed) {
-    EXPECT_EQ(menu.actions().indexOf(postpone.menuAction()), 0);
+TEST_F(TrayPostponeTest, IsInTheMenuAboveStopTimerOnlyWhileAMomentIsArmed) {
     EXPECT_EQ(postpone.menuAction()->text(), QStringLiteral("Postpone &by 15 minutes"));
-    EXPECT_FALSE(postpone.menuAction()->isVisible());
+    EXPECT_FALSE(postpone.shown());
     ASSERT_FALSE(engine.arm(Arming::cpuIdle({}, ActionKind::Suspend)));
-    EXPECT_FALSE(postpone.menuAction()->isVisible()) << "a condition has no moment";
+    EXPECT_FALSE(postpone.shown()) << "a condition has no moment";
     ASSERT_FALSE(engine.arm(Arming::countdown(600, ActionKind::PowerOff)));
-    EXPECT_TRUE(postpone.menuAction()->isVisible());
+    EXPECT_EQ(menu.actions(), (QList<QAction*>{postpone.menuAction(), stop}));
     engine.stopAll();
-    EXPECT_FALSE(postpone.menuAction()->isVisible());
+    EXPECT_FALSE(postpone.shown());
     ASSERT_FALSE(engine.arm(Arming::at(clocks.wall.ms + 60'000, ActionKind::Reboot)));
-    EXPECT_TRUE(postpone.menuAction()->isVisible());
+    EXPECT_TRUE(postpone.shown());
     tickUntilStopped(TriggerKind::Date, 200);
-    EXPECT_FALSE(postpone.menuAction()->isVisible()) << "fired";
+    EXPECT_FALSE(postpone.shown()) << "fired";
 }
 
 TEST_F(TrayPostponeTest, MovesEveryArmedMomentByFifteenMinutes) {

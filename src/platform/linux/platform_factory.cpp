@@ -14,7 +14,9 @@
 #include "platform/linux/desktop_session.h"
 #include "platform/linux/desktop_shell.h"
 #include "platform/linux/fallback_hotkeys.h"
+#include "platform/linux/freedesktop_notices.h"
 #include "platform/linux/gnome_shortcut_hotkeys.h"
+#include "platform/linux/idle_inhibitor.h"
 #include "platform/linux/logind_power.h"
 #include "platform/linux/logind_resume.h"
 #include "platform/linux/module_sound.h"
@@ -68,6 +70,8 @@ std::unique_ptr<Platform> createPlatform() {
     platform->windowStacking = std::make_unique<WindowManagerStacking>();
     platform->shell = std::make_unique<DesktopShell>();
     platform->resume = std::make_unique<LogindResume>();
+    platform->sleepInhibitor = std::make_unique<IdleInhibitor>();
+    platform->notices = std::make_unique<FreedesktopNotices>();
     return platform;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/windows/win_script_client.h"
 #include "platform/windows/win_script_endpoint.h"
 #include "platform/windows/win_shell.h"
+#include "platform/windows/win_sleep_inhibitor.h"
 #include "platform/windows/win_sound.h"
 #include "platform/windows/win_window_stacking.h"
 
@@ -42,6 +43,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->windowStacking = std::make_unique<WinWindowStacking>();
     platform->shell = std::make_unique<WinShell>();
     platform->resume = std::make_unique<WinResume>();
+    platform->sleepInhibitor = std::make_unique<WinSleepInhibitor>();
     return platform;
 }
 
