@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/notices_ahead.h"
 #include "app/stay_awake.h"
+#include "app/system_schedule_view.h"
 #include "app/time_left_follower.h"
 #include "app/time_left_place.h"
 #include "app/tray_balloon_notices.h"
@@ -153,6 +154,12 @@ void Application::connectBeforeAction() {
     QObject::connect(
         options.noticeLeadsEdit, &QLineEdit::textChanged, noticesAhead_.get(),
         [this](const QString& text) { noticesAhead_->setLeadMinutes(noticeLeadMinutes(text)); });
+
+    if (platform_.systemSchedule) {
+        systemSchedule_ = std::make_unique<SystemScheduleView>(
+            *platform_.systemSchedule, *mainWindow_, *mainWindow_->controls().statusBar, *plans_,
+            *platform_.messageBox);
+    }
 }
 
 void Application::connectMainWindow() {

@@ -28,6 +28,7 @@ class TrayPostpone;
 class StayAwake;
 class NoticesAhead;
 class TrayBalloonNotices;
+class SystemScheduleView;
 class WarningWindow;
 
 // The program's parts, created once in a fixed order and kept until the program ends. Here the
@@ -106,8 +107,9 @@ class Application {
     std::unique_ptr<StayAwake> stayAwake_;
     std::unique_ptr<TrayBalloonNotices> balloonNotices_;  // where the platform has no notices
     std::unique_ptr<NoticesAhead> noticesAhead_;
-    bool wired_ = false;       // every part made and connected
-    bool closeAsked_ = false;  // a close request came before that
+    std::unique_ptr<SystemScheduleView> systemSchedule_;  // null where the system has none
+    bool wired_ = false;                                  // every part made and connected
+    bool closeAsked_ = false;                             // a close request came before that
     std::function<void()> endEventLoop_ = &Application::endEventLoop;
     bool askingToExit_ = false;
     bool ending_ = false;

@@ -19,6 +19,7 @@
 #include "platform/shell_operations.h"
 #include "platform/sleep_inhibitor.h"
 #include "platform/sound_operations.h"
+#include "platform/system_schedule.h"
 #include "platform/window_stacking.h"
 
 namespace halvane::platform {
@@ -42,6 +43,8 @@ struct Platform {
     std::unique_ptr<SleepInhibitor> sleepInhibitor;
     // Null: notices go to the tray icon's balloon.
     std::unique_ptr<DesktopNotices> notices;
+    // Null: the system schedules no shutdowns of its own that the program could show.
+    std::unique_ptr<SystemSchedule> systemSchedule;
     // Null: the system's clocks (systemWallClock(), systemBootClock()).
     std::unique_ptr<WallClock> wallClock;
     std::unique_ptr<BootClock> bootClock;

@@ -28,6 +28,7 @@
 #include "platform/linux/session_instance_channel.h"
 #include "platform/linux/signal_close_requests.h"
 #include "platform/linux/socket_instance_channel.h"
+#include "platform/linux/systemd_schedule.h"
 #include "platform/linux/window_manager_stacking.h"
 #include "platform/linux/x11_launch_feedback.h"
 #include "platform/linux/xcb_hotkeys.h"
@@ -72,6 +73,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->resume = std::make_unique<LogindResume>();
     platform->sleepInhibitor = std::make_unique<IdleInhibitor>();
     platform->notices = std::make_unique<FreedesktopNotices>();
+    platform->systemSchedule = std::make_unique<SystemdSchedule>();
     return platform;
 }
 

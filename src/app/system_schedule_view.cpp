@@ -1,0 +1,92 @@
+#include "app/system_schedule_view.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "app/armed_plans.h"
+#include "widgets/shown_time.h"
+
+namespace halvane {
+
+SystemScheduleView::SystemScheduleView(platform::SystemSchedule& schedule, QWidget& window,
+                                       QStatusBar& bar, ArmedPlans& plans,
+                                       platform::MessageBoxOperations& messages, QObject* parent)
+    : QObject(parent), schedule_(schedule), plans_(plans), messages_(messages) {
+    label_ = new QLabel;
+    label_->setObjectName(QStringLiteral("systemScheduleLabel"));
+    label_->setTextFormat(Qt::PlainText);
+    //: A button beside "The system will power off at 22:00" in the status bar.
+    cancel_ = new QToolButton;
+    cancel_->setText(tr("Cancel it"));
+    cancel_->setObjectName(QStringLiteral("systemScheduleCancel"));
+    //: The accessible name of the button that cancels the system's own scheduled shutdown.
+    cancel_->setAccessibleName(tr("Cancel the system's shutdown"));
+    cancel_->setAutoRaise(true);
+    bar.addPermanentWidget(label_);
+    bar.addPermanentWidget(cancel_);
+    label_->hide();
+    cancel_->hide();
+    connect(cancel_, &QToolButton::clicked, this, &SystemScheduleView::cancel);
+    window.installEventFilter(this);
+    schedule_.watch([this] { refresh(); });
+    refresh();
+}
+
+QString SystemScheduleView::sentence(const platform::ScheduledShutdown& shutdown, qint64 nowMs) {
+    const QString moment = shownMoment(QDateTime::fromMSecsSinceEpoch(shutdown.wallMs),
+                                       QDateTime::fromMSecsSinceEpoch(nowMs));
+    switch (shutdown.kind) {
+        case platform::ScheduledShutdown::Kind::PowerOff:
+            //: The system's own scheduled shutdown (`shutdown`); %1: the time.
+            return tr("The system will power off at %1").arg(moment);
+        case platform::ScheduledShutdown::Kind::Reboot:
+            //: The system's own scheduled restart (`shutdown -r`); %1: the time.
+            return tr("The system will restart at %1").arg(moment);
+        case platform::ScheduledShutdown::Kind::Halt:
+            //: The system's own scheduled halt (`shutdown -H`); %1: the time.
+            return tr("The system will halt at %1").arg(moment);
+        case platform::ScheduledShutdown::Kind::Other:
+            break;
+    }
+    //: The system's own scheduled shutdown of another kind; %1: the time.
+    return tr("The system will shut down at %1").arg(moment);
+}
+
+bool SystemScheduleView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        refresh();  // a change the watch could not see (the folder made after the start)
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SystemScheduleView::refresh() {
+    const std::optional<platform::ScheduledShutdown> now = schedule_.scheduled();
+    if (now == shown_ && label_->isHidden() == !now) {
+        return;
+    }
+    shown_ = now;
+    const QString text = now ? sentence(*now, QDateTime::currentMSecsSinceEpoch()) : QString();
+    label_->setText(text);
+    label_->setVisible(now.has_value());
+    cancel_->setVisible(now.has_value());
+    plans_.setSystemLine(text);
+}
+
+void SystemScheduleView::cancel() {
+    cancel_->setEnabled(false);
+    schedule_.cancel([this](const QString& refusal) {
+        cancel_->setEnabled(true);
+        if (!refusal.isEmpty()) {
+            //: %1: why the system did not cancel its scheduled shutdown, in plain words.
+            messages_.show(
+                tr("The system's scheduled shutdown was not cancelled: %1.").arg(refusal),
+                QStringLiteral("Halvane"), platform::MessageKind::Warning);
+        }
+        refresh();
+    });
+}
+
+}  // namespace halvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+
+#include "platform/message_box.h"
+#include "platform/system_schedule.h"
+
+class QLabel;
+class QStatusBar;
+class QToolButton;
+class QWidget;
+
+namespace halvane {
+
+class ArmedPlans;
+
+// The system's own scheduled shutdown (`shutdown +30`) in view: a line at the right of the main
+// window's status bar with a button that cancels it, and a line of the tray icon's tooltip
+// ("The system will power off at 22:00"). Read when the system says it changed and when the
+// window shows; a refused cancel is said in a message box.
+class SystemScheduleView final : public QObject {
+    Q_OBJECT
+  public:
+    SystemScheduleView(platform::SystemSchedule& schedule, QWidget& window, QStatusBar& bar,
+                       ArmedPlans& plans, platform::MessageBoxOperations& messages,
+                       QObject* parent = nullptr);
+
+    // The sentence for a schedule: "The system will power off at 22:00".
+    static QString sentence(const platform::ScheduledShutdown& shutdown, qint64 nowMs);
+
+    void refresh();
+    QLabel* label() const { return label_; }
+    QToolButton* cancelButton() const { return cancel_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void cancel();
+
+    platform::SystemSchedule& schedule_;
+    ArmedPlans& plans_;
+    platform::MessageBoxOperations& messages_;
+    QLabel* label_ = nullptr;
+    QToolButton* cancel_ = nullptr;
+    std::optional<platform::ScheduledShutdown> shown_;
+};
+
+}  // namespace halvane

@@ -1,0 +1,101 @@
+// The system's own scheduled shutdown in the status bar and the tray tooltip, and its cancel.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QToolButton>
+
+#include "app/armed_plans.h"
+#include "app/system_schedule_view.h"
+#include "app/tray_host.h"
+#include "support/engine_fixture.h"
+#include "support/fake_power.h"
+#include "support/scoped_locale.h"
+#include "support/scoped_time_zone.h"
+
+namespace halvane {
+namespace {
+
+using platform::ScheduledShutdown;
+
+// A schedule set by the test; a cancel answers what `refusal` says.
+class FakeSchedule final : public platform::SystemSchedule {
+  public:
+    std::optional<ScheduledShutdown> now;
+    QString refusal;
+    int cancels = 0;
+    std::function<void()> changed;
+
+    std::optional<ScheduledShutdown> scheduled() override { return now; }
+    void watch(std::function<void()> c) override { changed = std::move(c); }
+    void cancel(CancelDone done) override {
+        ++cancels;
+        if (refusal.isEmpty()) {
+            now.reset();
+        }
+        done(refusal);
+    }
+};
+
+struct SystemScheduleViewTest : ::testing::Test, testing::EngineFixture {
+    testing::ScopedTimeZone utc{"UTC"};
+    testing::ScopedLocale locale{QLocale(QStringLiteral("en_GB"))};
+    FakeSchedule schedule;
+    testing::FakeMessageBox messages;
+    TrayHost tray;
+    ArmedPlans plans{engine, tray, nullptr, messages};
+    QMainWindow window;
+    QStatusBar* bar = new QStatusBar;
+    std::unique_ptr<SystemScheduleView> view;
+
+    void make() {
+        window.setStatusBar(bar);
+        view = std::make_unique<SystemScheduleView>(schedule, window, *bar, plans, messages);
+    }
+    static qint64 today(int hour, int minute) {
+        const QDate date = QDateTime::currentDateTimeUtc().date();
+        return QDateTime(date, QTime(hour, minute), Qt::UTC).toMSecsSinceEpoch();
+    }
+};
+
+TEST_F(SystemScheduleViewTest, ShownInTheStatusBarAndTheTooltipAndGoneWhenCancelled) {
+    make();
+    EXPECT_TRUE(view->label()->isHidden());
+    schedule.now = ScheduledShutdown{ScheduledShutdown::Kind::PowerOff, today(23, 59)};
+    schedule.changed();
+    EXPECT_EQ(view->label()->text(), QStringLiteral("The system will power off at 23:59"));
+    EXPECT_FALSE(view->label()->isHidden());
+    EXPECT_TRUE(
+        tray.trayIcon()->toolTip().endsWith(QStringLiteral("\nThe system will power off at 23:59")))
+        << tray.trayIcon()->toolTip().toStdString();
+    view->cancelButton()->click();
+    EXPECT_EQ(schedule.cancels, 1);
+    EXPECT_TRUE(view->label()->isHidden());
+    EXPECT_FALSE(tray.trayIcon()->toolTip().contains(QStringLiteral("The system")));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(SystemScheduleViewTest, ARefusedCancelIsSaidAndTheScheduleStays) {
+    schedule.now = ScheduledShutdown{ScheduledShutdown::Kind::Reboot, today(23, 59)};
+    make();  // read as the view is made, with no change told
+    EXPECT_EQ(view->label()->text(), QStringLiteral("The system will restart at 23:59"));
+    schedule.refusal = QStringLiteral("you are not allowed to cancel it");
+    view->cancelButton()->click();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].contains(
+        QStringLiteral("was not cancelled: you are not allowed to cancel it.")))
+        << messages.shown[0].toStdString();
+    EXPECT_FALSE(view->label()->isHidden());
+}
+
+TEST_F(SystemScheduleViewTest, ReadAgainWhenTheWindowShows) {
+    make();
+    schedule.now = ScheduledShutdown{ScheduledShutdown::Kind::Halt, today(23, 59)};
+    window.show();
+    EXPECT_EQ(view->label()->text(), QStringLiteral("The system will halt at 23:59"));
+}
+
+}  // namespace
+}  // namespace halvane
