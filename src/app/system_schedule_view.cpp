@@ -14,25 +14,49 @@ namespace halvane {
 SystemScheduleView::SystemScheduleView(platform::SystemSchedule& schedule, QWidget& window,
                                        QStatusBar& bar, ArmedPlans& plans,
                                        platform::MessageBoxOperations& messages, QObject* parent)
-    : QObject(parent), schedule_(schedule), plans_(plans), messages_(messages) {
-    label_ = new QLabel;
-    label_->setObjectName(QStringLiteral("systemScheduleLabel"));
-    label_->setTextFormat(Qt::PlainText);
-    //: A button beside "The system will power off at 22:00" in the status bar.
-    cancel_ = new QToolButton;
-    cancel_->setText(tr("Cancel it"));
-    cancel_->setObjectName(QStringLiteral("systemScheduleCancel"));
-    //: The accessible name of the button that cancels the system's own scheduled shutdown.
-    cancel_->setAccessibleName(tr("Cancel the system's shutdown"));
-    cancel_->setAutoRaise(true);
-    bar.addPermanentWidget(label_);
-    bar.addPermanentWidget(cancel_);
-    label_->hide();
-    cancel_->hide();
-    connect(cancel_, &QToolButton::clicked, this, &SystemScheduleView::cancel);
+    : QObject(parent), schedule_(schedule), plans_(plans), bar_(bar), messages_(messages) {
     window.installEventFilter(this);
     schedule_.watch([this] { refresh(); });
     refresh();
+}
+
+SystemScheduleView::~SystemScheduleView() {
+    removeLine();
+}
+
+void SystemScheduleView::showLine(const QString& text) {
+    if (label_ == nullptr) {
+        label_ = new QLabel;
+        label_->setObjectName(QStringLiteral("systemScheduleLabel"));
+        label_->setTextFormat(Qt::PlainText);
+        cancel_ = new QToolButton;
+        //: A button beside "The system will power off at 22:00" in the status bar.
+        cancel_->setText(tr("Cancel it"));
+        cancel_->setObjectName(QStringLiteral("systemScheduleCancel"));
+        //: The accessible name of the button that cancels the system's own scheduled shutdown.
+        cancel_->setAccessibleName(tr("Cancel the system's shutdown"));
+        cancel_->setAutoRaise(true);
+        connect(cancel_, &QToolButton::clicked, this, &SystemScheduleView::cancel);
+        bar_.addPermanentWidget(label_);
+        bar_.addPermanentWidget(cancel_);
+    }
+    label_->setText(text);
+    label_->show();
+    cancel_->show();
+}
+
+void SystemScheduleView::removeLine() {
+    // Later: the button may be the one whose click is running.
+    for (QWidget* widget : {static_cast<QWidget*>(label_), static_cast<QWidget*>(cancel_)}) {
+        if (widget != nullptr) {
+            widget->hide();
+            bar_.removeWidget(widget);
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+    }
+    label_ = nullptr;
+    cancel_ = nullptr;
 }
 
 QString SystemScheduleView::sentence(const platform::ScheduledShutdown& shutdown, qint64 nowMs) {
@@ -64,21 +88,25 @@ bool SystemScheduleView::eventFilter(QObject* watched, QEvent* event) {
 
 void SystemScheduleView::refresh() {
     const std::optional<platform::ScheduledShutdown> now = schedule_.scheduled();
-    if (now == shown_ && label_->isHidden() == !now) {
+    if (now == shown_ && (label_ != nullptr) == now.has_value()) {
         return;
     }
     shown_ = now;
     const QString text = now ? sentence(*now, QDateTime::currentMSecsSinceEpoch()) : QString();
-    label_->setText(text);
-    label_->setVisible(now.has_value());
-    cancel_->setVisible(now.has_value());
+    if (now) {
+        showLine(text);
+    } else {
+        removeLine();
+    }
     plans_.setSystemLine(text);
 }
 
 void SystemScheduleView::cancel() {
     cancel_->setEnabled(false);
     schedule_.cancel([this](const QString& refusal) {
-        cancel_->setEnabled(true);
+        if (cancel_ != nullptr) {
+            cancel_->setEnabled(true);
+        }
         if (!refusal.isEmpty()) {
             //: %1: why the system did not cancel its scheduled shutdown, in plain words.
             messages_.show(

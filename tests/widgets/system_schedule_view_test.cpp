@@ -62,7 +62,8 @@ struct SystemScheduleViewTest : ::testing::Test, testing::EngineFixture {
 
 TEST_F(SystemScheduleViewTest, ShownInTheStatusBarAndTheTooltipAndGoneWhenCancelled) {
     make();
-    EXPECT_TRUE(view->label()->isHidden());
+    EXPECT_EQ(view->label(), nullptr);
+    EXPECT_TRUE(bar->findChildren<QLabel*>().isEmpty()) << "nothing for a screen reader either";
     schedule.now = ScheduledShutdown{ScheduledShutdown::Kind::PowerOff, today(23, 59)};
     schedule.changed();
     EXPECT_EQ(view->label()->text(), QStringLiteral("The system will power off at 23:59"));
@@ -72,7 +73,7 @@ TEST_F(SystemScheduleViewTest, ShownInTheStatusBarAndTheTooltipAndGoneWhenCancel
         << tray.trayIcon()->toolTip().toStdString();
     view->cancelButton()->click();
     EXPECT_EQ(schedule.cancels, 1);
-    EXPECT_TRUE(view->label()->isHidden());
+    EXPECT_EQ(view->label(), nullptr);
     EXPECT_FALSE(tray.trayIcon()->toolTip().contains(QStringLiteral("The system")));
     EXPECT_TRUE(messages.shown.isEmpty());
 }
