@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QTimer>
 
 #include "app/armed_plans.h"
@@ -157,7 +158,7 @@ void Application::connectBeforeAction() {
 
     if (platform_.systemSchedule) {
         systemSchedule_ = std::make_unique<SystemScheduleView>(
-            *platform_.systemSchedule, *mainWindow_, *mainWindow_->controls().statusBar, *plans_,
+            *platform_.systemSchedule, *mainWindow_, *mainWindow_->controls().buttonRow, *plans_,
             *platform_.messageBox);
     }
 }

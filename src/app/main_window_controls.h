@@ -13,6 +13,8 @@
 #include "app/options_tab.h"
 #include "app/side_bar.h"
 
+class QHBoxLayout;
+
 namespace halvane {
 
 // The main window's parts and controls. The window owns them through Qt's parent chain; this
@@ -28,6 +30,8 @@ struct MainWindowControls {
 
     // Below the tabs
     QLabel* keptRunningNote = nullptr;  // said once where closing cannot hide to a tray
+    // The row of Apply and Cancel; the notes at its left come and go.
+    QHBoxLayout* buttonRow = nullptr;
     QPushButton* applyButton = nullptr;
     QPushButton* cancelButton = nullptr;
 

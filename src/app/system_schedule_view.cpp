@@ -1,9 +1,9 @@
 #include "app/system_schedule_view.h"
 
+#include <QBoxLayout>
 #include <QDateTime>
 #include <QEvent>
 #include <QLabel>
-#include <QStatusBar>
 #include <QToolButton>
 
 #include "app/armed_plans.h"
@@ -12,9 +12,9 @@
 namespace halvane {
 
 SystemScheduleView::SystemScheduleView(platform::SystemSchedule& schedule, QWidget& window,
-                                       QStatusBar& bar, ArmedPlans& plans,
+                                       QBoxLayout& row, ArmedPlans& plans,
                                        platform::MessageBoxOperations& messages, QObject* parent)
-    : QObject(parent), schedule_(schedule), plans_(plans), bar_(bar), messages_(messages) {
+    : QObject(parent), schedule_(schedule), plans_(plans), row_(row), messages_(messages) {
     window.installEventFilter(this);
     schedule_.watch([this] { refresh(); });
     refresh();
@@ -37,8 +37,8 @@ void SystemScheduleView::showLine(const QString& text) {
         cancel_->setAccessibleName(tr("Cancel the system's shutdown"));
         cancel_->setAutoRaise(true);
         connect(cancel_, &QToolButton::clicked, this, &SystemScheduleView::cancel);
-        bar_.addPermanentWidget(label_);
-        bar_.addPermanentWidget(cancel_);
+        row_.insertWidget(0, cancel_);
+        row_.insertWidget(0, label_);
     }
     label_->setText(text);
     label_->show();
@@ -50,7 +50,7 @@ void SystemScheduleView::removeLine() {
     for (QWidget* widget : {static_cast<QWidget*>(label_), static_cast<QWidget*>(cancel_)}) {
         if (widget != nullptr) {
             widget->hide();
-            bar_.removeWidget(widget);
+            row_.removeWidget(widget);
             widget->setParent(nullptr);
             widget->deleteLater();
         }

@@ -7,7 +7,7 @@
 #include "platform/system_schedule.h"
 
 class QLabel;
-class QStatusBar;
+class QBoxLayout;
 class QToolButton;
 class QWidget;
 
@@ -15,15 +15,16 @@ namespace halvane {
 
 class ArmedPlans;
 
-// The system's own scheduled shutdown (`shutdown +30`) in view: a line at the right of the main
-// window's status bar with a button that cancels it, and a line of the tray icon's tooltip
+// The system's own scheduled shutdown (`shutdown +30`) in view: a line left of the main
+// window's Apply and Cancel with a button that cancels it, and a line of the tray icon's tooltip
 // ("The system will power off at 22:00"). Read when the system says it changed and when the
 // window shows; a refused cancel is said in a message box. The line and its button are made
 // only while something is scheduled (hidden, they would still be read out by a screen reader).
 class SystemScheduleView final : public QObject {
     Q_OBJECT
   public:
-    SystemScheduleView(platform::SystemSchedule& schedule, QWidget& window, QStatusBar& bar,
+    // The line goes first into `row`.
+    SystemScheduleView(platform::SystemSchedule& schedule, QWidget& window, QBoxLayout& row,
                        ArmedPlans& plans, platform::MessageBoxOperations& messages,
                        QObject* parent = nullptr);
     ~SystemScheduleView() override;
@@ -46,7 +47,7 @@ class SystemScheduleView final : public QObject {
 
     platform::SystemSchedule& schedule_;
     ArmedPlans& plans_;
-    QStatusBar& bar_;
+    QBoxLayout& row_;
     platform::MessageBoxOperations& messages_;
     QPointer<QLabel> label_;
     QPointer<QToolButton> cancel_;

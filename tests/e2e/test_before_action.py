@@ -1,4 +1,4 @@
-"""Before the action, end to end on the virtual desktop with a mock logind and a mock
+"""Before the action and the system's own schedule, end to end on the virtual desktop with a mock logind and a mock
 notification server (python3-dbusmock's template) on the private buses: a date timer twelve
 minutes ahead of the program's clock (moved by libfaketime) sends its 10-minute notice once,
 the notice's "Postpone" moves the moment 15 minutes and the power off comes then, not before;
@@ -53,6 +53,13 @@ def inhibitors(desk):
                         "org.freedesktop.login1.Manager.ListInhibitors"])
     assert result.returncode == 0, result.stderr
     return result.stdout
+
+
+CANCEL_SCHEDULE = "Cancel the system's shutdown"
+
+
+def system_lines(bus):
+    return [text for text in bus.labels(window="Halvane") if text.startswith("The system")]
 
 
 def deadline(desk):
@@ -139,5 +146,40 @@ def test_postpone_from_the_command_line_and_dbus_moves_the_deadline(halvane, des
     desktop.wait_until(lambda: "Halvane" not in inhibitors(desk), 10, "the lock let go")
     nothing = run(desk, [desk.binary, "--postpone", "15m"])
     assert nothing.returncode == 1 and "nothing to postpone" in nothing.stderr, nothing.stderr
+    assert halvane.power_calls() == []
+    halvane.end()
+
+
+def test_the_systems_scheduled_shutdown_shows_and_cancelling_it_reaches_logind(halvane, desk):
+    folder = desk.path("shutdown")
+    os.makedirs(folder)
+    result = run(desk, ["gdbus", "call", "--system", "--dest", LOGIND, "--object-path",
+                        "/org/freedesktop/login1", "--method",
+                        "org.freedesktop.DBus.Mock.AddMethod", "org.freedesktop.login1.Manager",
+                        "CancelScheduledShutdown", "", "b",
+                        "import os\nos.remove(%r)\nret = True" % os.path.join(folder,
+                                                                             "scheduled")])
+    assert result.returncode == 0, result.stderr
+    halvane.start(extra_env={"HALVANE_SHUTDOWN_FOLDER": folder})
+    bus = halvane.bus
+    assert not system_lines(bus)
+    assert CANCEL_SCHEDULE not in bus.names("push button", window="Halvane")
+
+    # `shutdown` writes its file (a new one, renamed into place); the window shows it at once.
+    moment = (datetime.datetime.now() + datetime.timedelta(minutes=30)).replace(second=0,
+                                                                                 microsecond=0)
+    with open(os.path.join(folder, ".scheduled.new"), "w", encoding="ascii") as new:
+        new.write(f"USEC={int(moment.timestamp()) * 1_000_000}\nWARN_WALL=1\nMODE=poweroff\n")
+    os.replace(os.path.join(folder, ".scheduled.new"), os.path.join(folder, "scheduled"))
+    line = desktop.wait_until(lambda: system_lines(bus), 10,
+                              "the system's schedule in the window")
+    assert line[0].startswith("The system will power off at "), line
+    assert CANCEL_SCHEDULE in bus.names("push button", window="Halvane")
+    halvane.screenshot("system-schedule.png", "Halvane")
+
+    bus.press("push button", CANCEL_SCHEDULE)
+    desktop.wait_until(lambda: desk.logind_calls("CancelScheduledShutdown"), 10,
+                       "CancelScheduledShutdown at the mock logind")
+    desktop.wait_until(lambda: not system_lines(bus), 10, "the line gone with the file")
     assert halvane.power_calls() == []
     halvane.end()

@@ -1,9 +1,8 @@
 // The system's own scheduled shutdown in the status bar and the tray tooltip, and its cancel.
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 
@@ -46,13 +45,13 @@ struct SystemScheduleViewTest : ::testing::Test, testing::EngineFixture {
     testing::FakeMessageBox messages;
     TrayHost tray;
     ArmedPlans plans{engine, tray, nullptr, messages};
-    QMainWindow window;
-    QStatusBar* bar = new QStatusBar;
+    QWidget window;
+    QHBoxLayout* row = new QHBoxLayout(&window);
     std::unique_ptr<SystemScheduleView> view;
 
     void make() {
-        window.setStatusBar(bar);
-        view = std::make_unique<SystemScheduleView>(schedule, window, *bar, plans, messages);
+        row->addWidget(new QWidget);  // Apply and Cancel
+        view = std::make_unique<SystemScheduleView>(schedule, window, *row, plans, messages);
     }
     static qint64 today(int hour, int minute) {
         const QDate date = QDateTime::currentDateTimeUtc().date();
@@ -63,11 +62,11 @@ struct SystemScheduleViewTest : ::testing::Test, testing::EngineFixture {
 TEST_F(SystemScheduleViewTest, ShownInTheStatusBarAndTheTooltipAndGoneWhenCancelled) {
     make();
     EXPECT_EQ(view->label(), nullptr);
-    EXPECT_TRUE(bar->findChildren<QLabel*>().isEmpty()) << "nothing for a screen reader either";
+    EXPECT_TRUE(window.findChildren<QLabel*>().isEmpty()) << "nothing for a screen reader either";
     schedule.now = ScheduledShutdown{ScheduledShutdown::Kind::PowerOff, today(23, 59)};
     schedule.changed();
     EXPECT_EQ(view->label()->text(), QStringLiteral("The system will power off at 23:59"));
-    EXPECT_FALSE(view->label()->isHidden());
+    EXPECT_EQ(row->indexOf(view->label()), 0) << "first in the row";
     EXPECT_TRUE(
         tray.trayIcon()->toolTip().endsWith(QStringLiteral("\nThe system will power off at 23:59")))
         << tray.trayIcon()->toolTip().toStdString();
