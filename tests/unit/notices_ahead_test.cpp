@@ -6,7 +6,6 @@
 #include "support/engine_fixture.h"
 #include "support/fake_notices.h"
 #include "support/scoped_locale.h"
-#include "support/scoped_time_zone.h"
 
 namespace halvane {
 namespace {
@@ -31,13 +30,12 @@ TEST(NoticeLeadMinutes, NumbersApartByCommasOrBlanksLargestFirstEachOnce) {
 }
 
 struct NoticesAheadTest : ::testing::Test, testing::EngineFixture {
-    testing::ScopedTimeZone utc{"UTC"};
     testing::ScopedLocale locale{QLocale(QStringLiteral("en_GB"))};
     testing::FakeNotices notices;
     NoticesAhead ahead{engine, &notices};
 
     NoticesAheadTest() {
-        clocks.wall.ms = QDateTime(QDate(2030, 1, 1), QTime(23, 0), Qt::UTC).toMSecsSinceEpoch();
+        clocks.wall.ms = QDateTime(QDate(2030, 1, 1), QTime(23, 0)).toMSecsSinceEpoch();
         ahead.setLeadMinutes({10, 1});
     }
     // Ticks the countdown until `secondsLeft` are left.

@@ -6,19 +6,17 @@
 #include "support/engine_fixture.h"
 #include "support/fake_sleep_inhibitor.h"
 #include "support/scoped_locale.h"
-#include "support/scoped_time_zone.h"
 
 namespace halvane {
 namespace {
 
 struct StayAwakeTest : ::testing::Test, testing::EngineFixture {
-    testing::ScopedTimeZone utc{"UTC"};
     testing::ScopedLocale locale{QLocale(QStringLiteral("en_GB"))};
     testing::FakeSleepInhibitor inhibitor;
     StayAwake awake{engine, &inhibitor};
 
     StayAwakeTest() {
-        clocks.wall.ms = QDateTime(QDate(2030, 1, 1), QTime(23, 0), Qt::UTC).toMSecsSinceEpoch();
+        clocks.wall.ms = QDateTime(QDate(2030, 1, 1), QTime(23, 0)).toMSecsSinceEpoch();
     }
 };
 

@@ -12,7 +12,6 @@
 #include "support/engine_fixture.h"
 #include "support/fake_power.h"
 #include "support/scoped_locale.h"
-#include "support/scoped_time_zone.h"
 
 namespace halvane {
 namespace {
@@ -39,7 +38,6 @@ class FakeSchedule final : public platform::SystemSchedule {
 };
 
 struct SystemScheduleViewTest : ::testing::Test, testing::EngineFixture {
-    testing::ScopedTimeZone utc{"UTC"};
     testing::ScopedLocale locale{QLocale(QStringLiteral("en_GB"))};
     FakeSchedule schedule;
     testing::FakeMessageBox messages;
@@ -54,8 +52,7 @@ struct SystemScheduleViewTest : ::testing::Test, testing::EngineFixture {
         view = std::make_unique<SystemScheduleView>(schedule, window, *row, plans, messages);
     }
     static qint64 today(int hour, int minute) {
-        const QDate date = QDateTime::currentDateTimeUtc().date();
-        return QDateTime(date, QTime(hour, minute), Qt::UTC).toMSecsSinceEpoch();
+        return QDateTime(QDate::currentDate(), QTime(hour, minute)).toMSecsSinceEpoch();
     }
 };
 
