@@ -162,8 +162,10 @@ TEST_F(TriggerEngineTest, PostponingWhatIsArmedMovesEveryMomentAndClosesTheWarni
     EXPECT_EQ(moved, (QList<TriggerKind>{TriggerKind::Countdown, TriggerKind::Date}));
 
     // The warning closes when its trigger is postponed, before any tick; the trigger counts on
-    // from the new moment and fires then, not before.
+    // from the new moment and fires then, not before. (The countdown ends the date timer: it is
+    // armed again after it.)
     ASSERT_FALSE(engine.arm(Arming::countdown(31, ActionKind::Reboot)));
+    ASSERT_FALSE(engine.arm(Arming::at(clocks.wall.ms + 7'200'000, ActionKind::Hibernate)));
     bool closedByThePostpone = false;
     warning.whileOpen = [&] {
         EXPECT_TRUE(engine.postponeArmed(15 * 60'000));
