@@ -1,13 +1,19 @@
 #include "app/application.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QTimer>
 
 #include "app/armed_plans.h"
 #include "app/main_window.h"
+#include "app/notices_ahead.h"
+#include "app/stay_awake.h"
+#include "app/system_schedule_view.h"
 #include "app/time_left_follower.h"
 #include "app/time_left_place.h"
+#include "app/tray_balloon_notices.h"
 #include "app/tray_host.h"
+#include "app/tray_postpone.h"
 #include "app/trigger_doors.h"
 #include "dialogs/about_window.h"
 #include "dialogs/help_location.h"
@@ -53,6 +59,8 @@ Application::Application(platform::Platform& platform,
     // The processor's load comes from the main window's status bar, which adds it.
     engine_.whenDone().setSources({platform_.processes.get(), platform_.network.get(),
                                    platform_.disks.get(), platform_.inputIdleness.get(), nullptr});
+    trayPostpone_ = std::make_unique<TrayPostpone>(engine_, *trayHost_->trayMenu(),
+                                                   trayHost_->menuAction(TrayItem::StopTimer));
     mainWindow_ =
         std::make_unique<MainWindow>(engine_, settings_.get(), &hotkeyBinding_, cpuSampler_.get());
     if (!TrayHost::trayAvailable()) {
@@ -79,6 +87,7 @@ Application::Application(platform::Platform& platform,
                                           *platform_.messageBox);
     timeLeftPlace_ = std::make_unique<TimeLeftPlaceKeeper>(*timeLeft_, *mainWindow_);
     timeLeftFollower_ = std::make_unique<TimeLeftFollower>(engine_, *timeLeft_);
+    connectBeforeAction();
     mainWindow_->setTrayPresence(trayHost_.get());
     mainWindow_->setTimeLeftWindow(timeLeft_.get());
     mainWindow_->triggerDoors().setMessageBox(platform_.messageBox.get());
@@ -129,6 +138,32 @@ void Application::connectTray(const MakerSite& site) {
             bringMainWindowToFront();
         }
     });
+}
+
+void Application::connectBeforeAction() {
+    const BeforeActionBox& options = *mainWindow_->controls().optionsTab->beforeAction;
+    stayAwake_ = std::make_unique<StayAwake>(engine_, platform_.sleepInhibitor.get());
+    stayAwake_->setEnabled(options.stayAwakeBox->isChecked());
+    QObject::connect(options.stayAwakeBox, &QCheckBox::toggled, stayAwake_.get(),
+                     &StayAwake::setEnabled);
+
+    platform::DesktopNotices* notices = platform_.notices.get();
+    if (notices == nullptr) {
+        balloonNotices_ = std::make_unique<TrayBalloonNotices>(*trayHost_->trayIcon());
+        notices = balloonNotices_.get();
+    }
+    noticesAhead_ = std::make_unique<NoticesAhead>(engine_, notices);
+    noticesAhead_->setOpenWindow([this] { bringMainWindowToFront(); });
+    noticesAhead_->setLeadMinutes(noticeLeadMinutes(options.noticeLeadsEdit->text()));
+    QObject::connect(
+        options.noticeLeadsEdit, &QLineEdit::textChanged, noticesAhead_.get(),
+        [this](const QString& text) { noticesAhead_->setLeadMinutes(noticeLeadMinutes(text)); });
+
+    if (platform_.systemSchedule) {
+        systemSchedule_ = std::make_unique<SystemScheduleView>(
+            *platform_.systemSchedule, *mainWindow_, *mainWindow_->controls().buttonRow, *plans_,
+            *platform_.messageBox);
+    }
 }
 
 void Application::connectMainWindow() {

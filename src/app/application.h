@@ -24,6 +24,11 @@ class TimeLeftFollower;
 class TimeLeftPlaceKeeper;
 class TipWindow;
 class TrayHost;
+class TrayPostpone;
+class StayAwake;
+class NoticesAhead;
+class TrayBalloonNotices;
+class SystemScheduleView;
 class WarningWindow;
 
 // The program's parts, created once in a fixed order and kept until the program ends. Here the
@@ -47,6 +52,8 @@ class Application {
     CpuUsageSampler* cpuSampler() { return cpuSampler_.get(); }
     ArmedPlans& armedPlans() { return *plans_; }
     TimeLeftFollower& timeLeftFollower() { return *timeLeftFollower_; }
+    StayAwake& stayAwake() { return *stayAwake_; }
+    NoticesAhead& noticesAhead() { return *noticesAhead_; }
     Hotkeys& hotkeys() { return hotkeys_; }
     HotkeyBinding& hotkeyBinding() { return hotkeyBinding_; }
 
@@ -74,6 +81,7 @@ class Application {
   private:
     void connectTray(const MakerSite& site);
     void connectMainWindow();
+    void connectBeforeAction();
 
     platform::Platform& platform_;
     ActionExecutor executor_;
@@ -85,6 +93,7 @@ class Application {
     HotkeyBinding hotkeyBinding_;
     std::unique_ptr<TargetOpener> opener_;
     std::unique_ptr<TrayHost> trayHost_;
+    std::unique_ptr<TrayPostpone> trayPostpone_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<TimeLeftWindow> timeLeft_;
@@ -95,8 +104,12 @@ class Application {
     std::unique_ptr<ArmedPlans> plans_;
     std::unique_ptr<TimeLeftPlaceKeeper> timeLeftPlace_;
     std::unique_ptr<TimeLeftFollower> timeLeftFollower_;
-    bool wired_ = false;       // every part made and connected
-    bool closeAsked_ = false;  // a close request came before that
+    std::unique_ptr<StayAwake> stayAwake_;
+    std::unique_ptr<TrayBalloonNotices> balloonNotices_;  // where the platform has no notices
+    std::unique_ptr<NoticesAhead> noticesAhead_;
+    std::unique_ptr<SystemScheduleView> systemSchedule_;  // null where the system has none
+    bool wired_ = false;                                  // every part made and connected
+    bool closeAsked_ = false;                             // a close request came before that
     std::function<void()> endEventLoop_ = &Application::endEventLoop;
     bool askingToExit_ = false;
     bool ending_ = false;

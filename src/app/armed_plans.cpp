@@ -40,11 +40,21 @@ QDateTime ArmedPlans::now() const {
 
 void ArmedPlans::refresh() {
     plans_ = plansOf(engine_.armedTriggers());
-    const QString tip = trayToolTip(plans_, now());
+    QString tip = trayToolTip(plans_, now());
+    if (!systemLine_.isEmpty()) {
+        tip += u'\n' + systemLine_;
+    }
     if (tray_.trayIcon()->toolTip() != tip) {
         tray_.trayIcon()->setToolTip(tip);
     }
     record(plans_);
+}
+
+void ArmedPlans::setSystemLine(const QString& line) {
+    if (line != systemLine_) {
+        systemLine_ = line;
+        refresh();
+    }
 }
 
 void ArmedPlans::record(const std::vector<Plan>& plans) {

@@ -33,6 +33,8 @@ class ArmedPlans final : public QObject {
     const std::vector<Plan>& plans() const { return plans_; }
     // The plans of the previous run that did not happen, as read at the start.
     const std::vector<Plan>& missed() const { return missed_; }
+    // A last line of the tooltip about the system's own schedule; empty: none.
+    void setSystemLine(const QString& line);
 
   private:
     QDateTime now() const;
@@ -46,6 +48,7 @@ class ArmedPlans final : public QObject {
     std::vector<Plan> plans_;
     std::vector<Plan> missed_;
     QString recorded_;
+    QString systemLine_;
     bool recordFailureTold_ = false;
 };
 

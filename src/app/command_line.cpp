@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/postpone.h"
 #include "app/script_commands.h"
 #include "app/when_done_options.h"
 #include "engine/local_instant.h"
@@ -76,7 +77,7 @@ bool CommandLine::startsTrigger() const {
                                      request.method == ScriptRequest::Method::StartWhenDone);
 }
 
-ParsedDuration parseDuration(const QString& input) {
+ParsedDuration parseDuration(const QString& input, qint64 limit) {
     using Problem = ParsedDuration::Problem;
     const QString text = input.trimmed();
     static const QRegularExpression seconds(QStringLiteral("^(\\d+)s?$"),
@@ -93,9 +94,9 @@ ParsedDuration parseDuration(const QString& input) {
         }
         return value;
     };
-    const auto within = [](qint64 total) {
-        return total > kMaxCountdownSeconds ? ParsedDuration{Problem::TooLong, 0}
-                                            : ParsedDuration{Problem::None, total};
+    const auto within = [limit](qint64 total) {
+        return total > limit ? ParsedDuration{Problem::TooLong, 0}
+                             : ParsedDuration{Problem::None, total};
     };
     if (const auto match = seconds.match(text); match.hasMatch()) {
         return within(number(match.captured(1)));
@@ -153,10 +154,13 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     const QCommandLineOption status(QStringLiteral("status"));
     const QCommandLineOption stop(QStringLiteral("stop"));
     const QCommandLineOption runNow(QStringLiteral("now"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption postpone(QStringLiteral("postpone"), QString(),
+                                      QStringLiteral("DURATION"));
     const QCommandLineOption help(
         QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({in, at, whenIdle, below, action, status, stop, runNow, help, version});
+    parser.addOptions(
+        {in, at, whenIdle, below, action, status, stop, runNow, postpone, help, version});
     const WhenDoneOptions whenDone;
     whenDone.addTo(parser);
     for (const char* name : kToolkitValueOptions) {
@@ -188,9 +192,10 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
 
     const QStringList commandNames = {QStringLiteral("--in"),        QStringLiteral("--at"),
                                       QStringLiteral("--when-idle"), QStringLiteral("--status"),
-                                      QStringLiteral("--stop"),      QStringLiteral("--now")};
-    const std::array<const QCommandLineOption*, 6> commands = {&in,     &at,   &whenIdle,
-                                                               &status, &stop, &runNow};
+                                      QStringLiteral("--stop"),      QStringLiteral("--now"),
+                                      QStringLiteral("--postpone")};
+    const std::array<const QCommandLineOption*, 7> commands = {&in,   &at,     &whenIdle, &status,
+                                                               &stop, &runNow, &postpone};
     QStringList given;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (parser.isSet(*commands[i])) {
@@ -205,8 +210,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     if (whenDoneGiven) {
         given << *whenDoneGiven;
     }
-    std::vector<const QCommandLineOption*> valuedOptions = {&in,    &at,     &whenIdle,
-                                                            &below, &action, &runNow};
+    std::vector<const QCommandLineOption*> valuedOptions = {&in,     &at,     &whenIdle, &below,
+                                                            &action, &runNow, &postpone};
     for (const QCommandLineOption* option : whenDone.valued()) {
         valuedOptions.push_back(option);
     }
@@ -253,6 +258,15 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
     }
     if (parser.isSet(stop)) {
         request.method = ScriptRequest::Method::Stop;
+        return line;
+    }
+    if (parser.isSet(postpone)) {
+        const PostponeArgument amount = parsePostponeArgument(parser.value(postpone));
+        if (!amount.problem.isEmpty()) {
+            return invalid(amount.problem);
+        }
+        request.method = ScriptRequest::Method::Postpone;
+        request.seconds = amount.seconds;
         return line;
     }
     if (parser.isSet(runNow)) {

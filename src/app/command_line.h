@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/script_line.h"
+#include "settings/trigger_limits.h"
 
 namespace halvane {
 
@@ -35,7 +36,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now)
 
 // A DURATION: "90" or "90s", "45m", "1h30m", "1h30m15s", "01:30:00", at most 23:59:59.
 // Minutes or seconds over 59 are refused when a larger unit comes before them ("1h99m"); on
-// their own they are fine ("90m"). Any number past 23:59:59 is TooLong, however many digits.
+// their own they are fine ("90m"). Any number past `limit` seconds (23:59:59 unless another is
+// given) is TooLong, however many digits.
 struct ParsedDuration {
     enum class Problem { None, Malformed, Over59, TooLong };
     Problem problem = Problem::None;
@@ -43,7 +45,7 @@ struct ParsedDuration {
 
     bool operator==(const ParsedDuration&) const = default;
 };
-ParsedDuration parseDuration(const QString& text);
+ParsedDuration parseDuration(const QString& text, qint64 limit = kMaxCountdownSeconds);
 
 // A local date and time "YYYY-MM-DD HH:MM[:SS]" (a "T" may stand for the blank).
 struct ParsedDateTime {

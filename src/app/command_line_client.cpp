@@ -40,6 +40,13 @@ std::optional<int> sendToRunningInstance(const CommandLine& line, platform::Scri
             if (line.request.method == Method::Status) {
                 out << statusLine(platform::ScriptStatus{}) << '\n';  // nothing runs, nothing armed
             }
+            if (line.request.method == Method::Postpone) {
+                err << "halvane: "
+                    << QCoreApplication::translate(
+                           "CommandLine", "Halvane is not running; there is nothing to postpone.")
+                    << '\n';
+                return kExitRefused;
+            }
             if (line.request.method == Method::RunNow) {
                 // A shortcut pressed while the program is not running must not act on its own.
                 err << "halvane: "

@@ -22,7 +22,8 @@ QString commandLineHelp() {
     return CommandLineText::tr(
                "Usage: halvane [--in DURATION | --at \"YYYY-MM-DD HH:MM[:SS]\" |\n"
                "                --when-idle MINUTES --below PERCENT] [--action NAME]\n"
-               "       halvane --now NAME | --status | --stop | --help | --version\n"
+               "       halvane --now NAME | --postpone DURATION | --status | --stop | --help |\n"
+               "               --version\n"
                "\n"
                "Without options, Halvane starts in the notification area, or brings the running\n"
                "Halvane's window to the front. With a trigger, the running Halvane starts it as "
@@ -69,6 +70,8 @@ QString commandLineHelp() {
                "as\n"
                "                        \"countdown poweroff 00:12:31\", or \"none\"\n"
                "  --stop                stop every trigger, as the tabs' Stop button does\n"
+               "  --postpone DURATION   move the running timers' moment later by DURATION, from\n"
+               "                        1 second to 24 hours: 15m, 90s, 1h or 01:30:00\n"
                "  -h, --help            print this help\n"
                "  -v, --version         print the version\n"
                "\n"

@@ -22,6 +22,7 @@ class EngineScriptTarget final : public ScriptTarget {
 
     std::optional<ArmRefusal> arm(const Arming& arming) override { return engine_.arm(arming); }
     void stop() override { engine_.stopAll(); }
+    bool postpone(qint64 seconds) override { return engine_.postponeArmed(seconds * 1000); }
     // Runs once the request has been answered: an action that fails shows a message box,
     // which must not hold the script's answer back.
     void runNow(ActionKind action) override;

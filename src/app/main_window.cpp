@@ -124,6 +124,7 @@ void MainWindow::buildWindow() {
     right->addWidget(ui_.tabs);
 
     auto* buttons = new QHBoxLayout;
+    ui_.buttonRow = buttons;
     ui_.keptRunningNote = new QLabel(
         tr("Halvane goes on running: this desktop has no notification area, so the window waits "
            "in the window list. Starting Halvane again also brings it back, as does a tray."));

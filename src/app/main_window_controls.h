@@ -14,6 +14,8 @@
 #include "app/side_bar.h"
 #include "app/when_done_tab.h"
 
+class QHBoxLayout;
+
 namespace halvane {
 
 // The main window's parts and controls. The window owns them through Qt's parent chain; this
@@ -30,6 +32,8 @@ struct MainWindowControls {
 
     // Below the tabs
     QLabel* keptRunningNote = nullptr;  // said once where closing cannot hide to a tray
+    // The row of Apply and Cancel; the notes at its left come and go.
+    QHBoxLayout* buttonRow = nullptr;
     QPushButton* applyButton = nullptr;
     QPushButton* cancelButton = nullptr;
 

@@ -64,6 +64,10 @@ void bind(Direction d, ActionButtons& buttons, settings::ActionFlags& values) {
     }
 }
 
+void bind(Direction d, QLineEdit& edit, QString& text) {
+    exchange(d, edit, text, &QLineEdit::text, &QLineEdit::setText);
+}
+
 void bind(Direction d, QSpinBox& spin, int& value) {
     exchange(d, spin, value, &QSpinBox::value, &QSpinBox::setValue);
 }
@@ -146,6 +150,8 @@ void bindControls(Direction d, MainWindowControls& ui, settings::Settings& s) {
     bind(d, *ui.optionsTab->timeLeftBox, s.displayTimeLeft);
     bind(d, *ui.optionsTab->forceCloseBox, s.forceClose);
     bind(d, *ui.optionsTab->warningBox, s.warning);
+    bind(d, *ui.optionsTab->beforeAction->stayAwakeBox, s.stayAwake);
+    bind(d, *ui.optionsTab->beforeAction->noticeLeadsEdit, s.noticeLeads);
     bind(d, *ui.optionsTab->openDriveList, s.openDrive);
     bind(d, *ui.optionsTab->closeDriveList, s.closeDrive);
     bind(d, *ui.tabs, s.page);

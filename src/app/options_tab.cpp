@@ -86,6 +86,8 @@ OptionsTab::OptionsTab(QWidget* parent) : QWidget(parent) {
                                 tr("Help: Options", "the tab's picture that opens its help page")),
               "optionsPicture");
     grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);
+    beforeAction = new BeforeActionBox;
+    grid->addWidget(beforeAction, 0, 1, Qt::AlignBottom | Qt::AlignRight);
     grid->addWidget(hotkeys, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);
     colourNotices();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "app/before_action_box.h"
 #include "settings/settings.h"
 #include "widgets/hotkey_edit.h"
 #include "widgets/picture_button.h"
@@ -56,6 +57,7 @@ class OptionsTab : public QWidget {
     QComboBox* openDriveList = nullptr;
     QComboBox* closeDriveList = nullptr;
     PictureButton* picture = nullptr;
+    BeforeActionBox* beforeAction = nullptr;  // keeping awake, the notices ahead
 };
 
 }  // namespace halvane

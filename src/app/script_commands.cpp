@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "actions/power_messages.h"
+#include "app/postpone.h"
 #include "app/when_done_script.h"
 #include "schedulers/time_left_text.h"
 #include "settings/trigger_limits.h"
@@ -55,6 +56,8 @@ const QString ScriptCommands::kPastDate = QStringLiteral("org.halvane.Halvane1.E
 const QString ScriptCommands::kNotAvailable =
     QStringLiteral("org.halvane.Halvane1.Error.NotAvailable");
 const QString ScriptCommands::kFailed = QStringLiteral("org.halvane.Halvane1.Error.Failed");
+const QString ScriptCommands::kNothingArmed =
+    QStringLiteral("org.halvane.Halvane1.Error.NothingArmed");
 
 QString scriptActionName(ActionKind kind) {
     return QLatin1String(actionInfo(kind).scriptName);
@@ -277,6 +280,14 @@ ScriptResult ScriptCommands::handle(const ScriptRequest& request) {
                 return *bad;
             }
             target_.runNow(kind);
+            return {};
+        case ScriptRequest::Method::Postpone:
+            if (const auto problem = postponeAmountProblem(request.seconds)) {
+                return refused(kOutOfRange, *problem);
+            }
+            if (!target_.postpone(request.seconds)) {
+                return refused(kNothingArmed, nothingToPostponeMessage());
+            }
             return {};
         case ScriptRequest::Method::Status:
             return {};

@@ -54,6 +54,8 @@ class ScriptTarget {
     virtual std::optional<ArmRefusal> arm(const Arming& arming) = 0;
     virtual void stop() = 0;
     virtual void runNow(ActionKind action) = 0;
+    // Moves every armed moment `seconds` later; false when none has a moment.
+    virtual bool postpone(qint64 /*seconds*/) { return false; }
     // Why this machine would refuse `action` now, in one sentence; nothing when it would not.
     virtual std::optional<QString> refusal(ActionKind /*action*/) { return std::nullopt; }
     // The armed triggers (a date timer may count beside another trigger), in tab order.
@@ -79,6 +81,7 @@ class ScriptCommands final : public platform::ScriptHandler {
     static const QString kPastDate;
     static const QString kNotAvailable;
     static const QString kFailed;
+    static const QString kNothingArmed;
 
   private:
     // Refused at once, before anything changes, when this machine cannot do `kind`.

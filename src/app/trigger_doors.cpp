@@ -88,6 +88,7 @@ TriggerDoors::TriggerDoors(MainWindow& window, TriggerEngine& engine)
 
     connect(&engine_, &TriggerEngine::triggerArming, this, &TriggerDoors::saveForArming);
     connect(&engine_, &TriggerEngine::triggerArmed, this, &TriggerDoors::showArmed);
+    connect(&engine_, &TriggerEngine::triggerMoved, this, &TriggerDoors::showArmed);
     connect(&engine_, &TriggerEngine::triggersChanged, this, &TriggerDoors::syncStartButtons);
     connect(&engine_, &TriggerEngine::timeLeftShown, this, &TriggerDoors::showTimeLeft);
     connect(&engine_, &TriggerEngine::timeLeftCleared, this, &TriggerDoors::clearStatus);

@@ -163,11 +163,29 @@ void TriggerEngine::setCpuIdleCondition(CpuIdleCondition condition) {
 }
 
 bool TriggerEngine::postpone(TriggerKind kind, qint64 ms) {
-    if (!isArmed(kind) || !trigger(kind).moveBy(ms)) {
+    if (!isArmed(kind)) {
         return false;
     }
+    Trigger& moved = trigger(kind);
+    if (!moved.moveBy(ms)) {
+        return false;
+    }
+    if (warningOwner_ == &moved && moved.secondsLeft() > kWarningSeconds) {
+        closeWarning();  // it opens again 30 seconds before the new moment
+    }
+    emit triggerMoved(kind);
     emit triggersChanged();
     return true;
+}
+
+bool TriggerEngine::postponeArmed(qint64 ms) {
+    bool any = false;
+    for (Trigger* t : triggers_) {
+        if (t->armed() && postpone(t->kind(), ms)) {
+            any = true;
+        }
+    }
+    return any;
 }
 
 void TriggerEngine::requestRunNow() {

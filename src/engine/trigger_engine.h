@@ -54,8 +54,12 @@ class TriggerEngine final : public QObject, public ActionPerformer {
     // The CPU-idle trigger's condition changed while it is armed.
     void setCpuIdleCondition(CpuIdleCondition condition);
     // Moves an armed trigger's moment by `ms` (later when positive); false for one without a
-    // moment, or not armed.
+    // moment, or not armed. A warning it opened closes once more than its seconds are left.
     bool postpone(TriggerKind kind, qint64 ms);
+    // Moves the moment of every armed trigger that has one by `ms` (the tray's, a notice's, a
+    // script's "postpone": whatever was going to act does not act before the new moment); false
+    // when none had a moment to move.
+    bool postponeArmed(qint64 ms);
     // "Run now" of the warning window: the trigger that opened it fires at its next tick.
     void requestRunNow();
     // ActionPerformer: an action at once, with the force flag as the options have it now.
@@ -100,6 +104,8 @@ class TriggerEngine final : public QObject, public ActionPerformer {
     void triggerFired(halvane::TriggerKind kind, halvane::ActionKind action);
     // The shared Stop ran; `wasArmed`: some trigger was armed until then.
     void triggersStopped(bool wasArmed);
+    // A trigger's moment was moved by a postpone (the date tab shows the new moment).
+    void triggerMoved(halvane::TriggerKind kind);
     // A trigger was armed, stopped, fired, moved, or its action changed; the ticks in between
     // are no news.
     void triggersChanged();

@@ -7,6 +7,7 @@
 #include "platform/cd_drive_operations.h"
 #include "platform/clocks.h"
 #include "platform/close_requests.h"
+#include "platform/desktop_notices.h"
 #include "platform/hotkey_operations.h"
 #include "platform/instance_channel.h"
 #include "platform/launch_feedback.h"
@@ -17,7 +18,9 @@
 #include "platform/resume_notifier.h"
 #include "platform/script_line.h"
 #include "platform/shell_operations.h"
+#include "platform/sleep_inhibitor.h"
 #include "platform/sound_operations.h"
+#include "platform/system_schedule.h"
 #include "platform/window_stacking.h"
 
 namespace halvane::platform {
@@ -42,6 +45,12 @@ struct Platform {
     std::unique_ptr<NetworkCounters> network;
     std::unique_ptr<DiskCounters> disks;
     std::unique_ptr<InputIdleness> inputIdleness;
+    // Null: nothing keeps the machine awake while a trigger is armed.
+    std::unique_ptr<SleepInhibitor> sleepInhibitor;
+    // Null: notices go to the tray icon's balloon.
+    std::unique_ptr<DesktopNotices> notices;
+    // Null: the system schedules no shutdowns of its own that the program could show.
+    std::unique_ptr<SystemSchedule> systemSchedule;
     // Null: the system's clocks (systemWallClock(), systemBootClock()).
     std::unique_ptr<WallClock> wallClock;
     std::unique_ptr<BootClock> bootClock;

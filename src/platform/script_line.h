@@ -31,11 +31,12 @@ struct ScriptRequest {
         Stop,
         RunNow,
         Status,
-        StartWhenDone
+        StartWhenDone,
+        Postpone
     };
 
     Method method = Method::Status;
-    qint64 seconds = 0;             // StartCountdown
+    qint64 seconds = 0;             // StartCountdown, Postpone
     qint64 unixSeconds = 0;         // StartAt
     qint64 minutes = 0;             // StartCpuIdle
     qint64 percent = 0;             // StartCpuIdle

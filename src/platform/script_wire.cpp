@@ -14,7 +14,7 @@ namespace {
 
 using Method = ScriptRequest::Method;
 
-constexpr std::array<std::pair<Method, const char*>, 7> kMethodNames{{
+constexpr std::array<std::pair<Method, const char*>, 8> kMethodNames{{
     {Method::StartCountdown, "StartCountdown"},
     {Method::StartAt, "StartAt"},
     {Method::StartCpuIdle, "StartCpuIdle"},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<Method, const char*>, 7> kMethodNames{{
     {Method::RunNow, "RunNow"},
     {Method::Status, "Status"},
     {Method::StartWhenDone, "StartWhenDone"},
+    {Method::Postpone, "Postpone"},
 }};
 
 std::optional<QJsonObject> objectOf(const QByteArray& bytes) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QDate>
+#include <QString>
 #include <QTime>
 
 #include "actions/action_kind.h"
@@ -52,6 +53,10 @@ struct Settings {
     std::array<int, kHotkeyRows> hotkeys{};  // hotkey words
     int openDrive = 0;                       // index in the drive list, -1 for none
     int closeDrive = 0;
+    // Before the action: the machine kept awake while a trigger is armed, and the minutes
+    // before the moment at which a notice shows ("10, 1"; empty: none)
+    bool stayAwake = false;
+    QString noticeLeads;
     // The window
     int page = 0;  // the tab shown
     bool helpExpanded = false;

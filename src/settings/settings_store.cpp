@@ -33,11 +33,12 @@ constexpr Step kAutorun{Group::Options, Mode::AutorunEntry};
 
 // Each operation's values, in the order they are read or written.
 constexpr Step kLoadAtStart[] = {
-    {Group::CpuTimer},    {Group::WhenDone},
-    {Group::Hotkeys},     {Group::CountdownActions},
-    {Group::Options},     {Group::HotkeyBoxes},
-    {Group::DoorHotkeys}, {Group::DateTimerActions},
-    {Group::Page},        kAutorun,
+    {Group::CpuTimer},     {Group::WhenDone},
+    {Group::Hotkeys},      {Group::CountdownActions},
+    {Group::Options},      {Group::HotkeyBoxes},
+    {Group::DoorHotkeys},  {Group::DateTimerActions},
+    {Group::Page},         kAutorun,
+    {Group::BeforeAction},
 };
 constexpr Step kLoadAfterDriveLists[] = {
     {Group::StartDrives, Mode::Pair},
@@ -58,6 +59,7 @@ constexpr Step kReload[] = {
     {Group::DateTimerActions},
     {Group::Page},
     kAutorun,
+    {Group::BeforeAction},
 };
 constexpr Step kApply[] = {
     {Group::StartDrives},
@@ -77,6 +79,7 @@ constexpr Step kApply[] = {
     {Group::QuickStartPanel},
     {Group::Page},
     kAutorun,
+    {Group::BeforeAction},
 };
 constexpr Step kTimerStart[] = {
     {Group::Drives},
@@ -91,6 +94,7 @@ constexpr Step kTimerStart[] = {
     {Group::DateTimerActions},
     {Group::Page},
     kAutorun,
+    {Group::BeforeAction},
     {Group::QuickStartPanel},
     {Group::HelpPanel},
 };
@@ -178,8 +182,15 @@ bool loadValue(Values& values, const Setting& row, Settings& settings, int listC
         }
         case Kind::Marker:
             return values.text(row) == row.defaultText;
-        case Kind::Text:  // kept outside Settings: read by its own window
-            return false;
+        case Kind::Text: {
+            const auto* field = std::get_if<TextField>(&row.field);
+            const auto stored = field != nullptr ? values.text(row) : std::nullopt;
+            if (stored) {
+                (*field)(settings) = *stored;
+                return true;
+            }
+            return false;  // absent, or kept outside Settings and read by its own window
+        }
     }
     return false;
 }
@@ -200,8 +211,10 @@ QString storedForm(const Setting& row, const Settings& settings) {
             return std::get<DateField>(row.field)(settings).toString(QLatin1String(kDateFormat));
         case Kind::Marker:
             return row.defaultText;
-        case Kind::Text:
-            return {};
+        case Kind::Text: {
+            const auto* field = std::get_if<TextField>(&row.field);
+            return field != nullptr ? (*field)(settings) : QString();
+        }
     }
     return {};
 }

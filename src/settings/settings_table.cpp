@@ -151,6 +151,9 @@ std::vector<Setting> makeTable() {
     rows.push_back(ownText(G::AlarmSound, K::Options, "sound", Kind::Text));
     rows.push_back(ownText(G::TipAtStartup, K::ProOptions, "tip", Kind::Flag));
     rows.push_back(ownText(G::ArmedTriggers, K::State, "armed", Kind::Text));
+    // Added later than the rest: the values before the action.
+    rows.push_back(flag(G::BeforeAction, K::Options, "StayAwake", &S::stayAwake, true));
+    rows.push_back({G::BeforeAction, K::Options, QStringLiteral("NoticesAhead"), Kind::Text, TextField{&S::noticeLeads}, 0, 0, 0, QStringLiteral("10, 1")});
     // clang-format on
     return rows;
 }
@@ -183,6 +186,8 @@ void setToDefault(const Setting& row, Settings& settings) {
         (*date)(settings) = QDate::currentDate();
     } else if (const auto* choice = std::get_if<ChoiceField>(&row.field)) {
         choice->all(settings).at(static_cast<std::size_t>(choice->index)) = row.defaultValue != 0;
+    } else if (const auto* text = std::get_if<TextField>(&row.field)) {
+        (*text)(settings) = row.defaultText;
     }
 }
 

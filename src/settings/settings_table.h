@@ -56,6 +56,7 @@ enum class Group {
     TipAtStartup,  // the tip of the day's "Show tips at startup"
     // Kept by the program outside Settings, never shown as a setting:
     ArmedTriggers,  // the triggers that count now, so that the next start can name a lost one
+    BeforeAction,   // staying awake while armed, the notices ahead
 };
 
 // Where a value lives in Settings: a member, or one row of a per-hotkey-row array member. Read
@@ -83,6 +84,13 @@ using FlagField = SettingsSlot<bool>;
 using IntField = SettingsSlot<int>;
 using TimeField = SettingsSlot<QTime>;
 using DateField = SettingsSlot<QDate>;
+// A text member (there are no rows of texts).
+struct TextField {
+    QString Settings::*member;
+
+    QString& operator()(Settings& settings) const { return settings.*member; }
+    const QString& operator()(const Settings& settings) const { return settings.*member; }
+};
 // One action of a tab's set of action flags (the set is read together).
 struct ChoiceField {
     ActionFlags Settings::*flags;
@@ -94,7 +102,8 @@ struct ChoiceField {
     }
 };
 // Nothing (std::monostate) for markers and for the values kept outside Settings.
-using Field = std::variant<std::monostate, FlagField, IntField, TimeField, DateField, ChoiceField>;
+using Field =
+    std::variant<std::monostate, FlagField, IntField, TimeField, DateField, ChoiceField, TextField>;
 
 // One stored value: where it is kept, its name, its kind, its bounds and its default.
 struct Setting {
@@ -106,7 +115,7 @@ struct Setting {
     int minimum = 0;
     int maximum = 0;
     int defaultValue = 0;  // flags 0/1, integers, times in seconds since midnight
-    QString defaultText;   // markers
+    QString defaultText;   // markers, texts
 };
 
 // Every stored value, grouped, each group in its stored order.

@@ -184,7 +184,7 @@ TEST_F(DBusScriptFixture, TheExportedInterfaceIsTheOneTheRepositoryDescribes) {
     QFile file(QStringLiteral(HALVANE_INTERFACE_XML));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList described = members(QString::fromUtf8(file.readAll()), kInterface);
-    EXPECT_EQ(described.size(), 13);
+    EXPECT_EQ(described.size(), 14);
     EXPECT_EQ(members(reply.arguments().value(0).toString(), kInterface), described);
 }
 
@@ -206,9 +206,10 @@ TEST_F(DBusScriptFixture, MethodsReachTheHandlerAndRefusalsComeBackAsErrors) {
          {QVariant::fromValue(5u), QVariant::fromValue(20u), QStringLiteral("suspend")});
     call(QStringLiteral("Stop"));
     call(QStringLiteral("RunNow"), {QStringLiteral("hibernate")});
+    call(QStringLiteral("Postpone"), {QVariant::fromValue(900u)});
     EXPECT_EQ(handler.requests,
               (QStringList{"0 90 0 0 0 poweroff", "1 0 1900000000 0 0 reboot", "2 0 0 5 20 suspend",
-                           "3 0 0 0 0", "4 0 0 0 0 hibernate"}));
+                           "3 0 0 0 0", "4 0 0 0 0 hibernate", "7 900 0 0 0"}));
 
     handler.result = {QStringLiteral("org.halvane.Halvane1.Error.OutOfRange"),
                       QStringLiteral("A countdown runs for at most 23:59:59.")};

@@ -9,6 +9,7 @@
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -79,14 +80,23 @@ class PrivateSessionBus {
     // Starts the mock of tests/mocks/<name>.py with its parameters; true once it owns `service`.
     bool startMock(const QString& name, const QString& service,
                    const QJsonObject& parameters = {}) {
+        return startTemplate(
+            QStringLiteral(HALVANE_TEST_MOCKS_DIR "/") + name + QStringLiteral(".py"), service,
+            parameters);
+    }
+
+    // Starts one of python3-dbusmock's own templates ("logind", "notification_daemon") on this
+    // bus, whatever bus the template is made for; true once it owns `service`.
+    bool startTemplate(const QString& templateName, const QString& service,
+                       const QJsonObject& parameters = {}) {
+        const QString name = QFileInfo(templateName).completeBaseName();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
         const QString log = folder_.filePath(name + QStringLiteral(".log"));
         mocks_.push_back(std::make_unique<ChildProcess>(
             QStringLiteral("/usr/bin/python3"),
             QStringList{QStringLiteral("-m"), QStringLiteral("dbusmock"),
-                        QStringLiteral("--template"),
-                        QStringLiteral(HALVANE_TEST_MOCKS_DIR "/") + name + QStringLiteral(".py"),
+                        QStringLiteral("--session"), QStringLiteral("--template"), templateName,
                         QStringLiteral("-p"),
                         QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact)),
                         QStringLiteral("--logfile"), log},

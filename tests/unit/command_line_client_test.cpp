@@ -72,6 +72,11 @@ TEST(SendToRunningInstance, AnswersBecomeOutputAndExitStatus) {
         {Method::RunNow, Outcome::NoInstance, 1, "",
          "halvane: Halvane is not running; poweroff was not run.\n"},
         {Method::StartCountdown, Outcome::NoInstance, std::nullopt, "", ""},
+        // Postponing what nothing runs is refused: the timer the person meant is not running.
+        {Method::Postpone, Outcome::Done, 0, "", ""},
+        {Method::Postpone, Outcome::Refused, 1, "", "halvane: the reason\n"},
+        {Method::Postpone, Outcome::NoInstance, 1, "",
+         "halvane: Halvane is not running; there is nothing to postpone.\n"},
         {Method::StartAt, Outcome::NoInstance, std::nullopt, "", ""},
         {Method::StartCpuIdle, Outcome::NoInstance, std::nullopt, "", ""},
     };

@@ -188,6 +188,11 @@ TEST(ParseCommandLine, RequestsOfGoodArguments) {
         {{"--stop"}, Method::Stop, 0, 0, 0, 0, ""},
         {{"--now", "poweroff"}, Method::RunNow, 0, 0, 0, 0, "poweroff"},
         {{"--now=monitor-off"}, Method::RunNow, 0, 0, 0, 0, "monitor-off"},
+        {{"--postpone", "15m"}, Method::Postpone, 900, 0, 0, 0, ""},
+        {{"--postpone=90s"}, Method::Postpone, 90, 0, 0, 0, ""},
+        {{"--postpone", "1"}, Method::Postpone, 1, 0, 0, 0, ""},
+        {{"--postpone", "24h"}, Method::Postpone, 86400, 0, 0, 0, ""},
+        {{"--postpone", "24:00:00"}, Method::Postpone, 86400, 0, 0, 0, ""},
         // The toolkit's own options pass through.
         {{"--in", "90", "-platform", "offscreen"}, Method::StartCountdown, 90, 0, 0, 0, "poweroff"},
         {{"-display", ":1", "--status"}, Method::Status, 0, 0, 0, 0, ""},
@@ -203,7 +208,8 @@ TEST(ParseCommandLine, RequestsOfGoodArguments) {
         EXPECT_EQ(line.request.percent, c.percent) << name;
         EXPECT_EQ(line.request.action, QLatin1String(c.action)) << name;
         EXPECT_EQ(line.startsTrigger(), c.method != Method::Status && c.method != Method::Stop &&
-                                            c.method != Method::RunNow)
+                                            c.method != Method::RunNow &&
+                                            c.method != Method::Postpone)
             << name;
     }
 }
@@ -313,6 +319,15 @@ TEST(ParseCommandLine, BadArgumentsSayWhy) {
         {{"--when-idle", "5", "--below", "5", "--in", "5"},
          "--in and --when-idle cannot be "
          "combined"},
+        {{"--postpone", "0"}, "--postpone: A postponement of 0 seconds moves nothing"},
+        {{"--postpone", "0m"}, "moves nothing"},
+        {{"--postpone", "24h1s"}, "--postpone: \"24h1s\" is longer than 24 hours"},
+        {{"--postpone", "86401"}, "is longer than 24 hours"},
+        {{"--postpone", "soon"}, "--postpone: \"soon\" is not a duration"},
+        {{"--postpone", "1h75m"}, "minutes or seconds over 59"},
+        {{"--postpone"}, "Missing value after '--postpone'"},
+        {{"--postpone", "5m", "--stop"}, "--stop and --postpone cannot be combined"},
+        {{"--postpone", "5m", "--action", "reboot"}, "--action goes with --in, --at or"},
         {{"--frobnicate"}, "Unknown option \"frobnicate\""},
         {{"now"}, "Unexpected argument \"now\""},
     };

@@ -24,6 +24,7 @@ class RecordingTarget final : public ScriptTarget {
     QStringList calls;
     std::vector<ArmedTrigger> triggers;
     std::optional<ActionKind> refused;  // the action this machine cannot do
+    bool counting = true;               // some armed trigger has a moment to postpone
 
     std::optional<ArmRefusal> arm(const Arming& a) override {
         EXPECT_EQ(a.origin, Arming::Origin::Script);
@@ -58,6 +59,12 @@ class RecordingTarget final : public ScriptTarget {
     }
     void stop() override { calls << QStringLiteral("stop"); }
     void runNow(ActionKind action) override { calls << QStringLiteral("run %1").arg(int(action)); }
+    bool postpone(qint64 seconds) override {
+        if (counting) {
+            calls << QStringLiteral("postpone %1").arg(seconds);
+        }
+        return counting;
+    }
     std::vector<ArmedTrigger> running() const override { return triggers; }
     std::optional<QString> refusal(ActionKind action) override {
         if (action != refused) {
@@ -110,6 +117,8 @@ TEST(ScriptCommands, GoodRequestsDriveTheTabs) {
         {request(Method::Stop), "stop"},
         {request(Method::RunNow, "poweroff"), "run 0"},
         {request(Method::RunNow, "alarm-clock"), "run 6"},
+        {request(Method::Postpone, {}, 1), "postpone 1"},
+        {request(Method::Postpone, {}, 86400), "postpone 86400"},
     };
     for (const auto& [req, call] : cases) {
         RecordingTarget target;
@@ -203,6 +212,10 @@ TEST(ScriptCommands, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
          "The CPU load limit goes from 1 to 100 percent; 0 is out of range."},
         {request(Method::StartCpuIdle, "poweroff", 5, 4294967295), range, "4294967295"},
         {request(Method::StartCpuIdle, "idle", 5, 10), unknown, "Unknown action \"idle\""},
+        {request(Method::Postpone, {}, 0), range, "0 seconds moves nothing"},
+        {request(Method::Postpone, {}, 86401), range,
+         "at most 24 hours (86400 seconds) at once; 86401 seconds is longer"},
+        {request(Method::Postpone, {}, 4294967295), range, "4294967295 seconds is longer"},
         {request(Method::RunNow, "reboot now"), unknown, "Unknown action \"reboot now\""},
         // Names match exactly; invisible characters show in the message.
         {request(Method::RunNow, QChar(0xFEFF) + QStringLiteral("poweroff")), unknown,
@@ -274,6 +287,16 @@ TEST(ScriptCommands, StartWhenDoneChecksEveryCondition) {
             EXPECT_TRUE(target.calls.isEmpty()) << c.outcome;
         }
     }
+}
+
+TEST(ScriptCommands, APostponeWithNoMomentArmedSaysSo) {
+    RecordingTarget target;
+    target.counting = false;
+    ScriptCommands commands(target, [] { return kNow; });
+    const ScriptResult result = commands.handle(request(Method::Postpone, {}, 900));
+    EXPECT_EQ(result.errorName, ScriptCommands::kNothingArmed);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("nothing to postpone")))
+        << result.message.toStdString();
 }
 
 TEST(ScriptCommands, TheStatusIsTheTriggerThatFiresFirst) {

@@ -258,6 +258,8 @@ QStringList options(const QStringList& names) {
 
 const QStringList kRbc = names("RBC", {1, 2, 3, 4, 5, 6, 7});
 const QStringList kCheckBoxes = names("CheckBox", {1, 2, 3, 5, 6});
+// The values before the action, added after the others.
+const QStringList kBeforeAction = {QStringLiteral("StayAwake"), QStringLiteral("NoticesAhead")};
 const QStringList kCb = names("CB", {1, 2, 3, 4, 5, 6, 7});
 const QStringList kHk = names("Hk", {1, 2, 3, 4, 5, 6, 7});
 const QStringList kDateRadios = names("RadioButton", {1, 2, 3, 4, 5});
@@ -274,7 +276,8 @@ QStringList applyEvents() {
     return QStringList{QStringLiteral("autorun=") + kProgram, "batch"} + options({"cd1", "cd2"}) +
            QStringList{"P:p2", "P:p1", "O:Hours"} + options(kRbc) +
            options({"start", "stop", "Date", "d1", "d2"}) + options(kCheckBoxes) + options(kCb) +
-           options(kHk) + options(kDateRadios) + QStringList{"O:page", "hotkeys"};
+           options(kHk) + options(kDateRadios) + QStringList{"O:page"} + options(kBeforeAction) +
+           QStringList{"hotkeys"};
 }
 
 // --- a clean start ----------------------------------------------------------------------------
@@ -320,16 +323,16 @@ TEST_F(SettingsStoreTest, LoadingReadsTheStartValuesInOrderAndReloadItsOwn) {
     const QStringList atStart =
         QStringList{"O:minutes", "O:Proc"} +
         options(kWhenDone + kHk.mid(0, 5) + kRbc + kCheckBoxes + kCb + kHk.mid(5) + kDateRadios +
-                QStringList{"page", "cd1", "cd2"}) +
+                QStringList{"page"} + kBeforeAction + QStringList{"cd1", "cd2"}) +
         QStringList{"P:p2", "P:p1", "P:H", "P:W", "P:fistrun"};
     EXPECT_EQ(registry.reads, atStart);
 
     clearRecords();
     window->reloadSettings();
-    EXPECT_EQ(
-        registry.reads,
-        options(QStringList{"d1", "d2"} + kHk + kCb + QStringList{"minutes", "Proc"} + kWhenDone +
-                QStringList{"Hours"} + kRbc + kCheckBoxes + kDateRadios + QStringList{"page"}));
+    EXPECT_EQ(registry.reads,
+              options(QStringList{"d1", "d2"} + kHk + kCb + QStringList{"minutes", "Proc"} +
+                      kWhenDone + QStringList{"Hours"} + kRbc + kCheckBoxes + kDateRadios +
+                      QStringList{"page"} + kBeforeAction));
 }
 
 // --- Apply and the saves on timer start --------------------------------------------------------
@@ -421,7 +424,7 @@ TEST_F(SettingsStoreTest, SaveOnTimerStartWritesItsListInOrder) {
         QStringList{QStringLiteral("autorun=") + kProgram, "batch"} +
         options(QStringList{"d1", "d2"} + kHk + kCb + QStringList{"Hours"} + kRbc +
                 QStringList{"minutes", "Proc"} + kWhenDone + kCheckBoxes + kDateRadios +
-                QStringList{"page"}) +
+                QStringList{"page"} + kBeforeAction) +
         QStringList{"P:p2", "P:p1"};
     EXPECT_EQ(events, expected);
 }

@@ -51,13 +51,14 @@ TEST(SettingsTable, RowsOfEveryKindReachTheirValueAndHoldTheirDefaultInBounds) {
                 EXPECT_FALSE(row.defaultText.isEmpty()) << name;
                 break;
             case Kind::Text:
-                ADD_FAILURE() << name << ": a text belongs to a window of its own";
+                EXPECT_TRUE(std::holds_alternative<TextField>(row.field)) << name;
                 break;
         }
     }
 }
 
-// A row's value as a number (flags and choices 0 or 1); 0 for times, dates and markers.
+// A row's value as a number (flags and choices 0 or 1, a text's hash); 0 for times, dates and
+// markers.
 int valueOf(const Setting& row, Settings& s) {
     if (const auto* flag = std::get_if<FlagField>(&row.field)) {
         return (*flag)(s) ? 1 : 0;
@@ -67,6 +68,9 @@ int valueOf(const Setting& row, Settings& s) {
     }
     if (const auto* choice = std::get_if<ChoiceField>(&row.field)) {
         return choice->chosen(s) ? 1 : 0;
+    }
+    if (const auto* text = std::get_if<TextField>(&row.field)) {
+        return static_cast<int>(qHash((*text)(s)));
     }
     return 0;
 }
@@ -90,6 +94,8 @@ TEST(SettingsTable, RowsReachValuesOfTheirOwn) {
         } else if (const auto* choice = std::get_if<ChoiceField>(&row.field)) {
             bool& chosen = choice->all(changed).at(static_cast<std::size_t>(choice->index));
             chosen = !chosen;
+        } else if (const auto* text = std::get_if<TextField>(&row.field)) {
+            (*text)(changed) += QStringLiteral("5");
         }
         int rowsChanged = 0;
         for (const Setting& other : rows) {

@@ -144,6 +144,43 @@ TEST_F(TriggerEngineTest, PostponeMovesAMomentAndNotAConditionsWait) {
     EXPECT_EQ(carrier.executed, QStringList{"3:1"});
 }
 
+TEST_F(TriggerEngineTest, PostponingWhatIsArmedMovesEveryMomentAndClosesTheWarningAtOnce) {
+    QList<TriggerKind> moved;
+    QObject::connect(&engine, &TriggerEngine::triggerMoved,
+                     [&](TriggerKind kind) { moved << kind; });
+    EXPECT_FALSE(engine.postponeArmed(60'000)) << "nothing armed";
+    ASSERT_FALSE(engine.arm(Arming::cpuIdle({}, ActionKind::Suspend)));
+    EXPECT_FALSE(engine.postponeArmed(60'000)) << "a condition has no moment";
+
+    // A countdown at its longest goes past 23:59:59 of total time: the limit is the tab's.
+    ASSERT_FALSE(engine.arm(Arming::countdown(86'399, ActionKind::Reboot)));
+    ASSERT_FALSE(engine.arm(Arming::at(clocks.wall.ms + 7'200'000, ActionKind::Hibernate)));
+    const qint64 dateDeadline = engine.date().wallDeadlineMs();
+    EXPECT_TRUE(engine.postponeArmed(3'600'000));
+    EXPECT_EQ(engine.countdown().secondsLeft(), 86'399 + 3'600);
+    EXPECT_EQ(engine.date().wallDeadlineMs(), dateDeadline + 3'600'000);
+    EXPECT_EQ(moved, (QList<TriggerKind>{TriggerKind::Countdown, TriggerKind::Date}));
+
+    // The warning closes when its trigger is postponed, before any tick; the trigger counts on
+    // from the new moment and fires then, not before. (The countdown ends the date timer: it is
+    // armed again after it.)
+    ASSERT_FALSE(engine.arm(Arming::countdown(31, ActionKind::Reboot)));
+    ASSERT_FALSE(engine.arm(Arming::at(clocks.wall.ms + 7'200'000, ActionKind::Hibernate)));
+    bool closedByThePostpone = false;
+    warning.whileOpen = [&] {
+        EXPECT_TRUE(engine.postponeArmed(15 * 60'000));
+        closedByThePostpone = !warning.open;
+    };
+    tick(TriggerKind::Countdown);  // 30: opens
+    warning.whileOpen = nullptr;
+    EXPECT_TRUE(closedByThePostpone);
+    EXPECT_EQ(engine.countdown().secondsLeft(), 15 * 60 + 30);
+    EXPECT_EQ(tickUntilStopped(TriggerKind::Countdown, 2000), 15 * 60 + 30);
+    EXPECT_EQ(warning.opened, 2);
+    EXPECT_EQ(carrier.executed, QStringList{"1:1"});
+    EXPECT_TRUE(armed(TriggerKind::Date)) << "the date timer is still two hours ahead";
+}
+
 TEST_F(TriggerEngineTest, InstantActionsTakeTheForceFlagAsItIsNow) {
     engine.performNow(ActionKind::PowerOff);
     engine.setOptions({true, false, false});

@@ -430,6 +430,13 @@ TEST_F(MainWindowFixture, TheTabsShowWhatTheEngineArmsWhoeverArmsIt) {
     EXPECT_EQ(ui.dateTimerTab->selectedAction(), ActionKind::LogOff);
     EXPECT_TRUE(ui.dateTimerTab->start->isChecked());
     EXPECT_TRUE(ui.countdownTab->start->isChecked()) << "the date timer ends nothing";
+    // Postponed: the tab shows the new moment; the countdown's tab keeps its duration.
+    ASSERT_TRUE(engine.postponeArmed(15 * 60'000));
+    const QDateTime later = local.addSecs(15 * 60);
+    EXPECT_EQ(ui.dateTimerTab->time->time(),
+              QTime(later.time().hour(), later.time().minute(), later.time().second()));
+    EXPECT_EQ(ui.dateTimerTab->date->date(), later.date());
+    EXPECT_EQ(ui.countdownTab->duration->time(), QTime(0, 1, 30));
 
     ASSERT_FALSE(
         engine.arm(Arming::cpuIdle({7, 15}, ActionKind::Hibernate, Arming::Origin::Script)));

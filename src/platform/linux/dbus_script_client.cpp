@@ -70,6 +70,8 @@ QDBusMessage requestMessage(const ScriptRequest& request) {
             return call("Stop", {});
         case ScriptRequest::Method::RunNow:
             return call("RunNow", {request.action});
+        case ScriptRequest::Method::Postpone:
+            return call("Postpone", {QVariant::fromValue(static_cast<uint>(request.seconds))});
         case ScriptRequest::Method::Status:
             break;
     }

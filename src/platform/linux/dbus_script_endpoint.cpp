@@ -66,6 +66,12 @@ class ScriptObject final : public QObject, protected QDBusContext {
         request.method = ScriptRequest::Method::Stop;
         answer(request);
     }
+    void Postpone(uint seconds) {
+        ScriptRequest request;
+        request.method = ScriptRequest::Method::Postpone;
+        request.seconds = seconds;
+        answer(request);
+    }
     void RunNow(const QString& action) {
         ScriptRequest request;
         request.method = ScriptRequest::Method::RunNow;

@@ -14,7 +14,9 @@
 #include "platform/linux/desktop_session.h"
 #include "platform/linux/desktop_shell.h"
 #include "platform/linux/fallback_hotkeys.h"
+#include "platform/linux/freedesktop_notices.h"
 #include "platform/linux/gnome_shortcut_hotkeys.h"
+#include "platform/linux/idle_inhibitor.h"
 #include "platform/linux/logind_power.h"
 #include "platform/linux/logind_resume.h"
 #include "platform/linux/module_sound.h"
@@ -29,6 +31,7 @@
 #include "platform/linux/session_instance_channel.h"
 #include "platform/linux/signal_close_requests.h"
 #include "platform/linux/socket_instance_channel.h"
+#include "platform/linux/systemd_schedule.h"
 #include "platform/linux/window_manager_stacking.h"
 #include "platform/linux/x11_launch_feedback.h"
 #include "platform/linux/xcb_hotkeys.h"
@@ -75,6 +78,9 @@ std::unique_ptr<Platform> createPlatform() {
     platform->network = std::make_unique<ProcNetworkCounters>();
     platform->disks = std::make_unique<ProcDiskCounters>();
     platform->inputIdleness = SessionInputIdleness::forSession();
+    platform->sleepInhibitor = std::make_unique<IdleInhibitor>();
+    platform->notices = std::make_unique<FreedesktopNotices>();
+    platform->systemSchedule = std::make_unique<SystemdSchedule>();
     return platform;
 }
 

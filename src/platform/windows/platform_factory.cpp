@@ -23,6 +23,7 @@
 #include "platform/windows/win_script_client.h"
 #include "platform/windows/win_script_endpoint.h"
 #include "platform/windows/win_shell.h"
+#include "platform/windows/win_sleep_inhibitor.h"
 #include "platform/windows/win_sound.h"
 #include "platform/windows/win_window_stacking.h"
 
@@ -49,6 +50,7 @@ std::unique_ptr<Platform> createPlatform() {
     platform->network = std::make_unique<WinNetworkCounters>();
     platform->disks = std::make_unique<WinDiskCounters>();
     platform->inputIdleness = std::make_unique<WinInputIdleness>();
+    platform->sleepInhibitor = std::make_unique<WinSleepInhibitor>();
     return platform;
 }
 
