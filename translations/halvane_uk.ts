@@ -1818,4 +1818,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../src/app/ui_language.cpp" line="+19"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left (Arabic): Qt lays the windows out in that direction.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "app/app_icon.h"
@@ -147,9 +148,22 @@ void MainWindow::fitToContent() {
     // needs, and with a larger font as far as the controls need.
     fitPending_ = false;
     layout()->invalidate();  // what the controls need now, not what they needed before
-    const QSize size(kWidth, kHeight + ui_.optionsTab->desktopNoteHeight());
+    // The side bar widens for a translation's longer links; the tabs keep their room.
+    const QSize size(kWidth + ui_.sideBar->widenedBy(),
+                     kHeight + ui_.optionsTab->desktopNoteHeight());
     const bool largerFont = fontScale(font()) > 1.0;
     setFixedSize(largerFont ? size.expandedTo(layout()->totalMinimumSize()) : size);
+    // Tabs whose captions (a translation's) need more than the tabs' width widen the window:
+    // no caption is cut or hidden behind scroll arrows. (The columns' geometry of a hidden
+    // window is not laid out yet: the tabs' width is what the side bar leaves.)
+    const QLayout* columns = centralWidget()->layout();
+    const QMargins margins = columns->contentsMargins();
+    const int tabsWidth =
+        width() - ui_.sideBar->width() - margins.left() - margins.right() - columns->spacing();
+    const int tabsShort = ui_.tabs->tabBar()->sizeHint().width() - tabsWidth;
+    if (tabsShort > 0) {
+        setFixedSize(width() + tabsShort, height());
+    }
 }
 
 void MainWindow::buildMenu() {
