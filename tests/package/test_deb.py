@@ -48,9 +48,12 @@ def expected_files():
     for rendering in glob.glob(os.path.join(SOURCE, "resources", "icons", "halvane-*.png")):
         size = re.search(r"halvane-(\d+)\.png$", rendering).group(1)
         files.add(f"usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
-    for page in glob.glob(os.path.join(SOURCE, "data", "*")):
+    data = os.path.join(SOURCE, "data")
+    for page in glob.glob(os.path.join(data, "*")) + glob.glob(os.path.join(data, "*", "*")):
         if os.path.isfile(page) and not page.endswith("CMakeLists.txt"):
-            files.add("usr/share/halvane/data/" + os.path.basename(page))
+            files.add("usr/share/halvane/data/" + os.path.relpath(page, data))
+    for language in translated_languages():
+        files.add(f"usr/share/halvane/translations/halvane_{language}.qm")
     return files
 
 
@@ -149,6 +152,19 @@ def check_desktop_entry(root):
     assert keys.get("Icon") == APP_ID, keys
     assert keys.get("StartupWMClass") == "Halvane", keys
     assert os.path.exists(os.path.join(root, "usr", "bin", keys["Exec"]))
+    # The generic name and the comment in each language the program is translated into.
+    for language in translated_languages():
+        for key in ("GenericName", "Comment"):
+            value = keys.get(f"{key}[{language}]")
+            assert value and value != keys[key], f"{key}[{language}]: {value!r}"
+
+
+def translated_languages():
+    """The languages of translations/halvane_<language>.ts."""
+    names = glob.glob(os.path.join(SOURCE, "translations", "halvane_*.ts"))
+    languages = sorted(os.path.basename(n)[len("halvane_"):-len(".ts")] for n in names)
+    assert languages, "no translations"
+    return languages
 
 
 def check_metainfo(root, args):
@@ -160,6 +176,10 @@ def check_metainfo(root, args):
     assert component.findtext("id") == APP_ID
     assert component.find("launchable").text == f"{APP_ID}.desktop"
     assert component.findtext("name") == "Halvane"
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    summaries = {s.get(lang): s.text for s in component.findall("summary")}
+    for language in translated_languages():
+        assert summaries.get(language) not in (None, "", summaries[None]), language
     assert len(component.find("description")) >= 2, "too short a description"
     assert component.find("releases/release").get("version") == args.version
     shots = component.findall("screenshots/screenshot")

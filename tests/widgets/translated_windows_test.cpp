@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimeEdit>
 #include <QTranslator>
 
 #include <functional>
@@ -25,6 +27,7 @@
 #include "support/fake_power.h"
 #include "support/recording_settings.h"
 #include "support/text_fit.h"
+#include "widgets/shown_time.h"
 
 namespace halvane {
 namespace {
@@ -141,6 +144,14 @@ TEST(TranslatedWindows, ARightToLeftTranslationMirrorsTheWindows) {
         const bool sideBarLeft =
             m.ui.sideBar->geometry().center().x() < m.ui.tabs->geometry().center().x();
         EXPECT_NE(sideBarLeft, sideBarLeftInEnglish);
+        // The time fields keep their order: an hour is not shown as "00:00:01".
+        EXPECT_EQ(m.ui.countdownTab->duration->text(), QStringLiteral("01:00:00"));
+        const QTime noon(12, 34, 56);
+        m.ui.dateTimerTab->time->setTime(noon);
+        EXPECT_EQ(m.ui.dateTimerTab->time->text(), shownTimeWithSeconds(noon));
+        const QDate day(2026, 12, 14);
+        m.ui.dateTimerTab->date->setDate(day);
+        EXPECT_EQ(m.ui.dateTimerTab->date->text(), shownDate(day));
         m.window.hide();
         expectEveryWindowWhole();
     }
