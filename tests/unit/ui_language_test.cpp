@@ -75,12 +75,14 @@ TEST_F(UiLanguageTest, InstalledTheTextsAreTranslatedUntilItGoes) {
     {
         UiLanguage language(QLocale(QStringLiteral("de_DE")), places);
         language.install();
-        EXPECT_NE(QCoreApplication::translate("halvane::TriggerTab", "Start", "starts the tab's timer"),
-                  english);
+        EXPECT_NE(
+            QCoreApplication::translate("halvane::TriggerTab", "Start", "starts the tab's timer"),
+            english);
         UiLanguage none(QLocale(QStringLiteral("en_US")), places);
         none.install();  // installs nothing
-        EXPECT_NE(QCoreApplication::translate("halvane::TriggerTab", "Start", "starts the tab's timer"),
-                  english);
+        EXPECT_NE(
+            QCoreApplication::translate("halvane::TriggerTab", "Start", "starts the tab's timer"),
+            english);
     }
     EXPECT_EQ(QCoreApplication::translate("halvane::TriggerTab", "Start", "starts the tab's timer"),
               english);
