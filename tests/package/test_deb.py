@@ -253,9 +253,11 @@ def check_licence_and_releases(root, args):
     program = os.path.join(root, "usr", "bin", "halvane")
     shown = run([program, "--version"])
     assert shown.returncode == 0 and shown.stdout == f"halvane {args.version}\n", shown
+    # The About window's credits say "Version %1" (translated) with the version built in.
     with open(program, "rb") as binary:
-        assert f"Version {args.version}".encode() in binary.read(), \
-            "the About window's version is not the package's"
+        contents = binary.read()
+    assert b"Version %1" in contents and f"{args.version}\0".encode() in contents, \
+        "the About window's version is not the package's"
     metainfo = ElementTree.parse(os.path.join(root, "usr", "share", "metainfo",
                                               f"{APP_ID}.metainfo.xml")).getroot()
     assert metainfo.findtext("project_license") == "MIT"
