@@ -78,14 +78,28 @@
     </message>
 </context>
 <context>
+    <name>ArmRefusal</name>
+    <message>
+        <location filename="../src/engine/arming.cpp" line="+20"/>
+        <source>Tick at least one condition to wait for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not running: there is no end to wait for.</source>
+        <extracomment>%1 is a program&apos;s name or process id</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="+169"/>
+        <location filename="../src/app/command_line.cpp" line="+178"/>
         <source>Unknown option %1.</source>
         <translation>Opzione sconosciuta %1.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>--%1 is given more than once.</source>
         <translation>--%1 è indicato più di una volta.</translation>
     </message>
@@ -105,17 +119,17 @@
         <translation> Metti tra virgolette la data e l&apos;ora di --at, come in --at %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>--below goes with --when-idle.</source>
-        <translation>--below va con --when-idle.</translation>
+        <location line="+9"/>
+        <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--action goes with --in, --at or --when-idle.</source>
         <translation>--action va con --in, --at o --when-idle.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+47"/>
         <source>--in: %1 is not a duration; write for example %2.</source>
         <translation>--in: %1 non è una durata; scrivi per esempio %2.</translation>
     </message>
@@ -130,7 +144,7 @@
         <translation>--in: %1 è troppo lungo (al massimo %2; usa --at).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>--at: %1 is not a date and time of the form &quot;YYYY-MM-DD HH:MM[:SS]&quot;.</source>
         <translation>--at: %1 non è una data e un&apos;ora nella forma &quot;AAAA-MM-GG HH:MM[:SS]&quot;.</translation>
     </message>
@@ -180,101 +194,34 @@
         <translation>--below: %1 non è una percentuale da %2 a %3.</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Usage: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
-                --when-idle MINUTES --below PERCENT] [--action NAME]
-       halvane --now NAME | --status | --stop | --help | --version
-
-Without options, Halvane starts in the notification area, or brings the running
-Halvane&apos;s window to the front. With a trigger, the running Halvane starts it as the
-tab&apos;s Start button does; when none runs, Halvane starts with the trigger armed.
-
-Triggers:
-  --in DURATION         count down DURATION, from 1 second to 23:59:59: 90 or 90s
-                        (seconds), 45m, 1h30m, 1h30m15s or 01:30:00
-  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
-                        run the action at this local date and time
-  --when-idle MINUTES --below PERCENT
-                        run the action once the CPU load has stayed at or below
-                        PERCENT (1 to 100) for MINUTES minutes (1 to 100)
-  --action NAME         poweroff (the default), reboot, logoff, suspend, hibernate,
-                        monitor-off or alarm-clock
-
-Commands:
-  --now NAME            run the action NAME at once in the running Halvane, as its
-                        tray menu does (what a desktop&apos;s keyboard shortcut runs);
-                        nothing is done when no Halvane runs
-  --status              print the running trigger, its action and the time left, as
-                        &quot;countdown poweroff 00:12:31&quot;, or &quot;none&quot;
-  --stop                stop every trigger, as the tabs&apos; Stop button does
-  -h, --help            print this help
-  -v, --version         print the version
-
-Exit status: 0 done, 1 the running Halvane refused the request or could not be
-reached, 2 bad arguments.
-</source>
-        <extracomment>--help&apos;s text, in columns for a terminal of 80 characters. The option names, the action names, the value names in capitals and the status example stay as they are.</extracomment>
-        <translation>Uso: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
-              --when-idle MINUTES --below PERCENT] [--action NAME]
-     halvane --now NAME | --status | --stop | --help | --version
-
-Senza opzioni, Halvane si avvia nell&apos;area di notifica, oppure porta in primo
-piano la finestra dell&apos;Halvane già in esecuzione. Con un attivatore, l&apos;Halvane
-in esecuzione lo avvia come fa il pulsante Avvia della scheda; se non ce n&apos;è
-uno in esecuzione, Halvane si avvia con l&apos;attivatore armato.
-
-Attivatori:
-  --in DURATION         conta alla rovescia DURATION, da 1 secondo a 23:59:59:
-                        90 o 90s (secondi), 45m, 1h30m, 1h30m15s o 01:30:00
-  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
-                        esegue l&apos;azione a questa data e ora locali
-  --when-idle MINUTES --below PERCENT
-                        esegue l&apos;azione quando il carico della CPU è rimasto a
-                        PERCENT o meno (da 1 a 100) per MINUTES minuti
-                        (da 1 a 100)
-  --action NAME         poweroff (predefinita), reboot, logoff, suspend,
-                        hibernate, monitor-off o alarm-clock
-
-Comandi:
-  --now NAME            esegue subito l&apos;azione NAME nell&apos;Halvane in esecuzione,
-                        come fa il suo menu nell&apos;area di notifica (ciò che
-                        esegue una scorciatoia da tastiera del desktop); non fa
-                        nulla se Halvane non è in esecuzione
-  --status              stampa l&apos;attivatore in corso, la sua azione e il tempo
-                        rimanente, come &quot;countdown poweroff 00:12:31&quot;, o &quot;none&quot;
-  --stop                ferma tutti gli attivatori, come il pulsante Ferma delle
-                        schede
-  -h, --help            stampa questo aiuto
-  -v, --version         stampa la versione
-
-Stato di uscita: 0 fatto, 1 l&apos;Halvane in esecuzione ha rifiutato la richiesta o
-non è raggiungibile, 2 argomenti errati.
-</translation>
-    </message>
-    <message>
         <location filename="../src/app/command_line_client.cpp" line="+24"/>
         <source>on this system the command line cannot reach a running Halvane.</source>
         <translation>su questo sistema la riga di comando non può raggiungere un Halvane in esecuzione.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
+        <source>Halvane is not running; there is nothing to postpone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Halvane is not running; %1 was not run.</source>
         <comment>the action&apos;s name, as --now gave it</comment>
         <translation>Halvane non è in esecuzione; %1 non è stato eseguito.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+57"/>
+        <location filename="../src/app/main.cpp" line="+64"/>
         <source>Try &apos;halvane --help&apos; for more information.</source>
         <translation>Prova «halvane --help» per ulteriori informazioni.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>&quot;halvane %1&quot; was not carried out</source>
         <comment>the command line&apos;s arguments</comment>
         <translation>«halvane %1» non è stato eseguito</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Halvane is running, but the command line cannot reach it.</source>
         <translation>Halvane è in esecuzione, ma la riga di comando non riesce a raggiungerlo.</translation>
     </message>
@@ -288,6 +235,74 @@ non è raggiungibile, 2 argomenti errati.
         <source>Halvane is already running but does not answer: %1.</source>
         <comment>why, in words for developers</comment>
         <translation>Halvane è già in esecuzione ma non risponde: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line_help.cpp" line="+22"/>
+        <source>Usage: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
+                --when-idle MINUTES --below PERCENT] [--action NAME]
+       halvane --now NAME | --postpone DURATION | --status | --stop | --help |
+               --version
+
+Without options, Halvane starts in the notification area, or brings the running
+Halvane&apos;s window to the front. With a trigger, the running Halvane starts it as the
+tab&apos;s Start button does; when none runs, Halvane starts with the trigger armed.
+
+</source>
+        <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Triggers:
+  --in DURATION         count down DURATION, from 1 second to 23:59:59: 90 or 90s
+                        (seconds), 45m, 1h30m, 1h30m15s or 01:30:00
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
+                        run the action at this local date and time
+  --when-idle MINUTES --below PERCENT
+                        run the action once the CPU load has stayed at or below
+                        PERCENT (1 to 100) for MINUTES minutes (1 to 100)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (without --when-idle) [--for MIN]
+                        run the action once every condition given holds: the
+                        program (all its processes) or process has ended, the
+                        network or the disks move less than KBPS KB/s or MBPS MB/s,
+                        nobody touched keyboard or mouse for MIN minutes, the CPU
+                        load is at or below PERCENT; the measured ones together
+                        for --for minutes (1 to 999, 1 by default)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>  --action NAME         poweroff (the default), reboot, logoff, suspend, hibernate,
+                        monitor-off or alarm-clock
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Commands:
+  --now NAME            run the action NAME at once in the running Halvane, as its
+                        tray menu does (what a desktop&apos;s keyboard shortcut runs);
+                        nothing is done when no Halvane runs
+  --status              print the running trigger, its action and the time left, as
+                        &quot;countdown poweroff 00:12:31&quot;, or &quot;none&quot;
+  --stop                stop every trigger, as the tabs&apos; Stop button does
+  --postpone DURATION   move the running timers&apos; moment later by DURATION, from
+                        1 second to 24 hours: 15m, 90s, 1h or 01:30:00
+  -h, --help            print this help
+  -v, --version         print the version
+
+Exit status: 0 done, 1 the running Halvane refused the request or could not be
+reached, 2 bad arguments.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -728,13 +743,13 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/platform_factory.cpp" line="+113"/>
+        <location filename="../src/platform/linux/platform_factory.cpp" line="+126"/>
         <source>Super</source>
         <extracomment>the key with the system&apos;s logo, as a hotkey names it</extracomment>
         <translation>Super</translation>
     </message>
     <message>
-        <location filename="../src/platform/windows/platform_factory.cpp" line="+86"/>
+        <location filename="../src/platform/windows/platform_factory.cpp" line="+93"/>
         <source>Win</source>
         <extracomment>the key with the system&apos;s logo, as a hotkey names it</extracomment>
         <translation>Win</translation>
@@ -758,9 +773,30 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <location filename="../src/platform/linux/freedesktop_notices.cpp" line="+59"/>
+        <source>Open Halvane</source>
+        <comment>the action of a click on a notice</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Postpone 15 minutes</source>
+        <comment>a button on a notice before an action</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <comment>a button on a notice: stop the timer</comment>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+</context>
+<context>
     <name>OpenTarget</name>
     <message>
-        <location filename="../src/dialogs/open_target.cpp" line="+48"/>
+        <location filename="../src/dialogs/open_target.cpp" line="+68"/>
         <source>%1 could not be opened: no program to show it was found.</source>
         <comment>a web address, a help page&apos;s file or an e-mail address</comment>
         <translation>Impossibile aprire %1: non è stato trovato alcun programma per mostrarlo.</translation>
@@ -853,7 +889,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>la sveglia</translation>
     </message>
     <message>
-        <location filename="../src/app/armed_plans.cpp" line="+75"/>
+        <location filename="../src/app/armed_plans.cpp" line="+85"/>
         <source>Quit</source>
         <comment>the Exit question&apos;s button that quits</comment>
         <translation>Esci</translation>
@@ -869,6 +905,12 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <source>%1 is planned for %2.</source>
         <comment>the action (a power off), then the moment</comment>
         <translation>Per %2 è in programma %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is planned when the work is done.</source>
+        <comment>the action (a power off)</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -893,7 +935,13 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>%1 when the work is done</source>
+        <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 when the CPU is idle</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the CPU is idle</comment>
         <translation>%1 quando la CPU è inattiva</translation>
@@ -905,10 +953,50 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>%1 in programma per %2 non ha avuto luogo: Halvane è stato chiuso.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
+        <comment>the action (the power off)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 planned for when the CPU stays idle did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
         <translation>%1 in programma per quando la CPU fosse inattiva non ha avuto luogo: Halvane è stato chiuso.</translation>
+    </message>
+</context>
+<context>
+    <name>Postpone</name>
+    <message>
+        <location filename="../src/app/postpone.cpp" line="+12"/>
+        <source>A postponement of 0 seconds moves nothing: give at least 1 second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A timer is postponed by at most 24 hours (%1 seconds) at once; %2 seconds is longer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No timer is counting towards a moment, so there is nothing to postpone (the CPU timer waits for an idle processor, not for a moment).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>--postpone: %1 is not a duration; write for example 15m, 90s, 1h or 01:30:00.</source>
+        <extracomment>%1 is what was typed after --postpone.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--postpone: %1 has minutes or seconds over 59 after a larger unit; write for example 1h30m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--postpone: %1 is longer than 24 hours, the most a timer is postponed by at once.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1122,15 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../src/app/ui_language.cpp" line="+20"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left (Arabic): Qt lays the windows out in that direction.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Registry</name>
     <message>
         <location filename="../src/platform/linux/registry_file.cpp" line="+239"/>
@@ -1145,7 +1242,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
 <context>
     <name>ScriptClient</name>
     <message>
-        <location filename="../src/platform/linux/dbus_script_client.cpp" line="+129"/>
+        <location filename="../src/platform/linux/dbus_script_client.cpp" line="+135"/>
         <source>Without a D-Bus session bus the command line cannot tell whether Halvane runs: %1.</source>
         <comment>why, in words for developers</comment>
         <translation>Senza un bus di sessione D-Bus la riga di comando non può sapere se Halvane è in esecuzione: %1.</translation>
@@ -1208,7 +1305,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
 <context>
     <name>ScriptCommands</name>
     <message>
-        <location filename="../src/app/script_commands.cpp" line="+72"/>
+        <location filename="../src/app/script_commands.cpp" line="+76"/>
         <source>A countdown of 0 seconds would act at once, without a warning: give at least 1 second, or run the action at once with RunNow (on the command line: --now ACTION).</source>
         <translation>Un conto alla rovescia di 0 secondi agirebbe subito, senza avviso: indica almeno 1 secondo, oppure esegui subito l&apos;azione con RunNow (dalla riga di comando: --now ACTION).</translation>
     </message>
@@ -1231,7 +1328,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>Azione sconosciuta %1: le azioni sono %2.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>A countdown runs for at most 23:59:59 (%1 seconds); %2 seconds is longer: use StartAt for a later moment.</source>
         <translation>Un conto alla rovescia dura al massimo 23:59:59 (%1 secondi); %2 secondi sono di più: usa StartAt per un momento successivo.</translation>
     </message>
@@ -1242,12 +1339,12 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     </message>
     <message>
         <location line="+9"/>
-        <location line="+66"/>
+        <location line="+85"/>
         <source>The date and time %1 have already passed.</source>
         <translation>La data e l&apos;ora %1 sono già passate.</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-82"/>
         <source>The date and time %1 are less than two seconds ahead: give a later moment.</source>
         <translation>La data e l&apos;ora %1 sono a meno di due secondi da adesso: indica un momento successivo.</translation>
     </message>
@@ -1273,12 +1370,38 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     </message>
 </context>
 <context>
+    <name>SessionInputIdleness</name>
+    <message>
+        <location filename="../src/platform/linux/session_input_idleness.cpp" line="+102"/>
+        <source>Nobody at the keyboard cannot be told here: neither the X11 display nor the desktop (GNOME&apos;s idle monitor, the screen saver service) says when input came last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <location filename="../src/schedulers/status_bar_updater.cpp" line="+123"/>
         <source>n/a</source>
         <comment>the CPU load panel when the load cannot be read</comment>
         <translation>n/d</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSchedule</name>
+    <message>
+        <location filename="../src/platform/linux/systemd_schedule.cpp" line="+153"/>
+        <source>the system&apos;s login manager cannot be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>nothing was scheduled any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>you are not allowed to cancel it (it needs an administrator&apos;s password)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1489,45 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     </message>
 </context>
 <context>
+    <name>WhenDoneOptions</name>
+    <message>
+        <location filename="../src/app/when_done_options.cpp" line="+46"/>
+        <source>--when-ends needs a program&apos;s name or a process id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>--%1: %2 is not a whole number.</source>
+        <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--for: %1 is not a whole number of minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneRequest</name>
+    <message>
+        <location filename="../src/platform/when_done_request.cpp" line="+45"/>
+        <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
+        <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&quot;%1&quot; must be a whole number.</source>
+        <extracomment>%1 is a key a script sent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WindowsPower</name>
     <message>
         <location filename="../src/platform/windows_power.cpp" line="+17"/>
@@ -1378,6 +1540,25 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>%1 non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>halvane</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+23"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1617,43 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     </message>
 </context>
 <context>
+    <name>halvane::BeforeActionBox</name>
+    <message>
+        <location filename="../src/app/before_action_box.cpp" line="+11"/>
+        <source>Before the action</source>
+        <extracomment>The title of a group on the Options page: what happens before a timer acts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep the computer awake</source>
+        <extracomment>Checked: the computer does not go to sleep by itself while a timer is armed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>While a timer that powers off, restarts, logs off, hibernates or rings the alarm is armed, the computer does not suspend by itself. You can still suspend it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Notices, minutes ahead:</source>
+        <extracomment>Followed by a field holding minutes before the action, such as &quot;10, 1&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Notices, minutes ahead</source>
+        <extracomment>The accessible name of the field of minutes before the action at which notices show.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A desktop notice shows this many minutes before a timer acts, once for each number (for example 10, 1). Empty: no notices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>halvane::CountdownTab</name>
     <message>
         <location filename="../src/app/countdown_tab.cpp" line="+10"/>
@@ -1448,7 +1666,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>Conto alla rovescia</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Time</source>
         <comment>the duration to count down</comment>
         <translation>Tempo</translation>
@@ -1491,7 +1709,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>Data e ora</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Time</source>
         <comment>the time of day to act at</comment>
         <translation>Ora</translation>
@@ -1539,13 +1757,19 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
 <context>
     <name>halvane::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+113"/>
+        <location filename="../src/app/main_window.cpp" line="+122"/>
+        <source>When done</source>
+        <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Options</source>
         <comment>the tab of the program&apos;s settings</comment>
         <translation>Opzioni</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Halvane goes on running: this desktop has no notification area, so the window waits in the window list. Starting Halvane again also brings it back, as does a tray.</source>
         <translation>Halvane resta in esecuzione: questo desktop non ha un&apos;area di notifica, quindi la finestra attende nell&apos;elenco delle finestre. Anche avviare di nuovo Halvane la riporta in primo piano, come un&apos;area di notifica.</translation>
     </message>
@@ -1561,7 +1785,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -1596,6 +1820,27 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location line="+1"/>
         <source>&amp;About...</source>
         <translation>&amp;Informazioni...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::NoticesAhead</name>
+    <message>
+        <location filename="../src/app/notices_ahead.cpp" line="+60"/>
+        <source>Halvane will %1 at %2, in 1 minute.</source>
+        <extracomment>A desktop notice a minute before a timer acts. %1: what is planned (&quot;power off this computer&quot;), %2: the time (with the date when it is not today).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Halvane will %1 at %2, in %3 minutes.</source>
+        <extracomment>A desktop notice before a timer acts. %1: what is planned (&quot;power off this computer&quot;), %2: the time (with the date when it is not today), %3: minutes from now (2 or more).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Halvane</source>
+        <extracomment>The title of a desktop notice before a timer acts.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1702,7 +1947,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <translation>Aggiornamenti</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source> Quick start, to sleep</source>
         <translation> Ora di dormire</translation>
     </message>
@@ -1736,6 +1981,66 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location line="+0"/>
         <source>in 4 hours</source>
         <translation>tra 4 ore</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::StayAwake</name>
+    <message>
+        <location filename="../src/app/stay_awake.cpp" line="+44"/>
+        <source>Halvane will %1 once the processor is idle</source>
+        <extracomment>Why the computer is kept awake; %1: what is planned (&quot;power off this computer&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Halvane will %1 at %2</source>
+        <extracomment>Why the computer is kept awake; %1: what is planned (&quot;power off this computer&quot;), %2: the time, with the date when it is not today.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::SystemScheduleView</name>
+    <message>
+        <location filename="../src/app/system_schedule_view.cpp" line="+34"/>
+        <source>Cancel it</source>
+        <extracomment>A button beside &quot;The system will power off at 22:00&quot; in the status bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel the system&apos;s shutdown</source>
+        <extracomment>The accessible name of the button that cancels the system&apos;s own scheduled shutdown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The system will power off at %1</source>
+        <extracomment>The system&apos;s own scheduled shutdown (`shutdown`); %1: the time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system will restart at %1</source>
+        <extracomment>The system&apos;s own scheduled restart (`shutdown -r`); %1: the time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system will halt at %1</source>
+        <extracomment>The system&apos;s own scheduled halt (`shutdown -H`); %1: the time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The system will shut down at %1</source>
+        <extracomment>The system&apos;s own scheduled shutdown of another kind; %1: the time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The system&apos;s scheduled shutdown was not cancelled: %1.</source>
+        <extracomment>%1: why the system did not cancel its scheduled shutdown, in plain words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1774,6 +2079,23 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <source>Close</source>
         <comment>closes the window</comment>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TrayPostpone</name>
+    <message>
+        <location filename="../src/app/tray_postpone.cpp" line="+14"/>
+        <source>Postpone &amp;by 15 minutes</source>
+        <extracomment>A line of the tray menu while a timer counts; the letter after &amp; picks it from the keyboard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TriggerDoors</name>
+    <message>
+        <location filename="../src/app/trigger_doors.cpp" line="+156"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1840,6 +2162,141 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
             <numerusform>L&apos;azione verrà eseguita tra %n secondo</numerusform>
             <numerusform>L&apos;azione verrà eseguita tra %n secondi</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>halvane::WhenDoneTab</name>
+    <message>
+        <location filename="../src/app/when_done_tab.cpp" line="+55"/>
+        <source>Run the action when</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A program ends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a program&apos;s name or process id, or pick one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Network below (KB/s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Disks below (MB/s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No input for (min):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CPU at or below (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Hold all for (min):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>...</source>
+        <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n process(es) still running</source>
+        <extracomment>how many processes of the program waited for still run</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KB/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 MB/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>idle %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>held %1</source>
+        <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

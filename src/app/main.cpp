@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <QStringDecoder>
 #include <QTextStream>
 
@@ -15,6 +16,8 @@
 #include "app/single_instance.h"
 #include "app/toolkit_defaults.h"
 #include "app/tray_host.h"
+#include "app/ui_language.h"
+#include "dialogs/open_target.h"
 #include "platform/platform.h"
 #include "settings/settings_store.h"
 
@@ -40,8 +43,12 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    // A request of the command line goes to the running instance first, without a display: the
-    // window toolkit is started only when this process becomes the running instance.
+    // The command line is read and answered in the user's language, without a display: a core
+    // application holds the translation until the window toolkit starts, which happens only when
+    // this process becomes the running instance. A request goes to the running instance first.
+    std::optional<QCoreApplication> core(std::in_place, argc, argv);
+    halvane::UiLanguage language(QLocale::system(), halvane::UiLanguage::programPlaces());
+    language.install();
     const halvane::CommandLine command =
         halvane::parseCommandLine(programArguments(argc, argv), QDateTime::currentDateTime());
     std::optional<halvane::platform::ScriptRequest> armed;
@@ -59,7 +66,6 @@ int main(int argc, char** argv) {
                 << '\n';
             return halvane::kExitBadArguments;
         case halvane::CommandLine::Mode::Request: {
-            QCoreApplication core(argc, argv);
             auto client = halvane::platform::createScriptClient();
             if (auto code = halvane::sendToRunningInstance(command, client.get(), out, err)) {
                 return *code;
@@ -77,9 +83,11 @@ int main(int argc, char** argv) {
                                         "the command line's arguments")
                 .arg(programArguments(argc, argv).mid(1).join(u' '));
     }
+    core.reset();
     halvane::ToolkitDefaults toolkitDefaults;
     auto displayGuard = std::make_unique<halvane::DisplayGuard>(unfinished);
     QApplication app(argc, argv);
+    language.install();  // before any window is made
     displayGuard.reset();
     toolkitDefaults.forgetForChildren();
     QApplication::setApplicationName(QStringLiteral("Halvane"));
@@ -140,6 +148,7 @@ int main(int argc, char** argv) {
         *platform->registry, *platform->autorun, QCoreApplication::applicationFilePath(),
         platform->messageBox.get());
     auto program = std::make_unique<halvane::Application>(*platform, std::move(settings));
+    program->targetOpener().setHelpFolders(language.helpFolders());
     instance.setBringToFront([&program] { program->bringMainWindowToFront(); });
 
     // Scripts reach the running program over the session bus where there is one (on Windows

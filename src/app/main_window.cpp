@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "app/app_icon.h"
@@ -117,8 +118,7 @@ void MainWindow::buildWindow() {
     ui_.tabs->addTab(ui_.countdownTab, ui_.countdownTab->caption());
     ui_.tabs->addTab(ui_.dateTimerTab, ui_.dateTimerTab->caption());
     ui_.tabs->addTab(ui_.cpuTimerTab, ui_.cpuTimerTab->caption());
-    //: the tab of the triggers that wait for work to end (a program, downloads, the user)
-    ui_.tabs->addTab(ui_.whenDoneTab, tr("When done"));
+    ui_.tabs->addTab(ui_.whenDoneTab, ui_.whenDoneTab->caption());
     ui_.tabs->addTab(ui_.optionsTab, tr("Options", "the tab of the program's settings"));
     connect(ui_.optionsTab, &OptionsTab::desktopNoteChanged, this, &MainWindow::fitToContent);
     right->addWidget(ui_.tabs);
@@ -157,9 +157,22 @@ void MainWindow::fitToContent() {
     // needs, and with a larger font as far as the controls need.
     fitPending_ = false;
     layout()->invalidate();  // what the controls need now, not what they needed before
-    const QSize size(kWidth, kHeight + ui_.optionsTab->desktopNoteHeight());
+    // The side bar widens for a translation's longer links; the tabs keep their room.
+    const QSize size(kWidth + ui_.sideBar->widenedBy(),
+                     kHeight + ui_.optionsTab->desktopNoteHeight());
     const bool largerFont = fontScale(font()) > 1.0;
     setFixedSize(largerFont ? size.expandedTo(layout()->totalMinimumSize()) : size);
+    // Tabs whose captions (a translation's) need more than the tabs' width widen the window:
+    // no caption is cut or hidden behind scroll arrows. (The columns' geometry of a hidden
+    // window is not laid out yet: the tabs' width is what the side bar leaves.)
+    const QLayout* columns = centralWidget()->layout();
+    const QMargins margins = columns->contentsMargins();
+    const int tabsWidth =
+        width() - ui_.sideBar->width() - margins.left() - margins.right() - columns->spacing();
+    const int tabsShort = ui_.tabs->tabBar()->sizeHint().width() - tabsWidth;
+    if (tabsShort > 0) {
+        setFixedSize(width() + tabsShort, height());
+    }
 }
 
 void MainWindow::buildMenu() {

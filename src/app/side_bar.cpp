@@ -92,29 +92,29 @@ SideBar::SideBar(QWidget* parent) : QLabel(parent) {
     }
 }
 
-void SideBar::place(QWidget* widget, QRect reference, double points) {
-    places_.push_back({widget, reference, points});
+void SideBar::place(QWidget* widget, QRect reference, double points, Widen widen, int roomEnd) {
+    places_.push_back({widget, reference, points, widen, roomEnd});
 }
 
 void SideBar::buildHelpSection() {
     helpHeaderPicture = named(new QLabel(this), "helpHeaderPicture");
-    place(helpHeaderPicture, QRect(7, 8, 161, 22));
+    place(helpHeaderPicture, QRect(7, 8, 161, 22), 0, Widen::Grow);
     helpHeaderPicture->lower();
     helpHeader = named(new LinkButton(tr(" Help", "the side bar's section header"),
                                       LinkButton::Style::Header, this),
                        "helpHeader");
-    place(helpHeader, QRect(8, 9, 140, 20), kHeaderPoints);
+    place(helpHeader, QRect(8, 9, 140, 20), kHeaderPoints, Widen::Keep, 150);
     helpExpandedArrow = arrow(this, "helpExpandedArrow", QStringLiteral("\u25B4"));
     helpCollapsedArrow = arrow(this, "helpCollapsedArrow", QStringLiteral("\u25BE"));
     for (QLabel* header : {helpExpandedArrow, helpCollapsedArrow}) {
-        place(header, QRect(150, 10, 16, 18), kWindowPoints);
+        place(header, QRect(150, 10, 16, 18), kWindowPoints, Widen::Follow);
         // Clicks reach the header picture below.
         header->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     helpBodyFrame = named(new QLabel(this), "helpBodyFrame");
-    place(helpBodyFrame, QRect(6, 32, 162, kHelpBodyHeight + 1));
+    place(helpBodyFrame, QRect(6, 32, 162, kHelpBodyHeight + 1), 0, Widen::Grow);
     helpBody = named(new QLabel(this), "helpBody");
-    place(helpBody, QRect(7, 32, 161, kHelpBodyHeight));
+    place(helpBody, QRect(7, 32, 161, kHelpBodyHeight), 0, Widen::Grow);
     contextHelpButton =
         named(new PictureButton(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion),
                                 QSize(44, 48), tr("Help for this tab"), this),
@@ -133,30 +133,31 @@ void SideBar::buildHelpSection() {
         const auto k = static_cast<std::size_t>(i);
         helpLinks[k] =
             named(new LinkButton(tr(captions[i]), LinkButton::Style::Link, this), names[i]);
-        place(helpLinks[k], QRect(60, tops[i], 108, 14), kHelpLinkPoints);
+        // Room up to 170: the English "About programm..." ends at 169, a pixel into the frame.
+        place(helpLinks[k], QRect(60, tops[i], 108, 14), kHelpLinkPoints, Widen::Keep, 170);
     }
 }
 
 void SideBar::buildQuickStartSection() {
     // A panel whose top follows the Help section.
     quickStartPanel = named(new QWidget(this), "quickStartPanel");
-    place(quickStartPanel, QRect(7, 112, 161, kQuickStartHeight));
+    place(quickStartPanel, QRect(7, 112, 161, kQuickStartHeight), 0, Widen::Grow);
     quickStartHeaderPicture = named(new QLabel(quickStartPanel), "quickStartHeaderPicture");
-    place(quickStartHeaderPicture, QRect(0, 0, 161, 22));
+    place(quickStartHeaderPicture, QRect(0, 0, 161, 22), 0, Widen::Grow);
     quickStartHeader = named(
         new LinkButton(tr(" Quick start, to sleep"), LinkButton::Style::Header, quickStartPanel),
         "quickStartHeader");
-    place(quickStartHeader, QRect(1, 1, 151, 20), kHeaderPoints);
+    place(quickStartHeader, QRect(1, 1, 151, 20), kHeaderPoints, Widen::Keep, 144);
     quickStartExpandedArrow =
         named(new QLabel(QStringLiteral("\u25B4"), quickStartPanel), "quickStartExpandedArrow");
-    place(quickStartExpandedArrow, QRect(144, 2, 16, 18), kWindowPoints);
+    place(quickStartExpandedArrow, QRect(144, 2, 16, 18), kWindowPoints, Widen::Follow);
     quickStartCollapsedArrow =
         named(new QLabel(QStringLiteral("\u25BE"), quickStartPanel), "quickStartCollapsedArrow");
-    place(quickStartCollapsedArrow, QRect(144, 2, 16, 18), kWindowPoints);
+    place(quickStartCollapsedArrow, QRect(144, 2, 16, 18), kWindowPoints, Widen::Follow);
     quickStartBody = named(new QLabel(quickStartPanel), "quickStartBody");
-    place(quickStartBody, QRect(1, 23, 159, 117));
+    place(quickStartBody, QRect(1, 23, 159, 117), 0, Widen::Grow);
     quickStartBottomLine = named(new QLabel(quickStartPanel), "quickStartBottomLine");
-    place(quickStartBottomLine, QRect(1, 139, 159, 1));
+    place(quickStartBottomLine, QRect(1, 139, 159, 1), 0, Widen::Grow);
     quickStartIcon = named(new QLabel(quickStartPanel), "quickStartIcon");
     place(quickStartIcon, QRect(6, 28, 24, 24));
     //: a quick-start preset: a countdown of this length (the English spelling is not to be copied)
@@ -168,21 +169,37 @@ void SideBar::buildQuickStartSection() {
         quickStartLinks[k] =
             new LinkButton(tr(presets[i]), LinkButton::Style::Link, quickStartPanel);
         quickStartLinks[k]->setObjectName(QStringLiteral("quickStartLink%1").arg(i + 1));
-        place(quickStartLinks[k], QRect(36, 26 + i * 18, 118, 17), kWindowPoints);
+        place(quickStartLinks[k], QRect(36, 26 + i * 18, 118, 17), kWindowPoints, Widen::Keep, 160);
     }
 }
 
 void SideBar::fitToFont() {
     const QFont base = sourceFont();
     scale_ = fontScale(base);
-    setFixedWidth(scaled(kWidth, scale_));
     for (const Place& p : places_) {
         if (p.points > 0) {
             QFont font = scaledFont(base, p.points);
             font.setBold(p.points == kHeaderPoints);
             p.widget->setFont(font);
         }
+    }
+    // A link whose text runs past the end of its room (a translation longer than the English)
+    // widens the whole bar by as much.
+    widenedBy_ = 0;
+    for (const Place& p : places_) {
+        if (p.roomEnd > 0 && qobject_cast<LinkButton*>(p.widget) != nullptr) {
+            const int end = scaled(p.reference.x(), scale_) + p.widget->sizeHint().width();
+            widenedBy_ = std::max(widenedBy_, end - scaled(p.roomEnd, scale_));
+        }
+    }
+    setFixedWidth(scaled(kWidth, scale_) + widenedBy_);
+    for (const Place& p : places_) {
         QRect rect = scaled(p.reference, scale_);
+        if (p.widen == Widen::Grow) {
+            rect.setWidth(rect.width() + widenedBy_);
+        } else if (p.widen == Widen::Follow) {
+            rect.translate(widenedBy_, 0);
+        }
         // A text a little wider than its place at this size still shows whole.
         if (qobject_cast<LinkButton*>(p.widget) != nullptr) {
             rect.setWidth(std::max(rect.width(), p.widget->sizeHint().width()));
@@ -191,7 +208,9 @@ void SideBar::fitToFont() {
             picture->setFixedSize(rect.size());
             picture->setIconSize(rect.size());
         }
-        p.widget->setGeometry(rect);
+        // Mirrored in a language written right to left (its parent has its width by now).
+        p.widget->setGeometry(
+            QStyle::visualRect(layoutDirection(), p.widget->parentWidget()->rect(), rect));
     }
     quickStartIcon->setPixmap(
         QPixmap(QStringLiteral(":/halvane.png")).scaled(quickStartIcon->size()));
@@ -256,6 +275,7 @@ void SideBar::changeEvent(QEvent* event) {
             [[fallthrough]];
         case QEvent::FontChange:
         case QEvent::ApplicationFontChange:
+        case QEvent::LayoutDirectionChange:
             fitToFont();
             break;
         default:

@@ -62,6 +62,10 @@ class SideBar : public QLabel {
     QLabel* quickStartCollapsedArrow = nullptr;
     std::array<LinkButton*, 6> quickStartLinks{};  // "in 15 minuts" .. "in 4 hours"
 
+    // How much wider than its place at this font the bar is, so that a text longer than the
+    // English shows whole (0 in English).
+    int widenedBy() const { return widenedBy_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -73,16 +77,23 @@ class SideBar : public QLabel {
     static constexpr double kHeaderPoints = 8.0;
     static constexpr double kHelpLinkPoints = 8.25;  // 11 pixels
 
-    // A child's place at the reference font, and its face's size there (0: not its own).
+    // What a child does when the side bar widens for a text longer than the English: keep its
+    // place, grow with the bar (a section's background), or move with its right edge (an arrow).
+    enum class Widen { Keep, Grow, Follow };
+    // A child's place at the reference font, its face's size there (0: not its own), and for a
+    // link the reference x its text's room ends at (0: its own place's right edge).
     struct Place {
         QWidget* widget;
         QRect reference;
         double points;
+        Widen widen;
+        int roomEnd;
     };
 
     void buildHelpSection();
     void buildQuickStartSection();
-    void place(QWidget* widget, QRect reference, double points = 0);
+    void place(QWidget* widget, QRect reference, double points = 0, Widen widen = Widen::Keep,
+               int roomEnd = 0);
     // The places and faces for the window's font, grown from those of the reference font.
     void fitToFont();
     void applyColours();
@@ -91,6 +102,7 @@ class SideBar : public QLabel {
 
     std::vector<Place> places_;
     double scale_ = 1.0;
+    int widenedBy_ = 0;
     SideBarColours colours_;
     bool adjusting_ = false;
 };

@@ -51,7 +51,9 @@ void ProgramPicker::showPopup() {
     QComboBox::showPopup();
 }
 
-WhenDoneTab::WhenDoneTab(QWidget* parent) : TriggerTab("whenDone", "When done", parent) {
+WhenDoneTab::WhenDoneTab(QWidget* parent)
+    //: the tab of the triggers that wait for work to end (a program, downloads, the user)
+    : TriggerTab("whenDone", tr("When done"), parent) {
     auto* group = new QGroupBox(tr("Run the action when"));
     auto* form = new QGridLayout(group);
 

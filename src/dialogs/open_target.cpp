@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace halvane {
@@ -17,6 +18,22 @@ bool isRelativePath(const QString& target) {
            !target.startsWith(QLatin1Char('\\')) && !schemeOrDrive.match(target).hasMatch();
 }
 
+// The page `path` ("data/1.html") of the first language folder that holds it
+// ("data/de/1.html"), else `path` itself.
+QString translatedPage(const QDir& base, const QString& path, const QStringList& folders) {
+    const QString data = QStringLiteral("data/");
+    if (!path.startsWith(data, Qt::CaseInsensitive)) {
+        return path;
+    }
+    for (const QString& folder : folders) {
+        const QString translated = data + folder + u'/' + path.mid(data.size());
+        if (QFileInfo(base.filePath(translated)).isFile()) {
+            return translated;
+        }
+    }
+    return path;
+}
+
 }  // namespace
 
 TargetOpener::TargetOpener(platform::ShellOperations* shell, QString helpBase,
@@ -29,8 +46,11 @@ QString TargetOpener::resolve(const QString& target) const {
     }
     if (isRelativePath(target) && !helpBase_.isEmpty()) {
         // The stored forms use backslashes; the folder's own separators go to the handler.
-        const QString path = QString(target).replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return QDir::toNativeSeparators(QDir::cleanPath(QDir(helpBase_).filePath(path)));
+        const QString path =
+            QDir::cleanPath(QString(target).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        const QDir base(helpBase_);
+        return QDir::toNativeSeparators(
+            QDir::cleanPath(base.filePath(translatedPage(base, path, helpFolders_))));
     }
     return target;
 }

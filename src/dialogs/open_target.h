@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/message_box.h"
 #include "platform/shell_operations.h"
@@ -25,11 +26,16 @@ class TargetOpener {
 
     // What openTarget hands to the handler.
     QString resolve(const QString& target) const;
+    // The language folders inside "data" that hold translated pages, the closest first ("de";
+    // "zh_CN", "zh"): a page of "data" that one of them holds opens from there. None: the pages
+    // of "data" itself.
+    void setHelpFolders(QStringList folders) { helpFolders_ = std::move(folders); }
     const QString& helpBase() const { return helpBase_; }
 
   private:
     platform::ShellOperations* shell_;
     QString helpBase_;
+    QStringList helpFolders_;
     platform::MessageBoxOperations* messages_;
 };
 

@@ -33,7 +33,7 @@ import time
 import desktop
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-# Month names as Qt's C locale writes them (the desk runs the program with LC_ALL=C.UTF-8).
+# Month names as Qt's C locale writes them (the desk runs the program with LANG=C.UTF-8).
 MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
 AGENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_agent.py")
 # Qt exposes its widgets on the bus only when asked to.

@@ -167,6 +167,10 @@ class Desktop:
                      "XDG_SESSION_ID", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
                      "SESSION_MANAGER", "DESKTOP_SESSION", "QT_QPA_PLATFORM", "XAUTHORITY"):
             env.pop(name, None)
+        # English whatever the machine's language: the tests read the English captions. A test
+        # of another language sets LANG for the program (nothing else here overrides it).
+        for name in [name for name in env if name.startswith("LC_")] + ["LANGUAGE"]:
+            env.pop(name, None)
         for folder in ("home", "config", "runtime", "cache", "data"):
             os.makedirs(self.path(folder), mode=0o700)
         env.update({
@@ -178,7 +182,7 @@ class Desktop:
             "TMPDIR": self.path("runtime"),
             "QT_QPA_PLATFORM": "xcb",
             "NO_AT_BRIDGE": "1",
-            "LC_ALL": "C.UTF-8",
+            "LANG": "C.UTF-8",
             # Inherited by everything started here, also by what a bus starts on demand: how
             # the clean-up finds what outlived its parent (see _end_strays).
             MARKER: self.root,

@@ -49,12 +49,11 @@ def expected_files():
         size = re.search(r"halvane-(\d+)\.png$", rendering).group(1)
         files.add(f"usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
     data = os.path.join(SOURCE, "data")
-    for page in glob.glob(os.path.join(data, "**", "*"), recursive=True):
+    for page in glob.glob(os.path.join(data, "*")) + glob.glob(os.path.join(data, "*", "*")):
         if os.path.isfile(page) and not page.endswith("CMakeLists.txt"):
             files.add("usr/share/halvane/data/" + os.path.relpath(page, data))
-    for source in glob.glob(os.path.join(SOURCE, "translations", "halvane_*.ts")):
-        name = os.path.splitext(os.path.basename(source))[0]
-        files.add(f"usr/share/halvane/translations/{name}.qm")
+    for language in translated_languages():
+        files.add(f"usr/share/halvane/translations/halvane_{language}.qm")
     return files
 
 
@@ -153,6 +152,19 @@ def check_desktop_entry(root):
     assert keys.get("Icon") == APP_ID, keys
     assert keys.get("StartupWMClass") == "Halvane", keys
     assert os.path.exists(os.path.join(root, "usr", "bin", keys["Exec"]))
+    # The generic name and the comment in each language the program is translated into.
+    for language in translated_languages():
+        for key in ("GenericName", "Comment"):
+            value = keys.get(f"{key}[{language}]")
+            assert value and value != keys[key], f"{key}[{language}]: {value!r}"
+
+
+def translated_languages():
+    """The languages of translations/halvane_<language>.ts."""
+    names = glob.glob(os.path.join(SOURCE, "translations", "halvane_*.ts"))
+    languages = sorted(os.path.basename(n)[len("halvane_"):-len(".ts")] for n in names)
+    assert languages, "no translations"
+    return languages
 
 
 def check_metainfo(root, args):
@@ -164,6 +176,10 @@ def check_metainfo(root, args):
     assert component.findtext("id") == APP_ID
     assert component.find("launchable").text == f"{APP_ID}.desktop"
     assert component.findtext("name") == "Halvane"
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    summaries = {s.get(lang): s.text for s in component.findall("summary")}
+    for language in translated_languages():
+        assert summaries.get(language) not in (None, "", summaries[None]), language
     assert len(component.find("description")) >= 2, "too short a description"
     assert component.find("releases/release").get("version") == args.version
     shots = component.findall("screenshots/screenshot")
@@ -237,11 +253,11 @@ def check_licence_and_releases(root, args):
     program = os.path.join(root, "usr", "bin", "halvane")
     shown = run([program, "--version"])
     assert shown.returncode == 0 and shown.stdout == f"halvane {args.version}\n", shown
+    # The About window's credits say "Version %1" (translated) with the version built in.
     with open(program, "rb") as binary:
-        # The About window's line is "Version %1" in the language shown, filled with this.
-        content = binary.read()
-        assert b"Version %1" in content and args.version.encode() in content, \
-            "the About window's version is not the package's"
+        contents = binary.read()
+    assert b"Version %1" in contents and f"{args.version}\0".encode() in contents, \
+        "the About window's version is not the package's"
     metainfo = ElementTree.parse(os.path.join(root, "usr", "share", "metainfo",
                                               f"{APP_ID}.metainfo.xml")).getroot()
     assert metainfo.findtext("project_license") == "MIT"

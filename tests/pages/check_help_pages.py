@@ -4,6 +4,7 @@ HTML with a language, a title and headings in order, nothing runs or is fetched 
 every link leads to a page and an anchor that exist.
 
     check_help_pages.py data/
+    check_help_pages.py data/de/    (a translation's pages: their <html lang> is the folder's)
 """
 
 import html.parser
@@ -97,6 +98,9 @@ class Page(html.parser.HTMLParser):
 
 def check(folder):
     errors = []
+    # A translation's pages sit in data/<language>/ ("de", "zh_CN") and say so in <html lang>.
+    name = os.path.basename(os.path.normpath(folder))
+    language = name if re.fullmatch(r"[a-z]{2,3}(?:_[A-Z]{2})?", name) else None
     pages = {}
     for name in PAGES:
         path = os.path.join(folder, name)
@@ -113,6 +117,8 @@ def check(folder):
             page.error("no <!DOCTYPE html>")
         if not page.lang:
             page.error("<html> has no lang")
+        elif language and page.lang.replace("-", "_").split("_")[0] != language.split("_")[0]:
+            page.error(f"lang={page.lang!r} in the folder of the language {language!r}")
         if page.charset != "utf-8":
             page.error("no <meta charset=\"utf-8\">")
         if not page.title.strip():

@@ -55,6 +55,48 @@ TEST(openTarget, AtSignRuleAndHelpPathsReachTheShell) {
     }
 }
 
+TEST(openTarget, APageOpensInTheLanguageOfTheTextsWhereItsFolderHasIt) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    for (const char* page : {"data/help.html", "data/1.html", "data/2.html", "data/de/1.html",
+                             "data/de/help.html", "data/zh/2.html", "data/zh_CN/help.html"}) {
+        QDir().mkpath(QFileInfo(root + u'/' + QLatin1String(page)).path());
+        QFile file(root + u'/' + QLatin1String(page));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        QStringList folders;
+        const char* target;
+        const char* opened;  // below the help folder
+    } cases[] = {
+        {{QStringLiteral("de")}, "data\\1.html", "data/de/1.html"},
+        {{QStringLiteral("de")}, "data\\help.html", "data/de/help.html"},
+        // A page the language does not have stays English.
+        {{QStringLiteral("de")}, "data\\2.html", "data/2.html"},
+        // The closest folder first, then the language's own.
+        {{QStringLiteral("zh_CN"), QStringLiteral("zh")},
+         "data\\help.html",
+         "data/zh_CN/help.html"},
+        {{QStringLiteral("zh_CN"), QStringLiteral("zh")}, "data\\2.html", "data/zh/2.html"},
+        // English, or a language without pages: the pages of "data".
+        {{}, "data\\1.html", "data/1.html"},
+        {{QStringLiteral("fr")}, "data/1.html", "data/1.html"},
+        // Only pages of "data" are looked for elsewhere.
+        {{QStringLiteral("de")}, "1.html", "1.html"},
+    };
+    for (const auto& c : cases) {
+        RecordingShell shell;
+        TargetOpener opener(&shell, root);
+        opener.setHelpFolders(c.folders);
+        opener.openTarget(QString::fromLatin1(c.target));
+        ASSERT_EQ(shell.opened.size(), 1) << c.target;
+        EXPECT_EQ(QDir::fromNativeSeparators(shell.opened[0]),
+                  root + u'/' + QLatin1String(c.opened))
+            << c.target << " in " << c.folders.join(u',').toStdString();
+    }
+}
+
 TEST(openTarget, NothingToOpenAndNoShellDoNothing) {
     RecordingShell shell;
     TargetOpener(&shell, QStringLiteral("/opt/halvane")).openTarget(QString());
