@@ -82,13 +82,13 @@
     <message>
         <location filename="../src/engine/arming.cpp" line="+20"/>
         <source>Tick at least one condition to wait for.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدِّد شرطًا واحدًا على الأقل للانتظار.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not running: there is no end to wait for.</source>
         <extracomment>%1 is a program&apos;s name or process id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 لا يعمل: لا توجد نهاية لانتظارها.</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     <message>
         <location line="+21"/>
         <source>Halvane is not running; there is nothing to postpone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane لا يعمل؛ لا يوجد ما يُؤجَّل.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -778,19 +778,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/freedesktop_notices.cpp" line="+59"/>
         <source>Open Halvane</source>
         <comment>the action of a click on a notice</comment>
-        <translation type="unfinished"></translation>
+        <translation>افتح Halvane</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Postpone 15 minutes</source>
         <comment>a button on a notice before an action</comment>
-        <translation type="unfinished"></translation>
+        <translation>تأجيل 15 دقيقة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
         <comment>a button on a notice: stop the timer</comment>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -970,33 +970,33 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/postpone.cpp" line="+12"/>
         <source>A postponement of 0 seconds moves nothing: give at least 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأجيل 0 ثانية لا يغيّر شيئًا: أدخل ثانية واحدة على الأقل.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A timer is postponed by at most 24 hours (%1 seconds) at once; %2 seconds is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُؤجَّل المؤقت 24 ساعة على الأكثر (%1 ثانية) في المرة الواحدة؛ %2 ثانية أطول من ذلك.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No timer is counting towards a moment, so there is nothing to postpone (the CPU timer waits for an idle processor, not for a moment).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مؤقت يعدّ نحو لحظة محددة، لذا لا يوجد ما يُؤجَّل (مؤقت المعالج ينتظر خمول المعالج، لا لحظة محددة).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--postpone: %1 is not a duration; write for example 15m, 90s, 1h or 01:30:00.</source>
         <extracomment>%1 is what was typed after --postpone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: %1 ليست مدة؛ اكتب مثلًا 15m أو 90s أو 1h أو 01:30:00.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--postpone: %1 has minutes or seconds over 59 after a larger unit; write for example 1h30m.</source>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: في %1 دقائق أو ثوانٍ تتجاوز 59 بعد وحدة أكبر؛ اكتب مثلًا 1h30m.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--postpone: %1 is longer than 24 hours, the most a timer is postponed by at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: %1 أطول من 24 ساعة، وهي أقصى مدة يُؤجَّل بها المؤقت في المرة الواحدة.</translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1386,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/session_input_idleness.cpp" line="+102"/>
         <source>Nobody at the keyboard cannot be told here: neither the X11 display nor the desktop (GNOME&apos;s idle monitor, the screen saver service) says when input came last.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن هنا معرفة ما إذا كان أحد أمام لوحة المفاتيح: لا شاشة X11 ولا سطح المكتب (مراقب الخمول في GNOME، خدمة حافظة الشاشة) يُخبران بوقت آخر إدخال.</translation>
     </message>
 </context>
 <context>
@@ -1403,17 +1403,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/systemd_schedule.cpp" line="+153"/>
         <source>the system&apos;s login manager cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى مدير تسجيل الدخول في النظام</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>nothing was scheduled any more</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد هناك شيء مجدول</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>you are not allowed to cancel it (it needs an administrator&apos;s password)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُسمح لك بإلغائه (يتطلب كلمة مرور المدير)</translation>
     </message>
 </context>
 <context>
@@ -1635,35 +1635,35 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/before_action_box.cpp" line="+11"/>
         <source>Before the action</source>
         <extracomment>The title of a group on the Options page: what happens before a timer acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قبل الإجراء</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep the computer awake</source>
         <extracomment>Checked: the computer does not go to sleep by itself while a timer is armed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء الحاسوب مستيقظًا</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a timer that powers off, restarts, logs off, hibernates or rings the alarm is armed, the computer does not suspend by itself. You can still suspend it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ما دام مؤقت يوقف التشغيل أو يعيده أو يسجّل الخروج أو يُسبت الحاسوب أو يشغّل المنبّه مفعّلًا، فلن يدخل الحاسوب في التعليق من تلقاء نفسه. يمكنك مع ذلك تعليقه بنفسك.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Notices, minutes ahead:</source>
         <extracomment>Followed by a field holding minutes before the action, such as &quot;10, 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإشعارات، قبل كم دقيقة:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Notices, minutes ahead</source>
         <extracomment>The accessible name of the field of minutes before the action at which notices show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإشعارات، قبل كم دقيقة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A desktop notice shows this many minutes before a timer acts, once for each number (for example 10, 1). Empty: no notices.</source>
-        <translation type="unfinished"></translation>
+        <translation>يظهر إشعار على سطح المكتب قبل أن يعمل المؤقت بهذا العدد من الدقائق، مرة لكل رقم (مثلًا 10, 1). فارغ: بلا إشعارات.</translation>
     </message>
 </context>
 <context>
@@ -1771,12 +1771,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <name>halvane::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+122"/>
-        <source>When done</source>
-        <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Options</source>
         <comment>the tab of the program&apos;s settings</comment>
         <translation>الخيارات</translation>
@@ -1841,19 +1835,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/notices_ahead.cpp" line="+60"/>
         <source>Halvane will %1 at %2, in 1 minute.</source>
         <extracomment>A desktop notice a minute before a timer acts. %1: what is planned (&quot;power off this computer&quot;), %2: the time (with the date when it is not today).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سيقوم Halvane ب%1 في %2، بعد دقيقة واحدة.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane will %1 at %2, in %3 minutes.</source>
         <extracomment>A desktop notice before a timer acts. %1: what is planned (&quot;power off this computer&quot;), %2: the time (with the date when it is not today), %3: minutes from now (2 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سيقوم Halvane ب%1 في %2، بعد %3 دقيقة.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Halvane</source>
         <extracomment>The title of a desktop notice before a timer acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
 </context>
 <context>
@@ -2002,13 +1996,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/stay_awake.cpp" line="+44"/>
         <source>Halvane will %1 once the processor is idle</source>
         <extracomment>Why the computer is kept awake; %1: what is planned (&quot;power off this computer&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سيقوم Halvane ب%1 حين يصبح المعالج خاملًا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane will %1 at %2</source>
         <extracomment>Why the computer is kept awake; %1: what is planned (&quot;power off this computer&quot;), %2: the time, with the date when it is not today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سيقوم Halvane ب%1 في %2</translation>
     </message>
 </context>
 <context>
@@ -2017,43 +2011,43 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/system_schedule_view.cpp" line="+34"/>
         <source>Cancel it</source>
         <extracomment>A button beside &quot;The system will power off at 22:00&quot; in the status bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ألغِه</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel the system&apos;s shutdown</source>
         <extracomment>The accessible name of the button that cancels the system&apos;s own scheduled shutdown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء إيقاف التشغيل المجدول للنظام</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The system will power off at %1</source>
         <extracomment>The system&apos;s own scheduled shutdown (`shutdown`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سيُوقف النظام التشغيل في %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system will restart at %1</source>
         <extracomment>The system&apos;s own scheduled restart (`shutdown -r`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سيُعيد النظام التشغيل في %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system will halt at %1</source>
         <extracomment>The system&apos;s own scheduled halt (`shutdown -H`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سيتوقف النظام (halt) في %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The system will shut down at %1</source>
         <extracomment>The system&apos;s own scheduled shutdown of another kind; %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سيُغلق النظام في %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The system&apos;s scheduled shutdown was not cancelled: %1.</source>
         <extracomment>%1: why the system did not cancel its scheduled shutdown, in plain words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُلغَ إيقاف التشغيل المجدول للنظام: %1.</translation>
     </message>
 </context>
 <context>
@@ -2100,7 +2094,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/tray_postpone.cpp" line="+14"/>
         <source>Postpone &amp;by 15 minutes</source>
         <extracomment>A line of the tray menu while a timer counts; the letter after &amp; picks it from the keyboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تأ&amp;جيل 15 دقيقة</translation>
     </message>
 </context>
 <context>
@@ -2108,7 +2102,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/trigger_doors.cpp" line="+156"/>
         <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُخبر هذا النظام بآخر وقت استُخدمت فيه لوحة المفاتيح والفأرة.</translation>
     </message>
 </context>
 <context>
@@ -2184,35 +2178,41 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
 <context>
     <name>halvane::WhenDoneTab</name>
     <message>
-        <location filename="../src/app/when_done_tab.cpp" line="+55"/>
-        <source>Run the action when</source>
+        <location filename="../src/app/when_done_tab.cpp" line="+56"/>
+        <source>When done</source>
+        <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the action when</source>
+        <translation>نفِّذ الإجراء حين</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A program ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي برنامج:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a program&apos;s name or process id, or pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم برنامج أو معرّف عملية، أو اختر واحدًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Network below (KB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة أقل من (ك.بايت/ث):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disks below (MB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقراص أقل من (م.بايت/ث):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2222,7 +2222,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+3"/>
         <source>CPU at or below (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>حِمل المعالج لا يتجاوز (%):</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2238,46 +2238,46 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+5"/>
         <source>It has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد انتهى.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n process(es) still running</source>
         <extracomment>how many processes of the program waited for still run</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا تزال %n عملية قيد التشغيل</numerusform>
+            <numerusform>لا تزال عملية واحدة قيد التشغيل</numerusform>
+            <numerusform>لا تزال عمليتان قيد التشغيل</numerusform>
+            <numerusform>لا تزال %n عمليات قيد التشغيل</numerusform>
+            <numerusform>لا تزال %n عملية قيد التشغيل</numerusform>
+            <numerusform>لا تزال %n عملية قيد التشغيل</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ك.بايت/ث</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 م.بايت/ث</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>idle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خامل: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>متحققة: %1</translation>
     </message>
 </context>
 <context>
@@ -2285,39 +2285,39 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
         <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة حركة الشبكة على هذا النظام.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة حركة الأقراص على هذا النظام.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُخبر هذا النظام بآخر وقت استُخدمت فيه لوحة المفاتيح والفأرة.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The processor load cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة حِمل المعالج على هذا النظام.</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>العملية %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 to end</source>
         <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتهاء %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the conditions to hold %1 min</source>
         <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بقاء الشروط متحققة لمدة %1 دقيقة</translation>
     </message>
 </context>
 <context>

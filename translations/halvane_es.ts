@@ -82,13 +82,13 @@
     <message>
         <location filename="../src/engine/arming.cpp" line="+20"/>
         <source>Tick at least one condition to wait for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque al menos una condición que esperar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not running: there is no end to wait for.</source>
         <extracomment>%1 is a program&apos;s name or process id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en ejecución: no hay ningún final que esperar.</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     <message>
         <location line="+21"/>
         <source>Halvane is not running; there is nothing to postpone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane no está en marcha; no hay nada que posponer.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -778,19 +778,19 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <location filename="../src/platform/linux/freedesktop_notices.cpp" line="+59"/>
         <source>Open Halvane</source>
         <comment>the action of a click on a notice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Halvane</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Postpone 15 minutes</source>
         <comment>a button on a notice before an action</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posponer 15 minutos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
         <comment>a button on a notice: stop the timer</comment>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -970,33 +970,33 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location filename="../src/app/postpone.cpp" line="+12"/>
         <source>A postponement of 0 seconds moves nothing: give at least 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer 0 segundos no cambia nada: indique al menos 1 segundo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A timer is postponed by at most 24 hours (%1 seconds) at once; %2 seconds is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un temporizador se pospone como máximo 24 horas (%1 segundos) de una vez; %2 segundos es más.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No timer is counting towards a moment, so there is nothing to postpone (the CPU timer waits for an idle processor, not for a moment).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún temporizador cuenta hacia un momento, así que no hay nada que posponer (el temporizador de CPU espera a que el procesador esté inactivo, no a un momento).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--postpone: %1 is not a duration; write for example 15m, 90s, 1h or 01:30:00.</source>
         <extracomment>%1 is what was typed after --postpone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: %1 no es una duración; escriba, por ejemplo, 15m, 90s, 1h o 01:30:00.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--postpone: %1 has minutes or seconds over 59 after a larger unit; write for example 1h30m.</source>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: %1 tiene minutos o segundos por encima de 59 tras una unidad mayor; escriba, por ejemplo, 1h30m.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--postpone: %1 is longer than 24 hours, the most a timer is postponed by at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: %1 supera las 24 horas, lo máximo que se pospone un temporizador de una vez.</translation>
     </message>
 </context>
 <context>
@@ -1374,7 +1374,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location filename="../src/platform/linux/session_input_idleness.cpp" line="+102"/>
         <source>Nobody at the keyboard cannot be told here: neither the X11 display nor the desktop (GNOME&apos;s idle monitor, the screen saver service) says when input came last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no se puede saber si hay alguien ante el teclado: ni la pantalla X11 ni el escritorio (el monitor de inactividad de GNOME, el servicio del salvapantallas) indican cuándo hubo la última entrada.</translation>
     </message>
 </context>
 <context>
@@ -1391,17 +1391,17 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location filename="../src/platform/linux/systemd_schedule.cpp" line="+153"/>
         <source>the system&apos;s login manager cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede contactar con el gestor de sesiones del sistema</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>nothing was scheduled any more</source>
-        <translation type="unfinished"></translation>
+        <translation>ya no había nada programado</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>you are not allowed to cancel it (it needs an administrator&apos;s password)</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene permiso para cancelarlo (hace falta la contraseña de un administrador)</translation>
     </message>
 </context>
 <context>
@@ -1622,35 +1622,35 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <location filename="../src/app/before_action_box.cpp" line="+11"/>
         <source>Before the action</source>
         <extracomment>The title of a group on the Options page: what happens before a timer acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antes de la acción</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep the computer awake</source>
         <extracomment>Checked: the computer does not go to sleep by itself while a timer is armed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mantener el equipo despierto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a timer that powers off, restarts, logs off, hibernates or rings the alarm is armed, the computer does not suspend by itself. You can still suspend it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras esté armado un temporizador que apaga, reinicia, cierra la sesión, hiberna o hace sonar el despertador, el equipo no se suspende por sí solo. Usted aún puede suspenderlo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Notices, minutes ahead:</source>
         <extracomment>Followed by a field holding minutes before the action, such as &quot;10, 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avisos, minutos antes:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Notices, minutes ahead</source>
         <extracomment>The accessible name of the field of minutes before the action at which notices show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avisos, minutos antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A desktop notice shows this many minutes before a timer acts, once for each number (for example 10, 1). Empty: no notices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aviso del escritorio aparece estos minutos antes de que actúe un temporizador, una vez por cada número (por ejemplo, 10, 1). Vacío: sin avisos.</translation>
     </message>
 </context>
 <context>
@@ -1758,12 +1758,6 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <name>halvane::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+122"/>
-        <source>When done</source>
-        <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Options</source>
         <comment>the tab of the program&apos;s settings</comment>
         <translation>Opciones</translation>
@@ -1828,19 +1822,19 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <location filename="../src/app/notices_ahead.cpp" line="+60"/>
         <source>Halvane will %1 at %2, in 1 minute.</source>
         <extracomment>A desktop notice a minute before a timer acts. %1: what is planned (&quot;power off this computer&quot;), %2: the time (with the date when it is not today).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane va a %1 a las %2, dentro de 1 minuto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane will %1 at %2, in %3 minutes.</source>
         <extracomment>A desktop notice before a timer acts. %1: what is planned (&quot;power off this computer&quot;), %2: the time (with the date when it is not today), %3: minutes from now (2 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane va a %1 a las %2, dentro de %3 minutos.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Halvane</source>
         <extracomment>The title of a desktop notice before a timer acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
 </context>
 <context>
@@ -1989,13 +1983,13 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <location filename="../src/app/stay_awake.cpp" line="+44"/>
         <source>Halvane will %1 once the processor is idle</source>
         <extracomment>Why the computer is kept awake; %1: what is planned (&quot;power off this computer&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane va a %1 cuando el procesador esté inactivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane will %1 at %2</source>
         <extracomment>Why the computer is kept awake; %1: what is planned (&quot;power off this computer&quot;), %2: the time, with the date when it is not today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane va a %1 a las %2</translation>
     </message>
 </context>
 <context>
@@ -2004,43 +1998,43 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <location filename="../src/app/system_schedule_view.cpp" line="+34"/>
         <source>Cancel it</source>
         <extracomment>A button beside &quot;The system will power off at 22:00&quot; in the status bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelarlo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel the system&apos;s shutdown</source>
         <extracomment>The accessible name of the button that cancels the system&apos;s own scheduled shutdown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar el apagado programado del sistema</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The system will power off at %1</source>
         <extracomment>The system&apos;s own scheduled shutdown (`shutdown`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El sistema se apagará a las %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system will restart at %1</source>
         <extracomment>The system&apos;s own scheduled restart (`shutdown -r`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El sistema se reiniciará a las %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system will halt at %1</source>
         <extracomment>The system&apos;s own scheduled halt (`shutdown -H`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El sistema se detendrá a las %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The system will shut down at %1</source>
         <extracomment>The system&apos;s own scheduled shutdown of another kind; %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El sistema se cerrará a las %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The system&apos;s scheduled shutdown was not cancelled: %1.</source>
         <extracomment>%1: why the system did not cancel its scheduled shutdown, in plain words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se canceló el apagado programado del sistema: %1.</translation>
     </message>
 </context>
 <context>
@@ -2087,7 +2081,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <location filename="../src/app/tray_postpone.cpp" line="+14"/>
         <source>Postpone &amp;by 15 minutes</source>
         <extracomment>A line of the tray menu while a timer counts; the letter after &amp; picks it from the keyboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Posponer 15 minutos</translation>
     </message>
 </context>
 <context>
@@ -2095,7 +2089,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location filename="../src/app/trigger_doors.cpp" line="+156"/>
         <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sistema no indica cuándo se usaron por última vez el teclado y el ratón.</translation>
     </message>
 </context>
 <context>
@@ -2167,35 +2161,41 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
 <context>
     <name>halvane::WhenDoneTab</name>
     <message>
-        <location filename="../src/app/when_done_tab.cpp" line="+55"/>
-        <source>Run the action when</source>
+        <location filename="../src/app/when_done_tab.cpp" line="+56"/>
+        <source>When done</source>
+        <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the action when</source>
+        <translation>Ejecutar la acción cuando</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A program ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programa termine:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a program&apos;s name or process id, or pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre o id. de proceso de un programa, o elija uno</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Network below (KB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Red por debajo de (KB/s):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disks below (MB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos por debajo de (MB/s):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2205,7 +2205,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location line="+3"/>
         <source>CPU at or below (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU igual o inferior a (%):</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2221,42 +2221,42 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location line="+5"/>
         <source>It has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha terminado.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n process(es) still running</source>
         <extracomment>how many processes of the program waited for still run</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n proceso aún en ejecución</numerusform>
+            <numerusform>%n procesos aún en ejecución</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB/s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB/s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>idle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>inactivo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cumplidas: %1</translation>
     </message>
 </context>
 <context>
@@ -2264,39 +2264,39 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
         <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este sistema no se puede leer el tráfico de red.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este sistema no se puede leer el tráfico de los discos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sistema no indica cuándo se usaron por última vez el teclado y el ratón.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The processor load cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este sistema no se puede leer la carga del procesador.</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proceso %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 to end</source>
         <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>que termine %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the conditions to hold %1 min</source>
         <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>que las condiciones se cumplan %1 min</translation>
     </message>
 </context>
 <context>

@@ -82,13 +82,13 @@
     <message>
         <location filename="../src/engine/arming.cpp" line="+20"/>
         <source>Tick at least one condition to wait for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta almeno una condizione da attendere.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not running: there is no end to wait for.</source>
         <extracomment>%1 is a program&apos;s name or process id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è in esecuzione: non c'è nessuna fine da attendere.</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     <message>
         <location line="+21"/>
         <source>Halvane is not running; there is nothing to postpone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane non è in esecuzione; non c'è niente da posticipare.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -778,19 +778,19 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location filename="../src/platform/linux/freedesktop_notices.cpp" line="+59"/>
         <source>Open Halvane</source>
         <comment>the action of a click on a notice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apri Halvane</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Postpone 15 minutes</source>
         <comment>a button on a notice before an action</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posticipa di 15 minuti</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
         <comment>a button on a notice: stop the timer</comment>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -970,33 +970,33 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location filename="../src/app/postpone.cpp" line="+12"/>
         <source>A postponement of 0 seconds moves nothing: give at least 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posticipare di 0 secondi non sposta nulla: indica almeno 1 secondo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A timer is postponed by at most 24 hours (%1 seconds) at once; %2 seconds is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un timer si posticipa al massimo di 24 ore (%1 secondi) alla volta; %2 secondi sono di più.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No timer is counting towards a moment, so there is nothing to postpone (the CPU timer waits for an idle processor, not for a moment).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun timer conta verso un momento, quindi non c'è niente da posticipare (il timer CPU attende un processore inattivo, non un momento).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--postpone: %1 is not a duration; write for example 15m, 90s, 1h or 01:30:00.</source>
         <extracomment>%1 is what was typed after --postpone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: %1 non è una durata; scrivi per esempio 15m, 90s, 1h o 01:30:00.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--postpone: %1 has minutes or seconds over 59 after a larger unit; write for example 1h30m.</source>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: %1 ha minuti o secondi oltre 59 dopo un'unità più grande; scrivi per esempio 1h30m.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--postpone: %1 is longer than 24 hours, the most a timer is postponed by at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: %1 supera le 24 ore, il massimo di cui si posticipa un timer alla volta.</translation>
     </message>
 </context>
 <context>
@@ -1374,7 +1374,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location filename="../src/platform/linux/session_input_idleness.cpp" line="+102"/>
         <source>Nobody at the keyboard cannot be told here: neither the X11 display nor the desktop (GNOME&apos;s idle monitor, the screen saver service) says when input came last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui non si può sapere se c'è qualcuno alla tastiera: né il display X11 né il desktop (il monitor di inattività di GNOME, il servizio salvaschermo) indicano quando è arrivato l'ultimo input.</translation>
     </message>
 </context>
 <context>
@@ -1391,17 +1391,17 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location filename="../src/platform/linux/systemd_schedule.cpp" line="+153"/>
         <source>the system&apos;s login manager cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>il gestore degli accessi del sistema non è raggiungibile</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>nothing was scheduled any more</source>
-        <translation type="unfinished"></translation>
+        <translation>non era più programmato nulla</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>you are not allowed to cancel it (it needs an administrator&apos;s password)</source>
-        <translation type="unfinished"></translation>
+        <translation>non hai il permesso di annullarlo (serve la password di un amministratore)</translation>
     </message>
 </context>
 <context>
@@ -1622,35 +1622,35 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location filename="../src/app/before_action_box.cpp" line="+11"/>
         <source>Before the action</source>
         <extracomment>The title of a group on the Options page: what happens before a timer acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prima dell'azione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep the computer awake</source>
         <extracomment>Checked: the computer does not go to sleep by itself while a timer is armed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni il computer attivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a timer that powers off, restarts, logs off, hibernates or rings the alarm is armed, the computer does not suspend by itself. You can still suspend it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finché è armato un timer che spegne, riavvia, termina la sessione, iberna o fa suonare la sveglia, il computer non va in sospensione da solo. Puoi comunque sospenderlo tu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Notices, minutes ahead:</source>
         <extracomment>Followed by a field holding minutes before the action, such as &quot;10, 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche, minuti prima:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Notices, minutes ahead</source>
         <extracomment>The accessible name of the field of minutes before the action at which notices show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche, minuti prima</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A desktop notice shows this many minutes before a timer acts, once for each number (for example 10, 1). Empty: no notices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una notifica del desktop appare questo numero di minuti prima che un timer agisca, una volta per ogni numero (per esempio 10, 1). Vuoto: nessuna notifica.</translation>
     </message>
 </context>
 <context>
@@ -1758,12 +1758,6 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <name>halvane::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+122"/>
-        <source>When done</source>
-        <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Options</source>
         <comment>the tab of the program&apos;s settings</comment>
         <translation>Opzioni</translation>
@@ -1828,19 +1822,19 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location filename="../src/app/notices_ahead.cpp" line="+60"/>
         <source>Halvane will %1 at %2, in 1 minute.</source>
         <extracomment>A desktop notice a minute before a timer acts. %1: what is planned (&quot;power off this computer&quot;), %2: the time (with the date when it is not today).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane sta per %1 alle %2, tra 1 minuto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane will %1 at %2, in %3 minutes.</source>
         <extracomment>A desktop notice before a timer acts. %1: what is planned (&quot;power off this computer&quot;), %2: the time (with the date when it is not today), %3: minutes from now (2 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane sta per %1 alle %2, tra %3 minuti.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Halvane</source>
         <extracomment>The title of a desktop notice before a timer acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
 </context>
 <context>
@@ -1989,13 +1983,13 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location filename="../src/app/stay_awake.cpp" line="+44"/>
         <source>Halvane will %1 once the processor is idle</source>
         <extracomment>Why the computer is kept awake; %1: what is planned (&quot;power off this computer&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane deve %1 quando il processore sarà inattivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane will %1 at %2</source>
         <extracomment>Why the computer is kept awake; %1: what is planned (&quot;power off this computer&quot;), %2: the time, with the date when it is not today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane deve %1 alle %2</translation>
     </message>
 </context>
 <context>
@@ -2004,43 +1998,43 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location filename="../src/app/system_schedule_view.cpp" line="+34"/>
         <source>Cancel it</source>
         <extracomment>A button beside &quot;The system will power off at 22:00&quot; in the status bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel the system&apos;s shutdown</source>
         <extracomment>The accessible name of the button that cancels the system&apos;s own scheduled shutdown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla lo spegnimento programmato del sistema</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The system will power off at %1</source>
         <extracomment>The system&apos;s own scheduled shutdown (`shutdown`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema si spegnerà alle %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system will restart at %1</source>
         <extracomment>The system&apos;s own scheduled restart (`shutdown -r`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema si riavvierà alle %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system will halt at %1</source>
         <extracomment>The system&apos;s own scheduled halt (`shutdown -H`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema si arresterà (halt) alle %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The system will shut down at %1</source>
         <extracomment>The system&apos;s own scheduled shutdown of another kind; %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema si arresterà alle %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The system&apos;s scheduled shutdown was not cancelled: %1.</source>
         <extracomment>%1: why the system did not cancel its scheduled shutdown, in plain words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lo spegnimento programmato del sistema non è stato annullato: %1.</translation>
     </message>
 </context>
 <context>
@@ -2087,7 +2081,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location filename="../src/app/tray_postpone.cpp" line="+14"/>
         <source>Postpone &amp;by 15 minutes</source>
         <extracomment>A line of the tray menu while a timer counts; the letter after &amp; picks it from the keyboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posticipa &amp;di 15 minuti</translation>
     </message>
 </context>
 <context>
@@ -2095,7 +2089,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location filename="../src/app/trigger_doors.cpp" line="+156"/>
         <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo sistema non indica quando tastiera e mouse sono stati usati l'ultima volta.</translation>
     </message>
 </context>
 <context>
@@ -2167,35 +2161,41 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
 <context>
     <name>halvane::WhenDoneTab</name>
     <message>
-        <location filename="../src/app/when_done_tab.cpp" line="+55"/>
-        <source>Run the action when</source>
+        <location filename="../src/app/when_done_tab.cpp" line="+56"/>
+        <source>When done</source>
+        <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the action when</source>
+        <translation>Esegui l'azione quando</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A program ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programma termina:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a program&apos;s name or process id, or pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>nome o ID di processo di un programma, oppure scegline uno</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Network below (KB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete sotto (KB/s):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disks below (MB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dischi sotto (MB/s):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2205,7 +2205,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location line="+3"/>
         <source>CPU at or below (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU al massimo (%):</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2221,42 +2221,42 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location line="+5"/>
         <source>It has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>È terminato.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n process(es) still running</source>
         <extracomment>how many processes of the program waited for still run</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n processo ancora in esecuzione</numerusform>
+            <numerusform>%n processi ancora in esecuzione</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB/s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB/s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>idle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>inattivo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>soddisfatte: %1</translation>
     </message>
 </context>
 <context>
@@ -2264,39 +2264,39 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
         <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo sistema il traffico di rete non può essere letto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo sistema il traffico dei dischi non può essere letto.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo sistema non indica quando tastiera e mouse sono stati usati l'ultima volta.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The processor load cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo sistema il carico del processore non può essere letto.</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>processo %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 to end</source>
         <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fine di %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the conditions to hold %1 min</source>
         <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>condizioni soddisfatte per %1 min</translation>
     </message>
 </context>
 <context>

@@ -82,13 +82,13 @@
     <message>
         <location filename="../src/engine/arming.cpp" line="+20"/>
         <source>Tick at least one condition to wait for.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少勾选一个要等待的条件。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not running: there is no end to wait for.</source>
         <extracomment>%1 is a program&apos;s name or process id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 未在运行：没有可等待的结束。</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     <message>
         <location line="+21"/>
         <source>Halvane is not running; there is nothing to postpone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane 未在运行；没有可推迟的内容。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -778,19 +778,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/platform/linux/freedesktop_notices.cpp" line="+59"/>
         <source>Open Halvane</source>
         <comment>the action of a click on a notice</comment>
-        <translation type="unfinished"></translation>
+        <translation>打开 Halvane</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Postpone 15 minutes</source>
         <comment>a button on a notice before an action</comment>
-        <translation type="unfinished"></translation>
+        <translation>推迟 15 分钟</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
         <comment>a button on a notice: stop the timer</comment>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -970,33 +970,33 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/postpone.cpp" line="+12"/>
         <source>A postponement of 0 seconds moves nothing: give at least 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>推迟 0 秒不会改变任何内容：请至少指定 1 秒。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A timer is postponed by at most 24 hours (%1 seconds) at once; %2 seconds is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>定时器一次最多推迟 24 小时（%1 秒）；%2 秒超出了此范围。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No timer is counting towards a moment, so there is nothing to postpone (the CPU timer waits for an idle processor, not for a moment).</source>
-        <translation type="unfinished"></translation>
+        <translation>没有定时器在向某个时刻倒计时，因此没有可推迟的内容（CPU 定时器等待的是处理器空闲，而不是某个时刻）。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--postpone: %1 is not a duration; write for example 15m, 90s, 1h or 01:30:00.</source>
         <extracomment>%1 is what was typed after --postpone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: %1 不是时长；请写成例如 15m、90s、1h 或 01:30:00。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--postpone: %1 has minutes or seconds over 59 after a larger unit; write for example 1h30m.</source>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: %1 在较大单位之后的分钟数或秒数超过 59；请写成例如 1h30m。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--postpone: %1 is longer than 24 hours, the most a timer is postponed by at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--postpone: %1 超过 24 小时，这是定时器一次可推迟的最长时间。</translation>
     </message>
 </context>
 <context>
@@ -1371,7 +1371,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/session_input_idleness.cpp" line="+102"/>
         <source>Nobody at the keyboard cannot be told here: neither the X11 display nor the desktop (GNOME&apos;s idle monitor, the screen saver service) says when input came last.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处无法判断键盘前是否有人：X11 显示和桌面（GNOME 的空闲监视器、屏幕保护程序服务）都不提供最后一次输入的时间。</translation>
     </message>
 </context>
 <context>
@@ -1388,17 +1388,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/linux/systemd_schedule.cpp" line="+153"/>
         <source>the system&apos;s login manager cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接系统的登录管理器</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>nothing was scheduled any more</source>
-        <translation type="unfinished"></translation>
+        <translation>已经没有任何计划</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>you are not allowed to cancel it (it needs an administrator&apos;s password)</source>
-        <translation type="unfinished"></translation>
+        <translation>你无权取消它（需要管理员密码）</translation>
     </message>
 </context>
 <context>
@@ -1620,35 +1620,35 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/before_action_box.cpp" line="+11"/>
         <source>Before the action</source>
         <extracomment>The title of a group on the Options page: what happens before a timer acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>操作之前</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep the computer awake</source>
         <extracomment>Checked: the computer does not go to sleep by itself while a timer is armed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保持计算机唤醒</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a timer that powers off, restarts, logs off, hibernates or rings the alarm is armed, the computer does not suspend by itself. You can still suspend it.</source>
-        <translation type="unfinished"></translation>
+        <translation>当关机、重启、注销、休眠或闹钟定时器已启动时，计算机不会自动挂起。你仍可以手动挂起它。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Notices, minutes ahead:</source>
         <extracomment>Followed by a field holding minutes before the action, such as &quot;10, 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>通知，提前分钟数：</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Notices, minutes ahead</source>
         <extracomment>The accessible name of the field of minutes before the action at which notices show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>通知，提前分钟数</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A desktop notice shows this many minutes before a timer acts, once for each number (for example 10, 1). Empty: no notices.</source>
-        <translation type="unfinished"></translation>
+        <translation>在定时器执行操作前这么多分钟显示桌面通知，每个数字显示一次（例如 10, 1）。留空：不显示通知。</translation>
     </message>
 </context>
 <context>
@@ -1756,12 +1756,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <name>halvane::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+122"/>
-        <source>When done</source>
-        <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Options</source>
         <comment>the tab of the program&apos;s settings</comment>
         <translation>选项</translation>
@@ -1826,19 +1820,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/notices_ahead.cpp" line="+60"/>
         <source>Halvane will %1 at %2, in 1 minute.</source>
         <extracomment>A desktop notice a minute before a timer acts. %1: what is planned (&quot;power off this computer&quot;), %2: the time (with the date when it is not today).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane 将于 %2（1 分钟后）%1。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane will %1 at %2, in %3 minutes.</source>
         <extracomment>A desktop notice before a timer acts. %1: what is planned (&quot;power off this computer&quot;), %2: the time (with the date when it is not today), %3: minutes from now (2 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane 将于 %2（%3 分钟后）%1。</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Halvane</source>
         <extracomment>The title of a desktop notice before a timer acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
 </context>
 <context>
@@ -1987,13 +1981,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/stay_awake.cpp" line="+44"/>
         <source>Halvane will %1 once the processor is idle</source>
         <extracomment>Why the computer is kept awake; %1: what is planned (&quot;power off this computer&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane 将在处理器空闲时%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Halvane will %1 at %2</source>
         <extracomment>Why the computer is kept awake; %1: what is planned (&quot;power off this computer&quot;), %2: the time, with the date when it is not today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halvane 将于 %2 %1</translation>
     </message>
 </context>
 <context>
@@ -2002,43 +1996,43 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/system_schedule_view.cpp" line="+34"/>
         <source>Cancel it</source>
         <extracomment>A button beside &quot;The system will power off at 22:00&quot; in the status bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel the system&apos;s shutdown</source>
         <extracomment>The accessible name of the button that cancels the system&apos;s own scheduled shutdown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消系统计划的关机</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The system will power off at %1</source>
         <extracomment>The system&apos;s own scheduled shutdown (`shutdown`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>系统将于 %1 关机</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system will restart at %1</source>
         <extracomment>The system&apos;s own scheduled restart (`shutdown -r`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>系统将于 %1 重启</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system will halt at %1</source>
         <extracomment>The system&apos;s own scheduled halt (`shutdown -H`); %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>系统将于 %1 停机</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The system will shut down at %1</source>
         <extracomment>The system&apos;s own scheduled shutdown of another kind; %1: the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>系统将于 %1 关闭</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The system&apos;s scheduled shutdown was not cancelled: %1.</source>
         <extracomment>%1: why the system did not cancel its scheduled shutdown, in plain words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>系统计划的关机未被取消：%1。</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2079,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/tray_postpone.cpp" line="+14"/>
         <source>Postpone &amp;by 15 minutes</source>
         <extracomment>A line of the tray menu while a timer counts; the letter after &amp; picks it from the keyboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>推迟 15 分钟(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -2093,7 +2087,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/trigger_doors.cpp" line="+156"/>
         <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation type="unfinished"></translation>
+        <translation>此系统不提供键盘和鼠标最后一次使用的时间。</translation>
     </message>
 </context>
 <context>
@@ -2164,35 +2158,41 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
 <context>
     <name>halvane::WhenDoneTab</name>
     <message>
-        <location filename="../src/app/when_done_tab.cpp" line="+55"/>
-        <source>Run the action when</source>
+        <location filename="../src/app/when_done_tab.cpp" line="+56"/>
+        <source>When done</source>
+        <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the action when</source>
+        <translation>在以下情况执行操作</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A program ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>程序结束：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a program&apos;s name or process id, or pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>程序名称或进程 ID，或从中选择一个</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>程序</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Network below (KB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>网络流量低于（KB/s）：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disks below (MB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘读写低于（MB/s）：</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2202,7 +2202,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+3"/>
         <source>CPU at or below (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 不高于（%）：</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2218,41 +2218,41 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+5"/>
         <source>It has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>已结束。</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n process(es) still running</source>
         <extracomment>how many processes of the program waited for still run</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>仍有 %n 个进程在运行</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB/s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB/s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>idle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲 %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已满足 %1</translation>
     </message>
 </context>
 <context>
@@ -2260,39 +2260,39 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
         <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在此系统上读取网络流量。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在此系统上读取磁盘流量。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation type="unfinished"></translation>
+        <translation>此系统不提供键盘和鼠标最后一次使用的时间。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The processor load cannot be read on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在此系统上读取处理器负载。</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>进程 %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 to end</source>
         <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 结束</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the conditions to hold %1 min</source>
         <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>条件持续满足 %1 分钟</translation>
     </message>
 </context>
 <context>
