@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم --for مع --when-ends أو --when-net-below أو --when-disk-below أو --when-away أو --below.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+                --when-idle MINUTES --below PERCENT] [--action NAME]
+       halvane --now NAME | --postpone DURATION | --status | --stop | --help |
+               --version
+
+بلا خيارات، يبدأ Halvane في منطقة الإشعارات، أو يُظهر نافذة Halvane العامل
+في المقدمة. ومع مشغِّل، يبدؤه Halvane العامل كما يفعل زر «ابدأ» في اللسان؛
+وإن لم يكن Halvane يعمل، فإنه يبدأ والمشغِّل مُفعَّل.
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +271,15 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>المشغِّلات:
+  --in DURATION         عُدّ تنازليًا DURATION، من ثانية واحدة إلى 23:59:59:
+                        90 أو 90s (ثوانٍ)، 45m، 1h30m، 1h30m15s أو 01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        نفِّذ الإجراء في هذا التاريخ والوقت المحليين
+  --when-idle MINUTES --below PERCENT
+                        نفِّذ الإجراء حين يبقى حِمل المعالج عند PERCENT أو أقل
+                        (1 إلى 100) لمدة MINUTES دقيقة (1 إلى 100)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +292,15 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (دون --when-idle) [--for MIN]
+                        نفِّذ الإجراء حين تتحقق كل الشروط المعطاة: انتهاء
+                        البرنامج (كل عملياته) أو العملية، ونقل الشبكة أو
+                        الأقراص أقل من KBPS ك.بايت/ث أو MBPS م.بايت/ث، وعدم
+                        لمس أحد للوحة المفاتيح أو الفأرة لمدة MIN دقيقة، وحِمل
+                        المعالج عند PERCENT أو أقل؛ وتتحقق الشروط المقيسة معًا
+                        لمدة --for دقيقة (1 إلى 999، 1 افتراضيًا)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +308,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (افتراضيًا)، reboot، logoff، suspend، hibernate،
+                        monitor-off أو alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +330,21 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الأوامر:
+  --now NAME            نفِّذ الإجراء NAME فورًا في Halvane العامل، كما تفعل
+                        قائمة علبة النظام (وهو ما يشغّله اختصار لوحة مفاتيح
+                        سطح المكتب)؛ لا يحدث شيء إن لم يكن Halvane يعمل
+  --status              اطبع المشغِّل العامل وإجراءه والوقت المتبقي، مثل
+                        "countdown poweroff 00:12:31"، أو "none"
+  --stop                أوقف كل المشغِّلات، كما يفعل زر «إيقاف» في الألسنة
+  --postpone DURATION   أخِّر موعد المؤقتات العاملة بمقدار DURATION، من ثانية
+                        واحدة إلى 24 ساعة: 15m، 90s، 1h أو 01:30:00
+  -h, --help            اطبع هذه المساعدة
+  -v, --version         اطبع الإصدار
+
+حالة الخروج: 0 تم، 1 رفض Halvane العامل الطلب أو تعذّر الوصول إليه،
+2 معاملات خاطئة.
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +952,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 مخطَّط له حين ينتهي العمل.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +980,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 حين ينتهي العمل</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +998,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>لم يحدث %1 المخطَّط له حين ينتهي العمل: أُنهي Halvane.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1506,18 +1548,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج --when-ends إلى اسم برنامج أو معرّف عملية.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 ليس عددًا صحيحًا.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 ليس عددًا صحيحًا من الدقائق.</translation>
     </message>
 </context>
 <context>
@@ -1525,19 +1567,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون "program" نصًا، هو اسم البرنامج.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شرط غير معروف "%1": الشروط هي program وpid وnetwork_kbps وdisk_mbps وaway_minutes وcpu_percent وhold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون "%1" عددًا صحيحًا.</translation>
     </message>
 </context>
 <context>
@@ -1561,17 +1603,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتراوح %1 من %2 إلى %3؛ %4 خارج النطاق.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعطِ program أو pid، لا كليهما.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعطِ شرطًا واحدًا على الأقل: program أو pid أو network_kbps أو disk_mbps أو away_minutes أو cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2181,7 +2223,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عند الانتهاء</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2217,7 +2259,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>لا إدخال لمدة (دقائق):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2227,13 +2269,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقُّق الكل لمدة (دقائق):</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

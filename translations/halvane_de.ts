@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for gehört zu --when-ends, --when-net-below, --when-disk-below, --when-away oder --below.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+                 --when-idle MINUTES --below PERCENT] [--action NAME]
+        halvane --now NAME | --postpone DURATION | --status | --stop | --help |
+                --version
+
+Ohne Optionen startet Halvane im Infobereich oder holt das Fenster des laufenden
+Halvane nach vorn. Mit einem Auslöser startet das laufende Halvane ihn wie die
+Schaltfläche „Starten“ des Reiters; läuft keines, startet Halvane mit diesem
+Auslöser.
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +272,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser:
+  --in DURATION         DURATION herunterzählen, 1 Sekunde bis 23:59:59: 90 oder
+                        90s (Sekunden), 45m, 1h30m, 1h30m15s oder 01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        die Aktion zu diesem lokalen Datum und dieser Uhrzeit
+                        ausführen
+  --when-idle MINUTES --below PERCENT
+                        die Aktion ausführen, wenn die CPU-Last MINUTES Minuten
+                        (1 bis 100) lang höchstens PERCENT (1 bis 100) betrug
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +294,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (ohne --when-idle) [--for MIN]
+                        die Aktion ausführen, sobald jede angegebene Bedingung
+                        erfüllt ist: das Programm (alle seine Prozesse) oder der
+                        Prozess ist beendet, Netzwerk oder Datenträger
+                        übertragen weniger als KBPS KB/s bzw. MBPS MB/s, niemand
+                        hat Tastatur oder Maus MIN Minuten lang berührt, die
+                        CPU-Last beträgt höchstens PERCENT; die gemessenen
+                        Bedingungen gemeinsam --for Minuten lang
+                        (1 bis 999, standardmäßig 1)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +312,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (Standard), reboot, logoff, suspend, hibernate,
+                        monitor-off oder alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +334,24 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:
+  --now NAME            die Aktion NAME sofort im laufenden Halvane ausführen,
+                        wie sein Menü im Infobereich (das, was ein Tastenkürzel
+                        des Desktops ausführt); läuft kein Halvane, geschieht
+                        nichts
+  --status              den laufenden Auslöser, seine Aktion und die Restzeit
+                        ausgeben, etwa "countdown poweroff 00:12:31" oder "none"
+  --stop                alle Auslöser stoppen, wie die Schaltfläche „Stoppen“
+                        der Reiter
+  --postpone DURATION   den Zeitpunkt der laufenden Timer um DURATION
+                        verschieben, 1 Sekunde bis 24 Stunden: 15m, 90s, 1h oder
+                        01:30:00
+  -h, --help            diese Hilfe ausgeben
+  -v, --version         die Version ausgeben
+
+Rückgabewert: 0 erledigt, 1 das laufende Halvane hat die Anfrage abgelehnt oder
+war nicht erreichbar, 2 ungültige Argumente.
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +959,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist geplant, sobald die Arbeit erledigt ist.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +987,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wenn die Arbeit erledigt ist</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +1005,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, geplant für das Ende der Arbeit, fand nicht statt: Halvane wurde beendet.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1493,18 +1542,18 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-ends benötigt den Namen eines Programms oder eine Prozess-ID.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 ist keine ganze Zahl.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 ist keine ganze Zahl von Minuten.</translation>
     </message>
 </context>
 <context>
@@ -1512,19 +1561,19 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>"program" muss ein Text sein, der Name des Programms.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Bedingung "%1": Die Bedingungen sind program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent und hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" muss eine ganze Zahl sein.</translation>
     </message>
 </context>
 <context>
@@ -1548,17 +1597,17 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 reicht von %2 bis %3; %4 liegt außerhalb dieses Bereichs.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie program oder pid an, nicht beide.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie mindestens eine Bedingung an: program, pid, network_kbps, disk_mbps, away_minutes oder cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2164,7 +2213,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn fertig</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2200,7 +2249,7 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Eingabe seit (min):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2210,13 +2259,13 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle erfüllt für (min):</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for va con --when-ends, --when-net-below, --when-disk-below, --when-away o --below.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+              --when-idle MINUTES --below PERCENT] [--action NAME]
+     halvane --now NAME | --postpone DURATION | --status | --stop | --help |
+             --version
+
+Sin opciones, Halvane se inicia en el área de notificación, o trae al frente la
+ventana del Halvane que ya está en marcha. Con un disparador, el Halvane en
+marcha lo inicia como lo hace el botón Iniciar de la pestaña; si no hay ninguno
+en marcha, Halvane se inicia con el disparador armado.
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +272,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Disparadores:
+  --in DURATION         cuenta atrás de DURATION, de 1 segundo a 23:59:59: 90 o
+                        90s (segundos), 45m, 1h30m, 1h30m15s o 01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        ejecuta la acción en esta fecha y hora locales
+  --when-idle MINUTES --below PERCENT
+                        ejecuta la acción cuando la carga de la CPU se haya
+                        mantenido en PERCENT o menos (1 a 100) durante MINUTES
+                        minutos (1 a 100)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +294,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (sin --when-idle) [--for MIN]
+                        ejecuta la acción cuando se cumplan todas las
+                        condiciones dadas: el programa (todos sus procesos) o el
+                        proceso ha terminado, la red o los discos mueven menos
+                        de KBPS KB/s o MBPS MB/s, nadie ha tocado el teclado ni
+                        el ratón durante MIN minutos, la carga de la CPU está en
+                        PERCENT o menos; las que se miden, a la vez durante
+                        --for minutos (1 a 999, 1 si no se indica)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +311,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (predeterminada), reboot, logoff, suspend,
+                        hibernate, monitor-off o alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +333,23 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes:
+  --now NAME            ejecuta al instante la acción NAME en el Halvane en
+                        marcha, como su menú del área de notificación (lo que
+                        ejecuta un atajo de teclado del escritorio); no se hace
+                        nada si no hay ningún Halvane en marcha
+  --status              muestra el disparador en curso, su acción y el tiempo
+                        restante, como "countdown poweroff 00:12:31", o "none"
+  --stop                detiene todos los disparadores, como el botón Detener de
+                        las pestañas
+  --postpone DURATION   pospone DURATION el momento de los temporizadores en
+                        marcha, de 1 segundo a 24 horas: 15m, 90s, 1h o 01:30:00
+  -h, --help            muestra esta ayuda
+  -v, --version         muestra la versión
+
+Estado de salida: 0 hecho, 1 el Halvane en marcha rechazó la petición o no se
+pudo contactar con él, 2 argumentos incorrectos.
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +957,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha programado %1 para cuando termine el trabajo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +985,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cuando termine el trabajo</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +1003,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se llevó a cabo %1, que esperaba a que terminara el trabajo: Halvane se cerró.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1493,18 +1540,18 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-ends necesita el nombre de un programa o un id. de proceso.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 no es un número entero.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 no es un número entero de minutos.</translation>
     </message>
 </context>
 <context>
@@ -1512,19 +1559,19 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>"program" debe ser un texto, el nombre del programa.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Condición desconocida "%1": las condiciones son program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent y hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" debe ser un número entero.</translation>
     </message>
 </context>
 <context>
@@ -1548,17 +1595,17 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 va de %2 a %3; %4 está fuera del intervalo.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique program o pid, no ambos.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique al menos una condición: program, pid, network_kbps, disk_mbps, away_minutes o cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2164,7 +2211,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Al terminar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2200,7 +2247,7 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin teclado ni ratón (min):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2210,13 +2257,13 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas a la vez durante (min):</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for va avec --when-ends, --when-net-below, --when-disk-below, --when-away ou --below.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+                       --when-idle MINUTES --below PERCENT] [--action NAME]
+              halvane --now NAME | --postpone DURATION | --status | --stop |
+                      --help | --version
+
+Sans option, Halvane démarre dans la zone de notification, ou met au premier
+plan la fenêtre du Halvane déjà lancé. Avec un déclencheur, le Halvane déjà
+lancé le démarre comme le fait le bouton Démarrer de l'onglet ; si aucun ne
+tourne, Halvane démarre avec le déclencheur armé.
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +272,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs :
+  --in DURATION         compte à rebours de DURATION, de 1 seconde à 23:59:59 :
+                        90 ou 90s (secondes), 45m, 1h30m, 1h30m15s ou 01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        exécute l'action à cette date et cette heure locales
+  --when-idle MINUTES --below PERCENT
+                        exécute l'action une fois que la charge du processeur
+                        est restée à PERCENT ou moins (1 à 100) pendant
+                        MINUTES minutes (1 à 100)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +294,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (sans --when-idle) [--for MIN]
+                        exécute l'action une fois que chaque condition donnée
+                        est réunie : le programme (tous ses processus) ou le
+                        processus est terminé, le réseau ou les disques
+                        transfèrent moins de KBPS Ko/s ou MBPS Mo/s, personne
+                        n'a touché au clavier ni à la souris depuis MIN minutes,
+                        la charge du processeur est à PERCENT ou moins ; les
+                        conditions mesurées, ensemble pendant --for minutes
+                        (1 à 999, 1 par défaut)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +312,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (par défaut), reboot, logoff, suspend,
+                        hibernate, monitor-off ou alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +334,23 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes :
+  --now NAME            exécute aussitôt l'action NAME dans le Halvane lancé,
+                        comme son menu de la zone de notification (ce que lance
+                        un raccourci clavier du bureau) ; rien n'est fait si
+                        aucun Halvane ne tourne
+  --status              affiche le déclencheur en cours, son action et le temps
+                        restant, comme "countdown poweroff 00:12:31", ou "none"
+  --stop                arrête tous les déclencheurs, comme le bouton Arrêter
+                        des onglets
+  --postpone DURATION   reporte de DURATION le moment des minuteurs en cours, de
+                        1 seconde à 24 heures : 15m, 90s, 1h ou 01:30:00
+  -h, --help            affiche cette aide
+  -v, --version         affiche la version
+
+Code de sortie : 0 fait, 1 le Halvane lancé a refusé la demande ou n'a pas pu
+être joint, 2 arguments incorrects.
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +958,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 aura lieu quand le travail sera terminé.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +986,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 quand le travail est terminé</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +1004,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas eu lieu comme prévu à la fin du travail : Halvane a été fermé.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1493,18 +1541,18 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-ends demande le nom d'un programme ou un identifiant de processus.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 : %2 n'est pas un nombre entier.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for : %1 n'est pas un nombre entier de minutes.</translation>
     </message>
 </context>
 <context>
@@ -1512,19 +1560,19 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>"program" doit être un texte, le nom du programme.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Condition inconnue "%1" : les conditions sont program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent et hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" doit être un nombre entier.</translation>
     </message>
 </context>
 <context>
@@ -1548,17 +1596,17 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 va de %2 à %3 ; %4 est hors limites.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez program ou pid, pas les deux.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez au moins une condition : program, pid, network_kbps, disk_mbps, away_minutes ou cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2164,7 +2212,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À la fin</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2200,7 +2248,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune saisie depuis (min) :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2210,13 +2258,13 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes réunies pendant (min) :</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for va con --when-ends, --when-net-below, --when-disk-below, --when-away o --below.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+              --when-idle MINUTES --below PERCENT] [--action NAME]
+     halvane --now NAME | --postpone DURATION | --status | --stop | --help |
+             --version
+
+Senza opzioni, Halvane si avvia nell'area di notifica, oppure porta in primo
+piano la finestra dell'Halvane già in esecuzione. Con un attivatore, l'Halvane
+in esecuzione lo avvia come fa il pulsante Avvia della scheda; se non ce n'è
+uno in esecuzione, Halvane si avvia con l'attivatore armato.
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +272,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Attivatori:
+  --in DURATION         conta alla rovescia DURATION, da 1 secondo a 23:59:59:
+                        90 o 90s (secondi), 45m, 1h30m, 1h30m15s o 01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        esegue l'azione a questa data e ora locali
+  --when-idle MINUTES --below PERCENT
+                        esegue l'azione quando il carico della CPU è rimasto a
+                        PERCENT o meno (da 1 a 100) per MINUTES minuti
+                        (da 1 a 100)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +294,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (senza --when-idle) [--for MIN]
+                        esegue l'azione quando tutte le condizioni indicate sono
+                        soddisfatte: il programma (tutti i suoi processi) o il
+                        processo è terminato, la rete o i dischi trasferiscono
+                        meno di KBPS KB/s o MBPS MB/s, nessuno ha toccato
+                        tastiera o mouse per MIN minuti, il carico della CPU è a
+                        PERCENT o meno; quelle misurate, tutte insieme per --for
+                        minuti (da 1 a 999, 1 se non indicato)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +311,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (predefinita), reboot, logoff, suspend,
+                        hibernate, monitor-off o alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +333,24 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi:
+  --now NAME            esegue subito l'azione NAME nell'Halvane in esecuzione,
+                        come fa il suo menu nell'area di notifica (ciò che
+                        esegue una scorciatoia da tastiera del desktop); non fa
+                        nulla se Halvane non è in esecuzione
+  --status              stampa l'attivatore in corso, la sua azione e il tempo
+                        rimanente, come "countdown poweroff 00:12:31", o "none"
+  --stop                ferma tutti gli attivatori, come il pulsante Ferma delle
+                        schede
+  --postpone DURATION   posticipa di DURATION il momento dei timer in
+                        esecuzione, da 1 secondo a 24 ore: 15m, 90s, 1h o
+                        01:30:00
+  -h, --help            stampa questo aiuto
+  -v, --version         stampa la versione
+
+Stato di uscita: 0 fatto, 1 l'Halvane in esecuzione ha rifiutato la richiesta o
+non è raggiungibile, 2 argomenti errati.
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +958,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>È in programma %1 quando il lavoro sarà finito.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +986,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 al termine del lavoro</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +1004,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in programma per la fine del lavoro non ha avuto luogo: Halvane è stato chiuso.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1493,18 +1541,18 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-ends richiede il nome di un programma o un ID di processo.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 non è un numero intero.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 non è un numero intero di minuti.</translation>
     </message>
 </context>
 <context>
@@ -1512,19 +1560,19 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>"program" deve essere un testo, il nome del programma.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Condizione sconosciuta "%1": le condizioni sono program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent e hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" deve essere un numero intero.</translation>
     </message>
 </context>
 <context>
@@ -1548,17 +1596,17 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 va da %2 a %3; %4 è fuori intervallo.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica program o pid, non entrambi.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica almeno una condizione: program, pid, network_kbps, disk_mbps, away_minutes o cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2164,7 +2212,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Al termine</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2200,7 +2248,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente tastiera né mouse (min):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2210,13 +2258,13 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte insieme per (min):</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for は --when-ends、--when-net-below、--when-disk-below、--when-away、--below のいずれかと一緒に指定します。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+                --when-idle MINUTES --below PERCENT] [--action NAME]
+       halvane --now NAME | --postpone DURATION | --status | --stop | --help |
+               --version
+
+オプションなしでは、Halvane は通知領域で起動するか、実行中の Halvane の
+ウィンドウを前面に出します。トリガーを指定すると、実行中の Halvane が
+タブの「開始」ボタンと同じようにそれを開始します。Halvane が実行されて
+いなければ、そのトリガーを設定した状態で Halvane が起動します。
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +272,15 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>トリガー:
+  --in DURATION         DURATION をカウントダウン (1 秒から 23:59:59 まで):
+                        90 または 90s (秒)、45m、1h30m、1h30m15s、01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        このローカル日時に操作を実行
+  --when-idle MINUTES --below PERCENT
+                        CPU 負荷が MINUTES 分間 (1～100) PERCENT (1～100)
+                        以下のままだったら操作を実行
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +293,15 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (--when-idle なし) [--for MIN]
+                        指定したすべての条件が満たされたら操作を実行: プロ
+                        グラム (そのすべてのプロセス) またはプロセスが終了、
+                        ネットワークまたはディスクの転送量が KBPS KB/s また
+                        は MBPS MB/s 未満、MIN 分間キーボードとマウスに誰も
+                        触れていない、CPU 負荷が PERCENT 以下。測定する条件
+                        は --for 分間 (1～999、既定は 1) 同時に満たされること
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +309,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (既定)、reboot、logoff、suspend、hibernate、
+                        monitor-off、alarm-clock のいずれか
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +331,23 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>コマンド:
+  --now NAME            実行中の Halvane で操作 NAME をすぐに実行 (トレイ
+                        メニューと同じ。デスクトップのキーボードショート
+                        カットが実行するもの)。Halvane が実行されていなけ
+                        れば何もしない
+  --status              実行中のトリガー、その操作と残り時間を
+                        "countdown poweroff 00:12:31" のように、または
+                        "none" と表示
+  --stop                タブの「停止」ボタンと同じく、すべてのトリガーを停止
+  --postpone DURATION   実行中のタイマーの時刻を DURATION だけ遅らせる
+                        (1 秒から 24 時間まで): 15m、90s、1h、01:30:00
+  -h, --help            このヘルプを表示
+  -v, --version         バージョンを表示
+
+終了ステータス: 0 完了、1 実行中の Halvane が要求を拒否したか接続できな
+かった、2 引数が不正。
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +955,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>作業が終わったときの%1が予定されています。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +983,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>作業完了時に%1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +1001,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>作業が終わったときに予定されていた%1は実行されませんでした: Halvane が終了しました。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1491,18 +1536,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-ends にはプログラム名またはプロセス ID が必要です。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 は整数ではありません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 は分単位の整数ではありません。</translation>
     </message>
 </context>
 <context>
@@ -1510,19 +1555,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>"program" はテキスト (プログラム名) でなければなりません。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明な条件 "%1" です。条件は program、pid、network_kbps、disk_mbps、away_minutes、cpu_percent、hold_minutes です。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" は整数でなければなりません。</translation>
     </message>
 </context>
 <context>
@@ -1546,17 +1591,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の範囲は %2 から %3 までです。%4 は範囲外です。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>program と pid はどちらか一方だけを指定してください。</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>条件を少なくとも 1 つ指定してください: program、pid、network_kbps、disk_mbps、away_minutes、cpu_percent。</translation>
     </message>
 </context>
 <context>
@@ -2161,7 +2206,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>完了時</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2197,7 +2242,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>入力なし (分):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2207,13 +2252,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて継続 (分):</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

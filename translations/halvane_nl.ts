@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for hoort bij --when-ends, --when-net-below, --when-disk-below, --when-away of --below.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+                  --when-idle MINUTES --below PERCENT] [--action NAME]
+         halvane --now NAME | --postpone DURATION | --status | --stop | --help |
+                 --version
+
+Zonder opties start Halvane in het systeemvak, of haalt het venster van de
+draaiende Halvane naar voren. Met een trigger start de draaiende Halvane die
+zoals de knop Starten van het tabblad; draait er geen, dan start Halvane met de
+trigger ingesteld.
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +272,15 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Triggers:
+  --in DURATION         DURATION aftellen, van 1 seconde tot 23:59:59: 90 of 90s
+                        (seconden), 45m, 1h30m, 1h30m15s of 01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        de actie uitvoeren op deze lokale datum en tijd
+  --when-idle MINUTES --below PERCENT
+                        de actie uitvoeren zodra de processorbelasting MINUTES
+                        minuten (1 tot 100) hoogstens PERCENT (1 tot 100) was
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +293,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (zonder --when-idle) [--for MIN]
+                        de actie uitvoeren zodra elke opgegeven voorwaarde
+                        geldt: het programma (al zijn processen) of proces is
+                        beëindigd, het netwerk of de schijven verplaatsen minder
+                        dan KBPS KB/s of MBPS MB/s, niemand heeft toetsenbord of
+                        muis aangeraakt gedurende MIN minuten, de
+                        processorbelasting is hoogstens PERCENT; de gemeten
+                        voorwaarden samen gedurende --for minuten (1 tot 999,
+                        standaard 1)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +311,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (standaard), reboot, logoff, suspend,
+                        hibernate, monitor-off of alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +333,24 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachten:
+  --now NAME            de actie NAME meteen uitvoeren in de draaiende Halvane,
+                        zoals het menu in het systeemvak (wat een sneltoets van
+                        de desktop uitvoert); draait er geen Halvane, dan
+                        gebeurt er niets
+  --status              de lopende trigger, actie en resterende tijd tonen,
+                        zoals "countdown poweroff 00:12:31", of "none"
+  --stop                alle triggers stoppen, zoals de knop Stoppen op de
+                        tabbladen
+  --postpone DURATION   het tijdstip van de lopende timers DURATION later
+                        zetten, van 1 seconde tot 24 uur: 15m, 90s, 1h of
+                        01:30:00
+  -h, --help            deze hulp tonen
+  -v, --version         de versie tonen
+
+Afsluitstatus: 0 gelukt, 1 de draaiende Halvane weigerde het verzoek of was niet
+bereikbaar, 2 ongeldige argumenten.
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +958,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat gepland zodra het werk klaar is.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +986,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 als het werk klaar is</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +1004,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gepland voor als het werk klaar is, is niet uitgevoerd: Halvane was afgesloten.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1493,18 +1541,18 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-ends heeft de naam van een programma of een proces-ID nodig.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 is geen geheel getal.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 is geen geheel aantal minuten.</translation>
     </message>
 </context>
 <context>
@@ -1512,19 +1560,19 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>"program" moet een tekst zijn, de naam van het programma.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende voorwaarde "%1": de voorwaarden zijn program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent en hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" moet een geheel getal zijn.</translation>
     </message>
 </context>
 <context>
@@ -1548,17 +1596,17 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 loopt van %2 tot %3; %4 valt daarbuiten.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef program of pid op, niet allebei.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef ten minste één voorwaarde op: program, pid, network_kbps, disk_mbps, away_minutes of cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2164,7 +2212,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na afloop</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2200,7 +2248,7 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen invoer gedurende (min):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2210,13 +2258,13 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles samen gedurende (min):</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for należy podać razem z --when-ends, --when-net-below, --when-disk-below, --when-away lub --below.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+                 --when-idle MINUTES --below PERCENT] [--action NAME]
+        halvane --now NAME | --postpone DURATION | --status | --stop | --help |
+                --version
+
+Bez opcji Halvane uruchamia się w obszarze powiadomień albo przywołuje na
+wierzch okno działającego programu. Z wyzwalaczem działający Halvane uruchamia
+go tak jak przycisk Start na karcie; gdy żaden nie działa, Halvane startuje
+z włączonym wyzwalaczem.
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +272,15 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzwalacze:
+  --in DURATION         odliczanie DURATION od 1 sekundy do 23:59:59: 90 lub 90s
+                        (sekundy), 45m, 1h30m, 1h30m15s lub 01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        wykonanie akcji o podanej lokalnej dacie i godzinie
+  --when-idle MINUTES --below PERCENT
+                        wykonanie akcji, gdy obciążenie procesora przez MINUTES
+                        minut (1 do 100) nie przekracza PERCENT (1 do 100)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +293,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (bez --when-idle) [--for MIN]
+                        wykonanie akcji, gdy spełnione są wszystkie podane
+                        warunki: program (wszystkie jego procesy) lub proces się
+                        zakończył, sieć lub dyski przesyłają mniej niż KBPS KB/s
+                        lub MBPS MB/s, nikt nie dotykał klawiatury ani myszy
+                        przez MIN minut, obciążenie procesora nie przekracza
+                        PERCENT; mierzone warunki razem przez --for minut
+                        (1 do 999, domyślnie 1)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +310,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (domyślnie), reboot, logoff, suspend,
+                        hibernate, monitor-off lub alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +332,24 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia:
+  --now NAME            natychmiastowe wykonanie akcji NAME w działającym
+                        Halvane, tak jak z menu w zasobniku (to uruchamia skrót
+                        klawiszowy pulpitu); gdy Halvane nie działa, nic się
+                        nie dzieje
+  --status              wypisanie działającego wyzwalacza, jego akcji
+                        i pozostałego czasu, np. "countdown poweroff 00:12:31",
+                        albo "none"
+  --stop                zatrzymanie wszystkich wyzwalaczy, tak jak przycisk Stop
+                        na kartach
+  --postpone DURATION   odłożenie momentu działających timerów o DURATION, od
+                        1 sekundy do 24 godzin: 15m, 90s, 1h lub 01:30:00
+  -h, --help            wypisanie tej pomocy
+  -v, --version         wypisanie wersji
+
+Kod wyjścia: 0 wykonano, 1 działający Halvane odrzucił żądanie lub był
+nieosiągalny, 2 błędne argumenty.
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +957,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest zaplanowane na czas po zakończeniu pracy.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +985,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 po zakończeniu pracy</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +1003,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaplanowane na czas po zakończeniu pracy nie nastąpiło: program Halvane został zamknięty.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1496,18 +1543,18 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-ends wymaga nazwy programu lub ID procesu.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 nie jest liczbą całkowitą.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 nie jest całkowitą liczbą minut.</translation>
     </message>
 </context>
 <context>
@@ -1515,19 +1562,19 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>"program" musi być tekstem: nazwą programu.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany warunek "%1": dostępne warunki to program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent i hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" musi być liczbą całkowitą.</translation>
     </message>
 </context>
 <context>
@@ -1551,17 +1598,17 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje wartości od %2 do %3; %4 wykracza poza ten zakres.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj program albo pid, nie oba naraz.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj co najmniej jeden warunek: program, pid, network_kbps, disk_mbps, away_minutes lub cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2168,7 +2215,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po zakończeniu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2204,7 +2251,7 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez wprowadzania przez (min):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2214,13 +2261,13 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie razem przez (min):</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for vai com --when-ends, --when-net-below, --when-disk-below, --when-away ou --below.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+              --when-idle MINUTES --below PERCENT] [--action NAME]
+     halvane --now NAME | --postpone DURATION | --status | --stop | --help |
+             --version
+
+Sem opções, o Halvane inicia na área de notificação, ou traz para a frente a
+janela do Halvane que já está em execução. Com um gatilho, o Halvane em execução
+o inicia como faz o botão Iniciar da aba; se nenhum estiver em execução, o
+Halvane inicia com o gatilho armado.
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +272,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gatilhos:
+  --in DURATION         contagem regressiva de DURATION, de 1 segundo a
+                        23:59:59: 90 ou 90s (segundos), 45m, 1h30m,
+                        1h30m15s ou 01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        executa a ação nesta data e hora locais
+  --when-idle MINUTES --below PERCENT
+                        executa a ação quando o uso da CPU tiver ficado em
+                        PERCENT ou menos (1 a 100) por MINUTES minutos (1 a 100)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +294,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (sem --when-idle) [--for MIN]
+                        executa a ação quando todas as condições dadas forem
+                        atendidas: o programa (todos os seus processos) ou o
+                        processo terminou, a rede ou os discos transferem menos
+                        de KBPS KB/s ou MBPS MB/s, ninguém tocou no teclado ou
+                        mouse por MIN minutos, o uso da CPU está em PERCENT ou
+                        menos; as que são medidas, todas juntas por --for
+                        minutos (1 a 999, 1 por padrão)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +311,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (o padrão), reboot, logoff, suspend, hibernate,
+                        monitor-off ou alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +333,23 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:
+  --now NAME            executa na hora a ação NAME no Halvane em execução, como
+                        faz o menu da área de notificação (o que um atalho de
+                        teclado da área de trabalho executa); nada é feito se
+                        nenhum Halvane estiver em execução
+  --status              mostra o gatilho em curso, sua ação e o tempo restante,
+                        como "countdown poweroff 00:12:31", ou "none"
+  --stop                para todos os gatilhos, como faz o botão Parar das abas
+  --postpone DURATION   adia em DURATION o momento dos temporizadores em
+                        execução, de 1 segundo a 24 horas: 15m, 90s, 1h ou
+                        01:30:00
+  -h, --help            mostra esta ajuda
+  -v, --version         mostra a versão
+
+Status de saída: 0 feito, 1 o Halvane em execução recusou o pedido ou não pôde
+ser contatado, 2 argumentos inválidos.
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +957,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vai acontecer quando o trabalho terminar.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +985,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 quando o trabalho terminar</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +1003,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, que aguardava o trabalho terminar, não aconteceu: o Halvane foi encerrado.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1493,18 +1540,18 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-ends precisa do nome de um programa ou de um ID de processo.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 não é um número inteiro.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 não é um número inteiro de minutos.</translation>
     </message>
 </context>
 <context>
@@ -1512,19 +1559,19 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>"program" deve ser um texto, o nome do programa.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Condição desconhecida "%1": as condições são program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent e hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" deve ser um número inteiro.</translation>
     </message>
 </context>
 <context>
@@ -1548,17 +1595,17 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vai de %2 a %3; %4 está fora do intervalo.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe program ou pid, não os dois.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe pelo menos uma condição: program, pid, network_kbps, disk_mbps, away_minutes ou cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2164,7 +2211,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ao terminar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2200,7 +2247,7 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem teclado nem mouse (min):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2210,13 +2257,13 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas juntas por (min):</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

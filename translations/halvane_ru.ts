@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for используется только вместе с --when-ends, --when-net-below, --when-disk-below, --when-away или --below.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+                        --when-idle MINUTES --below PERCENT] [--action NAME]
+               halvane --now NAME | --postpone DURATION | --status | --stop |
+                       --help | --version
+
+Без параметров Halvane запускается в области уведомлений или выводит на передний
+план окно уже запущенного Halvane. С таймером запущенный Halvane включает его
+так же, как кнопка «Запустить» на вкладке; если Halvane не запущен, он
+запускается с уже включённым таймером.
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +272,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Таймеры:
+  --in DURATION         обратный отсчёт DURATION, от 1 секунды до 23:59:59:
+                        90 или 90s (секунды), 45m, 1h30m, 1h30m15s или 01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        выполнить действие в эти дату и время (местное время)
+  --when-idle MINUTES --below PERCENT
+                        выполнить действие, когда загрузка ЦП в течение
+                        MINUTES минут (от 1 до 100) не превышала PERCENT
+                        (от 1 до 100)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +294,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (без --when-idle) [--for MIN]
+                        выполнить действие, когда выполнены все заданные
+                        условия: программа (все её процессы) или процесс
+                        завершились, сеть или диски передают меньше KBPS КБ/с
+                        или MBPS МБ/с, никто не касался клавиатуры и мыши MIN
+                        минут, загрузка ЦП не выше PERCENT; измеряемые условия
+                        должны выполняться вместе --for минут (от 1 до 999,
+                        по умолчанию 1)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +311,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (по умолчанию), reboot, logoff, suspend,
+                        hibernate, monitor-off или alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +333,25 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Команды:
+  --now NAME            сразу выполнить действие NAME в запущенном Halvane, как
+                        это делает меню его значка (так работают сочетания
+                        клавиш среды); если Halvane не запущен, ничего
+                        не происходит
+  --status              вывести активный таймер, его действие и оставшееся
+                        время, например "countdown poweroff 00:12:31",
+                        или "none"
+  --stop                остановить все таймеры, как кнопка «Остановить»
+                        на вкладках
+  --postpone DURATION   отложить момент срабатывания запущенных таймеров на
+                        DURATION, от 1 секунды до 24 часов: 15m, 90s, 1h или
+                        01:30:00
+  -h, --help            вывести эту справку
+  -v, --version         вывести версию
+
+Код возврата: 0 — выполнено, 1 — запущенный Halvane отклонил запрос или
+недоступен, 2 — неверные аргументы.
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +959,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Запланировано: %1 по окончании работы.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +987,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 по окончании работы</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +1005,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не выполнено: %1 по окончании работы, так как Halvane был завершён.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1496,18 +1545,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --when-ends нужно имя программы или ID процесса.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 — это не целое число.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 — это не целое число минут.</translation>
     </message>
 </context>
 <context>
@@ -1515,19 +1564,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение "program" должно быть текстом — именем программы.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестное условие "%1"; допустимые условия: program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent и hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значение "%1" должно быть целым числом.</translation>
     </message>
 </context>
 <context>
@@ -1551,17 +1600,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — от %2 до %3; %4 — вне допустимого диапазона.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите program или pid, но не оба сразу.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите хотя бы одно условие: program, pid, network_kbps, disk_mbps, away_minutes или cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2168,7 +2217,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>По окончании</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2204,7 +2253,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ввода (мин):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2214,13 +2263,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё вместе в течение (мин):</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

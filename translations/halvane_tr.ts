@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for yalnızca --when-ends, --when-net-below, --when-disk-below, --when-away veya --below ile birlikte kullanılır.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+                   --when-idle MINUTES --below PERCENT] [--action NAME]
+          halvane --now NAME | --postpone DURATION | --status | --stop |
+                  --help | --version
+
+Seçenek verilmezse Halvane bildirim alanında başlar ya da çalışan Halvane'nin
+penceresini öne getirir. Bir zamanlayıcı verilirse çalışan Halvane onu sekmedeki
+Başlat düğmesi gibi başlatır; çalışan yoksa Halvane zamanlayıcı kurulmuş olarak
+başlar.
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +272,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlayıcılar:
+  --in DURATION         DURATION kadar geri say, 1 saniyeden 23:59:59'a kadar:
+                        90 veya 90s (saniye), 45m, 1h30m, 1h30m15s ya da
+                        01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        eylemi bu yerel tarih ve saatte çalıştır
+  --when-idle MINUTES --below PERCENT
+                        CPU yükü MINUTES dakika (1 ile 100 arası) boyunca
+                        PERCENT (1 ile 100 arası) değerinde ya da altında
+                        kalınca eylemi çalıştır
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +295,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (--when-idle olmadan) [--for MIN]
+                        verilen tüm koşullar sağlandığında eylemi çalıştır:
+                        program (tüm işlemleri) ya da işlem sona ermiş, ağ ya da
+                        diskler KBPS KB/s ya da MBPS MB/s değerinden az veri
+                        aktarıyor, MIN dakikadır klavyeye ya da fareye kimse
+                        dokunmamış, CPU yükü PERCENT değerinde ya da altında;
+                        ölçülen koşullar --for dakika boyunca birlikte sağlanır
+                        (1 ile 999 arası, varsayılan 1)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +312,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (varsayılan), reboot, logoff, suspend,
+                        hibernate, monitor-off veya alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +334,24 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Komutlar:
+  --now NAME            NAME eylemini çalışan Halvane'de, tepsi menüsünün
+                        yaptığı gibi hemen çalıştır (masaüstü klavye
+                        kısayolunun çalıştırdığı budur); çalışan Halvane
+                        yoksa hiçbir şey yapılmaz
+  --status              çalışan zamanlayıcıyı, eylemini ve kalan süreyi
+                        "countdown poweroff 00:12:31" biçiminde ya da
+                        "none" olarak yazdır
+  --stop                sekmelerdeki Durdur düğmesi gibi tüm zamanlayıcıları
+                        durdur
+  --postpone DURATION   çalışan zamanlayıcıların anını DURATION kadar ertele,
+                        1 saniyeden 24 saate kadar: 15m, 90s, 1h ya da 01:30:00
+  -h, --help            bu yardımı yazdır
+  -v, --version         sürümü yazdır
+
+Çıkış durumu: 0 tamam, 1 çalışan Halvane isteği reddetti ya da ona
+ulaşılamadı, 2 hatalı bağımsız değişkenler.
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +959,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, iş bittiğinde yapılacak.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +987,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, iş bitince</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +1005,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>İş bittiğinde yapılması planlanan %1 gerçekleşmedi: Halvane kapatılmıştı.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1490,18 +1539,18 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-ends için bir program adı veya işlem kimliği gerekir.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 bir tam sayı değil.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 tam sayıda dakika değil.</translation>
     </message>
 </context>
 <context>
@@ -1509,19 +1558,19 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>"program" bir metin, yani programın adı olmalıdır.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen koşul "%1"; koşullar şunlardır: program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent ve hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" bir tam sayı olmalıdır.</translation>
     </message>
 </context>
 <context>
@@ -1545,17 +1594,17 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 ile %3 arasındadır; %4 aralık dışında.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>program veya pid verin, ikisini birden değil.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>En az bir koşul verin: program, pid, network_kbps, disk_mbps, away_minutes veya cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2160,7 +2209,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitince</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2196,7 +2245,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Girdi olmadan (dk):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2206,13 +2255,13 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hepsi birlikte (dk):</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

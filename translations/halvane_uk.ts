@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for використовується лише разом із --when-ends, --when-net-below, --when-disk-below, --when-away або --below.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,17 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Використання: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+                       --when-idle MINUTES --below PERCENT] [--action NAME]
+              halvane --now NAME | --postpone DURATION | --status | --stop |
+                      --help | --version
+
+Без параметрів Halvane запускається в області сповіщень або виводить на передній
+план вікно вже запущеного Halvane. З таймером запущений Halvane вмикає його так
+само, як кнопка «Запустити» на вкладці; якщо Halvane не запущено, він
+запускається з уже ввімкненим таймером.
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +272,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Таймери:
+  --in DURATION         зворотний відлік DURATION, від 1 секунди до 23:59:59:
+                        90 або 90s (секунди), 45m, 1h30m, 1h30m15s або 01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        виконати дію в ці дату й час (місцевий час)
+  --when-idle MINUTES --below PERCENT
+                        виконати дію, коли навантаження ЦП протягом MINUTES
+                        хвилин (від 1 до 100) не перевищувало PERCENT
+                        (від 1 до 100)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +294,15 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT (без --when-idle) [--for MIN]
+                        виконати дію, коли справджуються всі задані умови:
+                        програма (усі її процеси) або процес завершилися, мережа
+                        або диски передають менше KBPS КБ/с або MBPS МБ/с, ніхто
+                        не торкався клавіатури й миші MIN хвилин, навантаження
+                        ЦП не вище PERCENT; вимірювані умови мають виконуватися
+                        разом --for хвилин (від 1 до 999, типово 1)
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +310,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff (типово), reboot, logoff, suspend, hibernate,
+                        monitor-off або alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +332,24 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Команди:
+  --now NAME            одразу виконати дію NAME у запущеному Halvane, як це
+                        робить меню його значка (так працюють клавіатурні
+                        скорочення середовища); якщо Halvane не запущено,
+                        нічого не відбувається
+  --status              вивести активний таймер, його дію та час, що
+                        залишився, наприклад "countdown poweroff 00:12:31",
+                        або "none"
+  --stop                зупинити всі таймери, як кнопка «Зупинити» на вкладках
+  --postpone DURATION   відкласти момент спрацювання запущених таймерів на
+                        DURATION, від 1 секунди до 24 годин: 15m, 90s, 1h або
+                        01:30:00
+  -h, --help            вивести цю довідку
+  -v, --version         вивести версію
+
+Код виходу: 0 — виконано, 1 — запущений Halvane відхилив запит або
+недоступний, 2 — неправильні аргументи.
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +957,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Заплановано: %1 по завершенні роботи.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +985,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 по завершенні роботи</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +1003,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не виконано: %1 по завершенні роботи, оскільки Halvane було завершено.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1496,18 +1543,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --when-ends потрібна назва програми або ID процесу.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 — це не ціле число.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 — це не ціла кількість хвилин.</translation>
     </message>
 </context>
 <context>
@@ -1515,19 +1562,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення "program" має бути текстом — назвою програми.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Невідома умова "%1"; допустимі умови: program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent і hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення "%1" має бути цілим числом.</translation>
     </message>
 </context>
 <context>
@@ -1551,17 +1598,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — від %2 до %3; %4 — поза допустимим діапазоном.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкажіть program або pid, але не обидва разом.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкажіть хоча б одну умову: program, pid, network_kbps, disk_mbps, away_minutes або cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2168,7 +2215,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>По завершенні</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2204,7 +2251,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Без введення (хв):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2214,13 +2261,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе разом протягом (хв):</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>

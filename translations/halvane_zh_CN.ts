@@ -121,7 +121,7 @@
     <message>
         <location line="+9"/>
         <source>--for goes with --when-ends, --when-net-below, --when-disk-below, --when-away or --below.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for 需与 --when-ends、--when-net-below、--when-disk-below、--when-away 或 --below 一起使用。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,7 +249,16 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+                --when-idle MINUTES --below PERCENT] [--action NAME]
+       halvane --now NAME | --postpone DURATION | --status | --stop | --help |
+               --version
+
+不带选项时，Halvane 在通知区域中启动，或将正在运行的 Halvane 的窗口
+调到前台。带触发器时，正在运行的 Halvane 会像选项卡的“开始”按钮那样
+启动它；若没有 Halvane 在运行，则 Halvane 启动并设好该触发器。
+
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -262,7 +271,15 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         run the action once the CPU load has stayed at or below
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>触发器:
+  --in DURATION         倒计时 DURATION，从 1 秒到 23:59:59: 90 或 90s（秒）、
+                        45m、1h30m、1h30m15s 或 01:30:00
+  --at "YYYY-MM-DD HH:MM[:SS]"
+                        在此本地日期和时间执行操作
+  --when-idle MINUTES --below PERCENT
+                        当 CPU 负载在 MINUTES 分钟（1 到 100）内一直不高于
+                        PERCENT（1 到 100）时执行操作
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -275,7 +292,14 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         load is at or below PERCENT; the measured ones together
                         for --for minutes (1 to 999, 1 by default)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
+  --when-away MIN, --below PERCENT（不带 --when-idle）[--for MIN]
+                        当给出的所有条件都满足时执行操作：程序（其全部进程）
+                        或进程已结束，网络或磁盘的流量低于 KBPS KB/s 或
+                        MBPS MB/s，MIN 分钟内无人触碰键盘或鼠标，CPU 负载
+                        不高于 PERCENT；其中需测量的条件须同时保持 --for
+                        分钟（1 到 999，默认为 1）
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -283,7 +307,10 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
                         monitor-off or alarm-clock
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --action NAME         poweroff（默认）、reboot、logoff、suspend、hibernate、
+                        monitor-off 或 alarm-clock
+
+</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,7 +329,21 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>命令:
+  --now NAME            在正在运行的 Halvane 中立即执行操作 NAME，与其托盘
+                        菜单相同（桌面的键盘快捷键所运行的命令）；
+                        若没有 Halvane 在运行，则不执行任何操作
+  --status              打印正在运行的触发器、其操作和剩余时间，如
+                        "countdown poweroff 00:12:31"，或 "none"
+  --stop                停止所有触发器，与选项卡的“停止”按钮相同
+  --postpone DURATION   将正在运行的定时器的时刻推迟 DURATION，范围为
+                        1 秒到 24 小时：15m、90s、1h 或 01:30:00
+  -h, --help            打印此帮助
+  -v, --version         打印版本
+
+退出状态: 0 完成，1 正在运行的 Halvane 拒绝了请求或无法连接，
+2 参数错误。
+</translation>
     </message>
 </context>
 <context>
@@ -910,7 +951,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+3"/>
         <source>%1 is planned when the work is done.</source>
         <comment>the action (a power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>已计划在工作完成时%1。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -938,7 +979,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+3"/>
         <source>%1 when the work is done</source>
         <comment>the tray icon&apos;s tooltip: Suspend when the work is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>工作完成时%1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -956,7 +997,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation type="unfinished"></translation>
+        <translation>原计划在工作完成时的%1未执行：Halvane 已被结束。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1491,18 +1532,18 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-ends 需要程序名称或进程 ID。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1: %2 不是整数。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--for: %1 不是整数分钟数。</translation>
     </message>
 </context>
 <context>
@@ -1510,19 +1551,19 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>"program" 必须是文本，即程序名称。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知条件 "%1"：可用条件为 program、pid、network_kbps、disk_mbps、away_minutes、cpu_percent 和 hold_minutes。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" 必须是整数。</translation>
     </message>
 </context>
 <context>
@@ -1546,17 +1587,17 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/when_done_script.cpp" line="+23"/>
         <source>%1 goes from %2 to %3; %4 is out of range.</source>
         <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的范围为 %2 到 %3；%4 超出范围。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Give program or pid, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>请给出 program 或 pid，不要同时给出两者。</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少给出一个条件：program、pid、network_kbps、disk_mbps、away_minutes 或 cpu_percent。</translation>
     </message>
 </context>
 <context>
@@ -2161,7 +2202,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location filename="../src/app/when_done_tab.cpp" line="+56"/>
         <source>When done</source>
         <extracomment>the tab of the triggers that wait for work to end (a program, downloads, the user)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>完成时</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2197,7 +2238,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>无输入持续（分钟）：</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2207,13 +2248,13 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>全部保持（分钟）：</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>...</source>
         <extracomment>a reading not taken yet (the first second of a rate), or not readable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+5"/>
