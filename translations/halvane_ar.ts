@@ -249,7 +249,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>الاستخدام: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>الاستخدام: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
                 --when-idle MINUTES --below PERCENT] [--action NAME]
        halvane --now NAME | --postpone DURATION | --status | --stop | --help |
                --version
@@ -274,7 +274,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
         <translation>المشغِّلات:
   --in DURATION         عُدّ تنازليًا DURATION، من ثانية واحدة إلى 23:59:59:
                         90 أو 90s (ثوانٍ)، 45m، 1h30m، 1h30m15s أو 01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         نفِّذ الإجراء في هذا التاريخ والوقت المحليين
   --when-idle MINUTES --below PERCENT
                         نفِّذ الإجراء حين يبقى حِمل المعالج عند PERCENT أو أقل
@@ -335,7 +335,7 @@ reached, 2 bad arguments.
                         قائمة علبة النظام (وهو ما يشغّله اختصار لوحة مفاتيح
                         سطح المكتب)؛ لا يحدث شيء إن لم يكن Halvane يعمل
   --status              اطبع المشغِّل العامل وإجراءه والوقت المتبقي، مثل
-                        "countdown poweroff 00:12:31"، أو "none"
+                        &quot;countdown poweroff 00:12:31&quot;، أو &quot;none&quot;
   --stop                أوقف كل المشغِّلات، كما يفعل زر «إيقاف» في الألسنة
   --postpone DURATION   أخِّر موعد المؤقتات العاملة بمقدار DURATION، من ثانية
                         واحدة إلى 24 ساعة: 15m، 90s، 1h أو 01:30:00
@@ -1567,19 +1567,78 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>يجب أن يكون "program" نصًا، هو اسم البرنامج.</translation>
+        <translation>يجب أن يكون &quot;program&quot; نصًا، هو اسم البرنامج.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>شرط غير معروف "%1": الشروط هي program وpid وnetwork_kbps وdisk_mbps وaway_minutes وcpu_percent وhold_minutes.</translation>
+        <translation>شرط غير معروف &quot;%1&quot;: الشروط هي program وpid وnetwork_kbps وdisk_mbps وaway_minutes وcpu_percent وhold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>يجب أن يكون "%1" عددًا صحيحًا.</translation>
+        <translation>يجب أن يكون &quot;%1&quot; عددًا صحيحًا.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>يتراوح %1 من %2 إلى %3؛ %4 خارج النطاق.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>أعطِ program أو pid، لا كليهما.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>أعطِ شرطًا واحدًا على الأقل: program أو pid أو network_kbps أو disk_mbps أو away_minutes أو cpu_percent.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>لا يمكن قراءة حركة الشبكة على هذا النظام.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>لا يمكن قراءة حركة الأقراص على هذا النظام.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>لا يُخبر هذا النظام بآخر وقت استُخدمت فيه لوحة المفاتيح والفأرة.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>لا يمكن قراءة حِمل المعالج على هذا النظام.</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>العملية %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>انتهاء %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>بقاء الشروط متحققة لمدة %1 دقيقة</translation>
     </message>
 </context>
 <context>
@@ -1595,25 +1654,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>فشل %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>يتراوح %1 من %2 إلى %3؛ %4 خارج النطاق.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>أعطِ program أو pid، لا كليهما.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>أعطِ شرطًا واحدًا على الأقل: program أو pid أو network_kbps أو disk_mbps أو away_minutes أو cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2320,46 +2360,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>متحققة: %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>لا يمكن قراءة حركة الشبكة على هذا النظام.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>لا يمكن قراءة حركة الأقراص على هذا النظام.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>لا يُخبر هذا النظام بآخر وقت استُخدمت فيه لوحة المفاتيح والفأرة.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>لا يمكن قراءة حِمل المعالج على هذا النظام.</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>العملية %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>انتهاء %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>بقاء الشروط متحققة لمدة %1 دقيقة</translation>
     </message>
 </context>
 <context>

@@ -249,7 +249,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>Aufruf: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>Aufruf: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
                  --when-idle MINUTES --below PERCENT] [--action NAME]
         halvane --now NAME | --postpone DURATION | --status | --stop | --help |
                 --version
@@ -275,7 +275,7 @@ Auslöser.
         <translation>Auslöser:
   --in DURATION         DURATION herunterzählen, 1 Sekunde bis 23:59:59: 90 oder
                         90s (Sekunden), 45m, 1h30m, 1h30m15s oder 01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         die Aktion zu diesem lokalen Datum und dieser Uhrzeit
                         ausführen
   --when-idle MINUTES --below PERCENT
@@ -340,7 +340,7 @@ reached, 2 bad arguments.
                         des Desktops ausführt); läuft kein Halvane, geschieht
                         nichts
   --status              den laufenden Auslöser, seine Aktion und die Restzeit
-                        ausgeben, etwa "countdown poweroff 00:12:31" oder "none"
+                        ausgeben, etwa &quot;countdown poweroff 00:12:31&quot; oder &quot;none&quot;
   --stop                alle Auslöser stoppen, wie die Schaltfläche „Stoppen“
                         der Reiter
   --postpone DURATION   den Zeitpunkt der laufenden Timer um DURATION
@@ -1561,19 +1561,78 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>"program" muss ein Text sein, der Name des Programms.</translation>
+        <translation>&quot;program&quot; muss ein Text sein, der Name des Programms.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>Unbekannte Bedingung "%1": Die Bedingungen sind program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent und hold_minutes.</translation>
+        <translation>Unbekannte Bedingung &quot;%1&quot;: Die Bedingungen sind program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent und hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>"%1" muss eine ganze Zahl sein.</translation>
+        <translation>&quot;%1&quot; muss eine ganze Zahl sein.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1 reicht von %2 bis %3; %4 liegt außerhalb dieses Bereichs.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>Geben Sie program oder pid an, nicht beide.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>Geben Sie mindestens eine Bedingung an: program, pid, network_kbps, disk_mbps, away_minutes oder cpu_percent.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>Der Netzwerkverkehr kann auf diesem System nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>Der Datenträgerverkehr kann auf diesem System nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>Dieses System meldet nicht, wann Tastatur und Maus zuletzt benutzt wurden.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>Die Prozessorlast kann auf diesem System nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>Ende von %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>Bedingungen %1 min lang erfüllt</translation>
     </message>
 </context>
 <context>
@@ -1589,25 +1648,6 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>%1 fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1 reicht von %2 bis %3; %4 liegt außerhalb dieses Bereichs.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>Geben Sie program oder pid an, nicht beide.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>Geben Sie mindestens eine Bedingung an: program, pid, network_kbps, disk_mbps, away_minutes oder cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2306,46 +2346,6 @@ Stellen Sie mindestens eine Sekunde ein. Für eine sofortige Aktion verwenden Si
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>erfüllt: %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>Der Netzwerkverkehr kann auf diesem System nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>Der Datenträgerverkehr kann auf diesem System nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Dieses System meldet nicht, wann Tastatur und Maus zuletzt benutzt wurden.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>Die Prozessorlast kann auf diesem System nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>Prozess %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>Ende von %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>Bedingungen %1 min lang erfüllt</translation>
     </message>
 </context>
 <context>

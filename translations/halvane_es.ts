@@ -249,7 +249,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>Uso: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>Uso: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
               --when-idle MINUTES --below PERCENT] [--action NAME]
      halvane --now NAME | --postpone DURATION | --status | --stop | --help |
              --version
@@ -275,7 +275,7 @@ en marcha, Halvane se inicia con el disparador armado.
         <translation>Disparadores:
   --in DURATION         cuenta atrás de DURATION, de 1 segundo a 23:59:59: 90 o
                         90s (segundos), 45m, 1h30m, 1h30m15s o 01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         ejecuta la acción en esta fecha y hora locales
   --when-idle MINUTES --below PERCENT
                         ejecuta la acción cuando la carga de la CPU se haya
@@ -339,7 +339,7 @@ reached, 2 bad arguments.
                         ejecuta un atajo de teclado del escritorio); no se hace
                         nada si no hay ningún Halvane en marcha
   --status              muestra el disparador en curso, su acción y el tiempo
-                        restante, como "countdown poweroff 00:12:31", o "none"
+                        restante, como &quot;countdown poweroff 00:12:31&quot;, o &quot;none&quot;
   --stop                detiene todos los disparadores, como el botón Detener de
                         las pestañas
   --postpone DURATION   pospone DURATION el momento de los temporizadores en
@@ -1559,19 +1559,78 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>"program" debe ser un texto, el nombre del programa.</translation>
+        <translation>&quot;program&quot; debe ser un texto, el nombre del programa.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>Condición desconocida "%1": las condiciones son program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent y hold_minutes.</translation>
+        <translation>Condición desconocida &quot;%1&quot;: las condiciones son program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent y hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>"%1" debe ser un número entero.</translation>
+        <translation>&quot;%1&quot; debe ser un número entero.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1 va de %2 a %3; %4 está fuera del intervalo.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>Indique program o pid, no ambos.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>Indique al menos una condición: program, pid, network_kbps, disk_mbps, away_minutes o cpu_percent.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>En este sistema no se puede leer el tráfico de red.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>En este sistema no se puede leer el tráfico de los discos.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>Este sistema no indica cuándo se usaron por última vez el teclado y el ratón.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>En este sistema no se puede leer la carga del procesador.</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>proceso %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>que termine %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>que las condiciones se cumplan %1 min</translation>
     </message>
 </context>
 <context>
@@ -1587,25 +1646,6 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>Falló %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1 va de %2 a %3; %4 está fuera del intervalo.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>Indique program o pid, no ambos.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>Indique al menos una condición: program, pid, network_kbps, disk_mbps, away_minutes o cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2304,46 +2344,6 @@ Indique un tiempo de al menos un segundo. Para actuar al instante, use el menú 
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>cumplidas: %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>En este sistema no se puede leer el tráfico de red.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>En este sistema no se puede leer el tráfico de los discos.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Este sistema no indica cuándo se usaron por última vez el teclado y el ratón.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>En este sistema no se puede leer la carga del procesador.</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>proceso %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>que termine %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>que las condiciones se cumplan %1 min</translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,7 @@
         <location line="+4"/>
         <source>%1 is not running: there is no end to wait for.</source>
         <extracomment>%1 is a program&apos;s name or process id</extracomment>
-        <translation>%1 n'est pas en cours d'exécution : il n'y a pas de fin à attendre.</translation>
+        <translation>%1 n&apos;est pas en cours d&apos;exécution&#xa0;: il n&apos;y a pas de fin à attendre.</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     <message>
         <location line="+21"/>
         <source>Halvane is not running; there is nothing to postpone.</source>
-        <translation>Halvane n'est pas lancé ; il n'y a rien à reporter.</translation>
+        <translation>Halvane n&apos;est pas lancé&#xa0;; il n&apos;y a rien à reporter.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -249,14 +249,14 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>Utilisation : halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>Utilisation : halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
                        --when-idle MINUTES --below PERCENT] [--action NAME]
               halvane --now NAME | --postpone DURATION | --status | --stop |
                       --help | --version
 
 Sans option, Halvane démarre dans la zone de notification, ou met au premier
 plan la fenêtre du Halvane déjà lancé. Avec un déclencheur, le Halvane déjà
-lancé le démarre comme le fait le bouton Démarrer de l'onglet ; si aucun ne
+lancé le démarre comme le fait le bouton Démarrer de l&apos;onglet ; si aucun ne
 tourne, Halvane démarre avec le déclencheur armé.
 
 </translation>
@@ -275,10 +275,10 @@ tourne, Halvane démarre avec le déclencheur armé.
         <translation>Déclencheurs :
   --in DURATION         compte à rebours de DURATION, de 1 seconde à 23:59:59 :
                         90 ou 90s (secondes), 45m, 1h30m, 1h30m15s ou 01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
-                        exécute l'action à cette date et cette heure locales
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
+                        exécute l&apos;action à cette date et cette heure locales
   --when-idle MINUTES --below PERCENT
-                        exécute l'action une fois que la charge du processeur
+                        exécute l&apos;action une fois que la charge du processeur
                         est restée à PERCENT ou moins (1 à 100) pendant
                         MINUTES minutes (1 à 100)
 </translation>
@@ -296,11 +296,11 @@ tourne, Halvane démarre avec le déclencheur armé.
 </source>
         <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
   --when-away MIN, --below PERCENT (sans --when-idle) [--for MIN]
-                        exécute l'action une fois que chaque condition donnée
+                        exécute l&apos;action une fois que chaque condition donnée
                         est réunie : le programme (tous ses processus) ou le
                         processus est terminé, le réseau ou les disques
                         transfèrent moins de KBPS Ko/s ou MBPS Mo/s, personne
-                        n'a touché au clavier ni à la souris depuis MIN minutes,
+                        n&apos;a touché au clavier ni à la souris depuis MIN minutes,
                         la charge du processeur est à PERCENT ou moins ; les
                         conditions mesurées, ensemble pendant --for minutes
                         (1 à 999, 1 par défaut)
@@ -335,12 +335,12 @@ Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
         <translation>Commandes :
-  --now NAME            exécute aussitôt l'action NAME dans le Halvane lancé,
+  --now NAME            exécute aussitôt l&apos;action NAME dans le Halvane lancé,
                         comme son menu de la zone de notification (ce que lance
-                        un raccourci clavier du bureau) ; rien n'est fait si
+                        un raccourci clavier du bureau) ; rien n&apos;est fait si
                         aucun Halvane ne tourne
   --status              affiche le déclencheur en cours, son action et le temps
-                        restant, comme "countdown poweroff 00:12:31", ou "none"
+                        restant, comme &quot;countdown poweroff 00:12:31&quot;, ou &quot;none&quot;
   --stop                arrête tous les déclencheurs, comme le bouton Arrêter
                         des onglets
   --postpone DURATION   reporte de DURATION le moment des minuteurs en cours, de
@@ -348,7 +348,7 @@ reached, 2 bad arguments.
   -h, --help            affiche cette aide
   -v, --version         affiche la version
 
-Code de sortie : 0 fait, 1 le Halvane lancé a refusé la demande ou n'a pas pu
+Code de sortie : 0 fait, 1 le Halvane lancé a refusé la demande ou n&apos;a pas pu
 être joint, 2 arguments incorrects.
 </translation>
     </message>
@@ -1004,7 +1004,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+4"/>
         <source>%1 planned for when the work is done did not happen: Halvane was ended.</source>
         <comment>the action (the power off)</comment>
-        <translation>%1 n'a pas eu lieu comme prévu à la fin du travail : Halvane a été fermé.</translation>
+        <translation>%1 n&apos;a pas eu lieu comme prévu à la fin du travail&#xa0;: Halvane a été fermé.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1018,33 +1018,33 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location filename="../src/app/postpone.cpp" line="+12"/>
         <source>A postponement of 0 seconds moves nothing: give at least 1 second.</source>
-        <translation>Un report de 0 seconde ne déplace rien : indiquez au moins 1 seconde.</translation>
+        <translation>Un report de 0 seconde ne déplace rien&#xa0;: indiquez au moins 1 seconde.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A timer is postponed by at most 24 hours (%1 seconds) at once; %2 seconds is longer.</source>
-        <translation>Un minuteur est reporté d'au plus 24 heures (%1 secondes) à la fois ; %2 secondes, c'est plus long.</translation>
+        <translation>Un minuteur est reporté d&apos;au plus 24 heures (%1 secondes) à la fois&#xa0;; %2 secondes, c&apos;est plus long.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No timer is counting towards a moment, so there is nothing to postpone (the CPU timer waits for an idle processor, not for a moment).</source>
-        <translation>Aucun minuteur ne compte vers un moment précis, il n'y a donc rien à reporter (le minuteur CPU attend un processeur inactif, pas un moment).</translation>
+        <translation>Aucun minuteur ne compte vers un moment précis, il n&apos;y a donc rien à reporter (le minuteur CPU attend un processeur inactif, pas un moment).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--postpone: %1 is not a duration; write for example 15m, 90s, 1h or 01:30:00.</source>
         <extracomment>%1 is what was typed after --postpone.</extracomment>
-        <translation>--postpone : %1 n'est pas une durée ; écrivez par exemple 15m, 90s, 1h ou 01:30:00.</translation>
+        <translation>--postpone&#xa0;: %1 n&apos;est pas une durée&#xa0;; écrivez par exemple 15m, 90s, 1h ou 01:30:00.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--postpone: %1 has minutes or seconds over 59 after a larger unit; write for example 1h30m.</source>
-        <translation>--postpone : %1 a des minutes ou des secondes au-delà de 59 après une unité plus grande ; écrivez par exemple 1h30m.</translation>
+        <translation>--postpone&#xa0;: %1 a des minutes ou des secondes au-delà de 59 après une unité plus grande&#xa0;; écrivez par exemple 1h30m.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--postpone: %1 is longer than 24 hours, the most a timer is postponed by at once.</source>
-        <translation>--postpone : %1 dépasse 24 heures, le plus long report d'un minuteur en une fois.</translation>
+        <translation>--postpone&#xa0;: %1 dépasse 24 heures, le plus long report d&apos;un minuteur en une fois.</translation>
     </message>
 </context>
 <context>
@@ -1422,7 +1422,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location filename="../src/platform/linux/session_input_idleness.cpp" line="+102"/>
         <source>Nobody at the keyboard cannot be told here: neither the X11 display nor the desktop (GNOME&apos;s idle monitor, the screen saver service) says when input came last.</source>
-        <translation>Impossible de savoir ici si quelqu'un est au clavier : ni l'affichage X11 ni le bureau (le moniteur d'inactivité de GNOME, le service d'économiseur d'écran) n'indiquent quand a eu lieu la dernière saisie.</translation>
+        <translation>Impossible de savoir ici si quelqu&apos;un est au clavier&#xa0;: ni l&apos;affichage X11 ni le bureau (le moniteur d&apos;inactivité de GNOME, le service d&apos;économiseur d&apos;écran) n&apos;indiquent quand a eu lieu la dernière saisie.</translation>
     </message>
 </context>
 <context>
@@ -1444,12 +1444,12 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+14"/>
         <source>nothing was scheduled any more</source>
-        <translation>plus rien n'était programmé</translation>
+        <translation>plus rien n&apos;était programmé</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>you are not allowed to cancel it (it needs an administrator&apos;s password)</source>
-        <translation>vous n'avez pas le droit de l'annuler (il faut le mot de passe d'un administrateur)</translation>
+        <translation>vous n&apos;avez pas le droit de l&apos;annuler (il faut le mot de passe d&apos;un administrateur)</translation>
     </message>
 </context>
 <context>
@@ -1541,18 +1541,18 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location filename="../src/app/when_done_options.cpp" line="+46"/>
         <source>--when-ends needs a program&apos;s name or a process id.</source>
-        <translation>--when-ends demande le nom d'un programme ou un identifiant de processus.</translation>
+        <translation>--when-ends demande le nom d&apos;un programme ou un identifiant de processus.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--%1: %2 is not a whole number.</source>
         <extracomment>%1 is an option such as --when-away, %2 what was given after it</extracomment>
-        <translation>--%1 : %2 n'est pas un nombre entier.</translation>
+        <translation>--%1&#xa0;: %2 n&apos;est pas un nombre entier.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--for: %1 is not a whole number of minutes.</source>
-        <translation>--for : %1 n'est pas un nombre entier de minutes.</translation>
+        <translation>--for&#xa0;: %1 n&apos;est pas un nombre entier de minutes.</translation>
     </message>
 </context>
 <context>
@@ -1560,19 +1560,78 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>"program" doit être un texte, le nom du programme.</translation>
+        <translation>&quot;program&quot; doit être un texte, le nom du programme.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>Condition inconnue "%1" : les conditions sont program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent et hold_minutes.</translation>
+        <translation>Condition inconnue &quot;%1&quot;&#xa0;: les conditions sont program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent et hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>"%1" doit être un nombre entier.</translation>
+        <translation>&quot;%1&quot; doit être un nombre entier.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1 va de %2 à %3&#xa0;; %4 est hors limites.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>Donnez program ou pid, pas les deux.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>Donnez au moins une condition&#xa0;: program, pid, network_kbps, disk_mbps, away_minutes ou cpu_percent.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>Le trafic réseau ne peut pas être lu sur ce système.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>Le trafic des disques ne peut pas être lu sur ce système.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>Ce système n&apos;indique pas quand le clavier et la souris ont été utilisés pour la dernière fois.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>La charge du processeur ne peut pas être lue sur ce système.</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>processus %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>fin de %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>conditions réunies pendant %1&#xa0;min</translation>
     </message>
 </context>
 <context>
@@ -1588,25 +1647,6 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>Échec de %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1 va de %2 à %3 ; %4 est hors limites.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>Donnez program ou pid, pas les deux.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>Donnez au moins une condition : program, pid, network_kbps, disk_mbps, away_minutes ou cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -1670,24 +1710,24 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location filename="../src/app/before_action_box.cpp" line="+11"/>
         <source>Before the action</source>
         <extracomment>The title of a group on the Options page: what happens before a timer acts.</extracomment>
-        <translation>Avant l'action</translation>
+        <translation>Avant l&apos;action</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep the computer awake</source>
         <extracomment>Checked: the computer does not go to sleep by itself while a timer is armed.</extracomment>
-        <translation>Garder l'ordinateur éveillé</translation>
+        <translation>Garder l&apos;ordinateur éveillé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a timer that powers off, restarts, logs off, hibernates or rings the alarm is armed, the computer does not suspend by itself. You can still suspend it.</source>
-        <translation>Tant qu'un minuteur qui éteint, redémarre, déconnecte, met en hibernation ou fait sonner le réveil est armé, l'ordinateur ne se met pas en veille de lui-même. Vous pouvez toujours le mettre en veille.</translation>
+        <translation>Tant qu&apos;un minuteur qui éteint, redémarre, déconnecte, met en hibernation ou fait sonner le réveil est armé, l&apos;ordinateur ne se met pas en veille de lui-même. Vous pouvez toujours le mettre en veille.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Notices, minutes ahead:</source>
         <extracomment>Followed by a field holding minutes before the action, such as &quot;10, 1&quot;.</extracomment>
-        <translation>Notifications, minutes avant :</translation>
+        <translation>Notifications, minutes avant&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1698,7 +1738,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+2"/>
         <source>A desktop notice shows this many minutes before a timer acts, once for each number (for example 10, 1). Empty: no notices.</source>
-        <translation>Une notification du bureau s'affiche ce nombre de minutes avant qu'un minuteur agisse, une fois par nombre (par exemple 10, 1). Vide : aucune notification.</translation>
+        <translation>Une notification du bureau s&apos;affiche ce nombre de minutes avant qu&apos;un minuteur agisse, une fois par nombre (par exemple 10, 1). Vide&#xa0;: aucune notification.</translation>
     </message>
 </context>
 <context>
@@ -2052,13 +2092,13 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+3"/>
         <source>Cancel the system&apos;s shutdown</source>
         <extracomment>The accessible name of the button that cancels the system&apos;s own scheduled shutdown.</extracomment>
-        <translation>Annuler l'arrêt programmé du système</translation>
+        <translation>Annuler l&apos;arrêt programmé du système</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The system will power off at %1</source>
         <extracomment>The system&apos;s own scheduled shutdown (`shutdown`); %1: the time.</extracomment>
-        <translation>Le système va s'éteindre à %1</translation>
+        <translation>Le système va s&apos;éteindre à %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2070,19 +2110,19 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
         <location line="+3"/>
         <source>The system will halt at %1</source>
         <extracomment>The system&apos;s own scheduled halt (`shutdown -H`); %1: the time.</extracomment>
-        <translation>Le système va s'arrêter (halt) à %1</translation>
+        <translation>Le système va s&apos;arrêter (halt) à %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The system will shut down at %1</source>
         <extracomment>The system&apos;s own scheduled shutdown of another kind; %1: the time.</extracomment>
-        <translation>Le système va s'arrêter à %1</translation>
+        <translation>Le système va s&apos;arrêter à %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The system&apos;s scheduled shutdown was not cancelled: %1.</source>
         <extracomment>%1: why the system did not cancel its scheduled shutdown, in plain words.</extracomment>
-        <translation>L'arrêt programmé du système n'a pas été annulé : %1.</translation>
+        <translation>L&apos;arrêt programmé du système n&apos;a pas été annulé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -2137,7 +2177,7 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location filename="../src/app/trigger_doors.cpp" line="+156"/>
         <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Ce système n'indique pas quand le clavier et la souris ont été utilisés pour la dernière fois.</translation>
+        <translation>Ce système n&apos;indique pas quand le clavier et la souris ont été utilisés pour la dernière fois.</translation>
     </message>
 </context>
 <context>
@@ -2217,17 +2257,17 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+1"/>
         <source>Run the action when</source>
-        <translation>Exécuter l'action quand</translation>
+        <translation>Exécuter l&apos;action quand</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A program ends:</source>
-        <translation>Un programme se termine :</translation>
+        <translation>Un programme se termine&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a program&apos;s name or process id, or pick one</source>
-        <translation>nom ou identifiant de processus d'un programme, ou choisissez-en un</translation>
+        <translation>nom ou identifiant de processus d&apos;un programme, ou choisissez-en un</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2238,27 +2278,27 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+6"/>
         <source>Network below (KB/s):</source>
-        <translation>Réseau sous (Ko/s) :</translation>
+        <translation>Réseau sous (Ko/s)&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disks below (MB/s):</source>
-        <translation>Disques sous (Mo/s) :</translation>
+        <translation>Disques sous (Mo/s)&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No input for (min):</source>
-        <translation>Aucune saisie depuis (min) :</translation>
+        <translation>Aucune saisie depuis (min)&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CPU at or below (%):</source>
-        <translation>Charge CPU au plus (%) :</translation>
+        <translation>Charge CPU au plus (%)&#xa0;:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Hold all for (min):</source>
-        <translation>Toutes réunies pendant (min) :</translation>
+        <translation>Toutes réunies pendant (min)&#xa0;:</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -2283,68 +2323,28 @@ Indiquez une durée d&apos;au moins une seconde. Pour agir aussitôt, utilisez l
     <message>
         <location line="+2"/>
         <source>%1 KB/s</source>
-        <translation>%1 Ko/s</translation>
+        <translation>%1&#xa0;Ko/s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB/s</source>
-        <translation>%1 Mo/s</translation>
+        <translation>%1&#xa0;Mo/s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>idle %1</source>
-        <translation>inactif : %1</translation>
+        <translation>inactif&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
-        <translation>réunies : %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>Le trafic réseau ne peut pas être lu sur ce système.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>Le trafic des disques ne peut pas être lu sur ce système.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Ce système n'indique pas quand le clavier et la souris ont été utilisés pour la dernière fois.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>La charge du processeur ne peut pas être lue sur ce système.</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>processus %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>fin de %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>conditions réunies pendant %1 min</translation>
+        <translation>réunies&#xa0;: %1</translation>
     </message>
 </context>
 <context>

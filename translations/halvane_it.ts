@@ -88,7 +88,7 @@
         <location line="+4"/>
         <source>%1 is not running: there is no end to wait for.</source>
         <extracomment>%1 is a program&apos;s name or process id</extracomment>
-        <translation>%1 non è in esecuzione: non c'è nessuna fine da attendere.</translation>
+        <translation>%1 non è in esecuzione: non c&apos;è nessuna fine da attendere.</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     <message>
         <location line="+21"/>
         <source>Halvane is not running; there is nothing to postpone.</source>
-        <translation>Halvane non è in esecuzione; non c'è niente da posticipare.</translation>
+        <translation>Halvane non è in esecuzione; non c&apos;è niente da posticipare.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -249,15 +249,15 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>Uso: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>Uso: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
               --when-idle MINUTES --below PERCENT] [--action NAME]
      halvane --now NAME | --postpone DURATION | --status | --stop | --help |
              --version
 
-Senza opzioni, Halvane si avvia nell'area di notifica, oppure porta in primo
-piano la finestra dell'Halvane già in esecuzione. Con un attivatore, l'Halvane
-in esecuzione lo avvia come fa il pulsante Avvia della scheda; se non ce n'è
-uno in esecuzione, Halvane si avvia con l'attivatore armato.
+Senza opzioni, Halvane si avvia nell&apos;area di notifica, oppure porta in primo
+piano la finestra dell&apos;Halvane già in esecuzione. Con un attivatore, l&apos;Halvane
+in esecuzione lo avvia come fa il pulsante Avvia della scheda; se non ce n&apos;è
+uno in esecuzione, Halvane si avvia con l&apos;attivatore armato.
 
 </translation>
     </message>
@@ -275,10 +275,10 @@ uno in esecuzione, Halvane si avvia con l'attivatore armato.
         <translation>Attivatori:
   --in DURATION         conta alla rovescia DURATION, da 1 secondo a 23:59:59:
                         90 o 90s (secondi), 45m, 1h30m, 1h30m15s o 01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
-                        esegue l'azione a questa data e ora locali
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
+                        esegue l&apos;azione a questa data e ora locali
   --when-idle MINUTES --below PERCENT
-                        esegue l'azione quando il carico della CPU è rimasto a
+                        esegue l&apos;azione quando il carico della CPU è rimasto a
                         PERCENT o meno (da 1 a 100) per MINUTES minuti
                         (da 1 a 100)
 </translation>
@@ -296,7 +296,7 @@ uno in esecuzione, Halvane si avvia con l'attivatore armato.
 </source>
         <translation>  --when-ends NAME|PID, --when-net-below KBPS, --when-disk-below MBPS,
   --when-away MIN, --below PERCENT (senza --when-idle) [--for MIN]
-                        esegue l'azione quando tutte le condizioni indicate sono
+                        esegue l&apos;azione quando tutte le condizioni indicate sono
                         soddisfatte: il programma (tutti i suoi processi) o il
                         processo è terminato, la rete o i dischi trasferiscono
                         meno di KBPS KB/s o MBPS MB/s, nessuno ha toccato
@@ -334,12 +334,12 @@ Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
         <translation>Comandi:
-  --now NAME            esegue subito l'azione NAME nell'Halvane in esecuzione,
-                        come fa il suo menu nell'area di notifica (ciò che
+  --now NAME            esegue subito l&apos;azione NAME nell&apos;Halvane in esecuzione,
+                        come fa il suo menu nell&apos;area di notifica (ciò che
                         esegue una scorciatoia da tastiera del desktop); non fa
                         nulla se Halvane non è in esecuzione
-  --status              stampa l'attivatore in corso, la sua azione e il tempo
-                        rimanente, come "countdown poweroff 00:12:31", o "none"
+  --status              stampa l&apos;attivatore in corso, la sua azione e il tempo
+                        rimanente, come &quot;countdown poweroff 00:12:31&quot;, o &quot;none&quot;
   --stop                ferma tutti gli attivatori, come il pulsante Ferma delle
                         schede
   --postpone DURATION   posticipa di DURATION il momento dei timer in
@@ -348,7 +348,7 @@ reached, 2 bad arguments.
   -h, --help            stampa questo aiuto
   -v, --version         stampa la versione
 
-Stato di uscita: 0 fatto, 1 l'Halvane in esecuzione ha rifiutato la richiesta o
+Stato di uscita: 0 fatto, 1 l&apos;Halvane in esecuzione ha rifiutato la richiesta o
 non è raggiungibile, 2 argomenti errati.
 </translation>
     </message>
@@ -1028,7 +1028,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location line="+10"/>
         <source>No timer is counting towards a moment, so there is nothing to postpone (the CPU timer waits for an idle processor, not for a moment).</source>
-        <translation>Nessun timer conta verso un momento, quindi non c'è niente da posticipare (il timer CPU attende un processore inattivo, non un momento).</translation>
+        <translation>Nessun timer conta verso un momento, quindi non c&apos;è niente da posticipare (il timer CPU attende un processore inattivo, non un momento).</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1039,7 +1039,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location line="+6"/>
         <source>--postpone: %1 has minutes or seconds over 59 after a larger unit; write for example 1h30m.</source>
-        <translation>--postpone: %1 ha minuti o secondi oltre 59 dopo un'unità più grande; scrivi per esempio 1h30m.</translation>
+        <translation>--postpone: %1 ha minuti o secondi oltre 59 dopo un&apos;unità più grande; scrivi per esempio 1h30m.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1422,7 +1422,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location filename="../src/platform/linux/session_input_idleness.cpp" line="+102"/>
         <source>Nobody at the keyboard cannot be told here: neither the X11 display nor the desktop (GNOME&apos;s idle monitor, the screen saver service) says when input came last.</source>
-        <translation>Qui non si può sapere se c'è qualcuno alla tastiera: né il display X11 né il desktop (il monitor di inattività di GNOME, il servizio salvaschermo) indicano quando è arrivato l'ultimo input.</translation>
+        <translation>Qui non si può sapere se c&apos;è qualcuno alla tastiera: né il display X11 né il desktop (il monitor di inattività di GNOME, il servizio salvaschermo) indicano quando è arrivato l&apos;ultimo input.</translation>
     </message>
 </context>
 <context>
@@ -1560,19 +1560,78 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>"program" deve essere un testo, il nome del programma.</translation>
+        <translation>&quot;program&quot; deve essere un testo, il nome del programma.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>Condizione sconosciuta "%1": le condizioni sono program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent e hold_minutes.</translation>
+        <translation>Condizione sconosciuta &quot;%1&quot;: le condizioni sono program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent e hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>"%1" deve essere un numero intero.</translation>
+        <translation>&quot;%1&quot; deve essere un numero intero.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1 va da %2 a %3; %4 è fuori intervallo.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>Indica program o pid, non entrambi.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>Indica almeno una condizione: program, pid, network_kbps, disk_mbps, away_minutes o cpu_percent.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>Su questo sistema il traffico di rete non può essere letto.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>Su questo sistema il traffico dei dischi non può essere letto.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>Questo sistema non indica quando tastiera e mouse sono stati usati l&apos;ultima volta.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>Su questo sistema il carico del processore non può essere letto.</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>fine di %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>condizioni soddisfatte per %1 min</translation>
     </message>
 </context>
 <context>
@@ -1588,25 +1647,6 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>%1 non riuscita</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1 va da %2 a %3; %4 è fuori intervallo.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>Indica program o pid, non entrambi.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>Indica almeno una condizione: program, pid, network_kbps, disk_mbps, away_minutes o cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -1670,7 +1710,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <location filename="../src/app/before_action_box.cpp" line="+11"/>
         <source>Before the action</source>
         <extracomment>The title of a group on the Options page: what happens before a timer acts.</extracomment>
-        <translation>Prima dell'azione</translation>
+        <translation>Prima dell&apos;azione</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2137,7 +2177,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location filename="../src/app/trigger_doors.cpp" line="+156"/>
         <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Questo sistema non indica quando tastiera e mouse sono stati usati l'ultima volta.</translation>
+        <translation>Questo sistema non indica quando tastiera e mouse sono stati usati l&apos;ultima volta.</translation>
     </message>
 </context>
 <context>
@@ -2217,7 +2257,7 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
     <message>
         <location line="+1"/>
         <source>Run the action when</source>
-        <translation>Esegui l'azione quando</translation>
+        <translation>Esegui l&apos;azione quando</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2305,46 +2345,6 @@ Imposta un tempo di almeno un secondo. Per agire subito, usa il menu dell&apos;a
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>soddisfatte: %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>Su questo sistema il traffico di rete non può essere letto.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>Su questo sistema il traffico dei dischi non può essere letto.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Questo sistema non indica quando tastiera e mouse sono stati usati l'ultima volta.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>Su questo sistema il carico del processore non può essere letto.</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>processo %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>fine di %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>condizioni soddisfatte per %1 min</translation>
     </message>
 </context>
 <context>

@@ -249,7 +249,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>使い方: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>使い方: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
                 --when-idle MINUTES --below PERCENT] [--action NAME]
        halvane --now NAME | --postpone DURATION | --status | --stop | --help |
                --version
@@ -275,7 +275,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
         <translation>トリガー:
   --in DURATION         DURATION をカウントダウン (1 秒から 23:59:59 まで):
                         90 または 90s (秒)、45m、1h30m、1h30m15s、01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         このローカル日時に操作を実行
   --when-idle MINUTES --below PERCENT
                         CPU 負荷が MINUTES 分間 (1～100) PERCENT (1～100)
@@ -337,8 +337,8 @@ reached, 2 bad arguments.
                         カットが実行するもの)。Halvane が実行されていなけ
                         れば何もしない
   --status              実行中のトリガー、その操作と残り時間を
-                        "countdown poweroff 00:12:31" のように、または
-                        "none" と表示
+                        &quot;countdown poweroff 00:12:31&quot; のように、または
+                        &quot;none&quot; と表示
   --stop                タブの「停止」ボタンと同じく、すべてのトリガーを停止
   --postpone DURATION   実行中のタイマーの時刻を DURATION だけ遅らせる
                         (1 秒から 24 時間まで): 15m、90s、1h、01:30:00
@@ -1555,19 +1555,78 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>"program" はテキスト (プログラム名) でなければなりません。</translation>
+        <translation>&quot;program&quot; はテキスト (プログラム名) でなければなりません。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>不明な条件 "%1" です。条件は program、pid、network_kbps、disk_mbps、away_minutes、cpu_percent、hold_minutes です。</translation>
+        <translation>不明な条件 &quot;%1&quot; です。条件は program、pid、network_kbps、disk_mbps、away_minutes、cpu_percent、hold_minutes です。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>"%1" は整数でなければなりません。</translation>
+        <translation>&quot;%1&quot; は整数でなければなりません。</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1 の範囲は %2 から %3 までです。%4 は範囲外です。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>program と pid はどちらか一方だけを指定してください。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>条件を少なくとも 1 つ指定してください: program、pid、network_kbps、disk_mbps、away_minutes、cpu_percent。</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>このシステムではネットワークの通信量を読み取れません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>このシステムではディスクの転送量を読み取れません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>このシステムは、キーボードとマウスが最後に使われた時刻を知らせません。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>このシステムではプロセッサーの負荷を読み取れません。</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>プロセス %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>%1 の終了</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>条件が %1 分続くこと</translation>
     </message>
 </context>
 <context>
@@ -1583,25 +1642,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>%1 に失敗しました</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1 の範囲は %2 から %3 までです。%4 は範囲外です。</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>program と pid はどちらか一方だけを指定してください。</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>条件を少なくとも 1 つ指定してください: program、pid、network_kbps、disk_mbps、away_minutes、cpu_percent。</translation>
     </message>
 </context>
 <context>
@@ -2298,46 +2338,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>継続中 %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>このシステムではネットワークの通信量を読み取れません。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>このシステムではディスクの転送量を読み取れません。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>このシステムは、キーボードとマウスが最後に使われた時刻を知らせません。</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>このシステムではプロセッサーの負荷を読み取れません。</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>プロセス %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>%1 の終了</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>条件が %1 分続くこと</translation>
     </message>
 </context>
 <context>

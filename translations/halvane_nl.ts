@@ -249,7 +249,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>Gebruik: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>Gebruik: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
                   --when-idle MINUTES --below PERCENT] [--action NAME]
          halvane --now NAME | --postpone DURATION | --status | --stop | --help |
                  --version
@@ -275,7 +275,7 @@ trigger ingesteld.
         <translation>Triggers:
   --in DURATION         DURATION aftellen, van 1 seconde tot 23:59:59: 90 of 90s
                         (seconden), 45m, 1h30m, 1h30m15s of 01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         de actie uitvoeren op deze lokale datum en tijd
   --when-idle MINUTES --below PERCENT
                         de actie uitvoeren zodra de processorbelasting MINUTES
@@ -339,7 +339,7 @@ reached, 2 bad arguments.
                         de desktop uitvoert); draait er geen Halvane, dan
                         gebeurt er niets
   --status              de lopende trigger, actie en resterende tijd tonen,
-                        zoals "countdown poweroff 00:12:31", of "none"
+                        zoals &quot;countdown poweroff 00:12:31&quot;, of &quot;none&quot;
   --stop                alle triggers stoppen, zoals de knop Stoppen op de
                         tabbladen
   --postpone DURATION   het tijdstip van de lopende timers DURATION later
@@ -1560,19 +1560,78 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>"program" moet een tekst zijn, de naam van het programma.</translation>
+        <translation>&quot;program&quot; moet een tekst zijn, de naam van het programma.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>Onbekende voorwaarde "%1": de voorwaarden zijn program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent en hold_minutes.</translation>
+        <translation>Onbekende voorwaarde &quot;%1&quot;: de voorwaarden zijn program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent en hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>"%1" moet een geheel getal zijn.</translation>
+        <translation>&quot;%1&quot; moet een geheel getal zijn.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1 loopt van %2 tot %3; %4 valt daarbuiten.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>Geef program of pid op, niet allebei.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>Geef ten minste één voorwaarde op: program, pid, network_kbps, disk_mbps, away_minutes of cpu_percent.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>Het netwerkverkeer kan op dit systeem niet worden gelezen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>Het schijfverkeer kan op dit systeem niet worden gelezen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>Dit systeem meldt niet wanneer toetsenbord en muis het laatst zijn gebruikt.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>De processorbelasting kan op dit systeem niet worden gelezen.</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>einde van %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>voorwaarden %1 min voldaan</translation>
     </message>
 </context>
 <context>
@@ -1588,25 +1647,6 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>%1 mislukt</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1 loopt van %2 tot %3; %4 valt daarbuiten.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>Geef program of pid op, niet allebei.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>Geef ten minste één voorwaarde op: program, pid, network_kbps, disk_mbps, away_minutes of cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2305,46 +2345,6 @@ Stel minstens één seconde in. Gebruik het menu in het systeemvak om meteen iet
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>voldaan: %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>Het netwerkverkeer kan op dit systeem niet worden gelezen.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>Het schijfverkeer kan op dit systeem niet worden gelezen.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Dit systeem meldt niet wanneer toetsenbord en muis het laatst zijn gebruikt.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>De processorbelasting kan op dit systeem niet worden gelezen.</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>proces %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>einde van %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>voorwaarden %1 min voldaan</translation>
     </message>
 </context>
 <context>

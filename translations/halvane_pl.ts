@@ -249,7 +249,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>Użycie: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>Użycie: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
                  --when-idle MINUTES --below PERCENT] [--action NAME]
         halvane --now NAME | --postpone DURATION | --status | --stop | --help |
                 --version
@@ -275,7 +275,7 @@ z włączonym wyzwalaczem.
         <translation>Wyzwalacze:
   --in DURATION         odliczanie DURATION od 1 sekundy do 23:59:59: 90 lub 90s
                         (sekundy), 45m, 1h30m, 1h30m15s lub 01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         wykonanie akcji o podanej lokalnej dacie i godzinie
   --when-idle MINUTES --below PERCENT
                         wykonanie akcji, gdy obciążenie procesora przez MINUTES
@@ -338,8 +338,8 @@ reached, 2 bad arguments.
                         klawiszowy pulpitu); gdy Halvane nie działa, nic się
                         nie dzieje
   --status              wypisanie działającego wyzwalacza, jego akcji
-                        i pozostałego czasu, np. "countdown poweroff 00:12:31",
-                        albo "none"
+                        i pozostałego czasu, np. &quot;countdown poweroff 00:12:31&quot;,
+                        albo &quot;none&quot;
   --stop                zatrzymanie wszystkich wyzwalaczy, tak jak przycisk Stop
                         na kartach
   --postpone DURATION   odłożenie momentu działających timerów o DURATION, od
@@ -1562,19 +1562,78 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>"program" musi być tekstem: nazwą programu.</translation>
+        <translation>&quot;program&quot; musi być tekstem: nazwą programu.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>Nieznany warunek "%1": dostępne warunki to program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent i hold_minutes.</translation>
+        <translation>Nieznany warunek &quot;%1&quot;: dostępne warunki to program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent i hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>"%1" musi być liczbą całkowitą.</translation>
+        <translation>&quot;%1&quot; musi być liczbą całkowitą.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1 przyjmuje wartości od %2 do %3; %4 wykracza poza ten zakres.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>Podaj program albo pid, nie oba naraz.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>Podaj co najmniej jeden warunek: program, pid, network_kbps, disk_mbps, away_minutes lub cpu_percent.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>W tym systemie nie można odczytać ruchu sieciowego.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>W tym systemie nie można odczytać ruchu dysków.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>Ten system nie podaje, kiedy ostatnio używano klawiatury i myszy.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>W tym systemie nie można odczytać obciążenia procesora.</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>zakończenie %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>spełnienie warunków przez %1 min</translation>
     </message>
 </context>
 <context>
@@ -1590,25 +1649,6 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>%1 – niepowodzenie</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1 przyjmuje wartości od %2 do %3; %4 wykracza poza ten zakres.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>Podaj program albo pid, nie oba naraz.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>Podaj co najmniej jeden warunek: program, pid, network_kbps, disk_mbps, away_minutes lub cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2309,46 +2349,6 @@ Ustaw co najmniej jedną sekundę. Aby wykonać akcję natychmiast, użyj menu w
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>spełnione: %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>W tym systemie nie można odczytać ruchu sieciowego.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>W tym systemie nie można odczytać ruchu dysków.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Ten system nie podaje, kiedy ostatnio używano klawiatury i myszy.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>W tym systemie nie można odczytać obciążenia procesora.</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>proces %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>zakończenie %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>spełnienie warunków przez %1 min</translation>
     </message>
 </context>
 <context>

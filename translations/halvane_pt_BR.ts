@@ -249,7 +249,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>Uso: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>Uso: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
               --when-idle MINUTES --below PERCENT] [--action NAME]
      halvane --now NAME | --postpone DURATION | --status | --stop | --help |
              --version
@@ -276,7 +276,7 @@ Halvane inicia com o gatilho armado.
   --in DURATION         contagem regressiva de DURATION, de 1 segundo a
                         23:59:59: 90 ou 90s (segundos), 45m, 1h30m,
                         1h30m15s ou 01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         executa a ação nesta data e hora locais
   --when-idle MINUTES --below PERCENT
                         executa a ação quando o uso da CPU tiver ficado em
@@ -339,7 +339,7 @@ reached, 2 bad arguments.
                         teclado da área de trabalho executa); nada é feito se
                         nenhum Halvane estiver em execução
   --status              mostra o gatilho em curso, sua ação e o tempo restante,
-                        como "countdown poweroff 00:12:31", ou "none"
+                        como &quot;countdown poweroff 00:12:31&quot;, ou &quot;none&quot;
   --stop                para todos os gatilhos, como faz o botão Parar das abas
   --postpone DURATION   adia em DURATION o momento dos temporizadores em
                         execução, de 1 segundo a 24 horas: 15m, 90s, 1h ou
@@ -1559,19 +1559,78 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>"program" deve ser um texto, o nome do programa.</translation>
+        <translation>&quot;program&quot; deve ser um texto, o nome do programa.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>Condição desconhecida "%1": as condições são program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent e hold_minutes.</translation>
+        <translation>Condição desconhecida &quot;%1&quot;: as condições são program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent e hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>"%1" deve ser um número inteiro.</translation>
+        <translation>&quot;%1&quot; deve ser um número inteiro.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1 vai de %2 a %3; %4 está fora do intervalo.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>Informe program ou pid, não os dois.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>Informe pelo menos uma condição: program, pid, network_kbps, disk_mbps, away_minutes ou cpu_percent.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>O tráfego de rede não pode ser lido neste sistema.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>O tráfego dos discos não pode ser lido neste sistema.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>Este sistema não informa quando o teclado e o mouse foram usados pela última vez.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>O uso do processador não pode ser lido neste sistema.</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>o fim de %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>as condições se manterem por %1 min</translation>
     </message>
 </context>
 <context>
@@ -1587,25 +1646,6 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>Falha em %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1 vai de %2 a %3; %4 está fora do intervalo.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>Informe program ou pid, não os dois.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>Informe pelo menos uma condição: program, pid, network_kbps, disk_mbps, away_minutes ou cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2304,46 +2344,6 @@ Defina um tempo de pelo menos um segundo. Para agir na hora, use o menu da área
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>atendidas: %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>O tráfego de rede não pode ser lido neste sistema.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>O tráfego dos discos não pode ser lido neste sistema.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Este sistema não informa quando o teclado e o mouse foram usados pela última vez.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>O uso do processador não pode ser lido neste sistema.</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>processo %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>o fim de %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>as condições se manterem por %1 min</translation>
     </message>
 </context>
 <context>

@@ -249,7 +249,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>Использование: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>Использование: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
                         --when-idle MINUTES --below PERCENT] [--action NAME]
                halvane --now NAME | --postpone DURATION | --status | --stop |
                        --help | --version
@@ -275,7 +275,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
         <translation>Таймеры:
   --in DURATION         обратный отсчёт DURATION, от 1 секунды до 23:59:59:
                         90 или 90s (секунды), 45m, 1h30m, 1h30m15s или 01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         выполнить действие в эти дату и время (местное время)
   --when-idle MINUTES --below PERCENT
                         выполнить действие, когда загрузка ЦП в течение
@@ -339,8 +339,8 @@ reached, 2 bad arguments.
                         клавиш среды); если Halvane не запущен, ничего
                         не происходит
   --status              вывести активный таймер, его действие и оставшееся
-                        время, например "countdown poweroff 00:12:31",
-                        или "none"
+                        время, например &quot;countdown poweroff 00:12:31&quot;,
+                        или &quot;none&quot;
   --stop                остановить все таймеры, как кнопка «Остановить»
                         на вкладках
   --postpone DURATION   отложить момент срабатывания запущенных таймеров на
@@ -1564,19 +1564,78 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>Значение "program" должно быть текстом — именем программы.</translation>
+        <translation>Значение &quot;program&quot; должно быть текстом — именем программы.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>Неизвестное условие "%1"; допустимые условия: program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent и hold_minutes.</translation>
+        <translation>Неизвестное условие &quot;%1&quot;; допустимые условия: program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent и hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>Значение "%1" должно быть целым числом.</translation>
+        <translation>Значение &quot;%1&quot; должно быть целым числом.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1 — от %2 до %3; %4 — вне допустимого диапазона.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>Укажите program или pid, но не оба сразу.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>Укажите хотя бы одно условие: program, pid, network_kbps, disk_mbps, away_minutes или cpu_percent.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>В этой системе невозможно прочитать сетевой трафик.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>В этой системе невозможно прочитать обмен с дисками.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>Эта система не сообщает, когда последний раз использовались клавиатура и мышь.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>В этой системе невозможно прочитать загрузку процессора.</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>процесс %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>завершение %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>выполнение условий в течение %1 мин</translation>
     </message>
 </context>
 <context>
@@ -1592,25 +1651,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>Сбой %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1 — от %2 до %3; %4 — вне допустимого диапазона.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>Укажите program или pid, но не оба сразу.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>Укажите хотя бы одно условие: program, pid, network_kbps, disk_mbps, away_minutes или cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2311,46 +2351,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>выполнены: %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>В этой системе невозможно прочитать сетевой трафик.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>В этой системе невозможно прочитать обмен с дисками.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Эта система не сообщает, когда последний раз использовались клавиатура и мышь.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>В этой системе невозможно прочитать загрузку процессора.</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>процесс %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>завершение %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>выполнение условий в течение %1 мин</translation>
     </message>
 </context>
 <context>

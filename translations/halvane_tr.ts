@@ -249,12 +249,12 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>Kullanım: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>Kullanım: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
                    --when-idle MINUTES --below PERCENT] [--action NAME]
           halvane --now NAME | --postpone DURATION | --status | --stop |
                   --help | --version
 
-Seçenek verilmezse Halvane bildirim alanında başlar ya da çalışan Halvane'nin
+Seçenek verilmezse Halvane bildirim alanında başlar ya da çalışan Halvane&apos;nin
 penceresini öne getirir. Bir zamanlayıcı verilirse çalışan Halvane onu sekmedeki
 Başlat düğmesi gibi başlatır; çalışan yoksa Halvane zamanlayıcı kurulmuş olarak
 başlar.
@@ -273,10 +273,10 @@ başlar.
                         PERCENT (1 to 100) for MINUTES minutes (1 to 100)
 </source>
         <translation>Zamanlayıcılar:
-  --in DURATION         DURATION kadar geri say, 1 saniyeden 23:59:59'a kadar:
+  --in DURATION         DURATION kadar geri say, 1 saniyeden 23:59:59&apos;a kadar:
                         90 veya 90s (saniye), 45m, 1h30m, 1h30m15s ya da
                         01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         eylemi bu yerel tarih ve saatte çalıştır
   --when-idle MINUTES --below PERCENT
                         CPU yükü MINUTES dakika (1 ile 100 arası) boyunca
@@ -335,13 +335,13 @@ Exit status: 0 done, 1 the running Halvane refused the request or could not be
 reached, 2 bad arguments.
 </source>
         <translation>Komutlar:
-  --now NAME            NAME eylemini çalışan Halvane'de, tepsi menüsünün
+  --now NAME            NAME eylemini çalışan Halvane&apos;de, tepsi menüsünün
                         yaptığı gibi hemen çalıştır (masaüstü klavye
                         kısayolunun çalıştırdığı budur); çalışan Halvane
                         yoksa hiçbir şey yapılmaz
   --status              çalışan zamanlayıcıyı, eylemini ve kalan süreyi
-                        "countdown poweroff 00:12:31" biçiminde ya da
-                        "none" olarak yazdır
+                        &quot;countdown poweroff 00:12:31&quot; biçiminde ya da
+                        &quot;none&quot; olarak yazdır
   --stop                sekmelerdeki Durdur düğmesi gibi tüm zamanlayıcıları
                         durdur
   --postpone DURATION   çalışan zamanlayıcıların anını DURATION kadar ertele,
@@ -827,7 +827,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <location filename="../src/platform/linux/freedesktop_notices.cpp" line="+59"/>
         <source>Open Halvane</source>
         <comment>the action of a click on a notice</comment>
-        <translation>Halvane'yi aç</translation>
+        <translation>Halvane&apos;yi aç</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1040,7 +1040,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location line="+6"/>
         <source>--postpone: %1 has minutes or seconds over 59 after a larger unit; write for example 1h30m.</source>
-        <translation>--postpone: %1 içinde daha büyük bir birimden sonra 59'u aşan dakika veya saniye var; örneğin 1h30m yazın.</translation>
+        <translation>--postpone: %1 içinde daha büyük bir birimden sonra 59&apos;u aşan dakika veya saniye var; örneğin 1h30m yazın.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1420,7 +1420,7 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location filename="../src/platform/linux/session_input_idleness.cpp" line="+102"/>
         <source>Nobody at the keyboard cannot be told here: neither the X11 display nor the desktop (GNOME&apos;s idle monitor, the screen saver service) says when input came last.</source>
-        <translation>Klavyede birinin olup olmadığı burada anlaşılamıyor: ne X11 ekranı ne de masaüstü (GNOME'un boşta kalma izleyicisi, ekran koruyucu hizmeti) son girdinin ne zaman geldiğini bildiriyor.</translation>
+        <translation>Klavyede birinin olup olmadığı burada anlaşılamıyor: ne X11 ekranı ne de masaüstü (GNOME&apos;un boşta kalma izleyicisi, ekran koruyucu hizmeti) son girdinin ne zaman geldiğini bildiriyor.</translation>
     </message>
 </context>
 <context>
@@ -1558,19 +1558,78 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>"program" bir metin, yani programın adı olmalıdır.</translation>
+        <translation>&quot;program&quot; bir metin, yani programın adı olmalıdır.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>Bilinmeyen koşul "%1"; koşullar şunlardır: program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent ve hold_minutes.</translation>
+        <translation>Bilinmeyen koşul &quot;%1&quot;; koşullar şunlardır: program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent ve hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>"%1" bir tam sayı olmalıdır.</translation>
+        <translation>&quot;%1&quot; bir tam sayı olmalıdır.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1, %2 ile %3 arasındadır; %4 aralık dışında.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>program veya pid verin, ikisini birden değil.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>En az bir koşul verin: program, pid, network_kbps, disk_mbps, away_minutes veya cpu_percent.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>Bu sistemde ağ trafiği okunamıyor.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>Bu sistemde disk trafiği okunamıyor.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>Bu sistem klavye ve farenin en son ne zaman kullanıldığını bildirmiyor.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>Bu sistemde işlemci yükü okunamıyor.</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>%1 numaralı işlem</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>%1 bitişi</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>koşulların %1 dk sağlanması</translation>
     </message>
 </context>
 <context>
@@ -1586,25 +1645,6 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>%1 başarısız oldu</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1, %2 ile %3 arasındadır; %4 aralık dışında.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>program veya pid verin, ikisini birden değil.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>En az bir koşul verin: program, pid, network_kbps, disk_mbps, away_minutes veya cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -2301,46 +2341,6 @@ En az bir saniyelik bir süre ayarlayın. Eylemi hemen yapmak için bildirim ala
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>sağlanıyor: %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>Bu sistemde ağ trafiği okunamıyor.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>Bu sistemde disk trafiği okunamıyor.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Bu sistem klavye ve farenin en son ne zaman kullanıldığını bildirmiyor.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>Bu sistemde işlemci yükü okunamıyor.</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>%1 numaralı işlem</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>%1 bitişi</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>koşulların %1 dk sağlanması</translation>
     </message>
 </context>
 <context>

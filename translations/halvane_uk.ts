@@ -249,7 +249,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>Використання: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>Використання: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
                        --when-idle MINUTES --below PERCENT] [--action NAME]
               halvane --now NAME | --postpone DURATION | --status | --stop |
                       --help | --version
@@ -275,7 +275,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
         <translation>Таймери:
   --in DURATION         зворотний відлік DURATION, від 1 секунди до 23:59:59:
                         90 або 90s (секунди), 45m, 1h30m, 1h30m15s або 01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         виконати дію в ці дату й час (місцевий час)
   --when-idle MINUTES --below PERCENT
                         виконати дію, коли навантаження ЦП протягом MINUTES
@@ -338,8 +338,8 @@ reached, 2 bad arguments.
                         скорочення середовища); якщо Halvane не запущено,
                         нічого не відбувається
   --status              вивести активний таймер, його дію та час, що
-                        залишився, наприклад "countdown poweroff 00:12:31",
-                        або "none"
+                        залишився, наприклад &quot;countdown poweroff 00:12:31&quot;,
+                        або &quot;none&quot;
   --stop                зупинити всі таймери, як кнопка «Зупинити» на вкладках
   --postpone DURATION   відкласти момент спрацювання запущених таймерів на
                         DURATION, від 1 секунди до 24 годин: 15m, 90s, 1h або
@@ -1562,19 +1562,78 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>Значення "program" має бути текстом — назвою програми.</translation>
+        <translation>Значення &quot;program&quot; має бути текстом — назвою програми.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>Невідома умова "%1"; допустимі умови: program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent і hold_minutes.</translation>
+        <translation>Невідома умова &quot;%1&quot;; допустимі умови: program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent і hold_minutes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>Значення "%1" має бути цілим числом.</translation>
+        <translation>Значення &quot;%1&quot; має бути цілим числом.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1 — від %2 до %3; %4 — поза допустимим діапазоном.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>Вкажіть program або pid, але не обидва разом.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>Вкажіть хоча б одну умову: program, pid, network_kbps, disk_mbps, away_minutes або cpu_percent.</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>У цій системі неможливо прочитати мережевий трафік.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>У цій системі неможливо прочитати обмін із дисками.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>Ця система не повідомляє, коли востаннє використовувалися клавіатура й миша.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>У цій системі неможливо прочитати навантаження процесора.</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>процес %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>завершення %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>виконання умов протягом %1 хв</translation>
     </message>
 </context>
 <context>
@@ -1590,25 +1649,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>Збій %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1 — від %2 до %3; %4 — поза допустимим діапазоном.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>Вкажіть program або pid, але не обидва разом.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>Вкажіть хоча б одну умову: program, pid, network_kbps, disk_mbps, away_minutes або cpu_percent.</translation>
     </message>
 </context>
 <context>
@@ -1678,12 +1718,12 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <location line="+5"/>
         <source>Keep the computer awake</source>
         <extracomment>Checked: the computer does not go to sleep by itself while a timer is armed.</extracomment>
-        <translation>Не давати комп'ютеру засинати</translation>
+        <translation>Не давати комп&apos;ютеру засинати</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a timer that powers off, restarts, logs off, hibernates or rings the alarm is armed, the computer does not suspend by itself. You can still suspend it.</source>
-        <translation>Поки ввімкнено таймер, який вимикає, перезавантажує, завершує сеанс, переводить у гібернацію або вмикає будильник, комп'ютер сам не переходить у режим сну. Ви й далі можете перевести його в режим сну.</translation>
+        <translation>Поки ввімкнено таймер, який вимикає, перезавантажує, завершує сеанс, переводить у гібернацію або вмикає будильник, комп&apos;ютер сам не переходить у режим сну. Ви й далі можете перевести його в режим сну.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1700,7 +1740,7 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location line="+2"/>
         <source>A desktop notice shows this many minutes before a timer acts, once for each number (for example 10, 1). Empty: no notices.</source>
-        <translation>Сповіщення робочого столу з'являється за стільки хвилин до спрацювання таймера, по одному на кожне число (наприклад, 10, 1). Порожньо — без сповіщень.</translation>
+        <translation>Сповіщення робочого столу з&apos;являється за стільки хвилин до спрацювання таймера, по одному на кожне число (наприклад, 10, 1). Порожньо — без сповіщень.</translation>
     </message>
 </context>
 <context>
@@ -2309,46 +2349,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>виконані: %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>У цій системі неможливо прочитати мережевий трафік.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>У цій системі неможливо прочитати обмін із дисками.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>Ця система не повідомляє, коли востаннє використовувалися клавіатура й миша.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>У цій системі неможливо прочитати навантаження процесора.</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>процес %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>завершення %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>виконання умов протягом %1 хв</translation>
     </message>
 </context>
 <context>

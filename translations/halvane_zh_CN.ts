@@ -249,7 +249,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
 
 </source>
         <extracomment>--help&apos;s opening, in columns for a terminal of 80 characters. The option names, the action names and the value names in capitals stay as they are.</extracomment>
-        <translation>用法: halvane [--in DURATION | --at "YYYY-MM-DD HH:MM[:SS]" |
+        <translation>用法: halvane [--in DURATION | --at &quot;YYYY-MM-DD HH:MM[:SS]&quot; |
                 --when-idle MINUTES --below PERCENT] [--action NAME]
        halvane --now NAME | --postpone DURATION | --status | --stop | --help |
                --version
@@ -274,7 +274,7 @@ tab&apos;s Start button does; when none runs, Halvane starts with the trigger ar
         <translation>触发器:
   --in DURATION         倒计时 DURATION，从 1 秒到 23:59:59: 90 或 90s（秒）、
                         45m、1h30m、1h30m15s 或 01:30:00
-  --at "YYYY-MM-DD HH:MM[:SS]"
+  --at &quot;YYYY-MM-DD HH:MM[:SS]&quot;
                         在此本地日期和时间执行操作
   --when-idle MINUTES --below PERCENT
                         当 CPU 负载在 MINUTES 分钟（1 到 100）内一直不高于
@@ -334,7 +334,7 @@ reached, 2 bad arguments.
                         菜单相同（桌面的键盘快捷键所运行的命令）；
                         若没有 Halvane 在运行，则不执行任何操作
   --status              打印正在运行的触发器、其操作和剩余时间，如
-                        "countdown poweroff 00:12:31"，或 "none"
+                        &quot;countdown poweroff 00:12:31&quot;，或 &quot;none&quot;
   --stop                停止所有触发器，与选项卡的“停止”按钮相同
   --postpone DURATION   将正在运行的定时器的时刻推迟 DURATION，范围为
                         1 秒到 24 小时：15m、90s、1h 或 01:30:00
@@ -1551,19 +1551,78 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
     <message>
         <location filename="../src/platform/when_done_request.cpp" line="+45"/>
         <source>&quot;program&quot; must be a text, the program&apos;s name.</source>
-        <translation>"program" 必须是文本，即程序名称。</translation>
+        <translation>&quot;program&quot; 必须是文本，即程序名称。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown condition &quot;%1&quot;: the conditions are program, pid, network_kbps, disk_mbps, away_minutes, cpu_percent and hold_minutes.</source>
         <extracomment>%1 is a key a script sent; the keys are not translated</extracomment>
-        <translation>未知条件 "%1"：可用条件为 program、pid、network_kbps、disk_mbps、away_minutes、cpu_percent 和 hold_minutes。</translation>
+        <translation>未知条件 &quot;%1&quot;：可用条件为 program、pid、network_kbps、disk_mbps、away_minutes、cpu_percent 和 hold_minutes。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; must be a whole number.</source>
         <extracomment>%1 is a key a script sent</extracomment>
-        <translation>"%1" 必须是整数。</translation>
+        <translation>&quot;%1&quot; 必须是整数。</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneScript</name>
+    <message>
+        <location filename="../src/app/when_done_script.cpp" line="+24"/>
+        <source>%1 goes from %2 to %3; %4 is out of range.</source>
+        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
+        <translation>%1 的范围为 %2 到 %3；%4 超出范围。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give program or pid, not both.</source>
+        <translation>请给出 program 或 pid，不要同时给出两者。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
+        <translation>请至少给出一个条件：program、pid、network_kbps、disk_mbps、away_minutes 或 cpu_percent。</translation>
+    </message>
+</context>
+<context>
+    <name>WhenDoneTrigger</name>
+    <message>
+        <location filename="../src/engine/when_done_trigger.cpp" line="+70"/>
+        <source>The network&apos;s traffic cannot be read on this system.</source>
+        <translation>无法在此系统上读取网络流量。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disks&apos; traffic cannot be read on this system.</source>
+        <translation>无法在此系统上读取磁盘流量。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This system does not tell when the keyboard and mouse were last used.</source>
+        <translation>此系统不提供键盘和鼠标最后一次使用的时间。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The processor load cannot be read on this system.</source>
+        <translation>无法在此系统上读取处理器负载。</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>process %1</source>
+        <translation>进程 %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to end</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
+        <translation>%1 结束</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the conditions to hold %1 min</source>
+        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
+        <translation>条件持续满足 %1 分钟</translation>
     </message>
 </context>
 <context>
@@ -1579,25 +1638,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <source>%1 Failed</source>
         <comment>a message box&apos;s title: the system call that failed</comment>
         <translation>%1 失败</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <location filename="../src/app/when_done_script.cpp" line="+23"/>
-        <source>%1 goes from %2 to %3; %4 is out of range.</source>
-        <extracomment>%1 is a condition&apos;s key (not translated), %2 and %3 its bounds, %4 the value given</extracomment>
-        <translation>%1 的范围为 %2 到 %3；%4 超出范围。</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Give program or pid, not both.</source>
-        <translation>请给出 program 或 pid，不要同时给出两者。</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Give at least one condition: program, pid, network_kbps, disk_mbps, away_minutes or cpu_percent.</source>
-        <translation>请至少给出一个条件：program、pid、network_kbps、disk_mbps、away_minutes 或 cpu_percent。</translation>
     </message>
 </context>
 <context>
@@ -2294,46 +2334,6 @@ Set a time of at least one second. To act at once, use the tray menu.</source>
         <source>held %1</source>
         <extracomment>how long the measured conditions have held together, as 00:01:30</extracomment>
         <translation>已满足 %1</translation>
-    </message>
-</context>
-<context>
-    <name>halvane::WhenDoneTrigger</name>
-    <message>
-        <location filename="../src/engine/when_done_trigger.cpp" line="+68"/>
-        <source>The network&apos;s traffic cannot be read on this system.</source>
-        <translation>无法在此系统上读取网络流量。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The disks&apos; traffic cannot be read on this system.</source>
-        <translation>无法在此系统上读取磁盘流量。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This system does not tell when the keyboard and mouse were last used.</source>
-        <translation>此系统不提供键盘和鼠标最后一次使用的时间。</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The processor load cannot be read on this system.</source>
-        <translation>无法在此系统上读取处理器负载。</translation>
-    </message>
-    <message>
-        <location line="+194"/>
-        <source>process %1</source>
-        <translation>进程 %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 to end</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a program or process</extracomment>
-        <translation>%1 结束</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the conditions to hold %1 min</source>
-        <extracomment>what a &quot;when done&quot; trigger still waits for; %1 is a number of minutes</extracomment>
-        <translation>条件持续满足 %1 分钟</translation>
     </message>
 </context>
 <context>

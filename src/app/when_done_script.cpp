@@ -10,9 +10,10 @@ namespace halvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("WhenDoneScript", text);
-}
+// The context the refusals are translated in (a struct, so that lupdate files them there).
+struct WhenDoneScriptText {
+    Q_DECLARE_TR_FUNCTIONS(WhenDoneScript)
+};
 
 // `value` within [low, high]; else why not.
 std::optional<QString> outOfRange(const char* key, qint64 value, qint64 low, qint64 high) {
@@ -20,7 +21,7 @@ std::optional<QString> outOfRange(const char* key, qint64 value, qint64 low, qin
         return std::nullopt;
     }
     //: %1 is a condition's key (not translated), %2 and %3 its bounds, %4 the value given
-    return tr("%1 goes from %2 to %3; %4 is out of range.")
+    return WhenDoneScriptText::tr("%1 goes from %2 to %3; %4 is out of range.")
         .arg(QLatin1String(key))
         .arg(low)
         .arg(high)
@@ -34,7 +35,7 @@ std::variant<WhenDoneConditions, QString> checkWhenDone(const platform::WhenDone
         return request.problem;
     }
     if (request.pid && !request.program.isEmpty()) {
-        return tr("Give program or pid, not both.");
+        return WhenDoneScriptText::tr("Give program or pid, not both.");
     }
     WhenDoneConditions c;
     const struct {
@@ -71,7 +72,7 @@ std::variant<WhenDoneConditions, QString> checkWhenDone(const platform::WhenDone
     }
     c.program = request.program;
     if (!c.any()) {
-        return tr(
+        return WhenDoneScriptText::tr(
             "Give at least one condition: program, pid, network_kbps, disk_mbps, "
             "away_minutes or cpu_percent.");
     }

@@ -20,9 +20,10 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 // While only a program's end is awaited the timer rests this long: the end wakes it.
 constexpr int kRestMs = std::numeric_limits<int>::max();
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("WhenDoneTrigger", text);
-}
+// The context the trigger's texts are translated in (a struct, so that lupdate files them there).
+struct WhenDoneTriggerText {
+    Q_DECLARE_TR_FUNCTIONS(WhenDoneTrigger)
+};
 
 }  // namespace
 
@@ -65,18 +66,20 @@ std::optional<ArmRefusal> WhenDoneTrigger::check(const Arming& arming) const {
     }
     refusal.reason = ArmRefusal::Reason::ConditionUnavailable;
     if (c.networkKbps && (sources_.network == nullptr || !sources_.network->transferredBytes())) {
-        refusal.detail = tr("The network's traffic cannot be read on this system.");
+        refusal.detail =
+            WhenDoneTriggerText::tr("The network's traffic cannot be read on this system.");
         return refusal;
     }
     if (c.diskMbps && (sources_.disks == nullptr || !sources_.disks->transferredBytes())) {
-        refusal.detail = tr("The disks' traffic cannot be read on this system.");
+        refusal.detail =
+            WhenDoneTriggerText::tr("The disks' traffic cannot be read on this system.");
         return refusal;
     }
     if (c.awayMinutes) {
         if (sources_.input == nullptr) {
-            refusal.detail =
-                tr("This system does not tell when the keyboard and mouse were "
-                   "last used.");
+            refusal.detail = WhenDoneTriggerText::tr(
+                "This system does not tell when the keyboard and mouse were "
+                "last used.");
             return refusal;
         }
         if (const QString reason = sources_.input->unavailableReason(); !reason.isEmpty()) {
@@ -85,7 +88,8 @@ std::optional<ArmRefusal> WhenDoneTrigger::check(const Arming& arming) const {
         }
     }
     if (c.cpuPercent && sources_.cpu == nullptr) {
-        refusal.detail = tr("The processor load cannot be read on this system.");
+        refusal.detail =
+            WhenDoneTriggerText::tr("The processor load cannot be read on this system.");
         return refusal;
     }
     return std::nullopt;
@@ -278,14 +282,16 @@ TickStep WhenDoneTrigger::step(const TriggerOptions& options) {
 QString WhenDoneTrigger::waitingFor() const {
     QStringList parts;
     if (conditions_.watchesProgram() && !programEndedMs_) {
-        const QString name =
-            conditions_.pid ? tr("process %1").arg(*conditions_.pid) : conditions_.program;
+        const QString name = conditions_.pid
+                                 ? WhenDoneTriggerText::tr("process %1").arg(*conditions_.pid)
+                                 : conditions_.program;
         //: what a "when done" trigger still waits for; %1 is a program or process
-        parts << tr("%1 to end").arg(name);
+        parts << WhenDoneTriggerText::tr("%1 to end").arg(name);
     }
     if (conditions_.measures()) {
         //: what a "when done" trigger still waits for; %1 is a number of minutes
-        parts << tr("the conditions to hold %1 min").arg(conditions_.holdMinutes);
+        parts << WhenDoneTriggerText::tr("the conditions to hold %1 min")
+                     .arg(conditions_.holdMinutes);
     }
     return parts.join(QStringLiteral("; "));
 }

@@ -7,6 +7,7 @@
 #include "actions/power_messages.h"
 #include "app/script_commands.h"
 #include "platform/when_done_request.h"
+#include "support/missed_translations.h"
 
 namespace halvane {
 namespace {
@@ -286,6 +287,16 @@ TEST(ScriptCommands, StartWhenDoneChecksEveryCondition) {
             EXPECT_TRUE(result.message.contains(outcome)) << result.message.toStdString();
             EXPECT_TRUE(target.calls.isEmpty()) << c.outcome;
         }
+    }
+    // In another language every refusal is that language's: each is looked up where it is filed.
+    testing::MissedTranslations lookups;
+    if (lookups.install(QStringLiteral(HALVANE_PSEUDO_TRANSLATION))) {
+        for (const auto& c : cases) {
+            RecordingTarget target;
+            ScriptCommands(target, [] { return kNow; }).handle(c.request);
+        }
+        EXPECT_TRUE(lookups.missed().isEmpty())
+            << lookups.missed().values().join(u'|').toStdString();
     }
 }
 

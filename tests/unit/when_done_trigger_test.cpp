@@ -5,6 +5,7 @@
 
 #include "support/engine_fixture.h"
 #include "support/fake_activity_sources.h"
+#include "support/missed_translations.h"
 
 namespace halvane {
 namespace {
@@ -79,6 +80,16 @@ TEST_P(WhenDoneRefusals, NothingIsArmedAndTheMessageSaysWhy) {
     EXPECT_FALSE(armed(kWhen));
     EXPECT_EQ(processes.watching(), 0U);
     EXPECT_TRUE(carrier.asked.isEmpty());  // refused before the system is asked
+
+    // In another language the message is that language's: it is looked up where it is filed.
+    testing::MissedTranslations lookups;
+    if (lookups.install(QStringLiteral(HALVANE_PSEUDO_TRANSLATION))) {
+        const auto translated = start();
+        ASSERT_TRUE(translated);
+        translated->message();
+        EXPECT_TRUE(lookups.missed().isEmpty())
+            << lookups.missed().values().join(u'|').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,6 +25,7 @@
 #include "support/fake_clocks.h"
 #include "support/fake_devices.h"
 #include "support/fake_power.h"
+#include "support/missed_translations.h"
 #include "support/recording_settings.h"
 #include "support/text_fit.h"
 #include "widgets/shown_time.h"
@@ -115,12 +116,16 @@ TEST(TranslatedWindows, LongerTextsAreNeverCut) {
     }
     const ScopedTranslation pseudo(QStringLiteral(HALVANE_PSEUDO_TRANSLATION));
     ASSERT_TRUE(pseudo.loaded());
+    // Every text the windows ask for is found where lupdate filed it.
+    testing::MissedTranslations lookups;
+    ASSERT_TRUE(lookups.install(QStringLiteral(HALVANE_PSEUDO_TRANSLATION)));
     {
         Main m;  // the texts are the translation's, not the English
         EXPECT_NE(m.ui.countdownTab->start->text(), QStringLiteral("Start"));
         EXPECT_TRUE(m.ui.countdownTab->start->text().contains(u'ẋ'));
     }
     expectEveryWindowWhole();
+    EXPECT_TRUE(lookups.missed().isEmpty()) << lookups.missed().values().join(u'|').toStdString();
 }
 
 TEST(TranslatedWindows, ARightToLeftTranslationMirrorsTheWindows) {
