@@ -484,10 +484,18 @@ class Desktop:
         argv = ["xdotool", "search"]
         if visible_only:
             argv.append("--onlyvisible")
-        pattern = "^" + "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in title) + "$"
+        # A title beyond ASCII (a translated one) may reach xdotool's search in another encoding
+        # (WM_NAME as compound text): its other letters are matched as anything, and the name
+        # is then compared exactly.
+        pattern = "^" + "".join(
+            "\\" + c if c in ".^$*+?()[]{}|\\" else c if ord(c) < 128 else ".*"
+            for c in title) + "$"
         argv += ["--name", pattern]
         result = self._run(argv, check=False)
         found = [int(line) for line in result.stdout.split()]
+        if not title.isascii():
+            found = [w for w in found
+                     if self.xdotool("getwindowname", w, check=False).rstrip("\n") == title]
         if visible_only:
             managed = self.managed_windows()
             found = [w for w in found if w in managed]

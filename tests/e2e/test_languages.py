@@ -18,7 +18,8 @@ import pytest
 from program import TRAY_ITEMS
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-ENGLISH_TABS = ["CountDown Timer", "Timer of system time", "CPU Timer", "Options"]
+ENGLISH_TABS = [
+    "CountDown Timer", "Timer of system time", "CPU Timer", "When done", "Options"]
 
 
 def translation(language, context, source):
@@ -56,7 +57,7 @@ def test_german_desktop_shows_german_captions(desk, halvane, binary):
         desk.binary = program_with_pseudo_german(desk, binary)
     halvane.start(extra_env={"LANG": "de_DE.UTF-8"})
     tabs = halvane.bus.names("page tab")
-    assert len(tabs) == 4, tabs
+    assert len(tabs) == len(ENGLISH_TABS), tabs
     assert not set(tabs) & set(ENGLISH_TABS), f"English captions: {tabs}"
     if german is not None:
         assert tabs[0] == german, tabs
@@ -69,7 +70,7 @@ def test_german_desktop_shows_german_captions(desk, halvane, binary):
 def test_arabic_desktop_lays_the_main_window_out_right_to_left(halvane):
     halvane.start(extra_env={"LANG": "ar_EG.UTF-8"})
     tabs = halvane.bus.find_all("page tab")
-    assert len(tabs) == 4, tabs
+    assert len(tabs) == len(ENGLISH_TABS), tabs
     first, last = tabs[0]["extents"], tabs[-1]["extents"]
     # The tabs run from the right: the first one is the rightmost.
     assert first[0] > last[0], (first, last)
@@ -106,11 +107,12 @@ def test_every_window_in_the_language(halvane, desk, language, lang):
     bus = halvane.bus
     title = "Halvane"
     tabs = bus.names("page tab")
-    assert len(tabs) == 4, tabs
-    halvane.tab(tabs[3])
+    assert len(tabs) == len(ENGLISH_TABS), tabs
+    halvane.tab(tabs[-1])  # Options
     bus.press("check box", tr("halvane::OptionsTab", "Display the left time."))
     halvane.screenshot("options.png", title)
-    for tab, picture in ((tabs[1], "date-timer.png"), (tabs[2], "cpu-timer.png")):
+    for tab, picture in ((tabs[1], "date-timer.png"), (tabs[2], "cpu-timer.png"),
+                         (tabs[3], "when-done.png")):
         halvane.tab(tab)
         halvane.screenshot(picture, title)
 
