@@ -73,12 +73,17 @@ void TriggerTab::selectAction(std::optional<ActionKind> action) {
     }
 }
 
-void TriggerTab::layOut(QWidget* settingsGroup) {
+QHBoxLayout* TriggerTab::buttonRow() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(start);
     buttons->addWidget(stop);
     buttons->addStretch();
     buttons->addWidget(help);
+    return buttons;
+}
+
+void TriggerTab::layOut(QWidget* settingsGroup) {
+    QHBoxLayout* buttons = buttonRow();
     auto* grid = new QGridLayout(this);
     grid->addWidget(settingsGroup, 0, 0);
     grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);
@@ -88,11 +93,7 @@ void TriggerTab::layOut(QWidget* settingsGroup) {
 }
 
 void TriggerTab::layOutBeside(QWidget* settingsGroup) {
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(start);
-    buttons->addWidget(stop);
-    buttons->addStretch();
-    buttons->addWidget(help);
+    QHBoxLayout* buttons = buttonRow();
     auto* grid = new QGridLayout(this);
     grid->addWidget(settingsGroup, 0, 0, 2, 1);
     grid->addWidget(picture, 0, 1, Qt::AlignTop | Qt::AlignRight);

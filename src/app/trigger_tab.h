@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -54,6 +55,8 @@ class TriggerTab : public QWidget {
     void layOutBeside(QWidget* settingsGroup);
 
   private:
+    // Start, Stop, room, Help: the row under every tab's controls.
+    QHBoxLayout* buttonRow();
     QWidget* actionGroup_ = nullptr;
     QString caption_;
 };
